@@ -1,0 +1,44 @@
+// Backend selection and the keyboard services built on the backend's key reader.
+#include "platform/console.h"
+
+#include "platform/memory_console.h"
+
+namespace platform {
+namespace {
+
+const console_backend* current = nullptr;
+int pending_scan = -1;
+
+}  // namespace
+
+void console_use(const console_backend* backend) {
+    current = backend;
+    pending_scan = -1;
+}
+
+const console_backend& console() {
+    if (current == nullptr) memory_console_start();
+    return *current;
+}
+
+int key_wait() {
+    const console_backend& c = console();
+    c.present();
+    return c.read_key();
+}
+
+int console_input_byte() {
+    if (pending_scan >= 0) {
+        int scan = pending_scan;
+        pending_scan = -1;
+        return scan;
+    }
+    int key = key_wait();
+    if (key >= 256) {
+        pending_scan = key - 256;
+        return 0;
+    }
+    return key & 0xFF;
+}
+
+}  // namespace platform

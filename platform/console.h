@@ -1,0 +1,24 @@
+// The console the cell buffer is shown on and keys come from, as one strategy object per backend
+// (the terminal, or memory for tests), and the keyboard services the programs read keys through.
+#pragma once
+
+namespace platform {
+
+struct console_backend {
+    void (*present)();  // bring the user's screen up to date with the cell buffer
+    int (*read_key)();  // wait for one key and give its key code
+    void (*suspend)();  // hand the terminal to a child program (the screen stays as it is)
+    void (*resume)();   // take the terminal back and repaint every cell
+};
+
+void console_use(const console_backend* backend);
+const console_backend& console();
+
+// Shows the screen, then waits for one key: the keyboard service as the launcher reads it.
+int key_wait();
+
+// Direct console input without echo, one byte at a time: a key without a character comes as
+// 0 followed by its scan code.
+int console_input_byte();
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+// The report stream's two sides: the screen through put_char, or an open file.
+#include "shell/report_stream.h"
+
+#include <cstdarg>
+#include <vector>
+
+#include "ui/key_bar.h"
+#include "ui/screen.h"
+
+namespace shell {
+namespace {
+
+std::FILE* target = nullptr;
+bool failed = false;
+
+void file_write(std::string_view text) {
+    for (char c : text) {
+        if (c == '\n' && std::fputc('\r', target) == EOF) failed = true;
+        if (std::fputc(static_cast<unsigned char>(c), target) == EOF) failed = true;
+    }
+}
+
+void screen_write(std::string_view text) {
+    for (char c : text) {
+        if (c == '\n') ui::put_char('\r');
+        ui::put_char(static_cast<unsigned char>(c));
+    }
+}
+
+}  // namespace
+
+void report_write(std::string_view text) {
+    if (target != nullptr) {
+        file_write(text);
+    } else {
+        screen_write(text);
+    }
+}
+
+void report_printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (length > 0) {
+        std::vector<char> text(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, again);
+        report_write(std::string_view(text.data(), static_cast<std::size_t>(length)));
+    }
+    va_end(again);
+}
+
+bool report_on_screen() { return target == nullptr; }
+
+void report_heading(const char* analysis, const char* key_hints, const char* title) {
+    if (report_on_screen()) {
+        ui::key_bar(key_hints, title);
+        ui::cursor_to(2, 0);
+    } else {
+        report_printf("\n\n%s\n\n", analysis);
+    }
+}
+
+void report_to_file(std::FILE* file) {
+    target = file;
+    failed = false;
+}
+
+void report_to_screen() { target = nullptr; }
+
+bool report_failed() { return failed; }
+
+}  // namespace shell

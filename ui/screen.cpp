@@ -1,0 +1,141 @@
+// The primitives on the emulated video service and the console's direct input.
+#include "ui/screen.h"
+
+#include "platform/console.h"
+
+namespace ui {
+namespace {
+
+constexpr int saved_capacity = 2000;
+
+struct saved_area {
+    int top = 0, bottom = -1, left = 0, right = -1;
+    int counter = 0;
+    std::uint16_t cells[saved_capacity] = {};
+};
+
+saved_area saved;
+
+std::uint16_t hi_lo(int hi, int lo) { return static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)); }
+
+void write_cells(int ch, std::uint16_t attr, int count) {
+    display_service(hi_lo(0x09, ch), attr & 0xFF, static_cast<std::uint16_t>(count), 0);
+}
+
+void scroll_one(int function, int top, int bottom, int left, int right) {
+    display_service(hi_lo(function, 1), hi_lo(attr_plain, 0), hi_lo(top - 1, left - 1), hi_lo(bottom - 1, right - 1));
+}
+
+}  // namespace
+
+std::uint16_t current_attribute = attr_plain;
+
+platform::registers display_service(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx) {
+    platform::registers regs{ax, bx, cx, dx};
+    platform::video_service(regs);
+    return regs;
+}
+
+void cursor_to(int row, int col) {
+    if (col >= platform::screen_cols) col = platform::screen_cols - 1;
+    if (row >= platform::screen_rows) row = platform::screen_rows - 1;
+    if (col < 0) col = 0;
+    if (row < 0) row = 0;
+    display_service(0x0200, 0, 0, hi_lo(row, col));
+}
+
+void cursor_get(int& row, int& col) {
+    platform::registers regs = display_service(0x0300, 0, 0, 0);
+    row = regs.dx >> 8;
+    col = regs.dx & 0xFF;
+}
+
+void cursor_left(int n) {
+    int row = 0, col = 0;
+    cursor_get(row, col);
+    cursor_to(row, col - n);
+}
+
+int put_char(int c) {
+    int code = c & 0xFF;
+    if (code >= 32) write_cells(code, current_attribute, 1);
+    display_service(hi_lo(0x0E, code), 0, 0, 0);
+    return code;
+}
+
+void put_string(const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) put_char(static_cast<unsigned char>(*p));
+}
+
+void attr_reverse() {
+    if (current_attribute == attr_plain) current_attribute = attr_inverse;
+}
+
+void attr_normal() { current_attribute = attr_plain; }
+
+void clear_screen() {
+    cursor_to(0, 0);
+    write_cells(' ', current_attribute, platform::screen_rows * platform::screen_cols);
+}
+
+void clear_to_eol() {
+    int row = 0, col = 0;
+    cursor_get(row, col);
+    write_cells(' ', current_attribute, platform::screen_cols - col);
+}
+
+void work_area_clear() {
+    for (int row = 2; row <= 22; ++row) {
+        cursor_to(row, 0);
+        clear_to_eol();
+    }
+}
+
+void blank_area(int top, int left, int bottom, int right) {
+    for (int row = top; row <= bottom; ++row) {
+        cursor_to(row - 1, left - 1);
+        for (int col = left; col <= right; ++col) put_char(' ');
+    }
+}
+
+void scroll_region_up(int top, int bottom, int left, int right) { scroll_one(0x06, top, bottom, left, right); }
+
+void scroll_region_down(int top, int bottom, int left, int right) { scroll_one(0x07, top, bottom, left, right); }
+
+int save_area(int top, int bottom, int left, int right) {
+    saved.counter = 0;
+    if (bottom < top || right < left) return 0;
+    if ((bottom - top + 1) * (right - left + 1) > saved_capacity) return 0;
+    saved.top = top;
+    saved.bottom = bottom;
+    saved.left = left;
+    saved.right = right;
+    for (int row = top; row <= bottom; ++row) {
+        for (int col = left; col <= right; ++col) {
+            cursor_to(row - 1, col - 1);
+            saved.cells[saved.counter++] = display_service(0x0800, 0, 0, 0).ax;
+        }
+    }
+    return saved.counter;
+}
+
+void restore_area() {
+    saved.counter = 0;
+    for (int row = saved.top; row <= saved.bottom; ++row) {
+        for (int col = saved.left; col <= saved.right; ++col) {
+            cursor_to(row - 1, col - 1);
+            std::uint16_t pair = saved.cells[saved.counter++];
+            display_service(hi_lo(0x09, pair & 0xFF), pair >> 8, 1, 0);
+        }
+    }
+}
+
+void cursor_hide() { display_service(0x0100, 0, 0x2000, 0); }
+
+int get_key() {
+    int c = platform::console_input_byte();
+    if (c != 0) return c;
+    return platform::console_input_byte() + 256;
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+// Screen and keyboard primitives of Z61SEG1: everything reaches the screen through the video
+// service at the cursor, in the one current attribute; keys come from direct console input.
+// Cursor operations take 0-based rows and columns; the rectangle operations 1-based bounds.
+#pragma once
+#include <cstdint>
+
+#include "platform/video.h"
+
+namespace ui {
+
+inline constexpr std::uint16_t attr_plain = 0x07;
+inline constexpr std::uint16_t attr_inverse = 0x70;
+
+// The current attribute of all output: 7 normal, 0x70 reverse video.
+extern std::uint16_t current_attribute;
+
+platform::registers display_service(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx);
+
+void cursor_to(int row, int col);  // clamps to row 24, column 79
+void cursor_get(int& row, int& col);
+void cursor_left(int n);
+int put_char(int c);  // gives the character code 0 to 255
+void put_string(const char* text);
+void attr_reverse();
+void attr_normal();
+void clear_screen();
+void clear_to_eol();
+void work_area_clear();
+void blank_area(int top, int left, int bottom, int right);
+void scroll_region_up(int top, int bottom, int left, int right);
+void scroll_region_down(int top, int bottom, int left, int right);
+int save_area(int top, int bottom, int left, int right);  // 0 when nothing was saved
+void restore_area();
+void cursor_hide();
+int get_key();
+
+}  // namespace ui
