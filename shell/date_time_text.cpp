@@ -1,0 +1,27 @@
+// Formats the local date and time as the reports and the trial files write it.
+#include "shell/date_time_text.h"
+
+#include <cstdio>
+
+#include "platform/clock.h"
+
+namespace shell {
+namespace {
+
+const char* const day_names[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const month_names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+}  // namespace
+
+char* date_time_text(const std::tm& t, char* out) {
+    int day = t.tm_wday >= 0 && t.tm_wday < 7 ? t.tm_wday : 0;
+    int month = t.tm_mon >= 0 && t.tm_mon < 12 ? t.tm_mon : 0;
+    std::snprintf(out, date_time_length + 1, "%s %s %2d %02d:%02d:%02d %4d", day_names[day], month_names[month],
+                  t.tm_mday % 100, t.tm_hour % 100, t.tm_min % 100, t.tm_sec % 100, (t.tm_year + 1900) % 10000);
+    return out;
+}
+
+char* date_time_now(char* out) { return date_time_text(platform::clock_now(), out); }
+
+}  // namespace shell
