@@ -1,0 +1,23 @@
+// The data-set catalogue: one file of 63-byte records (title, data-set number) per kind of data
+// set, and the four operations on it. Every operation shows its own message and returns 0 on
+// success or a negative code (-1 empty or missing, -2 not writable, -3 full or not found).
+#pragma once
+#include <cstdint>
+
+namespace shell {
+
+inline constexpr int catalogue_record_size = 63;
+inline constexpr int catalogue_limit = 40;
+inline constexpr int title_width = 60;
+
+struct catalogue_record {
+    char title[61] = {};      // 60 characters padded with blanks, then a NUL
+    std::int16_t number = 0;  // data-set number 0 to 39
+};
+
+int catalogue_select(const char* file_name, catalogue_record* record);  // list position, or -1
+int catalogue_add(const char* file_name, catalogue_record* record);
+int catalogue_remove(const char* file_name, catalogue_record* record);
+int catalogue_update(const char* file_name, catalogue_record* record);
+
+}  // namespace shell
