@@ -1,0 +1,19 @@
+// The Decision Analysis module's entry, for now a screen in the package frame that Esc leaves.
+#include "decision/decision_module.h"
+
+#include "platform/key_codes.h"
+#include "ui/key_bar.h"
+#include "ui/screen.h"
+
+namespace decision {
+
+void decision_module() {
+    ui::key_bar("<Esc>=Previous menu", "Decision Analysis");
+    ui::cursor_to(12, 20);
+    ui::put_string("Decision Analysis: this module is not available yet.");
+    ui::cursor_hide();
+    while (ui::get_key() != platform::key_esc) {
+    }
+}
+
+}  // namespace decision
