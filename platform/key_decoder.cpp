@@ -1,0 +1,160 @@
+// The key decoder: tables of the escape sequences terminals send, and UTF-8 characters.
+#include "platform/key_decoder.h"
+
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+
+namespace platform {
+namespace {
+
+constexpr unsigned char esc = 0x1B;
+constexpr int longest_sequence = 32;  // a CSI sequence longer than this is dropped
+
+constexpr int scan(int code) { return 256 + code; }
+constexpr int key_shift_tab = scan(15);
+constexpr int key_ctrl_at = scan(3);
+constexpr int key_f11 = scan(133);
+constexpr int key_f12 = scan(134);
+
+// A final byte and the key it ends: "ESC [ final", "ESC O final", with or without parameters.
+struct final_key {
+    unsigned char final;
+    int key;
+};
+
+const final_key csi_finals[] = {
+    {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},
+    {'H', key_home}, {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
+    {'R', key_f3},   {'S', key_f4},   {'Z', key_shift_tab},
+};
+
+const final_key ss3_finals[] = {
+    {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},
+    {'H', key_home}, {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
+    {'R', key_f3},   {'S', key_f4},   {'M', key_enter}, {'j', '*'},
+    {'k', '+'},      {'l', ','},      {'m', '-'},       {'n', '.'},
+    {'o', '/'},      {'X', '='},      {'p', '0'},       {'q', '1'},
+    {'r', '2'},      {'s', '3'},      {'t', '4'},       {'u', '5'},
+    {'v', '6'},      {'w', '7'},      {'x', '8'},       {'y', '9'},
+};
+
+// The Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E".
+const final_key linux_finals[] = {
+    {'A', key_f1}, {'B', key_f2}, {'C', key_f3}, {'D', key_f4}, {'E', key_f5},
+};
+
+// "ESC [ number ~" (also rxvt's ^, $ and @ endings for Ctrl, Shift and both).
+struct number_key {
+    int number;
+    int key;
+};
+
+const number_key tilde_numbers[] = {
+    {1, key_home}, {2, key_ins},  {3, key_del},  {4, key_end},  {5, key_pgup},
+    {6, key_pgdn}, {7, key_home}, {8, key_end},  {11, key_f1},  {12, key_f2},
+    {13, key_f3},  {14, key_f4},  {15, key_f5},  {17, key_f6},  {18, key_f7},
+    {19, key_f8},  {20, key_f9},  {21, key_f10}, {23, key_f11}, {24, key_f12},
+};
+
+template <typename Row, int N>
+int find_key(const Row (&table)[N], unsigned char final) {
+    for (const Row& row : table)
+        if (row.final == final) return row.key;
+    return key_none;
+}
+
+int find_number(int number) {
+    for (const number_key& row : tilde_numbers)
+        if (row.number == number) return row.key;
+    return key_none;
+}
+
+bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+bool is_parameter(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
+
+key_decoded give(int key, int used) { return key_decoded{key, used}; }
+key_decoded need_more() { return key_decoded{key_none, 0}; }
+
+// bytes[0..1] are ESC [; the parameters run up to the final byte.
+key_decoded decode_csi(const unsigned char* bytes, int count) {
+    if (count < 3) return need_more();
+    if (bytes[2] == '[') {  // the Linux console's function keys
+        if (count < 4) return need_more();
+        return give(find_key(linux_finals, bytes[3]), 4);
+    }
+    int number = 0;
+    bool first = true;
+    for (int i = 2; i < count; ++i) {
+        unsigned char b = bytes[i];
+        if (is_final(b) || b == '$') {
+            if (b == '~' || b == '^' || b == '$' || b == '@') return give(find_number(number), i + 1);
+            return give(find_key(csi_finals, b), i + 1);
+        }
+        if (!is_parameter(b)) return give(key_none, i);  // broken sequence: drop what came before
+        if (b == ';') first = false;
+        if (first && b >= '0' && b <= '9' && number < 1000) number = number * 10 + (b - '0');
+        if (i + 1 >= longest_sequence) return give(key_none, i + 1);
+    }
+    return need_more();
+}
+
+// bytes[0..1] are ESC O; xterm may put modifier digits before the final byte ("ESC O 5 P").
+key_decoded decode_ss3(const unsigned char* bytes, int count) {
+    for (int i = 2; i < count; ++i) {
+        unsigned char b = bytes[i];
+        if ((b >= '0' && b <= '9') || b == ';') continue;
+        if (b >= 0x40 && b <= 0x7E) return give(find_key(ss3_finals, b), i + 1);
+        return give(key_none, i);
+    }
+    return need_more();
+}
+
+int utf8_length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+key_decoded decode_utf8(const unsigned char* bytes, int count, bool more_may_come) {
+    int length = utf8_length(bytes[0]);
+    if (length == 0) return give(key_none, 1);
+    char32_t ch = bytes[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (i >= count) return more_may_come ? need_more() : give(key_none, i);
+        if ((bytes[i] & 0xC0) != 0x80) return give(key_none, i);
+        ch = (ch << 6) | (bytes[i] & 0x3F);
+    }
+    int code = cp437_of_unicode(ch);
+    return give(code != 0 ? code : key_none, length);
+}
+
+int plain_key(unsigned char b) {
+    if (b == 0x7F) return key_backspace;
+    if (b == 0) return key_ctrl_at;
+    return b;
+}
+
+}  // namespace
+
+int cp437_of_unicode(char32_t ch) {
+    for (int code = 128; code < 256; ++code)
+        if (cp437_to_unicode(static_cast<std::uint8_t>(code)) == ch) return code;
+    return 0;
+}
+
+key_decoded key_decode(const unsigned char* bytes, int count, bool more_may_come) {
+    if (count <= 0) return need_more();
+    unsigned char first = bytes[0];
+    if (first >= 0x80) return decode_utf8(bytes, count, more_may_come);
+    if (first != esc) return give(plain_key(first), 1);
+    if (count == 1) return more_may_come ? need_more() : give(key_esc, 1);
+    key_decoded sequence = need_more();
+    if (bytes[1] == '[') sequence = decode_csi(bytes, count);
+    else if (bytes[1] == 'O') sequence = decode_ss3(bytes, count);
+    else return give(key_esc, 1);  // Esc, then a key of its own
+    if (sequence.used == 0 && !more_may_come) return give(key_esc, 1);
+    return sequence;
+}
+
+}  // namespace platform

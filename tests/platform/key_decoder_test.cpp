@@ -1,0 +1,166 @@
+// The key decoder on the byte sequences that xterm, tmux and screen, the Linux console and rxvt send.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/key_codes.h"
+#include "platform/key_decoder.h"
+
+namespace {
+
+using platform::key_decode;
+
+struct key_case {
+    const char* terminal;
+    const char* bytes;
+    int key;
+};
+
+platform::key_decoded decode(const std::string& bytes, bool more_may_come = true) {
+    return key_decode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                      more_may_come);
+}
+
+const key_case whole_keys[] = {
+    // xterm (normal and application cursor mode)
+    {"xterm", "\x1bOP", platform::key_f1},     {"xterm", "\x1bOQ", platform::key_f2},
+    {"xterm", "\x1bOR", platform::key_f3},     {"xterm", "\x1bOS", platform::key_f4},
+    {"xterm", "\x1b[15~", platform::key_f5},   {"xterm", "\x1b[17~", platform::key_f6},
+    {"xterm", "\x1b[18~", platform::key_f7},   {"xterm", "\x1b[19~", platform::key_f8},
+    {"xterm", "\x1b[20~", platform::key_f9},   {"xterm", "\x1b[21~", platform::key_f10},
+    {"xterm", "\x1b[A", platform::key_up},     {"xterm", "\x1b[B", platform::key_down},
+    {"xterm", "\x1b[C", platform::key_right},  {"xterm", "\x1b[D", platform::key_left},
+    {"xterm", "\x1bOA", platform::key_up},     {"xterm", "\x1bOB", platform::key_down},
+    {"xterm", "\x1bOC", platform::key_right},  {"xterm", "\x1bOD", platform::key_left},
+    {"xterm", "\x1b[H", platform::key_home},   {"xterm", "\x1b[F", platform::key_end},
+    {"xterm", "\x1bOH", platform::key_home},   {"xterm", "\x1bOF", platform::key_end},
+    {"xterm", "\x1b[5~", platform::key_pgup},  {"xterm", "\x1b[6~", platform::key_pgdn},
+    {"xterm", "\x1b[2~", platform::key_ins},   {"xterm", "\x1b[3~", platform::key_del},
+    // xterm with modifiers, which are ignored
+    {"xterm", "\x1b[1;5A", platform::key_up},  {"xterm", "\x1b[1;2P", platform::key_f1},
+    {"xterm", "\x1b[15;5~", platform::key_f5}, {"xterm", "\x1b[3;3~", platform::key_del},
+    {"xterm", "\x1bO5R", platform::key_f3},    {"xterm", "\x1b[1;2H", platform::key_home},
+    {"xterm", "\x1bOM", platform::key_enter},
+    // tmux and screen
+    {"tmux", "\x1bOP", platform::key_f1},      {"tmux", "\x1bOS", platform::key_f4},
+    {"tmux", "\x1b[1~", platform::key_home},   {"tmux", "\x1b[4~", platform::key_end},
+    {"tmux", "\x1b[21~", platform::key_f10},   {"tmux", "\x1bOA", platform::key_up},
+    {"tmux", "\x1b[5~", platform::key_pgup},   {"tmux", "\x1b[6~", platform::key_pgdn},
+    // the Linux console
+    {"linux", "\x1b[[A", platform::key_f1},    {"linux", "\x1b[[B", platform::key_f2},
+    {"linux", "\x1b[[C", platform::key_f3},    {"linux", "\x1b[[D", platform::key_f4},
+    {"linux", "\x1b[[E", platform::key_f5},    {"linux", "\x1b[17~", platform::key_f6},
+    {"linux", "\x1b[21~", platform::key_f10},  {"linux", "\x1b[1~", platform::key_home},
+    {"linux", "\x1b[4~", platform::key_end},   {"linux", "\x1b[2~", platform::key_ins},
+    {"linux", "\x1b[3~", platform::key_del},
+    // rxvt
+    {"rxvt", "\x1b[11~", platform::key_f1},    {"rxvt", "\x1b[14~", platform::key_f4},
+    {"rxvt", "\x1b[7~", platform::key_home},   {"rxvt", "\x1b[8~", platform::key_end},
+    {"rxvt", "\x1b[2^", platform::key_ins},    {"rxvt", "\x1b[3$", platform::key_del},
+    // keys that give a character
+    {"any", "\r", platform::key_enter},        {"any", "\n", platform::key_ctrl_enter},
+    {"any", "\x08", platform::key_backspace},  {"any", "\x7f", platform::key_backspace},
+    {"any", "\t", platform::key_tab},          {"any", "\x03", 3},
+    {"any", "a", 'a'},                         {"any", " ", platform::key_space},
+    {"any", "\x1b[Z", 256 + 15},
+};
+
+TEST(KeyDecoder, EveryTerminalsSequenceGivesTheKeyCodeAndUsesAllItsBytes) {
+    for (const key_case& c : whole_keys) {
+        std::string bytes = c.bytes;
+        platform::key_decoded d = decode(bytes);
+        EXPECT_EQ(d.key, c.key) << c.terminal << " " << bytes.substr(1);
+        EXPECT_EQ(d.used, static_cast<int>(bytes.size())) << c.terminal << " " << bytes.substr(1);
+    }
+}
+
+TEST(KeyDecoder, CtrlAtGivesItsScanCodeNotZero) {
+    platform::key_decoded d = decode(std::string("\0", 1));  // 0 would read as a key without a character
+    EXPECT_EQ(d.key, 256 + 3);
+    EXPECT_EQ(d.used, 1);
+}
+
+TEST(KeyDecoder, OnlyTheFirstKeyOfSeveralIsTaken) {
+    platform::key_decoded d = decode("\x1b[Bx\x1bOP");
+    EXPECT_EQ(d.key, platform::key_down);
+    EXPECT_EQ(d.used, 3);
+    d = decode("ab");
+    EXPECT_EQ(d.key, 'a');
+    EXPECT_EQ(d.used, 1);
+}
+
+TEST(KeyDecoder, PartialSequencesAskForMoreWhileMoreMayCome) {
+    for (const char* part : {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[15", "\x1b[1;5", "\x1b[[", "\xc3"}) {
+        platform::key_decoded d = decode(part);
+        EXPECT_EQ(d.used, 0) << std::string(part).substr(1);
+    }
+}
+
+TEST(KeyDecoder, AfterTheTimeoutEscStandsAloneAndTheRestAreKeysOfTheirOwn) {
+    platform::key_decoded d = decode("\x1b", false);
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+    d = decode("\x1b[", false);
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+    d = decode("\x1bO", false);
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+}
+
+TEST(KeyDecoder, EscFollowedByALetterIsEscThenTheLetter) {
+    platform::key_decoded d = decode("\x1bx");
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+    d = decode("\x1b\x1b");
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+}
+
+TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
+    for (const char* seq : {"\x1b[E", "\x1b[99~", "\x1b[G", "\x1bOz", "\x1b[13;5u"}) {
+        platform::key_decoded d = decode(seq);
+        EXPECT_EQ(d.key, platform::key_none) << std::string(seq).substr(1);
+        EXPECT_EQ(d.used, static_cast<int>(std::string(seq).size())) << std::string(seq).substr(1);
+    }
+    platform::key_decoded d = decode("\x1b[1\x01");  // broken off by a control byte
+    EXPECT_EQ(d.key, platform::key_none);
+    EXPECT_EQ(d.used, 3);
+    EXPECT_EQ(decode(std::string(40, '1').insert(0, "\x1b[")).used, 32);  // runaway sequence
+}
+
+TEST(KeyDecoder, Utf8CharactersGiveTheirCodePage437Code) {
+    struct utf8_case {
+        const char* bytes;
+        int key;
+    } cases[] = {
+        {"\xc3\xa9", 130},         // é
+        {"\xc3\x87", 128},         // Ç
+        {"\xc2\xb5", 230},         // µ
+        {"\xce\xb1", 224},         // α
+        {"\xe2\x94\x80", 196},     // ─
+        {"\xc2\xa0", 255},         // no-break space
+        {"\xe2\x82\xac", platform::key_none},      // € is not in code page 437
+        {"\xf0\x9f\x98\x80", platform::key_none},  // nor is an emoji
+        {"\xe2\x98\xba", platform::key_none},      // ☺ is the glyph of control code 1, not a typed key
+    };
+    for (const utf8_case& c : cases) {
+        platform::key_decoded d = decode(c.bytes);
+        EXPECT_EQ(d.key, c.key) << c.bytes;
+        EXPECT_EQ(d.used, static_cast<int>(std::string(c.bytes).size())) << c.bytes;
+    }
+}
+
+TEST(KeyDecoder, BrokenUtf8IsDroppedWithoutEatingTheNextKey) {
+    platform::key_decoded d = decode("\xc3" "a");
+    EXPECT_EQ(d.key, platform::key_none);
+    EXPECT_EQ(d.used, 1);
+    d = decode("\x80");
+    EXPECT_EQ(d.key, platform::key_none);
+    EXPECT_EQ(d.used, 1);
+    d = decode("\xe2\x94", false);  // cut short by the timeout
+    EXPECT_EQ(d.key, platform::key_none);
+    EXPECT_EQ(d.used, 2);
+}
+
+}  // namespace
