@@ -1,0 +1,104 @@
+// Starting child programs from the current directory: the termination word of each way they end.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/memory_console.h"
+#include "platform/process.h"
+
+namespace {
+
+// A temporary directory made the current one for the time of a test, with scripts written into it.
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvale_process_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        old_dir_ = here;
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        platform::memory_console_start();
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(old_dir_.c_str()), 0);
+        std::string command = "rm -rf '" + dir_ + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    void script(const std::string& path, const std::string& body, mode_t mode = 0755) {
+        std::ofstream out(path);
+        out << "#!/bin/sh\n" << body << "\n";
+        out.close();
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+    std::string dir_, old_dir_;
+};
+
+TEST_F(ProcessTest, TerminationWordOfEachWayTheChildEnds) {
+    struct ending {
+        const char* body;
+        int word;
+    } endings[] = {
+        {"exit 0", 0},
+        {"exit 3", 3},
+        {"exit 300", 300 & 0xFF},
+        {"kill -INT $$", 0x100},
+        {"kill -TERM $$", 0x200},
+        {"kill -KILL $$", 0x200},
+    };
+    for (const ending& e : endings) {
+        script("CHILD.EXE", e.body);
+        EXPECT_EQ(platform::program_start("CHILD.EXE", "x"), e.word) << e.body;
+    }
+}
+
+TEST_F(ProcessTest, TheChildGetsTheOneArgumentByteForByte) {
+    script("ARGS.EXE", "[ \"$#\" -eq 1 ] || exit 9\n"
+                       "[ \"$1\" = \"$(printf '\\201')\" ] || exit 8\n"
+                       "printf '%s' \"$1\" > got.txt; exit 0");
+    EXPECT_EQ(platform::program_start("ARGS.EXE", "\x81"), 0);
+    std::ifstream in("got.txt");
+    std::string got;
+    std::getline(in, got);
+    EXPECT_EQ(got, "\x81");
+}
+
+TEST_F(ProcessTest, ProgramsThatCannotBeStartedGiveMinusOne) {
+    script("NOTEXEC.EXE", "exit 0", 0644);
+    std::ofstream("NOSHEBANG.EXE") << "\x7f" "garbage";
+    ASSERT_EQ(chmod("NOSHEBANG.EXE", 0755), 0);
+    ASSERT_EQ(mkdir("DIR.EXE", 0755), 0);
+    ASSERT_EQ(mkdir("sub", 0755), 0);
+    script("sub/CHILD.EXE", "exit 0");
+    for (const char* file : {"MISSING.EXE", "NOTEXEC.EXE", "NOSHEBANG.EXE", "DIR.EXE", "sub/CHILD.EXE", ""})
+        EXPECT_EQ(platform::program_start(file, "x"), -1) << file;
+    EXPECT_EQ(platform::program_start(nullptr, "x"), -1);
+}
+
+TEST_F(ProcessTest, AProgramOnThePathButNotHereIsNotFound) {
+    ASSERT_EQ(mkdir("bin", 0755), 0);
+    script("bin/ONPATH.EXE", "exit 0");
+    const char* old_path = std::getenv("PATH");
+    std::string saved = old_path != nullptr ? old_path : "";
+    setenv("PATH", (dir_ + "/bin:" + saved).c_str(), 1);
+    int word = platform::program_start("ONPATH.EXE", "x");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(word, -1);
+    EXPECT_EQ(platform::program_start("sh", "-c"), -1);  // /bin/sh is there, but not here
+}
+
+TEST_F(ProcessTest, TheScreenIsShownBeforeTheChildStarts) {
+    script("CHILD.EXE", "exit 0");
+    int before = platform::memory_presents();
+    EXPECT_EQ(platform::program_start("CHILD.EXE", "x"), 0);
+    EXPECT_GT(platform::memory_presents(), before);
+}
+
+}  // namespace
