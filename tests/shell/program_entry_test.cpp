@@ -1,0 +1,107 @@
+// Z61SEG1's entry: which module each argument opens, the terminal only around a module, and the
+// argument copy running out of memory.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/module_codes.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+std::string ran;  // the modules run, in order, and the terminal taken and given back
+bool screen_ok = true;
+
+void biostat() { ran += "biostat "; }
+void decision() { ran += "decision "; }
+void trials() { ran += "trials "; }
+bool screen_start() {
+    ran += "start ";
+    return screen_ok;
+}
+void screen_end() { ran += "end "; }
+
+const shell::program_entry_table table{{biostat, decision, trials}, screen_start, screen_end};
+
+int entry(std::initializer_list<std::string> words) {
+    static std::string storage[8];
+    static char* argv[9];
+    int argc = 0;
+    for (const std::string& w : words) {
+        storage[argc] = w;
+        argv[argc] = storage[argc].data();
+        ++argc;
+    }
+    argv[argc] = nullptr;
+    ran.clear();
+    return shell::program_entry(argc, argv, table);
+}
+
+const std::string bio(1, static_cast<char>(platform::module_code_biostat));
+const std::string dec(1, static_cast<char>(platform::module_code_decision));
+const std::string tri(1, static_cast<char>(platform::module_code_trials));
+
+TEST(ProgramEntry, DispatchesOnArgumentOneOnly) {
+    struct dispatch_case {
+        const char* name;
+        std::initializer_list<std::string> words;
+        const char* ran;
+    };
+    const dispatch_case cases[] = {
+        {"no argument", {"Z61SEG1.EXE"}, ""},
+        {"no argument 0 either", {}, ""},
+        {"a letter", {"Z61SEG1.EXE", "b"}, ""},
+        {"a digit", {"Z61SEG1.EXE", "1"}, ""},
+        {"an empty word", {"Z61SEG1.EXE", ""}, ""},
+        {"biostatistics", {"Z61SEG1.EXE", bio}, "start biostat end "},
+        {"decision analysis", {"Z61SEG1.EXE", dec}, "start decision end "},
+        {"clinical trials", {"Z61SEG1.EXE", tri}, "start trials end "},
+        {"code then another character", {"Z61SEG1.EXE", bio + "x"}, ""},
+        {"two codes in one word", {"Z61SEG1.EXE", bio + dec}, ""},
+        {"code in argument 2", {"Z61SEG1.EXE", "x", bio}, ""},
+        {"extra words ignored", {"Z61SEG1.EXE", tri, "more", bio}, "start trials end "},
+    };
+    for (const dispatch_case& c : cases) {
+        EXPECT_EQ(entry(c.words), shell::status_normal) << c.name;
+        EXPECT_EQ(ran, c.ran) << c.name;
+    }
+}
+
+TEST(ProgramEntry, NoTerminalMeansNoModule) {
+    screen_ok = false;
+    EXPECT_EQ(entry({"Z61SEG1.EXE", bio}), shell::status_no_terminal);
+    EXPECT_EQ(ran, "start ");
+    screen_ok = true;
+}
+
+int allowed = 0;  // allocations that succeed before the hook fails
+void* failing_allocate(std::size_t size) { return allowed-- > 0 ? std::malloc(size) : nullptr; }
+
+TEST(ProgramEntry, ArgumentCopyOutOfMemoryEndsWithStatus200AndNoModule) {
+    for (int succeed : {0, 1, 2}) {
+        shell::argument_allocate = failing_allocate;
+        allowed = succeed;
+        testing::internal::CaptureStderr();
+        int status = entry({"Z61SEG1.EXE", bio, "more"});
+        std::string message = testing::internal::GetCapturedStderr();
+        shell::argument_allocate = std::malloc;
+        EXPECT_EQ(status, shell::status_too_many_args) << succeed;
+        EXPECT_EQ(message, "Too many args.") << succeed;
+        EXPECT_EQ(ran, "") << succeed;
+    }
+    allowed = 3;
+    shell::argument_allocate = failing_allocate;
+    EXPECT_EQ(entry({"Z61SEG1.EXE", bio, "more"}), shell::status_normal) << "enough memory for all three";
+    shell::argument_allocate = std::malloc;
+    EXPECT_EQ(ran, "start biostat end ");
+}
+
+TEST(ProgramEntry, ModuleCodesAreHighBytesInTableOrder) {
+    EXPECT_EQ(shell::module_choose(bio.c_str()), 0);
+    EXPECT_EQ(shell::module_choose(dec.c_str()), 1);
+    EXPECT_EQ(shell::module_choose(tri.c_str()), 2);
+    EXPECT_EQ(shell::module_choose(""), -1);
+}
+
+}  // namespace
