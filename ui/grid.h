@@ -1,13 +1,14 @@
 // The data grids: framed tables of number fields with headings (and row labels), edited in place.
-// All rows and columns are 1-based; cells are stored column after column.
+// Screen rows and columns are 1-based; cells are stored column after column, the cell of
+// row r and column c (both counted from 0) at per_column * c + r.
 #pragma once
 #include <cstdint>
 
 namespace ui {
 
-inline constexpr int counts_per_column = 10;  // grid_counts: cell of row r, column c at 10 c + r
-inline constexpr int reals_per_column = 5;    // grid_reals: 5 c + r
-inline constexpr int points_per_column = 200; // grid_points: 200 c + r
+inline constexpr int counts_per_column = 10;   // grid_counts
+inline constexpr int reals_per_column = 5;     // grid_reals
+inline constexpr int points_per_column = 200;  // grid_points
 
 // Each heading is a writable buffer of at least 11 bytes, centred in 10 characters in place.
 // Give 0 in display mode, else the key that ended the edit: Esc, F2 to F10, Down on the last

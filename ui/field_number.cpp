@@ -1,0 +1,56 @@
+// field_real and field_integer: one number drawn from its value, edited, and read back.
+#include <algorithm>
+
+#include "ui/field.h"
+#include "ui/number_edit.h"
+#include "ui/number_text.h"
+#include "ui/screen.h"
+
+namespace ui {
+namespace {
+
+int field_width(int w) { return std::clamp(w, 1, number_width_max); }
+
+void show_text(const char* text, int row, int col) {
+    cursor_to(row - 1, col - 1);
+    put_string(text);
+}
+
+}  // namespace
+
+int field_real(double* value, int w, int row, int col, const char* help_file, int mode) {
+    w = field_width(w);
+    char text[number_text_size];
+    real_text(*value, w, text);
+    show_text(text, row, col);
+    if (mode == mode_display) return 0;
+    bool typed = false;
+    int key = number_edit(text, w, row, col, true, help_file, typed);
+    // A field left without typing keeps its value bit for bit.
+    if (typed) {
+        if (number_text_finish(text, w)) *value = missing_real();
+        else read_real(text, *value);
+    }
+    real_text(*value, w, text);
+    show_text(text, row, col);
+    return key;
+}
+
+int field_integer(std::int32_t* value, int w, int row, int col, const char* help_file, int mode) {
+    w = field_width(w);
+    char text[number_text_size];
+    integer_text(*value, w, text);
+    show_text(text, row, col);
+    if (mode == mode_display) return 0;
+    bool typed = false;
+    int key = number_edit(text, w, row, col, false, help_file, typed);
+    if (typed) {
+        if (number_text_finish(text, w)) *value = missing_integer;
+        else read_integer(text, *value);
+    }
+    integer_text(*value, w, text);
+    show_text(text, row, col);
+    return key;
+}
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// Borders, side rows and placed text of the framed boxes, forms and grids.
+#include "ui/frame.h"
+
+#include <cstring>
+
+#include "ui/screen.h"
+
+namespace ui {
+
+void put_at(int row, int col, const char* text) {
+    cursor_to(row - 1, col - 1);
+    put_string(text);
+}
+
+void put_repeat(int ch, int count) {
+    for (int i = 0; i < count; ++i) put_char(ch);
+}
+
+void frame_border(int row, int left, int right, int left_corner, int right_corner, int fill, const char* text,
+                  int text_col, bool highlighted) {
+    int length = text == nullptr ? 0 : static_cast<int>(std::strlen(text));
+    cursor_to(row - 1, left - 1);
+    put_char(left_corner);
+    for (int col = left + 1; col < right; ++col) {
+        int index = col - text_col;
+        if (index < 0 || index >= length) {
+            put_char(fill);
+            continue;
+        }
+        if (highlighted) attr_reverse();
+        put_char(static_cast<unsigned char>(text[index]));
+        attr_normal();
+    }
+    put_char(right_corner);
+}
+
+void frame_side_row(int row, int left, int right, int side) {
+    cursor_to(row - 1, left - 1);
+    put_char(side);
+    put_repeat(' ', right - left - 1);
+    put_char(side);
+}
+
+void put_highlighted(int row, int col, const char* text, bool highlighted) {
+    if (highlighted) attr_reverse();
+    put_at(row, col, text);
+    attr_normal();
+}
+
+}  // namespace ui

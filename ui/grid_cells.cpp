@@ -1,0 +1,36 @@
+// Cells and headings of the grids.
+#include "ui/grid_cells.h"
+
+#include "ui/field.h"
+#include "ui/frame.h"
+#include "ui/grid.h"
+
+namespace ui {
+namespace {
+
+int cell_field(const grid_cells& cells, int r, int c, int w, int row, int col, int mode) {
+    int index = cells.per_column * c + r;
+    if (cells.counts != nullptr) return field_integer(cells.counts + index, w, row, col, cells.help_file, mode);
+    return field_real(cells.reals + index, w, row, col, cells.help_file, mode);
+}
+
+}  // namespace
+
+void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int col) {
+    cell_field(cells, r, c, w, row, col, mode_display);
+}
+
+int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col) {
+    return cell_field(cells, r, c, w, row, col, mode_edit);
+}
+
+void grid_headings(char* const* headings, int columns, int row, int first_col) {
+    if (headings == nullptr) return;
+    for (int k = 0; k < columns; ++k) {
+        if (headings[k] == nullptr) continue;
+        centre_text(headings[k], 10);
+        put_at(row, first_col + 12 * k, headings[k]);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,121 @@
+// grid_points: up to 200 numbered rows of reals, scrolling one line at a time inside the frame.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "ui/field.h"
+#include "ui/frame.h"
+#include "ui/grid.h"
+#include "ui/grid_cells.h"
+#include "ui/screen.h"
+
+namespace ui {
+namespace {
+
+constexpr int last_data_row = points_per_column - 1;
+
+struct points_grid {
+    grid_cells cells;
+    int columns = 0, w = 0, top = 0, left = 0, bottom = 0;
+    const char* title = "";
+    int inner = 0;  // I
+    int lines = 0;  // V, the data lines in view
+    int title_col = 0;
+};
+
+int cell_col(const points_grid& g, int c) { return g.left + 12 * c + (11 - g.w) / 2 + 7; }
+
+// Data line s (1 to V) showing data row R (0-based): its number and its cells.
+void draw_line(const points_grid& g, int s, int R) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%3d", R + 1);
+    put_at(g.top + 1 + s, g.left + 2, number);
+    for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, R, k, g.w, g.top + 1 + s, cell_col(g, k));
+}
+
+void draw_points(const points_grid& g, char* const* headings, bool highlighted) {
+    int right = g.left + g.inner;
+    frame_border(g.top, g.left, right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, right, line_v);
+    grid_headings(headings, g.columns, g.top + 1, g.left + 7);
+    for (int s = 1; s <= g.lines; ++s) {
+        frame_side_row(g.top + 1 + s, g.left, right, line_v);
+        draw_line(g, s, s - 1);
+    }
+    frame_border(g.bottom, g.left, right, line_bl, line_br, line_h, "", 0, false);
+}
+
+void move_down(const points_grid& g, int& R, int& s) {
+    if (s == g.lines) {
+        scroll_region_up(g.top + 2, g.bottom - 1, g.left + 1, g.left + g.inner - 1);
+        draw_line(g, s, R + 1);
+    } else {
+        ++s;
+    }
+    ++R;
+}
+
+void move_up(const points_grid& g, int& R, int& s) {
+    if (s == 1) {
+        scroll_region_down(g.top + 2, g.bottom - 1, g.left + 1, g.left + g.inner - 1);
+        draw_line(g, s, R - 1);
+    } else {
+        --s;
+    }
+    --R;
+}
+
+// Moves to the next cell for the key; false when the key ends the edit.
+bool points_move(const points_grid& g, int key, int& R, int& s, int& c) {
+    bool last_col = c == g.columns - 1;
+    switch (key) {
+    case platform::key_down: if (R == last_data_row) return false; move_down(g, R, s); return true;
+    case platform::key_up: if (R == 0) return false; move_up(g, R, s); return true;
+    case platform::key_enter:
+        if (!last_col) { ++c; return true; }
+        if (R == last_data_row) return false;
+        c = 0;
+        move_down(g, R, s);
+        return true;
+    case platform::key_right: if (!last_col) ++c; return true;
+    case platform::key_left: if (c > 0) --c; return true;
+    default: return false;
+    }
+}
+
+int edit_points(const points_grid& g) {
+    int R = 0, s = 1, c = 0;
+    for (;;) {
+        int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
+        if (!points_move(g, key, R, s, c)) {
+            put_highlighted(g.top, g.title_col, g.title, false);
+            return key;
+        }
+    }
+}
+
+}  // namespace
+
+int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
+                char* const* headings, const char* help_file, int mode) {
+    points_grid g;
+    g.cells = grid_cells{nullptr, cells, points_per_column, help_file};
+    g.columns = columns;
+    g.w = w;
+    g.top = top;
+    g.left = left;
+    g.bottom = bottom;
+    g.title = title == nullptr ? "" : title;
+    int title_length = static_cast<int>(std::strlen(g.title));
+    // A title as wide as the grid would run into the corner: the frame is then one wider.
+    g.inner = std::max(12 * columns + 8, title_length + 1);
+    g.lines = std::min(bottom - top - 2, points_per_column);
+    g.title_col = left + (g.inner - title_length) / 2 + 1;
+    if (columns < 1 || g.lines < 1) return mode == mode_display ? 0 : platform::key_esc;
+    draw_points(g, headings, mode != mode_display);
+    if (mode == mode_display) return 0;
+    return edit_points(g);
+}
+
+}  // namespace ui

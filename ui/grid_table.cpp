@@ -1,0 +1,114 @@
+// grid_counts and grid_reals: a small table of numbers with row labels and column headings.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "ui/field.h"
+#include "ui/frame.h"
+#include "ui/grid.h"
+#include "ui/grid_cells.h"
+
+namespace ui {
+namespace {
+
+struct table_grid {
+    grid_cells cells;
+    int columns = 0, rows = 0, w = 0, top = 0, left = 0;
+    const char* title = "";
+    int label_width = 0;  // M
+    int inner = 0;        // I
+    int right = 0;        // the right border column
+    int title_col = 0;
+};
+
+int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
+
+int cell_col(const table_grid& g, int c) { return g.left + g.label_width + (11 - g.w) / 2 + 12 * c + 1; }
+
+// extra: how far the right border stands beyond left + I (3 for the real grid).
+table_grid layout(const grid_cells& cells, int columns, int rows, int w, int top, int left, const char* title,
+                  const char* const* row_labels, int extra) {
+    table_grid g;
+    g.cells = cells;
+    g.columns = columns;
+    g.rows = rows;
+    g.w = w;
+    g.top = top;
+    g.left = left;
+    g.title = title == nullptr ? "" : title;
+    int longest = 0;
+    for (int m = 0; row_labels != nullptr && m < rows; ++m) longest = std::max(longest, text_length(row_labels[m]));
+    g.label_width = longest + 2;
+    int title_length = text_length(g.title);
+    // A title as wide as the table would run into the corner: the frame is then one wider.
+    g.inner = std::max(12 * columns + g.label_width, title_length + (extra == 0 ? 1 : 0));
+    g.right = left + g.inner + extra;
+    g.title_col = left + (g.inner - title_length) / 2 + 1;
+    return g;
+}
+
+void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
+    frame_border(g.top, g.left, g.right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, g.right, line_v);
+    grid_headings(headings, g.columns, g.top + 1, g.left + g.label_width + 1);
+    for (int m = 0; m < g.rows; ++m) {
+        frame_side_row(g.top + 2 + m, g.left, g.right, line_v);
+        if (row_labels != nullptr && row_labels[m] != nullptr) put_at(g.top + 2 + m, g.left + 2, row_labels[m]);
+        for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
+    }
+    frame_border(g.top + g.rows + 2, g.left, g.right, line_bl, line_br, line_h, "", 0, false);
+}
+
+// Moves r and c for the key; false when the key ends the edit.
+bool table_move(const table_grid& g, int key, int& r, int& c) {
+    bool last_row = r == g.rows - 1, last_col = c == g.columns - 1;
+    switch (key) {
+    case platform::key_down: if (last_row) return false; ++r; return true;
+    case platform::key_up: if (r == 0) return false; --r; return true;
+    case platform::key_enter:
+        if (last_col && last_row) return false;
+        if (last_col) { c = 0; ++r; } else { ++c; }
+        return true;
+    case platform::key_right: if (!last_col) ++c; return true;
+    case platform::key_left: if (c > 0) --c; return true;
+    default: return false;
+    }
+}
+
+int edit_table(const table_grid& g) {
+    int r = 0, c = 0;
+    for (;;) {
+        int key = grid_cell_edit(g.cells, r, c, g.w, g.top + 2 + r, cell_col(g, c));
+        if (!table_move(g, key, r, c)) {
+            put_highlighted(g.top, g.title_col, g.title, false);
+            return key;
+        }
+    }
+}
+
+int run_table(const grid_cells& cells, int columns, int rows, int w, int top, int left, const char* title,
+              char* const* headings, const char* const* row_labels, int mode, int extra) {
+    if (columns < 1 || rows < 1) return mode == mode_display ? 0 : platform::key_esc;
+    table_grid g = layout(cells, columns, rows, w, top, left, title, row_labels, extra);
+    draw_table(g, headings, row_labels, mode != mode_display);
+    if (mode == mode_display) return 0;
+    return edit_table(g);
+}
+
+}  // namespace
+
+int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
+                char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
+    grid_cells table{cells, nullptr, counts_per_column, help_file};
+    return run_table(table, columns, std::min(rows, counts_per_column), w, top, left, title, headings, row_labels,
+                     mode, 0);
+}
+
+int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
+               char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
+    grid_cells table{nullptr, cells, reals_per_column, help_file};
+    return run_table(table, columns, std::min(rows, reals_per_column), w, top, left, title, headings, row_labels,
+                     mode, 3);
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+// help_show: one page of a help file over the work area, put back when a key is pressed.
+#include "ui/help.h"
+
+#include <cstdio>
+
+#include "ui/box.h"
+#include "ui/frame.h"
+#include "ui/screen.h"
+
+namespace ui {
+namespace {
+
+constexpr int page_lines = 21;
+constexpr int page_cols = 80;
+
+bool shown_byte(int c) { return (c >= 14 && c <= 27) || c >= 32; }
+
+void show_page(std::FILE* file) {
+    cursor_to(2, 0);
+    int line = 1, column = 0;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        if (c == '\r') {
+            c = std::fgetc(file);
+            ++line;
+            column = 0;
+            if (line > page_lines) break;
+            cursor_to(1 + line, 0);
+            if (c == EOF) break;
+        }
+        if (!shown_byte(c)) continue;
+        if (column < page_cols) put_char(c);
+        ++column;
+    }
+}
+
+}  // namespace
+
+int help_show(const char* file_name) {
+    std::FILE* file = std::fopen(file_name, "rb");
+    if (file == nullptr) {
+        const char* lines[] = {"No help available", "  at this stage"};
+        message_box("", 2, lines);
+        return 0;
+    }
+    // The work area and the rule under it, so that the prompt in the rule goes away with the page.
+    save_area(3, 24, 1, 80);
+    work_area_clear();
+    show_page(file);
+    std::fclose(file);
+    put_highlighted(24, 33, "Press any key", true);
+    get_key();
+    restore_area();
+    return 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// The key loop of a number field, shared by the real and the integer field.
+#pragma once
+
+namespace ui {
+
+// Edits the text (w characters, a blank, a zero byte) shown at the 1-based row and col and gives
+// the key that ended the edit; typed tells whether any character was accepted.
+int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed);
+
+// Turns the underscores among the w positions into blanks and cuts the text at w; true when
+// every position held an underscore (the field was left empty).
+bool number_text_finish(char* text, int w);
+
+}  // namespace ui
