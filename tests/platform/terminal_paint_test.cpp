@@ -1,0 +1,226 @@
+// The painter: only changed cells are sent, attributes and glyphs as the terminal can show them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/cell_runs.h"
+#include "platform/cp437.h"
+#include "platform/terminal_paint.h"
+#include "platform/video.h"
+
+namespace {
+
+using platform::screen_cols;
+using platform::video_bytes;
+
+std::string move(int row, int col) { return "<m" + std::to_string(row) + "," + std::to_string(col) + ">"; }
+std::string colours(int fg, int bg) { return "<c" + std::to_string(fg) + "," + std::to_string(bg) + ">"; }
+
+platform::terminal_caps colour_caps() {
+    platform::terminal_caps caps;
+    caps.move = move;
+    caps.colours = colours;
+    caps.reset = "<0>";
+    caps.bold = "<b>";
+    caps.reverse = "<r>";
+    caps.hide_cursor = "<h>";
+    caps.show_cursor = "<s>";
+    caps.clear = "<C>";
+    return caps;
+}
+
+platform::terminal_caps mono_caps() {
+    platform::terminal_caps caps = colour_caps();
+    caps.colours = nullptr;
+    return caps;
+}
+
+struct cells {
+    std::uint8_t bytes[video_bytes];
+    cells() {
+        for (int i = 0; i < video_bytes; i += 2) {
+            bytes[i] = ' ';
+            bytes[i + 1] = 0x07;
+        }
+    }
+    void put(int row, int col, const char* text, std::uint8_t attr = 0x07) {
+        for (int i = 0; text[i] != '\0'; ++i) {
+            bytes[(row * screen_cols + col + i) * 2] = static_cast<std::uint8_t>(text[i]);
+            bytes[(row * screen_cols + col + i) * 2 + 1] = attr;
+        }
+    }
+};
+
+TEST(ChangedRuns, OnlyChangedCellsInRunsThatStayWithinARow) {
+    cells sent, now;
+    platform::cell_runs runs;
+    platform::changed_runs(sent.bytes, now.bytes, runs);
+    EXPECT_EQ(runs.count, 0);
+
+    now.put(3, 10, "abc");
+    now.put(3, 14, "d");
+    now.put(0, 78, "xy");  // the end of row 0 and the start of row 1 are two runs
+    now.put(1, 0, "z");
+    now.bytes[(24 * screen_cols + 79) * 2 + 1] = 0x70;  // an attribute alone is a change
+    now.put(5, 0, " ");                                  // the same blank again is not
+    platform::changed_runs(sent.bytes, now.bytes, runs);
+    ASSERT_EQ(runs.count, 5);
+    const int expected[5][3] = {{0, 78, 2}, {1, 0, 1}, {3, 10, 3}, {3, 14, 1}, {24, 79, 1}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(runs.runs[i].row, expected[i][0]) << i;
+        EXPECT_EQ(runs.runs[i].col, expected[i][1]) << i;
+        EXPECT_EQ(runs.runs[i].count, expected[i][2]) << i;
+    }
+}
+
+TEST(ChangedRuns, EveryOtherCellChangedFillsTheLargestList) {
+    cells sent, now;
+    for (int row = 0; row < platform::screen_rows; ++row)
+        for (int col = 0; col < screen_cols; col += 2) now.put(row, col, "x");
+    platform::cell_runs runs;
+    platform::changed_runs(sent.bytes, now.bytes, runs);
+    EXPECT_EQ(runs.count, platform::max_cell_runs);
+}
+
+TEST(PaintScreen, FirstPaintClearsAndSendsAllThenOnlyTheChangedCells) {
+    platform::terminal_caps caps = colour_caps();
+    platform::paint_state state;
+    cells now;
+    now.put(0, 0, "Hello");
+    std::string out;
+    platform::paint_screen(state, caps, now.bytes, 0, 5, true, out);
+    EXPECT_EQ(out.rfind("<0><C>", 0), 0u);
+    EXPECT_NE(out.find("Hello"), std::string::npos);
+    std::string expected = "<0><C>";
+    for (int row = 0; row < platform::screen_rows; ++row) {
+        expected += move(row, 0);
+        if (row == 0) expected += "<0><c7,0>Hello";
+        expected += std::string(row == 0 ? 75 : 80, ' ');
+    }
+    EXPECT_EQ(out, expected + "<m0,5><s>") << "clear, each row once, one attribute, the cursor";
+
+    out.clear();
+    platform::paint_screen(state, caps, now.bytes, 0, 5, true, out);
+    EXPECT_EQ(out, "") << "nothing changed, nothing is sent";
+
+    now.put(10, 20, "AB", 0x70);
+    now.put(10, 23, "C", 0x70);
+    now.put(24, 0, "\x19");
+    platform::paint_screen(state, caps, now.bytes, 12, 1, true, out);
+    EXPECT_EQ(out, "<m10,20><0><c0,7>AB<m10,23>C<m24,0><0><c7,0>\xe2\x86\x93<m12,1>");
+}
+
+TEST(PaintScreen, CursorVisibilityAndPlaceAreSentWhenTheyChange) {
+    platform::terminal_caps caps = colour_caps();
+    platform::paint_state state;
+    cells now;
+    std::string out;
+    platform::paint_screen(state, caps, now.bytes, 0, 0, false, out);
+    EXPECT_NE(out.find("<h>"), std::string::npos);
+    out.clear();
+    platform::paint_screen(state, caps, now.bytes, 0, 0, false, out);
+    EXPECT_EQ(out, "");
+    platform::paint_screen(state, caps, now.bytes, 4, 7, true, out);
+    EXPECT_EQ(out, "<m4,7><s>");
+}
+
+TEST(PaintScreen, AfterForgettingEveryCellIsSentAgain) {
+    platform::terminal_caps caps = colour_caps();
+    platform::paint_state state;
+    cells now;
+    std::string out;
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    platform::paint_forget(state);
+    out.clear();
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    EXPECT_EQ(out.rfind("<0><C>", 0), 0u);
+    EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
+    EXPECT_NE(out.find("<s>"), std::string::npos);
+}
+
+TEST(PaintScreen, TheBottomRightCellIsLeftAloneWhereWritingItWouldScroll) {
+    platform::terminal_caps caps = colour_caps();
+    caps.last_cell_scrolls = true;
+    platform::paint_state state;
+    cells now;
+    std::string out;
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    now.put(24, 78, "xy");
+    out.clear();
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    EXPECT_EQ(out, "<m24,78>x<m0,0>");
+}
+
+TEST(Attributes, EachAttributeTheProgramsWriteOnColourAndMonoTerminals) {
+    struct attr_case {
+        std::uint8_t attr;
+        const char* colour;
+        const char* colour16;
+        const char* mono;
+    } cases[] = {
+        {0x07, "<0><c7,0>", "<0><c7,0>", "<0>"},
+        {0x70, "<0><c0,7>", "<0><c0,7>", "<0><r>"},
+        {0x0F, "<0><b><c7,0>", "<0><c15,0>", "<0><b>"},
+        {0x00, "<0><c0,0>", "<0><c0,0>", "<0>"},
+        {0x1F, "<0><b><c7,4>", "<0><c15,4>", "<0><b><r>"},
+        {0x14, "<0><c1,4>", "<0><c1,4>", "<0><r>"},
+    };
+    platform::terminal_caps colour = colour_caps(), mono = mono_caps(), colour16 = colour_caps();
+    colour16.sixteen_colours = true;
+    for (const attr_case& c : cases) {
+        EXPECT_EQ(platform::attribute_string(colour, c.attr), c.colour) << int(c.attr);
+        EXPECT_EQ(platform::attribute_string(colour16, c.attr), c.colour16) << int(c.attr);
+        EXPECT_EQ(platform::attribute_string(mono, c.attr), c.mono) << int(c.attr);
+    }
+}
+
+TEST(Glyphs, AllOfCodePage437IsDrawnOneCharacterWide) {
+    platform::terminal_caps caps = colour_caps();
+    for (int code = 0; code < 256; ++code) {
+        std::string g = platform::glyph_string(caps, static_cast<std::uint8_t>(code), 0x07);
+        ASSERT_FALSE(g.empty()) << code;
+        EXPECT_EQ(g, platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(code)))) << code;
+        EXPECT_GE(static_cast<unsigned char>(g[0]), 0x20u) << "no control byte reaches the terminal: " << code;
+    }
+    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "\xe2\x86\x93");   // ↓
+    EXPECT_EQ(platform::glyph_string(caps, 0xC4, 0x07), "\xe2\x94\x80");  // ─
+    EXPECT_EQ(platform::glyph_string(caps, 0, 0x07), " ");
+}
+
+TEST(Glyphs, WithoutUtf8LinesBecomeAsciiAndMonoBlackOnBlackIsBlank) {
+    platform::terminal_caps caps = mono_caps();
+    caps.utf8 = false;
+    EXPECT_EQ(platform::glyph_string(caps, 0xC4, 0x07), "-");
+    EXPECT_EQ(platform::glyph_string(caps, 0xB3, 0x07), "|");
+    EXPECT_EQ(platform::glyph_string(caps, 0xDA, 0x07), "+");
+    EXPECT_EQ(platform::glyph_string(caps, 'A', 0x07), "A");
+    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "?");
+    EXPECT_EQ(platform::glyph_string(caps, 'A', 0x00), " ");
+    for (int code = 0; code < 256; ++code) {
+        std::string g = platform::glyph_string(caps, static_cast<std::uint8_t>(code), 0x07);
+        ASSERT_EQ(g.size(), 1u) << code;
+        EXPECT_TRUE(g[0] >= 0x20 && g[0] < 0x7F) << code;
+    }
+}
+
+TEST(PaintNotice, ASmallTerminalGetsOneLineThatFitsAndTheScreenIsSentWholeAfterwards) {
+    platform::terminal_caps caps = colour_caps();
+    platform::paint_state state;
+    cells now;
+    std::string out;
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    out.clear();
+    platform::paint_notice(state, caps, 20, 40, out);
+    ASSERT_EQ(out.rfind("<0><C><m0,0>", 0), 0u);
+    std::string line = out.substr(12);
+    EXPECT_EQ(line.size(), 39u);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.rfind("CORVALE needs", 0), 0u);
+    out.clear();
+    platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
+    EXPECT_EQ(out.rfind("<0><C>", 0), 0u);
+    EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
+}
+
+}  // namespace
