@@ -1,0 +1,28 @@
+// The meta-analysis data set in memory: title, number of studies, the three names, the study
+// names and the four counts of every study.
+#pragma once
+#include <cstdint>
+
+#include "meta/meta_statistics.h"
+
+namespace meta {
+
+inline constexpr int name_field = 11;  // 10 characters padded with blanks, then a NUL
+inline constexpr int meta_file_size = 442;
+
+enum count_column { events_treated = 0, patients_treated = 1, events_control = 2, patients_control = 3 };
+
+struct meta_data {
+    char title[61] = {};  // kept in the catalogue only
+    std::int32_t studies = 0;
+    char outcome_name[name_field] = {};
+    char treatment_name[name_field] = {};
+    char control_name[name_field] = {};
+    char study_names[study_limit][name_field] = {};
+    std::int32_t counts[study_limit][4] = {};
+};
+
+// The counts of the first `studies` studies as the statistics take them.
+void meta_counts_of(const meta_data& data, study_counts* out);
+
+}  // namespace meta

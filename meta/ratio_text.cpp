@@ -1,0 +1,25 @@
+// Ratios in five characters, and the columns of the forest plot's logarithmic scale.
+#include <cmath>
+#include <cstdio>
+
+#include "meta/meta_report.h"
+
+namespace meta {
+
+std::string ratio_text(double ratio) {
+    char text[32];
+    if (ratio < 99.995) {
+        std::snprintf(text, sizeof text, "%5.2f", ratio);
+    } else if (ratio < 999.95) {
+        std::snprintf(text, sizeof text, "%5.1f", ratio);
+    } else if (ratio < 99999.5) {
+        std::snprintf(text, sizeof text, "%5.0f", ratio);
+    } else {
+        std::snprintf(text, sizeof text, "%5s", ">1e5");
+    }
+    return text;
+}
+
+int forest_column(double v) { return 33 + static_cast<int>(std::floor(22 * (std::log10(v) + 1) + 0.5)); }
+
+}  // namespace meta

@@ -1,0 +1,110 @@
+// The pooled and studies reports as exact text in a file, and the lines that replace what
+// cannot be computed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "meta/meta_report.h"
+#include "platform/clock.h"
+#include "shell/report_stream.h"
+
+namespace {
+
+meta::meta_data data_of(int studies, const int counts[][4]) {
+    meta::meta_data d;
+    std::snprintf(d.title, sizeof d.title, "%-60s", "Beta blockers");
+    std::snprintf(d.outcome_name, meta::name_field, "%-10s", "Death");
+    std::snprintf(d.treatment_name, meta::name_field, "%-10s", "Blocker");
+    std::snprintf(d.control_name, meta::name_field, "%-10s", "Placebo");
+    d.studies = studies;
+    for (int i = 0; i < studies; ++i) {
+        std::snprintf(d.study_names[i], meta::name_field, "%-10s", ("Trial " + std::to_string(i + 1)).c_str());
+        for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
+    }
+    return d;
+}
+
+template <typename Report>
+std::string in_a_file(const meta::meta_data& d, Report report) {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 0;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 7;
+    t.tm_sec = 3;
+    t.tm_isdst = -1;
+    platform::clock_set(std::mktime(&t));
+    meta::study_counts counts[meta::study_limit];
+    meta::meta_counts_of(d, counts);
+    meta::meta_result r = meta::meta_statistics(d.studies, counts);
+    std::FILE* f = std::tmpfile();
+    shell::report_to_file(f);
+    report(d, r);
+    shell::report_to_screen();
+    platform::clock_real();
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    return text;
+}
+
+const std::string date_line = std::string(51, ' ') + "Mon Jan  5 09:07:03 2026\r\n";
+const std::string title_60 = "Beta blockers" + std::string(47, ' ');
+
+TEST(MetaReport, PooledReportText) {
+    const int counts[][4] = {{12, 100, 20, 100}, {0, 50, 5, 50}, {8, 80, 10, 82}};
+    std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + " \r\n\r\n" +
+        " Outcome: Death        Treatment group: Blocker      Control group: Placebo   \r\n"
+        " Number of studies: 3      Patients: 230 treated, 232 controls\r\n\r\n"
+        " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
+        " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
+        " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
+        " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
+        " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I\xFD =   7%,  tau\xFD = 0.0282\r\n\r\n"
+        " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
+        " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
+        " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
+    EXPECT_EQ(in_a_file(data_of(3, counts), meta::meta_pooled_report), expected);
+}
+
+TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
+    // One study without events: no odds ratio of any kind, no tests, a risk difference of 0.
+    const int counts[][4] = {{0, 40, 0, 40}};
+    std::string text = in_a_file(data_of(1, counts), meta::meta_pooled_report);
+    for (const char* line : {" Odds ratio     Mantel-Haenszel   not estimable\r\n",
+                             " Odds ratio     Peto              not estimable\r\n",
+                             " Odds ratio     random effects    not estimable\r\n",
+                             " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
+                             " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
+                             " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
+                             " Test of RD = 0                   not computed\r\n",
+                             " Number needed to treat, not defined (RD = 0)\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+TEST(MetaReport, NumbersTooWideForTheirFieldUseAnExponent) {
+    // A huge odds ratio: 1000 events of 1001 treated against 1 of 1001 controls.
+    const int counts[][4] = {{1000, 1001, 1, 1001}};
+    std::string text = in_a_file(data_of(1, counts), meta::meta_pooled_report);
+    EXPECT_NE(text.find(" Odds ratio     Mantel-Haenszel   OR = 1.00e+06    95% CI "), std::string::npos) << text;
+}
+
+TEST(MetaReport, StudiesReportText) {
+    const int counts[][4] = {{12, 100, 20, 100}, {0, 40, 0, 40}};
+    std::string rule = " " + std::string(10, '\xC4') + " " + std::string(11, '\xC4') + " " + std::string(11, '\xC4') +
+                       " " + std::string(19, '\xC4') + " " + std::string(22, '\xC4') + "\r\n";
+    std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + "\r\n" +
+        " Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\r\n" + rule +
+        " Trial 1       12/100      20/100    0.55 ( 0.25, 1.19) -0.080 (-0.181, 0.021)\r\n"
+        " Trial 2        0/40        0/40      not estimable      0.000 ( 0.000, 0.000)\r\n" + rule +
+        " M-H pooled                          0.55 ( 0.25, 1.19) -0.057 (-0.130, 0.015)\r\n";
+    EXPECT_EQ(in_a_file(data_of(2, counts), meta::meta_study_report), expected);
+}
+
+}  // namespace
