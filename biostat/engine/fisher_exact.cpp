@@ -1,0 +1,100 @@
+// Fisher's exact test of a 2 x 2 table whose smallest cell is at most 10.
+//
+// X is the smallest cell; given the margins it is hypergeometric. With x its observed value and
+// E = r c / N its expected value (r and c the totals of its row and column):
+//   one-sided P = P(X <= x) when x <= E, P(X >= x) when x > E;
+//   two-sided P = the sum over every table with these margins whose probability is at most that of
+//                 the observed table, "at most" with a relative tolerance of 1e-7 so that tables
+//                 equal up to rounding count as equal.
+// The probabilities are taken relative to the most probable table, each from its neighbour by the
+// ratio p(X+1) / p(X) = (r - X)(c - X) / ((X + 1)(N - r - c + X + 1)), in double precision; a walk
+// stops where they fall below 1e-300, so large counts neither underflow the observed table's share
+// nor cost more than a few thousand steps. Relative accuracy about 1e-12.
+#include <cmath>
+
+#include "biostat/engine/table_report.h"
+#include "shell/report_stream.h"
+
+namespace engine {
+namespace {
+
+struct margins_2x2 {
+    double r, c, n;  // row and column total of X, grand total
+    double lo, hi;   // the range of X
+};
+
+double ratio_up(const margins_2x2& g, double x) { return (g.r - x) * (g.c - x) / ((x + 1) * (g.n - g.r - g.c + x + 1)); }
+
+// Calls visit(X, p) for every table from the most probable one outwards, p relative to it.
+template <typename Visit>
+void walk(const margins_2x2& g, double mode, Visit visit) {
+    constexpr double negligible = 1e-300;
+    double p = 1;
+    for (double x = mode; x >= g.lo && p >= negligible; --x) {
+        visit(x, p);
+        if (x > g.lo) p /= ratio_up(g, x - 1);
+    }
+    p = 1;
+    for (double x = mode + 1; x <= g.hi; ++x) {
+        p *= ratio_up(g, x - 1);
+        if (p < negligible) break;
+        visit(x, p);
+    }
+}
+
+}  // namespace
+
+fisher_values fisher_p(float a, float b, float c, float d) {
+    fisher_values v{false, 1.0, 1.0};
+    if (!(a >= 0 && b >= 0 && c >= 0 && d >= 0)) return v;
+    // The smallest cell, the first of equals in the order a, b, c, d; then B shares its row, C its
+    // column and D is diagonal to it.
+    float cell[4] = {a, b, c, d};
+    int smallest = 0;
+    for (int k = 1; k < 4; ++k) {
+        if (cell[k] < cell[smallest]) smallest = k;
+    }
+    if (cell[smallest] > 10) return v;
+    static constexpr int order[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+    double whole[4];
+    for (int k = 0; k < 4; ++k) whole[k] = std::floor(cell[order[smallest][k]] + 0.5);
+    double xa = whole[0], xb = whole[1], xc = whole[2], xd = whole[3];
+
+    margins_2x2 g;
+    g.r = xa + xb;
+    g.c = xa + xc;
+    g.n = xa + xb + xc + xd;
+    g.lo = g.r + g.c - g.n > 0 ? g.r + g.c - g.n : 0;
+    g.hi = g.r < g.c ? g.r : g.c;
+    v.computed = true;
+    if (g.n <= 0 || g.hi <= g.lo) return v;  // one table only: P = 1
+
+    double mode = std::floor((g.r + 1) * (g.c + 1) / (g.n + 2));
+    if (mode > g.hi) mode = g.hi;
+    if (mode < g.lo) mode = g.lo;
+
+    double total = 0, observed = 0;
+    walk(g, mode, [&](double x, double p) {
+        total += p;
+        if (x == xa) observed = p;
+    });
+    bool lower_tail = xa <= g.r * g.c / g.n;
+    double limit = observed * (1 + 1e-7);
+    double one = 0, two = 0;
+    walk(g, mode, [&](double x, double p) {
+        if (lower_tail ? x <= xa : x >= xa) one += p;
+        if (p <= limit) two += p;
+    });
+    v.one_sided = one / total < 1 ? one / total : 1.0;
+    v.two_sided = two / total < 1 ? two / total : 1.0;
+    return v;
+}
+
+void fisher_exact(const count_matrix t) {
+    fisher_values v = fisher_p(t[1][1], t[1][2], t[2][1], t[2][2]);
+    if (!v.computed) return;
+    shell::report_printf(" Fisher's exact test (one sided):           P = %5.3f\n", v.one_sided);
+    shell::report_printf(" Fisher's exact test (two sided):           P = %5.3f\n", v.two_sided);
+}
+
+}  // namespace engine

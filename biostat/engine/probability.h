@@ -1,0 +1,28 @@
+// P values of Student's t and of chi-square, and the incomplete beta and gamma functions under them.
+#pragma once
+
+namespace engine {
+
+// Relative size of the term at which the series stop. The classic 1e-7 leaves the t tail at
+// 200 degrees of freedom 2e-5 off (the terms shrink slowly there); 1e-12 brings every P value to
+// within 1e-6 relative, the limit set by the constants of ln Gamma near 2.
+inline constexpr double series_tolerance = 1e-12;
+
+// Two-sided P(|T| > |t|) for Student's t with df degrees of freedom; NaN when df < 1 or t is NaN.
+double student_t_p(double t, int df);
+
+// Upper tail P(X > chi2) for chi-square with df degrees of freedom: 1 for chi2 <= 0, 0 above 179;
+// NaN when df < 1 or chi2 is NaN.
+double chi_square_p(double chi2, int df);
+
+// Helpers of the two, each in its own file. y is 1 - x, passed separately to keep its digits.
+double incomplete_beta(double x, double y, double a, double b);
+double beta_reduction_series(double x, double y, double a, double b);
+double beta_front_factor(double x, double y, double a, double b);
+double incomplete_gamma(double a, double x);
+double gamma_front_log(double x, double a);
+double log_gamma_near_2(double z);
+double log1p_minus_x(double u);
+double stirling_correction(double a);
+
+}  // namespace engine
