@@ -6,7 +6,6 @@
 #include "launcher/display.h"
 #include "launcher/main_menu.h"
 #include "launcher/title_screen.h"
-#include "platform/console.h"
 #include "platform/module_codes.h"
 #include "platform/process.h"
 
@@ -46,7 +45,6 @@ const start_entry start_table[6] = {
 };
 
 int module_start(const char* program_file, const char* argument) {
-    platform::console().present();  // the user sees "Loading program..." while the child loads
     return platform::program_start(program_file, argument);
 }
 

@@ -1,0 +1,182 @@
+// The launcher in a real terminal: title, menu, starting the module programs, failures reported,
+// and the terminal handed back usable.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace {
+
+const char* const bio_description = "Analysis of tables, proportions or means and linear regression analysis";
+
+// True when the pane shows the text of row with a grey background or in reverse video at column.
+bool highlighted_at(e2e::tmux_session& s, int row, int column) {
+    std::string line;
+    std::string all = s.tmux("capture-pane -p -e -t 0");
+    std::size_t start = 0;
+    for (int i = 0; i < row && start != std::string::npos; ++i) {
+        start = all.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return false;
+    line = all.substr(start, all.find('\n', start) - start);
+    // Walk the line: printable characters advance the column, SGR sequences set the state.
+    bool lit = false;
+    int col = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+            std::size_t end = line.find('m', i);
+            std::string params = line.substr(i + 2, end - i - 2);
+            std::regex number("\\d+");
+            for (auto it = std::sregex_iterator(params.begin(), params.end(), number); it != std::sregex_iterator(); ++it) {
+                int p = std::stoi(it->str());
+                if (p == 0 || p == 27 || p == 49) lit = false;
+                if (p == 7 || p == 47 || p == 107) lit = true;
+                if (p >= 40 && p <= 46) lit = false;
+            }
+            if (params.empty()) lit = false;
+            i = end;
+            continue;
+        }
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // UTF-8 continuation
+        if (col == column) return lit;
+        ++col;
+    }
+    return false;
+}
+
+class LauncherE2E : public ::testing::Test {
+protected:
+    e2e::tmux_session session;
+
+    void SetUp() override {
+        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it (scripts/deps.sh test)";
+        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
+        ASSERT_EQ(session.query("#{pane_width}x#{pane_height}"), "80x25");
+    }
+
+    void launch() {
+        session.type("clear; ./launcher; echo launcher-status=$?");
+        session.key("Enter");
+        ASSERT_TRUE(session.wait_for("Press any key to continue...", 23)) << session.screen();
+    }
+
+    // From the title screen to the menu, with a key that would quit if it reached the menu.
+    void to_menu() {
+        launch();
+        session.type("q");
+        ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
+        ASSERT_TRUE(session.wait_for(bio_description, 24)) << session.screen();
+    }
+
+    void back_at_menu_with_biostatistics() {
+        ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
+        ASSERT_TRUE(session.wait_for(bio_description, 24)) << session.screen();
+        EXPECT_TRUE(highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
+        EXPECT_FALSE(highlighted_at(session, 8, 30));
+    }
+};
+
+TEST_F(LauncherE2E, TitleScreenThenAnyKeyThenTheMenu) {
+    launch();
+    std::string title = session.screen();
+    EXPECT_NE(session.row(3).find("CORVALE"), std::string::npos) << title;
+    EXPECT_NE(session.row(1).find("╔═"), std::string::npos) << title;
+    EXPECT_EQ(session.row(12).find("Diskette conceived and programmed by"), 21u) << title;
+    EXPECT_EQ(session.query("#{cursor_y},#{cursor_x}"), "23,54");
+    session.type("q");  // consumed by the title screen
+    ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
+    ASSERT_TRUE(session.wait_for(bio_description, 24)) << session.screen();
+    std::string menu = session.screen();
+    EXPECT_EQ(session.row(6).find("Biostatistics"), 30u) << menu;
+    EXPECT_EQ(session.row(16).find("Quit"), 30u) << menu;
+    EXPECT_EQ(menu.find("launcher-status"), std::string::npos) << "the title key quit the launcher";
+    EXPECT_TRUE(highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
+    EXPECT_EQ(session.query("#{cursor_y},#{cursor_x}"), "24,78");
+    session.key("Down");
+    ASSERT_TRUE(session.wait_for("Decision trees and calculation of threshold values", 24)) << session.screen();
+    EXPECT_TRUE(highlighted_at(session, 8, 30));
+    EXPECT_FALSE(highlighted_at(session, 6, 30));
+}
+
+TEST_F(LauncherE2E, AMissingProgramGivesTheNotFoundMessage) {
+    session.file_remove("Z61SEG2.EXE");
+    to_menu();
+    session.type("m");
+    ASSERT_TRUE(session.wait_for("Program not found. Insert PROGRAM disk if appropriate. Press any key...", 24))
+        << session.screen();
+    EXPECT_EQ(session.row(24).find("Program not found."), 4u);
+    session.type("x");
+    back_at_menu_with_biostatistics();
+}
+
+TEST_F(LauncherE2E, AModuleProgramGetsTheScreenAndTheMenuComesBack) {
+    to_menu();
+    session.type("b");
+    ASSERT_TRUE(session.wait_for("Biostatistics", 1)) << session.screen();
+    ASSERT_TRUE(session.wait_for("<Esc>=Previous menu", 0)) << session.screen();
+    session.key("Escape");
+    back_at_menu_with_biostatistics();
+    struct part {
+        const char* key;
+        const char* title;
+    };
+    for (const part& p : {part{"m", "Meta-analysis"}, part{"l", "Literature searches"}}) {
+        session.type(p.key);
+        ASSERT_TRUE(session.wait_for(p.title, 1)) << session.screen();
+        session.key("Escape");
+        back_at_menu_with_biostatistics();
+    }
+}
+
+TEST_F(LauncherE2E, AChildThatFailsGivesTheExecutionErrorMessage) {
+    struct failing_child {
+        const char* name;
+        const char* script;
+    };
+    const failing_child children[] = {
+        {"exit code 3", "#!/bin/sh\nexit 3\n"},
+        {"killed by SIGTERM", "#!/bin/sh\nkill -TERM $$\n"},
+        {"killed by SIGINT", "#!/bin/sh\nkill -INT $$\n"},
+    };
+    to_menu();
+    for (const failing_child& child : children) {
+        session.file_write("Z61SEG2.EXE", child.script, true);
+        session.type("m");
+        ASSERT_TRUE(session.wait_for("Program execution error. Press any key to resume...", 24))
+            << child.name << "\n" << session.screen();
+        EXPECT_EQ(session.row(24).find("Program execution error."), 14u) << child.name;
+        session.type("q");  // dismisses the message only
+        ASSERT_TRUE(session.wait_gone("Program execution error.", 24)) << child.name;
+        back_at_menu_with_biostatistics();
+        EXPECT_EQ(session.screen().find("launcher-status"), std::string::npos) << child.name;
+    }
+}
+
+TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
+    to_menu();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("launcher-status=0")) << session.screen();
+    ASSERT_TRUE(session.wait_for(e2e::prompt)) << session.screen();
+    EXPECT_EQ(session.query("#{cursor_flag}"), "1") << "the cursor is hidden in the shell";
+    session.type("stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' | sort | tr '\\n' ' '; echo :stty-done");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for(":stty-done")) << session.screen();
+    std::string shown = session.screen();
+    std::size_t done = shown.rfind(":stty-done");
+    std::size_t line = shown.rfind('\n', done);
+    std::string modes = shown.substr(line + 1, done - line - 1);
+    EXPECT_EQ(modes, "echo icanon isig ") << shown;
+}
+
+TEST_F(LauncherE2E, Z61seg1WithoutAModuleCodeEndsAtOnceWithStatusZero) {
+    session.type("clear; ./Z61SEG1.EXE; echo s1=$?; ./Z61SEG1.EXE b extra; echo s2=$?; ./Z61SEG2.EXE 6; echo s3=$?");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("s3=")) << session.screen();
+    std::string shown = session.screen();
+    EXPECT_NE(shown.find("s1=0\ns2=0\ns3=0"), std::string::npos) << shown;
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// A real terminal for end-to-end tests: a private tmux server with one 80 x 25 pane running a shell
+// in a fresh directory that holds copies of the programs.
+#pragma once
+#include <string>
+
+namespace e2e {
+
+inline constexpr int wait_limit_ms = 20000;
+inline constexpr const char* prompt = "corvale-e2e$ ";
+
+struct tmux_session {
+    std::string socket;
+    std::string directory;
+    bool started = false;
+
+    tmux_session();   // the directory and the programs in it; the server is not started yet
+    ~tmux_session();  // kills the server and removes the directory
+
+    bool start();  // the server and the shell; true once the prompt shows
+    void type(const std::string& text);  // literal characters
+    void key(const char* name);          // a tmux key name: Enter, Escape, Up, F1, ...
+    std::string screen();                // the pane as text, one line per row
+    std::string row(int number);
+    std::string query(const char* format);  // tmux display -p of a format, trimmed
+    // Polls the pane until text shows (on row, or anywhere for -1); false after the time limit.
+    bool wait_for(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
+    bool wait_gone(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
+    void file_write(const char* name, const char* text, bool executable);
+    void file_remove(const char* name);
+    std::string tmux(const std::string& arguments);  // runs tmux on this server, gives its output
+};
+
+bool tmux_present();
+
+}  // namespace e2e
