@@ -1,0 +1,134 @@
+// The trial file's two records, byte for byte, and the three ways the module writes and reads it.
+#include "trials/trial_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "trials/file_descriptor.h"
+
+namespace trials {
+namespace {
+
+void put_le32(unsigned char* out, std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+void put_le16(unsigned char* out, std::int16_t value) {
+    auto bits = static_cast<std::uint16_t>(value);
+    out[0] = static_cast<unsigned char>(bits);
+    out[1] = static_cast<unsigned char>(bits >> 8);
+}
+
+std::int32_t get_le32(const unsigned char* in) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[i]) << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+std::int16_t get_le16(const unsigned char* in) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
+}
+
+// width characters of text (blanks after its end), then NUL bytes up to size.
+void put_text(unsigned char* out, const char* text, int width, int size) {
+    int k = 0;
+    for (; k < width && text[k] != '\0'; ++k) out[k] = static_cast<unsigned char>(text[k]);
+    for (; k < width; ++k) out[k] = ' ';
+    for (; k < size; ++k) out[k] = 0;
+}
+
+// width characters into text and its NUL; a NUL inside the width reads as a blank.
+void get_text(const unsigned char* in, int width, char* text) {
+    for (int k = 0; k < width; ++k) text[k] = in[k] == 0 ? ' ' : static_cast<char>(in[k]);
+    text[width] = '\0';
+}
+
+constexpr int name_offset = 4;
+constexpr int name_size = treatment_name_width + 1;
+constexpr int chart_offset = patient_field_width + 1;
+constexpr int treatment_offset = 2 * (patient_field_width + 1);
+constexpr int time_offset = treatment_offset + 2;
+constexpr int time_size = patient_record_size - time_offset;
+
+}  // namespace
+
+void trial_header_to_bytes(const trial_header& header, unsigned char* out) {
+    put_le32(out, header.treatment_count);
+    for (int t = 0; t < treatment_limit; ++t) {
+        put_text(out + name_offset + name_size * t, header.treatment_names[t], treatment_name_width, name_size);
+    }
+}
+
+void trial_header_from_bytes(const unsigned char* in, trial_header& header) {
+    header.treatment_count = get_le32(in);
+    for (int t = 0; t < treatment_limit; ++t) {
+        get_text(in + name_offset + name_size * t, treatment_name_width, header.treatment_names[t]);
+    }
+}
+
+void patient_record_to_bytes(const patient_record& patient, unsigned char* out) {
+    put_text(out, patient.patient_name, patient_field_width, patient_field_width + 1);
+    put_text(out + chart_offset, patient.chart_number, patient_field_width, patient_field_width + 1);
+    put_le16(out + treatment_offset, patient.treatment);
+    put_text(out + time_offset, patient.randomization_time, randomization_time_width, time_size);
+}
+
+void patient_record_from_bytes(const unsigned char* in, patient_record& patient) {
+    get_text(in, patient_field_width, patient.patient_name);
+    get_text(in + chart_offset, patient_field_width, patient.chart_number);
+    patient.treatment = get_le16(in + treatment_offset);
+    get_text(in + time_offset, randomization_time_width, patient.randomization_time);
+}
+
+void trial_file_name(int number, char* out) { std::snprintf(out, 10, "CLI%d.DAT", number); }
+
+off_t patient_record_offset(off_t k) { return trial_header_size + patient_record_size * k; }
+
+off_t patient_record_count(off_t size) {
+    return size < trial_header_size ? 0 : (size - trial_header_size) / patient_record_size;
+}
+
+int trial_header_read(int number, trial_header& header) {
+    char name[10];
+    trial_file_name(number, name);
+    file_descriptor file(::open(name, O_RDONLY));
+    unsigned char bytes[trial_header_size];
+    if (!file.is_open() || read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
+    trial_header_from_bytes(bytes, header);
+    return 0;
+}
+
+int trial_header_write(int number, const trial_header& header) {
+    char name[10];
+    trial_file_name(number, name);
+    // Update in place: in append mode every byte would land at the end, after the patients.
+    file_descriptor file(::open(name, O_RDWR | O_CREAT, 0666));
+    if (!file.is_open()) return -2;
+    unsigned char bytes[trial_header_size];
+    trial_header_to_bytes(header, bytes);
+    if (write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
+    return 0;
+}
+
+int patient_record_append(int number, const patient_record& patient) {
+    char name[10];
+    trial_file_name(number, name);
+    file_descriptor file(::open(name, O_RDWR));
+    struct stat status {};
+    if (!file.is_open() || ::fstat(file.fd, &status) != 0 || status.st_size < trial_header_size) return -2;
+    // After the last whole record: a torn record left by an earlier failure is written over.
+    off_t at = patient_record_offset(patient_record_count(status.st_size));
+    unsigned char bytes[patient_record_size];
+    patient_record_to_bytes(patient, bytes);
+    if (write_whole(file.fd, bytes, sizeof bytes, at) != 0) {
+        if (::ftruncate(file.fd, at) != 0) return -2;  // the list reads whole records only
+        return -2;
+    }
+    return 0;
+}
+
+}  // namespace trials
