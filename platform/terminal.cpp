@@ -1,0 +1,160 @@
+// The terminal backend's lifecycle: taking the terminal over, handing it to a child program and
+// back, and giving it back as found.
+#include "platform/terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_state.h"
+
+namespace platform {
+
+volatile std::sig_atomic_t terminal_started = 0;
+volatile std::sig_atomic_t terminal_suspended = 0;
+
+namespace {
+
+terminal_state state;
+bool exit_hook_set = false;
+
+void terminal_suspend() {
+    if (!terminal_started || terminal_suspended) return;
+    std::string out = state.caps.reset + state.caps.show_cursor;
+    terminal_write(out.data(), static_cast<int>(out.size()));
+    terminal_found_mode();
+    terminal_suspended = 1;
+}
+
+void terminal_resume() {
+    if (!terminal_started || !terminal_suspended) return;
+    terminal_suspended = 0;
+    terminal_raw_mode();
+    terminal_repaint();
+}
+
+const console_backend terminal_backend{terminal_present, terminal_read_key, terminal_suspend, terminal_resume};
+
+bool utf8_locale() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// Reset, cursor shown, the cursor below the 25 rows: what a signal handler sends on the way out.
+void build_restore() {
+    std::string out = state.caps.reset + state.caps.show_cursor + state.caps.move(screen_rows - 1, 0) + "\r\n";
+    std::size_t length = out.size() < sizeof state.restore ? out.size() : sizeof state.restore;
+    std::memcpy(state.restore, out.data(), length);
+    state.restore_length = static_cast<int>(length);
+}
+
+}  // namespace
+
+terminal_state& terminal() { return state; }
+
+void terminal_write(const char* bytes, int length) {
+    while (length > 0) {
+        ssize_t n = write(STDOUT_FILENO, bytes, static_cast<std::size_t>(length));
+        if (n > 0) {
+            bytes += n;
+            length -= static_cast<int>(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            poll(&out, 1, 100);
+        } else if (n < 0 && errno != EINTR) {
+            return;  // the terminal is gone
+        }
+    }
+}
+
+// Keys byte for byte: no echo, no line editing, no signals from Ctrl-C, no CR to LF translation.
+void terminal_raw_mode() {
+    termios raw = state.found;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+}
+
+void terminal_found_mode() { tcsetattr(STDIN_FILENO, TCSADRAIN, &state.found); }
+
+void terminal_measure() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        state.rows = size.ws_row;
+        state.cols = size.ws_col;
+    } else {
+        state.rows = screen_rows;
+        state.cols = screen_cols;
+    }
+}
+
+void terminal_present() {
+    if (!terminal_started || terminal_suspended) return;
+    std::string out;
+    if (state.rows < screen_rows || state.cols < screen_cols) {
+        if (state.notice_shown) return;
+        paint_notice(state.paint, state.caps, state.rows, state.cols, out);
+        state.notice_shown = true;
+    } else {
+        state.notice_shown = false;
+        paint_screen(state.paint, state.caps, video_memory(), cursor_row(), cursor_col(), cursor_visible(), out);
+    }
+    terminal_write(out.data(), static_cast<int>(out.size()));
+}
+
+void terminal_repaint() {
+    terminal_measure();
+    paint_forget(state.paint);
+    state.notice_shown = false;
+    terminal_present();
+}
+
+bool terminal_start() {
+    if (terminal_started) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    if (tcgetattr(STDIN_FILENO, &state.found) != 0) return false;
+    if (pipe2(state.wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    terminal_caps_load(state.caps, utf8_locale());
+    build_restore();
+    terminal_measure();
+    paint_forget(state.paint);
+    state.notice_shown = false;
+    terminal_suspended = 0;
+    terminal_started = 1;
+    terminal_signals_install();
+    if (!exit_hook_set) exit_hook_set = std::atexit(terminal_end) == 0;
+    terminal_raw_mode();
+    console_use(&terminal_backend);
+    return true;
+}
+
+void terminal_end() {
+    if (!terminal_started) return;
+    if (!terminal_suspended) terminal_present();
+    std::string out = state.caps.reset + state.caps.show_cursor;
+    terminal_write(out.data(), static_cast<int>(out.size()));
+    terminal_started = 0;
+    terminal_suspended = 0;
+    terminal_found_mode();
+    close(state.wake[0]);
+    close(state.wake[1]);
+    state.wake[0] = state.wake[1] = -1;
+    console_use(nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// Terminfo capabilities turned into the painter's control strings, padding removed.
+#include "platform/terminal_caps.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+
+std::string* collecting = nullptr;
+
+int collect(int ch) {
+    collecting->push_back(static_cast<char>(ch));
+    return ch;
+}
+
+bool present(const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); }
+
+// A capability as the bytes to send: tputs drops the padding marks ("$<5>") terminfo may hold.
+std::string send_form(const char* cap) {
+    std::string out;
+    if (!present(cap)) return out;
+    collecting = &out;
+    tputs(cap, 1, collect);
+    collecting = nullptr;
+    return out;
+}
+
+const char* cap_string(const char* name) { return tigetstr(const_cast<char*>(name)); }
+
+std::string terminfo_move(int row, int col) {
+    return send_form(tiparm(cap_string("cup"), row, col));
+}
+
+std::string terminfo_colours(int fg, int bg) {
+    return send_form(tiparm(cap_string("setaf"), fg)) + send_form(tiparm(cap_string("setab"), bg));
+}
+
+std::string ansi_move(int row, int col) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\x1b[%d;%dH", row + 1, col + 1);
+    return text;
+}
+
+std::string ansi_colours(int fg, int bg) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\x1b[3%d;4%dm", fg & 7, bg & 7);
+    return text;
+}
+
+bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+}  // namespace
+
+void terminal_caps_ansi(terminal_caps& caps, bool utf8) {
+    caps = terminal_caps{};
+    caps.move = ansi_move;
+    caps.colours = ansi_colours;
+    caps.reset = "\x1b[0m";
+    caps.bold = "\x1b[1m";
+    caps.reverse = "\x1b[7m";
+    caps.hide_cursor = "\x1b[?25l";
+    caps.show_cursor = "\x1b[?25h";
+    caps.clear = "\x1b[H\x1b[2J";
+    caps.utf8 = utf8;
+}
+
+void terminal_caps_load(terminal_caps& caps, bool utf8) {
+    int error = 0;
+    if (setupterm(nullptr, 1, &error) != OK || !present(cap_string("cup"))) {
+        terminal_caps_ansi(caps, utf8);
+        return;
+    }
+    caps = terminal_caps{};
+    caps.move = terminfo_move;
+    int colours = tigetnum(const_cast<char*>("colors"));
+    bool has_colour = colours >= 8 && present(cap_string("setaf")) && present(cap_string("setab"));
+    caps.colours = has_colour ? terminfo_colours : nullptr;
+    caps.sixteen_colours = colours >= 16;
+    caps.reset = send_form(cap_string("sgr0"));
+    caps.bold = send_form(cap_string("bold"));
+    caps.reverse = send_form(cap_string("rev"));
+    caps.hide_cursor = send_form(cap_string("civis"));
+    caps.show_cursor = send_form(cap_string("cnorm"));
+    caps.clear = send_form(cap_string("clear"));
+    if (caps.clear.empty()) caps.clear = terminfo_move(0, 0) + send_form(cap_string("ed"));
+    caps.utf8 = utf8;
+    caps.last_cell_scrolls = flag("am") && !flag("xenl");
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// What the terminal backend knows while it runs, shared by its lifecycle, output and input files.
+#pragma once
+#include <termios.h>
+
+#include <csignal>
+
+#include "platform/terminal_paint.h"
+
+namespace platform {
+
+struct terminal_state {
+    termios found{};          // the tty modes as they were found, given back on every way out
+    terminal_caps caps;
+    paint_state paint;
+    int rows = screen_rows, cols = screen_cols;
+    bool notice_shown = false;  // the terminal is too small and says so
+    int wake[2] = {-1, -1};     // self-pipe: 'w' resized, 'c' continued after a stop
+    char restore[256]{};        // reset, cursor shown, below the screen: sent from signal handlers
+    int restore_length = 0;
+};
+
+terminal_state& terminal();
+
+// Set from signal handlers too: started between terminal_start and terminal_end, suspended while
+// a child program has the terminal.
+extern volatile std::sig_atomic_t terminal_started;
+extern volatile std::sig_atomic_t terminal_suspended;
+
+void terminal_write(const char* bytes, int length);
+void terminal_raw_mode();
+void terminal_found_mode();
+void terminal_measure();   // the terminal's rows and columns now
+void terminal_present();   // the cells to the terminal, or the notice when it is too small
+void terminal_repaint();   // everything sent again (after a resize or a stop)
+int terminal_read_key();   // one key code, repainting on resize meanwhile
+
+void terminal_signals_install();
+
+}  // namespace platform
