@@ -1,0 +1,27 @@
+// What the four kinds of biostatistics data set share: name fields of 11 bytes, the limits,
+// and the results of reading a data file.
+#pragma once
+
+namespace shell {
+
+inline constexpr int name_size = 11;     // 10 characters padded with blanks, then a NUL
+inline constexpr int title_size = 61;    // 60 characters padded with blanks, then a NUL
+inline constexpr int point_rows = 200;   // rows of the data-point grids
+inline constexpr int table_limit = 5;    // rows, columns and groups of tables and proportions
+
+// Results of the read and write operations (each shows its own message first):
+//   0 done;
+//  -1 the data file is missing ("These data are no longer on disk!", the data set is left as it
+//     was) or damaged ("These data are damaged on disk!", the data set is cleared, title kept);
+//  -2 the data file could not be written ("Unable to write on the disk"): nothing was saved and
+//     the catalogue is untouched; also when the catalogue title could not be updated after the
+//     data file was written (catalogue_update has shown the same message).
+inline constexpr int data_missing = -1;
+inline constexpr int data_not_written = -2;
+
+// Sets a name field to 10 blanks and a NUL.
+void name_blank(char* name);
+// Sets a title to 60 blanks and a NUL.
+void title_blank(char* title);
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+// Fault injection for the write paths of the data files, catalogues and reports: tests make the
+// n-th step from now (opening, each write, flushing, syncing, closing, renaming) fail as a full
+// or write-protected disk would.
+#pragma once
+
+namespace shell {
+
+// The n-th step from now fails (1 the next one); 0 makes none fail. Every step after the
+// failing one succeeds again.
+void file_fault_at(int n);
+
+// Counts one step of a write path; true when it must fail.
+bool file_fault_step();
+
+// Steps counted since the last file_fault_at.
+int file_fault_steps();
+
+}  // namespace shell
