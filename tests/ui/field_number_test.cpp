@@ -1,0 +1,190 @@
+// field_real and field_integer: drawing, the missing value, typing rules, and committing.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/field.h"
+
+namespace {
+
+using platform::key_backspace;
+using platform::key_enter;
+
+constexpr int row = 6, col = 11;  // 1-based: screen row 5, column 10
+const double missing = ui::missing_real();
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+double edit_real(double start, int w, std::vector<int> keys, int* key_out = nullptr) {
+    ui_test::start();
+    for (int key : keys) platform::memory_keys({key});
+    double value = start;
+    int key = ui::field_real(&value, w, row, col, "flo.hlp", ui::mode_edit);
+    if (key_out != nullptr) *key_out = key;
+    return value;
+}
+
+std::int32_t edit_integer(std::int32_t start, int w, std::vector<int> keys) {
+    ui_test::start();
+    for (int key : keys) platform::memory_keys({key});
+    std::int32_t value = start;
+    ui::field_integer(&value, w, row, col, "int.hlp", ui::mode_edit);
+    return value;
+}
+
+TEST(FieldNumber, MissingValuesHaveTheirBitPatterns) {
+    EXPECT_EQ(bits(ui::missing_real()), 0xC6393E5939A08CE4u);
+    EXPECT_TRUE(ui::is_missing(ui::missing_real()));
+    EXPECT_FALSE(ui::is_missing(-2e30));
+    EXPECT_FALSE(ui::is_missing(0.0));
+    EXPECT_EQ(ui::missing_integer, -1000000);
+    EXPECT_TRUE(ui::is_missing(std::int32_t{-1000000}));
+}
+
+TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
+    struct case_t { double value; int w; const char* text; };
+    const case_t cases[] = {
+        {2.5, 8, "_____2.5 "},
+        {missing, 8, "________ "},
+        {-12, 5, "__-12 "},
+        {0, 7, "______0 "},
+        {1.234567, 8, "_1.23457 "},       // six significant digits
+        {-1.234567, 8, "-1.23457 "},
+        {3.14159265, 5, "3.142 "},        // as many digits as fit
+        {0.125, 5, "0.125 "},
+        {1234567.0, 8, "******** "},      // only an exponent form would fit
+        {123456.0, 5, "***** "},
+        {99999.7, 5, "***** "},           // rounds up to a number that needs an exponent
+        {0.00001, 8, "******** "},
+        {0.0001234, 5, "***** "},
+        {0.0001234, 9, "0.0001234 "},
+    };
+    for (const case_t& c : cases) {
+        ui_test::start();
+        platform::memory_keys({'9'});
+        double value = c.value;
+        EXPECT_EQ(ui::field_real(&value, c.w, row, col, "flo.hlp", ui::mode_display), 0);
+        EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
+        EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 5, 10, c.w + 1, 0x07));
+        EXPECT_EQ(bits(value), bits(c.value));
+        EXPECT_EQ(platform::memory_keys_left(), 1);
+    }
+    struct int_case_t { std::int32_t value; int w; const char* text; };
+    const int_case_t int_cases[] = {
+        {5, 5, "____5 "}, {-1000000, 5, "_____ "}, {-1234, 5, "-1234 "}, {99999, 5, "99999 "},
+        {123456, 5, "***** "}, {7, 1, "7 "}, {12, 1, "* "}, {-1000000, 1, "_ "},
+    };
+    for (const int_case_t& c : int_cases) {
+        ui_test::start();
+        std::int32_t value = c.value;
+        EXPECT_EQ(ui::field_integer(&value, c.w, row, col, "int.hlp", ui::mode_display), 0);
+        EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(FieldNumber, TypingIntoARealField) {
+    struct case_t { double start; int w; std::vector<int> keys; double want; };
+    const case_t cases[] = {
+        {2.5, 8, {key_enter}, 2.5},
+        {2.5, 8, {'3', key_enter}, 3},
+        {missing, 8, {'-', '1', '2', key_enter}, -12},
+        {missing, 8, {'-', '-', '1', key_enter}, -1},
+        {missing, 8, {'1', '-', '2', key_enter}, 12},
+        {missing, 3, {' ', ' ', '-', '5', key_enter}, 5},       // no "-" in the last position
+        {missing, 3, {' ', '-', '5', key_enter}, -5},
+        {4, 8, {' ', ' ', key_enter}, missing},                  // only blanks: left empty
+        {4, 8, {' ', '7', key_enter}, 7},
+        {7.25, 8, {'1', '2', key_backspace, key_backspace, key_enter}, 7.25},
+        {7.25, 8, {'1', '2', key_backspace, '5', key_enter}, 15},
+        {missing, 8, {'1', '.', '5', '.', '2', key_enter}, 1.52},
+        {missing, 8, {'.', '5', key_enter}, 0.5},
+        {missing, 8, {'1', '.', key_backspace, '.', '2', key_enter}, 1.2},
+        {4, 8, {'.', key_enter}, 4},                             // nothing to read
+        {4, 8, {'-', key_enter}, 4},
+        {missing, 8, {'-', key_enter}, missing},
+        {missing, 8, {'1', 'e', '5', 'x', key_enter}, 15},       // letters are ignored
+        {missing, 3, {'1', '2', '3', '4', key_enter}, 123},
+        {missing, 8, {'-', key_backspace, '-', '3', key_enter}, -3},
+        {2.5, 8, {key_backspace, key_enter}, 2.5},
+    };
+    for (const case_t& c : cases) {
+        double got = edit_real(c.start, c.w, c.keys);
+        EXPECT_EQ(bits(got), bits(c.want)) << c.keys.size() << " keys from " << c.start << ": got " << got;
+        EXPECT_EQ(platform::memory_keys_left(), 0);
+    }
+}
+
+TEST(FieldNumber, TypingIntoAnIntegerField) {
+    struct case_t { std::int32_t start; int w; std::vector<int> keys; std::int32_t want; };
+    const case_t cases[] = {
+        {9, 5, {key_enter}, 9},
+        {9, 5, {'-', '5', key_enter}, -5},
+        {9, 5, {'1', '.', '5', key_enter}, 15},           // no decimal point in an integer
+        {9, 5, {' ', ' ', ' ', key_enter}, ui::missing_integer},
+        {9, 5, {'4', key_backspace, key_enter}, 9},
+        {9, 1, {'-', '3', key_enter}, 3},                  // a one-wide field takes no sign
+        {9, 12, {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', key_enter}, 9},  // beyond 32 bits
+        {9, 12, {'-', '2', '1', '4', '7', '4', '8', '3', '6', '4', '8', key_enter}, INT32_MIN},
+    };
+    for (const case_t& c : cases) EXPECT_EQ(edit_integer(c.start, c.w, c.keys), c.want) << c.keys.size() << " keys";
+}
+
+TEST(FieldNumber, EveryEndingKeyIsReturnedAndCommitsTheTyping) {
+    const int ending[] = {27, 13, 328, 336, 331, 333, 316, 324};
+    for (int end : ending) {
+        int key = 0;
+        double got = edit_real(1, 5, {platform::key_home, platform::key_tab, 339, '9', end}, &key);
+        EXPECT_EQ(key, end);
+        EXPECT_EQ(got, 9.0) << end;
+        EXPECT_EQ(platform::memory_keys_left(), 0);
+        EXPECT_EQ(platform::screen_bytes(5, 10, 6), "____9 ");
+    }
+}
+
+TEST(FieldNumber, AFieldLeftWithoutTypingKeepsItsValueBitForBit) {
+    const double values[] = {1.234567, 1234567.0, 0.1 + 0.2, -3.000000001, 1e-9, missing};
+    for (double v : values) {
+        for (int end : {13, 27, 331, 333}) {
+            double got = edit_real(v, 8, {end});
+            EXPECT_EQ(bits(got), bits(v)) << v;
+        }
+    }
+    EXPECT_EQ(edit_integer(123456, 5, {13}), 123456);
+}
+
+TEST(FieldNumber, TheSoftCursorAndTheFirstKeyWipingTheOldValue) {
+    ui_test::start();
+    platform::memory_keys({'4', '2', key_backspace, '7', '1', '5', '6', key_enter});
+    double value = 2.5;
+    ui::field_real(&value, 4, row, col, "flo.hlp", ui::mode_edit);
+    const auto& s = ui_test::shots;
+    ASSERT_EQ(s.size(), 8u);
+    // Before any key: the value, the cursor on its first cell.
+    EXPECT_EQ(ui_test::shot_bytes(s[0], 5, 10, 5), "_2.5 ");
+    EXPECT_EQ(ui_test::shot_attr(s[0], 5, 10), 0x70);
+    EXPECT_EQ(ui_test::shot_attr(s[0], 5, 11), 0x07);
+    // "4": the old value gone, the cursor on the next cell.
+    EXPECT_EQ(ui_test::shot_bytes(s[1], 5, 10, 5), "4___ ");
+    EXPECT_EQ(ui_test::shot_attr(s[1], 5, 10), 0x07);
+    EXPECT_EQ(ui_test::shot_attr(s[1], 5, 11), 0x70);
+    // Backspace after "42": the cursor back on the cell it emptied.
+    EXPECT_EQ(ui_test::shot_bytes(s[3], 5, 10, 2), "4 ");
+    EXPECT_EQ(ui_test::shot_attr(s[3], 5, 11), 0x70);
+    EXPECT_EQ(ui_test::shot_char(s[3], 5, 12), '_');
+    EXPECT_EQ(ui_test::shot_attr(s[3], 5, 12), 0x07);
+    // A full field: the cursor on the blank behind it; one more digit is refused.
+    EXPECT_EQ(ui_test::shot_bytes(s[6], 5, 10, 5), "4715 ");
+    EXPECT_EQ(ui_test::shot_attr(s[6], 5, 14), 0x70);
+    EXPECT_TRUE(s[7] == s[6]);
+    EXPECT_EQ(value, 4715);
+    EXPECT_EQ(platform::screen_bytes(5, 10, 5), "4715 ");
+    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 5, 10, 5, 0x07));
+}
+
+}  // namespace
