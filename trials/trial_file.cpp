@@ -125,7 +125,7 @@ int patient_record_append(int number, const patient_record& patient) {
     unsigned char bytes[patient_record_size];
     patient_record_to_bytes(patient, bytes);
     if (write_whole(file.fd, bytes, sizeof bytes, at) != 0) {
-        if (::ftruncate(file.fd, at) != 0) return -2;  // the list reads whole records only
+        [[maybe_unused]] int cut = ::ftruncate(file.fd, at);  // failing too, the list still reads whole records
         return -2;
     }
     return 0;

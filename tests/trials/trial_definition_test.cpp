@@ -1,0 +1,122 @@
+// The definition steps on the memory console: the number check, the question about fewer
+// treatments, and the start on the last name when coming back from the patient fields.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "tests/trials/scratch_dir.h"
+#include "tests/trials/trial_screen.h"
+#include "trials/trial_definition.h"
+#include "trials/trial_state.h"
+
+namespace {
+
+using namespace platform;
+using trials_test::box_shot;
+using trials_test::shot_dump;
+using trials_test::shots;
+
+const std::vector<std::string> count_error = {"The number of treatments must", "  be between 1 and 9. Retry."};
+const std::vector<std::string> reduce_question = {"Are you sure you want to reduce the number of treatments?"};
+
+void trial_of(int count) {
+    trials::trial_clear();
+    trials::trial.header.treatment_count = count;
+    for (int t = 0; t < trials::treatment_limit; ++t) std::snprintf(trials::trial.header.treatment_names[t], 11, "Drug %-5d", t + 1);
+}
+
+TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
+    // '0' and a lone blank (the empty field) are refused; '3' is then taken.
+    for (const char* typed : {"0", " "}) {
+        trials_test::screen_start();
+        trial_of(1);
+        memory_keys({key_enter});
+        memory_type(typed);
+        memory_keys({key_enter, key_space});  // the box, closed by the blank
+        memory_type("3");
+        memory_keys({key_enter, key_esc});
+        EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+        int box = box_shot("ERROR", count_error);
+        EXPECT_GE(box, 0) << "typed '" << typed << "'\n" << shot_dump(static_cast<int>(shots.size()) - 1);
+        EXPECT_EQ(trials::trial.header.treatment_count, 3);
+        // The three name fields are drawn after the number was taken.
+        EXPECT_EQ(char_at(12, 7), 'T');
+        EXPECT_EQ(screen_bytes(12, 7, 12), "Treatment 3:");
+        EXPECT_EQ(screen_bytes(13, 7, 12), std::string(12, '\xC4'));
+    }
+}
+
+TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
+    struct reduction {
+        std::initializer_list<int> keys;
+        int count;
+        bool asked;
+    };
+    const reduction cases[] = {
+        {{key_enter, '3', key_enter, 'n', key_esc}, 5, true},                            // No puts 5 back
+        {{key_enter, '3', key_enter, 'y', key_esc}, 3, true},                            // Yes keeps 3
+        {{key_enter, '7', key_enter, key_esc}, 7, false},                                // more: no question
+        {{key_enter, '0', key_enter, key_space, '2', key_enter, 'n', key_esc}, 5, true},  // asked after the error too
+    };
+    for (const reduction& r : cases) {
+        trials_test::screen_start();
+        trial_of(5);
+        memory_keys(r.keys);
+        EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+        EXPECT_EQ(trials::trial.header.treatment_count, r.count);
+        int question = box_shot("CONFIRM", reduce_question);
+        EXPECT_EQ(question >= 0, r.asked) << shot_dump(static_cast<int>(shots.size()) - 1);
+        if (r.count == 5 && r.asked) {
+            // The field shows the old number again, edited anew.
+            EXPECT_EQ(trials_test::shot_bytes(shots.back(), 7, 27, 1), "5");
+            EXPECT_EQ(trials_test::shot_attr(shots.back(), 7, 27), 0x70);
+        }
+    }
+}
+
+TEST(TrialDefinition, FromIdentificationStartsOnTheLastName) {
+    trials_test::screen_start();
+    trial_of(4);
+    memory_type("X");
+    memory_keys({key_enter});
+    EXPECT_EQ(trials::trial_definition_edit(true), key_enter);
+    // The soft cursor was on the first character of the fourth name, row 13 column 20.
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(trials_test::shot_attr(shots.front(), 13, 20), 0x70) << shot_dump(0);
+    EXPECT_EQ(trials_test::shot_bytes(shots.front(), 13, 7, 12), "Treatment 4:");
+    EXPECT_STREQ(trials::trial.header.treatment_names[3], "Xrug 4    ");
+    EXPECT_STREQ(trials::trial.header.treatment_names[0], "Drug 1    ");
+}
+
+TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
+    // Without from_identification F5 stays on the title; Esc then abandons.
+    trials_test::screen_start();
+    trial_of(2);
+    memory_keys({key_f5, key_esc});
+    EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+    EXPECT_EQ(memory_keys_left(), 0);
+    // From identification F5 lists at once, also from the number with an invalid value.
+    trials_test::screen_start();
+    trial_of(2);
+    memory_keys({key_up, key_up, '0', key_f5});
+    EXPECT_EQ(trials::trial_definition_edit(true), key_f5);
+    EXPECT_FALSE(trials::treatment_count_valid());
+}
+
+TEST(TrialDefinition, ShowDrawsEveryPartWithoutWaiting) {
+    trials_test::screen_start();
+    trial_of(2);
+    std::memcpy(trials::trial.title, "Aspirin after infarction", 24);
+    trials::trial_definition_show();
+    EXPECT_EQ(memory_presents(), 0);
+    EXPECT_EQ(screen_bytes(3, 32, 11), "Trial title");
+    EXPECT_EQ(screen_bytes(4, 8, 24), "Aspirin after infarction");
+    EXPECT_EQ(screen_bytes(7, 5, 23), "Number of treatments: 2");
+    EXPECT_EQ(screen_bytes(11, 7, 23), "Treatment 2: Drug 2    ");
+    EXPECT_EQ(screen_bytes(8, 41, 14), "Patient name: ");
+    EXPECT_EQ(screen_bytes(9, 41, 14), "Chart number: ");
+    EXPECT_EQ(attr_at(3, 32), 0x07);  // titles in normal video when only shown
+}
+
+}  // namespace

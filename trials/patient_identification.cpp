@@ -1,0 +1,93 @@
+// The identification fields, their checks, and randomizing: draw, record, then announce.
+#include "trials/patient_identification.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "shell/date_time_text.h"
+#include "trials/generator.h"
+#include "trials/trial_state.h"
+#include "ui/box.h"
+#include "ui/field.h"
+
+namespace trials {
+namespace {
+
+int identification_form(int mode) {
+    char* values[2] = {trial.patient_name, trial.chart_number};
+    const char* labels[2] = {"Patient name: ", "Chart number: "};
+    return ui::field_text("New patient identification", 8, 40, 2, patient_field_width, values, labels, 0, 0, mode);
+}
+
+bool blank(const char* field, int width) {
+    for (int k = 0; k < width; ++k) {
+        if (field[k] != ' ' && field[k] != '\0') return false;
+    }
+    return true;
+}
+
+void unidentified_box() {
+    const char* lines[3] = {"The information supplied so far is insufficient",
+                            "to identify the patient. You must supply either",
+                            "a name or a chart number to randomize a patient."};
+    ui::message_box("UNIDENTIFIED PATIENT", 3, lines);
+}
+
+bool randomizing_confirmed() {
+    const char* lines[1] = {"Are you sure you want to randomize this patient?"};
+    return ui::confirm_box("CONFIRM", 1, lines, ui::choice_yes) == ui::choice_yes;
+}
+
+void treatment_box(int treatment) {
+    char announcement[48];
+    std::snprintf(announcement, sizeof announcement, "This patient will receive treatment %d.", treatment);
+    const char* lines[3] = {"                                      ", announcement, " "};
+    ui::message_box("PLEASE NOTE", 3, lines);
+}
+
+void disk_full_box() {
+    const char* lines[1] = {"Unable to write on the disk"};
+    ui::message_box("", 1, lines);
+}
+
+}  // namespace
+
+bool patient_identified() {
+    return !blank(trial.patient_name, patient_field_width) || !blank(trial.chart_number, patient_field_width);
+}
+
+void patient_identification_show() { identification_form(ui::mode_display); }
+
+identification_result patient_identification() {
+    for (;;) {
+        int key = identification_form(ui::mode_edit);
+        if (key == platform::key_esc) return identification_menu;
+        if (key == platform::key_f5) return identification_list;
+        if (key == platform::key_up) return identification_definition;
+        if (key != platform::key_enter && key != platform::key_down) continue;
+        if (!patient_identified()) {
+            unidentified_box();
+            continue;
+        }
+        if (randomizing_confirmed()) patient_randomize();
+        return identification_menu;
+    }
+}
+
+int patient_randomize() {
+    patient_record& patient = trial.patient;
+    std::memcpy(patient.patient_name, trial.patient_name, sizeof patient.patient_name);
+    std::memcpy(patient.chart_number, trial.chart_number, sizeof patient.chart_number);
+    patient.treatment = static_cast<std::int16_t>(randomize_treatment(trial.header.treatment_count));
+    shell::date_time_now(patient.randomization_time);
+    // Announced only once on disk: a patient told a treatment that was never recorded would be lost.
+    if (patient_record_append(trial.record.number, patient) != 0) {
+        disk_full_box();
+        return -2;
+    }
+    treatment_box(patient.treatment);
+    return 0;
+}
+
+}  // namespace trials

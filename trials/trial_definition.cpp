@@ -1,0 +1,131 @@
+// The definition steps: the title form, the number of treatments with its checks, the names form.
+#include "trials/trial_definition.h"
+
+#include "platform/key_codes.h"
+#include "trials/patient_identification.h"
+#include "trials/trial_state.h"
+#include "ui/box.h"
+#include "ui/field.h"
+#include "ui/screen.h"
+
+namespace trials {
+namespace {
+
+enum definition_step { step_title, step_count, step_names, step_done };
+
+const char* const treatment_labels[treatment_limit] = {"Treatment 1:", "Treatment 2:", "Treatment 3:",
+                                                       "Treatment 4:", "Treatment 5:", "Treatment 6:",
+                                                       "Treatment 7:", "Treatment 8:", "Treatment 9:"};
+
+int title_form(int mode) {
+    char* values[1] = {trial.title};
+    const char* labels[1] = {""};
+    return ui::field_text("Trial title", 4, 6, 1, shell::title_width, values, labels, 0, 0, mode);
+}
+
+int count_field(int mode) {
+    ui::cursor_to(7, 5);
+    ui::put_string("Number of treatments: ");
+    return ui::field_integer(&trial.header.treatment_count, 1, 8, 28, "int.hlp", mode);
+}
+
+int names_form(int start_line, int mode) {
+    ui::blank_area(10, 6, 21, 32);
+    if (!treatment_count_valid()) return 0;
+    char* values[treatment_limit];
+    for (int t = 0; t < treatment_limit; ++t) values[t] = trial.header.treatment_names[t];
+    return ui::field_text("Trial treatments", 10, 6, trial.header.treatment_count, treatment_name_width, values,
+                          treatment_labels, start_line, 0, mode);
+}
+
+void count_error() {
+    const char* lines[2] = {"The number of treatments must", "  be between 1 and 9. Retry."};
+    ui::message_box("ERROR", 2, lines);
+}
+
+// Fewer treatments than before only when the user says so; No puts the old number back.
+bool reduction_refused(int old_count) {
+    if (trial.header.treatment_count >= old_count) return false;
+    const char* lines[1] = {"Are you sure you want to reduce the number of treatments?"};
+    if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_yes) == ui::choice_yes) return false;
+    trial.header.treatment_count = old_count;
+    return true;
+}
+
+struct step_result {
+    definition_step next;
+    int key;  // the result of the definition when next is step_done
+};
+
+step_result title_step(bool from_identification) {
+    int key = title_form(ui::mode_edit);
+    if (key == platform::key_esc) return {step_done, key};
+    if (key == platform::key_f5 && from_identification) return {step_done, key};
+    if (key == platform::key_enter || key == platform::key_down) return {step_count, 0};
+    return {step_title, 0};
+}
+
+// old_count is the number before this visit; an invalid number typed meanwhile does not replace
+// it, so the question about fewer treatments is still asked after the error box.
+step_result count_step(bool from_identification, int old_count) {
+    int key = count_field(ui::mode_edit);
+    if (key == platform::key_esc) return {step_done, key};
+    if (key == platform::key_f5 && from_identification) {
+        if (treatment_count_valid() && reduction_refused(old_count)) return {step_count, 0};
+        return {step_done, key};
+    }
+    if (!treatment_count_valid()) {
+        count_error();
+        return {step_count, 0};
+    }
+    if (reduction_refused(old_count)) return {step_count, 0};
+    if (key == platform::key_up) return {step_title, 0};
+    if (key == platform::key_enter || key == platform::key_down) return {step_names, 0};
+    return {step_count, 0};
+}
+
+step_result names_step(bool from_identification, int start_line) {
+    int key = names_form(start_line, ui::mode_edit);
+    if (key == platform::key_up) return {step_count, 0};
+    if (key == platform::key_esc) return {step_done, key};
+    if (key == platform::key_f5 && from_identification) return {step_done, key};
+    if (key == platform::key_enter || key == platform::key_down) return {step_done, platform::key_enter};
+    return {step_names, 0};
+}
+
+}  // namespace
+
+bool treatment_count_valid() {
+    std::int32_t count = trial.header.treatment_count;
+    return count >= 1 && count <= treatment_limit;
+}
+
+int trial_definition_edit(bool from_identification) {
+    definition_step step = step_title;
+    int start_line = 0;
+    if (from_identification) {
+        // Straight to the last name; with no valid number there are no names, so the number first.
+        step = treatment_count_valid() ? step_names : step_count;
+        start_line = treatment_count_valid() ? trial.header.treatment_count - 1 : 0;
+    }
+    std::int32_t old_count = trial.header.treatment_count;
+    for (;;) {
+        step_result result{step_done, 0};
+        if (step == step_title) result = title_step(from_identification);
+        if (step == step_count) result = count_step(from_identification, old_count);
+        if (step == step_names) result = names_step(from_identification, start_line);
+        if (result.next == step_done) return result.key;
+        if (result.next == step_count && step != step_count) old_count = trial.header.treatment_count;
+        if (result.next == step_names && step != step_names) start_line = 0;
+        step = result.next;
+    }
+}
+
+void trial_definition_show() {
+    title_form(ui::mode_display);
+    count_field(ui::mode_display);
+    names_form(0, ui::mode_display);
+    patient_identification_show();
+}
+
+}  // namespace trials
