@@ -1,0 +1,95 @@
+// The data set in hand and the byte layout of its data file.
+#include "decision/decision_data.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "ui/field.h"
+
+namespace decision {
+
+char title[shell::title_width + 1];
+decision_data data;
+double utilities[utility_count];
+double test_values[test_count];
+
+namespace {
+
+void blank_text(char* text, int width) {
+    std::memset(text, ' ', static_cast<std::size_t>(width));
+    text[width] = '\0';
+}
+
+// The eight numbers of the record in file order, from offset 63.
+double* record_numbers(decision_data& record, int k) {
+    double* numbers[] = {&record.pretest,     &record.no_disease, &record.disease_untreated,
+                         &record.disease_treated, &record.test_risk, &record.treatment_risk,
+                         &record.sensitivity, &record.specificity};
+    return numbers[k];
+}
+
+constexpr int number_count = 8;
+constexpr int names_size = 3 * (name_width + 1);
+
+void put_double(unsigned char* bytes, double value) {
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+double get_double(const unsigned char* bytes) {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t{bytes[i]} << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+}  // namespace
+
+void decision_data_clear() {
+    blank_text(title, shell::title_width);
+    blank_text(data.disease, name_width);
+    blank_text(data.test, name_width);
+    blank_text(data.treatment, name_width);
+    for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = ui::missing_real();
+    arrays_from_record();
+}
+
+void arrays_from_record() {
+    utilities[0] = data.no_disease;
+    utilities[1] = data.disease_untreated;
+    utilities[2] = data.disease_treated;
+    utilities[3] = data.test_risk;
+    utilities[4] = data.treatment_risk;
+    test_values[0] = data.sensitivity;
+    test_values[1] = data.specificity;
+}
+
+void arrays_to_record() {
+    data.no_disease = utilities[0];
+    data.disease_untreated = utilities[1];
+    data.disease_treated = utilities[2];
+    data.test_risk = utilities[3];
+    data.treatment_risk = utilities[4];
+    data.sensitivity = test_values[0];
+    data.specificity = test_values[1];
+}
+
+void decision_data_encode(const decision_data& record, unsigned char* bytes) {
+    std::memcpy(bytes, record.disease, name_width + 1);
+    std::memcpy(bytes + 21, record.test, name_width + 1);
+    std::memcpy(bytes + 42, record.treatment, name_width + 1);
+    decision_data copy = record;
+    for (int k = 0; k < number_count; ++k) put_double(bytes + names_size + 8 * k, *record_numbers(copy, k));
+}
+
+void decision_data_decode(const unsigned char* bytes, decision_data& record) {
+    std::memcpy(record.disease, bytes, name_width + 1);
+    std::memcpy(record.test, bytes + 21, name_width + 1);
+    std::memcpy(record.treatment, bytes + 42, name_width + 1);
+    record.disease[name_width] = '\0';
+    record.test[name_width] = '\0';
+    record.treatment[name_width] = '\0';
+    for (int k = 0; k < number_count; ++k) *record_numbers(record, k) = get_double(bytes + names_size + 8 * k);
+}
+
+}  // namespace decision

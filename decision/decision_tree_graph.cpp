@@ -1,0 +1,138 @@
+// The decision tree with the net utility of each path, and the threshold graph on a 0-to-1 scale.
+#include <cstdio>
+#include <cstring>
+
+#include "decision/decision_analysis.h"
+#include "decision/decision_data.h"
+#include "decision/decision_report.h"
+#include "shell/date_time_text.h"
+#include "shell/report_stream.h"
+#include "ui/screen.h"
+
+namespace decision {
+namespace {
+
+constexpr int box_down_right = 218;  // ┌
+constexpr int box_up_right = 192;    // └
+constexpr int box_vertical = 179;    // │
+constexpr int box_tee_right = 195;   // ├
+constexpr int box_tee_left = 180;    // ┤
+constexpr int box_horizontal = 196;  // ─
+constexpr int box_down_left = 191;   // ┐
+constexpr int box_tee_down = 194;    // ┬
+constexpr int box_tee_up = 193;      // ┴
+constexpr int box_cross = 197;       // ┼
+constexpr int arrow_down = 25;
+
+constexpr int scale_left = 11;   // column of 0 on the scale
+constexpr int scale_right = 61;  // column of 1
+
+struct tree_row {
+    int row;
+    const char* text;
+    bool has_value;
+    double (*value)(const decision_data& r);
+};
+
+const tree_row tree_rows[] = {
+    {4, "                                   C------Disease-----", true,
+     [](const decision_data& r) { return r.disease_treated - r.treatment_risk; }},
+    {5, "C-------------Treatment------------X", false, nullptr},
+    {6, "V                                  K----No disease----", true,
+     [](const decision_data& r) { return r.no_disease - r.treatment_risk; }},
+    {7, "V                                  C------Disease-----", true,
+     [](const decision_data& r) { return r.disease_treated - r.treatment_risk - r.test_risk; }},
+    {8, "V             C-----Treatment------X", false, nullptr},
+    {9, "V    Test     V                    K----No disease----", true,
+     [](const decision_data& r) { return r.no_disease - r.treatment_risk - r.test_risk; }},
+    {10, "Y-------------X                    C------Disease-----", true,
+     [](const decision_data& r) { return r.disease_untreated - r.test_risk; }},
+    {11, "V             K----No treatment----X", false, nullptr},
+    {12, "V                                  K----No disease----", true,
+     [](const decision_data& r) { return r.no_disease - r.test_risk; }},
+    {13, "V                                  C------Disease-----", true,
+     [](const decision_data& r) { return r.disease_untreated; }},
+    {14, "K-----------No treatment-----------X", false, nullptr},
+    {15, "                                   K----No disease----", true,
+     [](const decision_data& r) { return r.no_disease; }},
+};
+
+void put_at(int row, int col, int c) {
+    ui::cursor_to(row, col);
+    ui::put_char(c);
+}
+
+void rule(int row, int first, int middle, int last) {
+    put_at(row, scale_left, first);
+    for (int col = scale_left + 1; col < scale_right; ++col) ui::put_char(middle);
+    ui::put_char(last);
+}
+
+void tree_draw() {
+    for (const tree_row& t : tree_rows) {
+        ui::cursor_to(t.row, 2);
+        tree_line_put(t.text);
+        if (t.has_value) {
+            char text[64];
+            std::snprintf(text, sizeof text, " %.2lf", t.value(data));
+            ui::put_string(text);
+        }
+    }
+}
+
+void threshold_mark(int column, int percentage) {
+    put_at(19, column, box_tee_down);
+    put_at(20, column, box_vertical);
+    put_at(21, column, mark_is_crossing(percentage) ? box_cross : box_tee_up);
+}
+
+void graph_draw(const graph_positions& g) {
+    rule(19, box_down_right, box_horizontal, box_down_left);
+    rule(21, box_tee_right, box_horizontal, box_tee_left);
+    for (int col = 16; col <= 56; col += 5) put_at(21, col, box_tee_down);
+    put_at(20, scale_left, box_vertical);
+    threshold_mark(scale_left + g.cx, g.a);
+    threshold_mark(scale_left + g.cy, g.b);
+    put_at(20, scale_right, box_vertical);
+    ui::cursor_to(22, scale_left);
+    ui::put_string("0   .1   .2   .3   .4   .5   .6   .7   .8   .9    1");
+    ui::cursor_to(18, g.cx);
+    ui::put_string("Test thresh");
+    ui::put_char(box_down_left);
+    put_at(18, scale_left + g.cy, g.cy == g.cx ? box_tee_down : box_down_right);
+    ui::put_string("Test-trt thresh");
+    put_at(17, scale_left + g.cp, arrow_down);
+    ui::put_string("Patient");
+}
+
+}  // namespace
+
+void tree_line_put(const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) {
+        int c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case 'C': c = box_down_right; break;
+        case 'K': c = box_up_right; break;
+        case 'V': c = box_vertical; break;
+        case 'Y': c = box_tee_right; break;
+        case 'X': c = box_tee_left; break;
+        case '-': c = box_horizontal; break;
+        default: break;
+        }
+        ui::put_char(c);
+    }
+}
+
+void decision_tree_graph() {
+    ui::work_area_clear();
+    ui::cursor_to(2, 0);
+    char when[shell::date_time_length + 2];
+    shell::date_time_now(when);
+    std::strcat(when, "\n");
+    shell::report_printf("%75s", when);
+    shell::report_printf("%s\n", title);
+    tree_draw();
+    graph_draw(graph_compute(decision_compute(data), data.pretest));
+}
+
+}  // namespace decision

@@ -1,0 +1,134 @@
+// The decision tree and the threshold graph, cell by cell.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decision/decision_report.h"
+#include "decision_fixture.h"
+#include "platform/video.h"
+#include "ui/screen.h"
+
+namespace decision {
+namespace {
+
+using platform::char_at;
+using platform::screen_bytes;
+using platform::screen_dump;
+
+class DecisionTreeGraph : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::memory_console_start();
+        decision_test::clock_fixed();
+        decision_test::worked_example();
+    }
+    void TearDown() override { platform::clock_real(); }
+};
+
+TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
+    ui::cursor_to(5, 0);
+    tree_line_put("CKVYX-a C");
+    EXPECT_EQ(screen_bytes(5, 0, 9), "\xDA\xC0\xB3\xC3\xB4\xC4" "a \xDA");
+}
+
+TEST_F(DecisionTreeGraph, WorkedExampleTree) {
+    decision_tree_graph();
+    EXPECT_EQ(screen_bytes(2, 50, 24), decision_test::fixed_time_text);
+    EXPECT_EQ(screen_bytes(3, 0, 14), "Worked example");
+    // The leaves: each path's utility net of its risks, right after the leaf's text (column 56).
+    const struct {
+        int row;
+        const char* value;
+    } leaves[] = {{4, " 0.85"}, {6, " 0.95"}, {7, " 0.84"}, {9, " 0.94"},
+                  {10, " 0.49"}, {12, " 0.99"}, {13, " 0.50"}, {15, " 1.00"}};
+    for (const auto& leaf : leaves) EXPECT_EQ(screen_bytes(leaf.row, 56, 5), leaf.value) << leaf.row << screen_dump();
+    for (int row : {5, 8, 11, 14}) EXPECT_EQ(char_at(row, 38), ' ') << row;
+    // Root, test node and treatment nodes.
+    EXPECT_EQ(char_at(10, 2), 0xC3);
+    EXPECT_EQ(char_at(10, 16), 0xB4);
+    for (int row : {5, 8, 11, 14}) EXPECT_EQ(char_at(row, 37), 0xB4) << row;
+    EXPECT_EQ(screen_bytes(5, 2, 36),
+              "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "Treatment"
+              "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
+    EXPECT_EQ(screen_bytes(9, 2, 16), "\xB3    Test     \xB3 ");
+    EXPECT_EQ(screen_bytes(15, 37, 20), "\xC0\xC4\xC4\xC4\xC4No disease\xC4\xC4\xC4\xC4 ");
+}
+
+TEST_F(DecisionTreeGraph, WorkedExampleGraph) {
+    decision_tree_graph();
+    std::string top = "\xDA" + std::string(49, '\xC4') + "\xBF";
+    top[14 - 11] = '\xC2';
+    top[30 - 11] = '\xC2';
+    EXPECT_EQ(screen_bytes(19, 11, 51), top) << screen_dump();
+    std::string bottom = "\xC3" + std::string(49, '\xC4') + "\xB4";
+    for (int col = 16; col <= 56; col += 5) bottom[col - 11] = '\xC2';
+    bottom[14 - 11] = '\xC1';
+    bottom[30 - 11] = '\xC1';
+    EXPECT_EQ(screen_bytes(21, 11, 51), bottom);
+    std::string middle = "\xB3" + std::string(49, ' ') + "\xB3";
+    middle[14 - 11] = '\xB3';
+    middle[30 - 11] = '\xB3';
+    EXPECT_EQ(screen_bytes(20, 11, 51), middle);
+    EXPECT_EQ(screen_bytes(22, 11, 51), "0   .1   .2   .3   .4   .5   .6   .7   .8   .9    1");
+    EXPECT_EQ(screen_bytes(18, 0, 47), "   Test thresh\xBF" + std::string(15, ' ') + "\xDATest-trt thresh ");
+    EXPECT_EQ(screen_bytes(17, 25, 10), " \x19Patient ");
+}
+
+struct graph_case {
+    const char* what;
+    double pretest, se, sp, udu, udt, rt, rrx;
+    int testing_col, treat_col;
+    unsigned char testing_mark, treat_mark;  // on row 21
+    int arrow_col;
+};
+
+class GraphMarks : public DecisionTreeGraph, public testing::WithParamInterface<graph_case> {};
+
+TEST_P(GraphMarks, MarksLabelsAndArrow) {
+    const graph_case& c = GetParam();
+    data.pretest = c.pretest;
+    data.sensitivity = c.se;
+    data.specificity = c.sp;
+    data.disease_untreated = c.udu;
+    data.disease_treated = c.udt;
+    data.test_risk = c.rt;
+    data.treatment_risk = c.rrx;
+    decision_tree_graph();
+    SCOPED_TRACE(screen_dump());
+    EXPECT_EQ(char_at(19, c.testing_col), 0xC2);
+    EXPECT_EQ(char_at(20, c.testing_col), 0xB3);
+    EXPECT_EQ(char_at(21, c.testing_col), c.testing_mark);
+    EXPECT_EQ(char_at(19, c.treat_col), 0xC2);
+    EXPECT_EQ(char_at(21, c.treat_col), c.treat_mark);
+    // "Test thresh" ends with its corner on the testing mark's column.
+    EXPECT_EQ(screen_bytes(18, c.testing_col - 11, 11), "Test thresh");
+    if (c.treat_col == c.testing_col) {
+        EXPECT_EQ(char_at(18, c.treat_col), 0xC2);
+    } else {
+        EXPECT_EQ(char_at(18, c.testing_col), 0xBF);
+        EXPECT_EQ(char_at(18, c.treat_col), 0xDA);
+    }
+    EXPECT_EQ(screen_bytes(18, c.treat_col + 1, 15), "Test-trt thresh");
+    EXPECT_EQ(char_at(17, c.arrow_col), 0x19);
+    EXPECT_EQ(screen_bytes(17, c.arrow_col + 1, 7), "Patient");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DecisionTreeGraph, GraphMarks,
+    testing::Values(
+        // the test-treatment threshold raised to the testing threshold: one column, label with ┬
+        graph_case{"one_column", 0.3, 0.9, 0.8, 0.5, 0.9, 0.035, 0.05, 17, 17, 0xC1, 0xC1, 26},
+        // both thresholds beyond 1: drawn at the scale's end; pre-test probability 1 at the end too
+        graph_case{"above_one", 1.0, 0.9, 0.8, 0.5, 0.9, 1.0, 0.05, 61, 61, 0xC1, 0xC1, 61},
+        // testing threshold below 0 at the scale's start; pre-test probability 0 there too
+        graph_case{"below_zero", 0.0, 0.9, 0.8, 0.5, 0.4, 0.01, 0.05, 11, 61, 0xC1, 0xC1, 11},
+        // test-treatment threshold exactly 0.5: a crossing on the ".5" tick
+        graph_case{"half", 0.3, 0.75, 0.75, 0.0, 1.0, 0.0625, 0.5, 22, 36, 0xC1, 0xC5, 26},
+        // both exactly 0.5: two crossings on one column
+        graph_case{"both_half", 0.3, 0.5, 0.75, 0.5, 1.0, 0.0625, 0.5, 36, 36, 0xC5, 0xC5, 26},
+        // a zero divisor with a positive numerator counts as above 1
+        graph_case{"zero_divisor", 0.3, 0.9, 1.0, 0.5, 0.5, 0.01, 0.05, 61, 61, 0xC1, 0xC1, 26}),
+    [](const testing::TestParamInfo<graph_case>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace decision
