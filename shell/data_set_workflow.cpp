@@ -1,0 +1,116 @@
+// The second-level menu of a kind of data set and its Create, Use and Delete actions.
+#include "shell/data_set_workflow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos_command.h"
+#include "ui/box.h"
+#include "ui/field.h"
+#include "ui/help.h"
+#include "ui/key_bar.h"
+#include "ui/menu.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
+constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
+constexpr const char* menu_help = "men.hlp";
+
+constexpr int item_create = 1;
+constexpr int item_use = 2;
+constexpr int item_delete = 3;
+constexpr int item_count = 4;
+
+constexpr const char* items[item_count] = {
+    "Create new data set",
+    "Use existing data set",
+    "Delete existing data set",
+    "Quit",
+};
+
+constexpr const char* descriptions[item_count] = {
+    "Create a new data set for this analysis            ",
+    "Update and/or analyse a previously entered data set",
+    "Delete a previously entered data set               ",
+    "Go back to previous menu                            ",
+};
+
+using action = void (*)(const data_set_kind&, catalogue_record&);
+constexpr action actions[item_count] = {data_set_create, data_set_use, data_set_delete, nullptr};
+
+void title_to_record(const data_set_kind& kind, catalogue_record& record) {
+    std::memcpy(record.title, kind.title, title_width);
+    record.title[title_width] = '\0';
+}
+
+void record_to_title(const catalogue_record& record, const data_set_kind& kind) {
+    std::memcpy(kind.title, record.title, title_width);
+    kind.title[title_width] = '\0';
+}
+
+// The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
+void edit_loop(const data_set_kind& kind, catalogue_record& record) {
+    for (;;) {
+        kind.entry(ui::mode_display);
+        if (kind.entry(ui::mode_edit) != 13) return;
+        title_to_record(kind, record);
+        if (kind.write(record) < 0) return;
+        if (kind.results(record) != 13) return;
+    }
+}
+
+}  // namespace
+
+void data_set_menu(const data_set_kind& kind) {
+    catalogue_record record;
+    int start = 1;
+    for (;;) {
+        ui::key_bar(menu_hints, kind.menu_title);
+        int choice = ui::menu_choose(item_count, items, descriptions, start);
+        if (choice < 0) {
+            ui::help_show(menu_help);
+            start = -choice;
+            continue;
+        }
+        if (choice == 0 || actions[choice - 1] == nullptr) return;
+        actions[choice - 1](kind, record);
+        start = 1;
+    }
+}
+
+void data_set_create(const data_set_kind& kind, catalogue_record& record) {
+    kind.clear();
+    ui::key_bar(entry_hints, kind.menu_title);
+    if (kind.entry(ui::mode_edit) != 13) return;
+    title_to_record(kind, record);
+    if (catalogue_add(kind.catalogue_file, &record) < 0) return;
+    if (kind.write(record) < 0) {
+        // The write has shown its message; no catalogue record may point at data never written.
+        catalogue_withdraw(kind.catalogue_file, &record);
+        return;
+    }
+    if (kind.results(record) != 13) return;
+    edit_loop(kind, record);
+}
+
+void data_set_use(const data_set_kind& kind, catalogue_record& record) {
+    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
+    kind.clear();
+    record_to_title(record, kind);
+    kind.read(record);  // a missing file has shown its message and left the cleared data
+    edit_loop(kind, record);
+}
+
+void data_set_delete(const data_set_kind& kind, catalogue_record& record) {
+    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
+    const char* lines[] = {"Are you sure you want to delete these data?"};
+    if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
+    catalogue_remove(kind.catalogue_file, &record);
+    char command[32];
+    std::snprintf(command, sizeof command, "DEL %s%d.DAT", kind.data_prefix, record.number);
+    platform::dos_command(command);
+}
+
+}  // namespace shell
