@@ -1,0 +1,149 @@
+// field_text: the form's frame, its refusals, the soft cursor, overwrite and insert, and its keys.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/field.h"
+
+namespace {
+
+using namespace platform;
+
+// Two 10-wide name buffers as the callers keep them: blanks up to the width, then a zero byte.
+struct names {
+    char row_name[11] = "Smoking   ";
+    char col_name[11] = "          ";
+    char* values[2] = {row_name, col_name};
+};
+const char* const labels[] = {"Row variable:", "Column variable:"};
+
+int edit(names& n, std::vector<int> keys, int start_line = 0, int start_pos = 0) {
+    for (int key : keys) memory_keys({key});
+    return ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, start_line, start_pos, ui::mode_edit);
+}
+
+TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
+    for (int mode : {ui::mode_display, ui::mode_edit}) {
+        ui_test::start();
+        names n;
+        memory_keys({key_esc});
+        int result = ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, 0, 0, mode);
+        EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
+        EXPECT_EQ(memory_keys_left(), mode == ui::mode_display ? 1 : 0);
+        // L 16, W 29: columns 3 to 33 (1-based), rows 11 to 14.
+        const std::string shot = mode == ui::mode_display ? ui_test::screen_now() : ui_test::shots.at(0);
+        EXPECT_EQ(ui_test::shot_bytes(shot, 10, 2, 31),
+                  "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+        EXPECT_EQ(ui_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
+        EXPECT_EQ(ui_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
+        EXPECT_EQ(ui_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
+        EXPECT_TRUE(ui_test::shot_attrs(shot, 10, 10, 14, mode == ui::mode_edit ? 0x70 : 0x07));
+        if (mode == ui::mode_edit) {
+            EXPECT_EQ(ui_test::shot_attr(shot, 11, 21), 0x70);  // soft cursor on "S"
+            EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 10, 2, 31, 0x07));
+            EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 11, 2, 31, 0x07));
+        }
+    }
+}
+
+TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
+    struct case_t { int top, left, n, result; };
+    // Title "T", one label of 5, w 10: W 18, right border at left + 19; bottom border at top + n + 1.
+    const case_t cases[] = {
+        {4, 61, 1, -2}, {4, 60, 1, 0}, {22, 9, 1, -3}, {21, 9, 1, 0}, {20, 9, 3, -3}, {19, 9, 3, 0},
+    };
+    for (const case_t& c : cases) {
+        ui_test::start();
+        ui_test::fill_pattern();
+        std::string before = ui_test::screen_now();
+        char a[11] = "          ", b[11] = "          ", d[11] = "          ";
+        char* values[] = {a, b, d};
+        const char* const five[] = {"Name:", "Name:", "Name:"};
+        int result = ui::field_text("T", c.top, c.left, c.n, 10, values, five, 0, 0, ui::mode_display);
+        EXPECT_EQ(result, c.result) << c.top << "," << c.left;
+        if (result < 0) EXPECT_TRUE(ui_test::screen_now() == before);
+        else EXPECT_EQ(platform::char_at(c.top - 1, c.left + 18), 0xBF);
+    }
+}
+
+TEST(FieldText, TypingOverwritesAndTheSoftCursorReachesTheBlankBehindTheField) {
+    ui_test::start();
+    names n;
+    std::strcpy(n.row_name, "          ");
+    EXPECT_EQ(edit(n, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', key_right, key_left, 'X', key_esc}), 27);
+    EXPECT_STREQ(n.row_name, "abcdefghiX");
+    const auto& s = ui_test::shots;
+    ASSERT_EQ(s.size(), 15u);
+    // After ten characters the cursor stands on the blank behind the field; "k" and Right change nothing.
+    EXPECT_EQ(ui_test::shot_bytes(s[10], 11, 21, 11), "abcdefghij ");
+    EXPECT_EQ(ui_test::shot_attr(s[10], 11, 31), 0x70);
+    EXPECT_TRUE(s[11] == s[10]);
+    EXPECT_TRUE(s[12] == s[10]);
+    EXPECT_EQ(ui_test::shot_attr(s[13], 11, 30), 0x70);
+    EXPECT_EQ(ui_test::shot_attr(s[13], 11, 31), 0x07);
+    EXPECT_EQ(platform::screen_bytes(11, 21, 10), "abcdefghiX");
+}
+
+TEST(FieldText, EditingKeysChangeTheLineInPlace) {
+    struct case_t { const char* start; int pos; std::vector<int> keys; const char* want; };
+    const case_t cases[] = {
+        {"abcdefghij", 1, {key_ins, 'X'}, "aXbcdefghi"},          // insert on a full line drops the last
+        {"abcdefghij", 9, {key_ins, 'X', 'Y'}, "abcdefghiX"},     // the last position, then behind the field
+        {"abc       ", 1, {key_ins, 'X', key_ins, 'Y'}, "aXYc      "},
+        {"abcdefghij", 2, {key_backspace}, "acdefghij "},
+        {"abcdefghij", 0, {key_backspace}, "abcdefghij"},
+        {"abcdefghij", 2, {key_del}, "abdefghij "},
+        {"abcdefghij", 10, {key_del}, "abcdefghij"},
+        {"abcdefghij", 10, {key_backspace, key_backspace}, "abcdefgh  "},
+        {"abcdefghij", 0, {key_left, 'Z'}, "Zbcdefghij"},
+        {"abcdefghij", 0, {0x7F, 0x80, 0xE9, key_tab, key_home, 'Q'}, "\x7FQcdefghij"},
+    };
+    for (const case_t& c : cases) {
+        ui_test::start();
+        names n;
+        std::strcpy(n.row_name, c.start);
+        std::vector<int> keys = c.keys;
+        keys.push_back(key_esc);
+        EXPECT_EQ(edit(n, keys, 0, c.pos), 27);
+        EXPECT_STREQ(n.row_name, c.want) << c.start << " at " << c.pos;
+        EXPECT_EQ(platform::screen_bytes(11, 21, 10), c.want);
+        EXPECT_EQ(memory_keys_left(), 0);
+    }
+}
+
+TEST(FieldText, MovingBetweenLinesAndLeavingTheForm) {
+    struct case_t { std::vector<int> keys; int start_line, result; const char* row_name; const char* col_name; };
+    const case_t cases[] = {
+        {{key_right, key_right, key_down, 'Z', key_down}, 0, 336, "Smoking   ", "  Z       "},
+        {{key_right, key_right, key_enter, 'Z', key_enter}, 0, 13, "Smoking   ", "Z         "},
+        {{key_right, key_up, 'Z', key_up}, 1, 328, "SZoking   ", "          "},
+        {{key_up}, 0, 328, "Smoking   ", "          "},
+        {{'Z', key_f2}, 1, 316, "Smoking   ", "Z         "},
+        {{key_f10}, 0, 324, "Smoking   ", "          "},
+        {{key_down, key_esc}, 0, 27, "Smoking   ", "          "},
+    };
+    for (const case_t& c : cases) {
+        ui_test::start();
+        names n;
+        EXPECT_EQ(edit(n, c.keys, c.start_line), c.result);
+        EXPECT_STREQ(n.row_name, c.row_name);
+        EXPECT_STREQ(n.col_name, c.col_name);
+        EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 10, 10, 14, 0x07));  // title back to normal
+        EXPECT_EQ(memory_keys_left(), 0);
+    }
+}
+
+TEST(FieldText, ZeroBytesInsideAValueShowAsBlanksAndBecomeBlanksWhenEdited) {
+    ui_test::start();
+    names n;
+    std::memcpy(n.row_name, "ab\0\0\0\0\0\0\0\0", 11);
+    EXPECT_EQ(edit(n, {key_right, key_right, key_right, 'X', key_esc}), 27);
+    EXPECT_EQ(std::string(n.row_name, 11), std::string("ab X      \0", 11));
+    EXPECT_EQ(ui_test::shot_bytes(ui_test::shots.at(0), 11, 21, 11), "ab         ");
+}
+
+}  // namespace
