@@ -117,8 +117,7 @@ void paint_screen(paint_state& state, const terminal_caps& caps, const std::uint
 
 void paint_notice(paint_state& state, const terminal_caps& caps, int rows, int cols, std::string& out) {
     char text[160];
-    std::snprintf(text, sizeof text, "CORVALE needs a terminal of at least 80 x 25; this one is %d x %d. Please enlarge it.",
-                  cols, rows);
+    std::snprintf(text, sizeof text, "Please make the terminal at least 80 x 25 (it is %d x %d).", cols, rows);
     std::string line(text);
     if (cols > 0 && static_cast<int>(line.size()) > cols - 1) line.resize(static_cast<std::size_t>(cols - 1));
     clear_all(state, caps, out);

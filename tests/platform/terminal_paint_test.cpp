@@ -1,6 +1,7 @@
 // The painter: only changed cells are sent, attributes and glyphs as the terminal can show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -211,12 +212,10 @@ TEST(PaintNotice, ASmallTerminalGetsOneLineThatFitsAndTheScreenIsSentWholeAfterw
     std::string out;
     platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
     out.clear();
-    platform::paint_notice(state, caps, 20, 40, out);
+    platform::paint_notice(state, caps, 20, 40, out);  // one column short of the text: it is cut
     ASSERT_EQ(out.rfind("<0><C><m0,0>", 0), 0u);
     std::string line = out.substr(12);
-    EXPECT_EQ(line.size(), 39u);
-    EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_EQ(line.rfind("CORVALE needs", 0), 0u);
+    EXPECT_EQ(line, std::string("Please make the terminal at least 80 x 25 (it is 40 x 20).").substr(0, 39));
     out.clear();
     platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
     EXPECT_EQ(out.rfind("<0><C>", 0), 0u);
