@@ -84,14 +84,14 @@ TEST_F(LauncherE2E, TitleScreenThenAnyKeyThenTheMenu) {
     std::string title = session.screen();
     EXPECT_NE(session.row(3).find("CORVALE"), std::string::npos) << title;
     EXPECT_NE(session.row(1).find("╔═"), std::string::npos) << title;
-    EXPECT_EQ(session.row(12).find("Diskette conceived and programmed by"), 21u) << title;
+    EXPECT_EQ(e2e::column_of(session.row(12), "Diskette conceived and programmed by"), 21) << title;
     EXPECT_EQ(session.query("#{cursor_y},#{cursor_x}"), "23,54");
     session.type("q");  // consumed by the title screen
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     ASSERT_TRUE(session.wait_for(bio_description, 24)) << session.screen();
     std::string menu = session.screen();
-    EXPECT_EQ(session.row(6).find("Biostatistics"), 30u) << menu;
-    EXPECT_EQ(session.row(16).find("Quit"), 30u) << menu;
+    EXPECT_EQ(e2e::column_of(session.row(6), "Biostatistics"), 30) << menu;
+    EXPECT_EQ(e2e::column_of(session.row(16), "Quit"), 30) << menu;
     EXPECT_EQ(menu.find("launcher-status"), std::string::npos) << "the title key quit the launcher";
     EXPECT_TRUE(highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
     EXPECT_EQ(session.query("#{cursor_y},#{cursor_x}"), "24,78");
@@ -107,7 +107,7 @@ TEST_F(LauncherE2E, AMissingProgramGivesTheNotFoundMessage) {
     session.type("m");
     ASSERT_TRUE(session.wait_for("Program not found. Insert PROGRAM disk if appropriate. Press any key...", 24))
         << session.screen();
-    EXPECT_EQ(session.row(24).find("Program not found."), 4u);
+    EXPECT_EQ(e2e::column_of(session.row(24), "Program not found."), 4);
     session.type("x");
     back_at_menu_with_biostatistics();
 }
@@ -147,7 +147,7 @@ TEST_F(LauncherE2E, AChildThatFailsGivesTheExecutionErrorMessage) {
         session.type("m");
         ASSERT_TRUE(session.wait_for("Program execution error. Press any key to resume...", 24))
             << child.name << "\n" << session.screen();
-        EXPECT_EQ(session.row(24).find("Program execution error."), 14u) << child.name;
+        EXPECT_EQ(e2e::column_of(session.row(24), "Program execution error."), 14) << child.name;
         session.type("q");  // dismisses the message only
         ASSERT_TRUE(session.wait_gone("Program execution error.", 24)) << child.name;
         back_at_menu_with_biostatistics();
@@ -157,9 +157,13 @@ TEST_F(LauncherE2E, AChildThatFailsGivesTheExecutionErrorMessage) {
 
 TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
     to_menu();
+    session.type("d");  // a module that hides the cursor runs first
+    ASSERT_TRUE(session.wait_for("<Esc>=Previous menu", 0)) << session.screen();
+    session.key("Escape");
+    back_at_menu_with_biostatistics();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("launcher-status=0")) << session.screen();
-    ASSERT_TRUE(session.wait_for(e2e::prompt)) << session.screen();
+    ASSERT_TRUE(session.wait_for(e2e::prompt_shown)) << session.screen();
     EXPECT_EQ(session.query("#{cursor_flag}"), "1") << "the cursor is hidden in the shell";
     session.type("stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' | sort | tr '\\n' ' '; echo :stty-done");
     session.key("Enter");

@@ -52,6 +52,16 @@ std::atomic<int> sessions{0};
 
 }  // namespace
 
+int column_of(const std::string& line, const std::string& text) {
+    std::size_t at = line.find(text);
+    if (at == std::string::npos) return -1;
+    int column = 0;
+    for (std::size_t i = 0; i < at; ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+    }
+    return column;
+}
+
 bool tmux_present() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 tmux_session::tmux_session() {
@@ -86,7 +96,7 @@ bool tmux_session::start() {
     file_write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n", false);
     tmux("new-session -d -x 80 -y 25 -c " + shell_quoted(directory) + " " + shell_quoted(shell));
     started = true;
-    return wait_for(prompt);
+    return wait_for(prompt_shown);
 }
 
 void tmux_session::type(const std::string& text) { tmux("send-keys -t 0 -l " + shell_quoted(text)); }

@@ -7,6 +7,7 @@ namespace e2e {
 
 inline constexpr int wait_limit_ms = 20000;
 inline constexpr const char* prompt = "corvale-e2e$ ";
+inline constexpr const char* prompt_shown = "corvale-e2e$";  // as the pane shows it, the blank trimmed
 
 struct tmux_session {
     std::string socket;
@@ -31,5 +32,8 @@ struct tmux_session {
 };
 
 bool tmux_present();
+
+// The screen column at which text starts in a UTF-8 line, or -1 when it is not there.
+int column_of(const std::string& line, const std::string& text);
 
 }  // namespace e2e
