@@ -1,0 +1,128 @@
+// help_show: the page from a file, line ends and skipped bytes, the missing file, the screen put back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/key_codes.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/field.h"
+#include "ui/help.h"
+#include "ui/key_bar.h"
+
+namespace {
+
+using ui_test::shot_bytes;
+
+// Runs each test in a fresh temporary directory, the help files' current directory.
+class HelpPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/corvale-help-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::filesystem::current_path(dir_);
+        ui_test::start();
+        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
+        for (int row = 2; row <= 22; ++row) {
+            ui::cursor_to(row, 5);
+            ui::put_string("work area text");
+        }
+        ui::cursor_to(24, 0);
+        ui::put_string("hint line");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(dir_);
+    }
+    static void write(const char* name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    // Shows the page, checks the prompt and that the screen comes back; gives the page's picture.
+    static std::string show(const char* name) {
+        std::string before = ui_test::screen_now();
+        platform::memory_keys({'x'});
+        EXPECT_EQ(ui::help_show(name), 0);
+        EXPECT_EQ(platform::memory_keys_left(), 0);
+        EXPECT_TRUE(ui_test::screen_now() == before) << platform::screen_dump();
+        return ui_test::shots.at(0);
+    }
+    std::filesystem::path old_dir_, dir_;
+};
+
+std::string blanks_after(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
+    std::string text;
+    char line[16];
+    for (int k = 1; k <= 30; ++k) {
+        std::snprintf(line, sizeof line, "Line %02d\r\n", k);
+        text += line;
+    }
+    write("tab.hlp", text);
+    std::string before = ui_test::screen_now();
+    std::string page = show("tab.hlp");
+    for (int k = 1; k <= 21; ++k) {
+        std::snprintf(line, sizeof line, "Line %02d", k);
+        EXPECT_EQ(shot_bytes(page, 1 + k, 0, 80), blanks_after(line)) << k;
+    }
+    EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, '\xC4'));
+    EXPECT_EQ(shot_bytes(page, 23, 32, 13), "Press any key");
+    EXPECT_TRUE(ui_test::shot_attrs(page, 23, 32, 13, 0x70));
+    EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, '\xC4'));
+    for (int row : {0, 1, 24}) EXPECT_EQ(shot_bytes(page, row, 0, 80), shot_bytes(before, row, 0, 80)) << row;
+}
+
+TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
+    struct case_t { std::string bytes; const char* row2; const char* row3; };
+    const case_t cases[] = {
+        {std::string(100, 'a') + "\r\nnext\r\n", nullptr, "next"},                    // cut at 80
+        {"first\nsecond\nthird\n", "firstsecondthird", ""},                            // line feed only
+        {"one\rtwo", "one", "two"},                                                      // a lone carriage return
+        {"one\r\rtwo", "one", "two"},                                                    // the byte after it is skipped
+        {std::string("a\tb\x01\x0b\x0c\x1c\x1f" "c\0d", 12), "abcd", ""},  // control bytes take no column
+        {"end\r\n\x1a", "end", "\x1a"},                                                  // 26 is shown
+        {"\x0e\x1b\x82\xe9\xfe", "\x0e\x1b\x82\xe9\xfe", ""},
+    };
+    for (const case_t& c : cases) {
+        write("pro.hlp", c.bytes);
+        ui_test::shots.clear();
+        std::string page = show("pro.hlp");
+        std::string row2 = c.row2 == nullptr ? std::string(80, 'a') : blanks_after(c.row2);
+        EXPECT_EQ(shot_bytes(page, 2, 0, 80), row2) << c.bytes;
+        EXPECT_EQ(shot_bytes(page, 3, 0, 80), blanks_after(c.row3)) << c.bytes;
+        EXPECT_EQ(shot_bytes(page, 4, 0, 80), std::string(80, ' '));
+    }
+}
+
+TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
+    std::string before = ui_test::screen_now();
+    std::string page = show("nothere.hlp");
+    // Two lines, W 19: rows 11 to 14 and columns 30 to 50, 1-based.
+    EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
+    EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
+    EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
+    EXPECT_EQ(shot_bytes(page, 13, 29, 21), "\xC8\xCD\xCD\xCD" "Press any key\xCD\xCD\xCD\xBC");
+    EXPECT_TRUE(ui_test::shot_attrs(page, 13, 33, 13, 0x70));
+    EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
+}
+
+TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {
+    write("flo.hlp", "Real numbers\r\n");
+    ui_test::start();
+    double value = 2.5;
+    platform::memory_keys({'1', platform::key_f1, 'x', '5', platform::key_enter});
+    EXPECT_EQ(ui::field_real(&value, 8, 10, 20, "flo.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(value, 15.0);
+    ASSERT_EQ(ui_test::shots.size(), 5u);
+    EXPECT_EQ(shot_bytes(ui_test::shots[2], 2, 0, 12), "Real numbers");
+    EXPECT_TRUE(ui_test::shots[3] == ui_test::shots[1]);
+}
+
+}  // namespace
