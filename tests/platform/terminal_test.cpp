@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/process.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-enum class child_mode { keys, hide_then_keys, abort_on_key };
+enum class child_mode { keys, hide_then_keys, abort_on_key, program_on_key };
 
 // A child process with a pseudo-terminal as its controlling terminal, stdin and stdout.
 class TerminalTest : public ::testing::Test {
@@ -82,6 +84,7 @@ protected:
         for (;;) {
             int key = platform::key_wait();
             if (mode == child_mode::abort_on_key) std::abort();
+            if (mode == child_mode::program_on_key && key == 'c') key = platform::program_start("CHILD.EXE", "x");
             platform::video_memory()[(3 * 80 + 5) * 2] = static_cast<std::uint8_t>(key);  // shown at row 3
             char line[16];
             int n = std::snprintf(line, sizeof line, "%d\n", key);
@@ -270,6 +273,45 @@ TEST_F(TerminalTest, ACrashGivesTheTtyBack) {
     EXPECT_EQ(WTERMSIG(status), SIGABRT);
     EXPECT_TRUE(wait_for_screen("\x1b[?25h"));
     expect_tty_as_found();
+}
+
+TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBackAfter) {
+    char dir[] = "/tmp/corvale_terminal_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string here = std::getenv("PWD") != nullptr ? std::getenv("PWD") : "/";
+    ASSERT_EQ(chdir(dir), 0);
+    FILE* script = std::fopen("CHILD.EXE", "w");
+    ASSERT_NE(script, nullptr);
+    std::fputs("#!/bin/sh\nstty -a > tty.txt\nprintf 'child-output'\nexit 3\n", script);
+    std::fclose(script);
+    ASSERT_EQ(chmod("CHILD.EXE", 0755), 0);
+
+    start(child_mode::program_on_key);
+    ASSERT_EQ(chdir(here.c_str()), 0);
+    type("c");
+    EXPECT_EQ(next_key(), 3) << "the termination word";
+    ASSERT_TRUE(wait_for_screen("child-output"));
+    EXPECT_TRUE(wait_for_screen("\x1b[H\x1b[2J")) << "every cell sent again afterwards";
+    termios raw{};
+    ASSERT_EQ(tcgetattr(slave_, &raw), 0);
+    EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG), 0u) << "raw again";
+
+    std::FILE* seen = std::fopen((std::string(dir) + "/tty.txt").c_str(), "r");
+    ASSERT_NE(seen, nullptr);
+    char text[4096] = {};
+    std::size_t n = std::fread(text, 1, sizeof text - 1, seen);
+    std::fclose(seen);
+    std::string modes(text, n);
+    ASSERT_NE(modes.find("icanon"), std::string::npos) << modes;
+    for (const char* off : {"-icanon", "-echo ", "-isig", "-icrnl"})
+        EXPECT_EQ(modes.find(off), std::string::npos) << off << " in\n" << modes;
+
+    type("q");
+    next_key();
+    wait_child();
+    EXPECT_EQ(screen_.find("\x1b[?1049"), std::string::npos) << "no screen switch around the child";
+    std::string command = std::string("rm -rf '") + dir + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST(TerminalStart, RefusesWhenStdinIsNotATerminal) {
