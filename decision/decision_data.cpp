@@ -1,10 +1,9 @@
 // The data set in hand and the byte layout of its data file.
 #include "decision/decision_data.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
+#include "shell/byte_order.h"
 #include "ui/field.h"
 
 namespace decision {
@@ -30,18 +29,6 @@ double* record_numbers(decision_data& record, int k) {
 }
 
 constexpr int number_count = 8;
-constexpr int names_size = 3 * (name_width + 1);
-
-void put_double(unsigned char* bytes, double value) {
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-double get_double(const unsigned char* bytes) {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= std::uint64_t{bytes[i]} << (8 * i);
-    return std::bit_cast<double>(bits);
-}
 
 }  // namespace
 
@@ -75,21 +62,18 @@ void arrays_to_record() {
 }
 
 void decision_data_encode(const decision_data& record, unsigned char* bytes) {
-    std::memcpy(bytes, record.disease, name_width + 1);
-    std::memcpy(bytes + 21, record.test, name_width + 1);
-    std::memcpy(bytes + 42, record.treatment, name_width + 1);
+    bytes = shell::put_text(bytes, record.disease, name_width + 1);
+    bytes = shell::put_text(bytes, record.test, name_width + 1);
+    bytes = shell::put_text(bytes, record.treatment, name_width + 1);
     decision_data copy = record;
-    for (int k = 0; k < number_count; ++k) put_double(bytes + names_size + 8 * k, *record_numbers(copy, k));
+    for (int k = 0; k < number_count; ++k) bytes = shell::put_f64(bytes, *record_numbers(copy, k));
 }
 
 void decision_data_decode(const unsigned char* bytes, decision_data& record) {
-    std::memcpy(record.disease, bytes, name_width + 1);
-    std::memcpy(record.test, bytes + 21, name_width + 1);
-    std::memcpy(record.treatment, bytes + 42, name_width + 1);
-    record.disease[name_width] = '\0';
-    record.test[name_width] = '\0';
-    record.treatment[name_width] = '\0';
-    for (int k = 0; k < number_count; ++k) *record_numbers(record, k) = get_double(bytes + names_size + 8 * k);
+    bytes = shell::get_text(bytes, record.disease, name_width + 1);
+    bytes = shell::get_text(bytes, record.test, name_width + 1);
+    bytes = shell::get_text(bytes, record.treatment, name_width + 1);
+    for (int k = 0; k < number_count; ++k, bytes += 8) *record_numbers(record, k) = shell::get_f64(bytes);
 }
 
 }  // namespace decision

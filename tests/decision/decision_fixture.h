@@ -1,5 +1,6 @@
 // Shared test data: the worked example, a fixed clock, a scratch directory to run in.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "decision/decision_data.h"
 #include "platform/clock.h"
 #include "platform/memory_console.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace decision_test {
 
@@ -75,5 +77,55 @@ private:
     std::filesystem::path old_;
     std::filesystem::path dir_;
 };
+
+// The screen as pictured at one wait for a key, as code page 437 text, one row after another.
+inline std::string shot_text(const std::string& shot) {
+    std::string text;
+    for (int row = 0; row < platform::screen_rows; ++row) {
+        text += ui_test::shot_bytes(shot, row, 0, platform::screen_cols);
+        text += '\n';
+    }
+    return text;
+}
+
+// How many waits for a key had the text somewhere on the screen: a box waits for one key, so
+// this counts the boxes that showed it.
+inline int shots_showing(const char* text) {
+    int n = 0;
+    for (const std::string& shot : ui_test::shots) n += shot_text(shot).find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+inline std::string file_bytes(const char* name) {
+    std::string bytes;
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr) return "<missing>";
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(file);
+    return bytes;
+}
+
+inline void file_put(const char* name, const std::string& bytes) {
+    std::FILE* file = std::fopen(name, "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+// One 63-byte catalogue record: the title padded to 60 characters, a NUL, the number.
+inline std::string catalogue_bytes(const char* title_text, int number) {
+    std::string bytes = padded(title_text, 60);
+    bytes += '\0';
+    bytes += static_cast<char>(number & 0xFF);
+    bytes += static_cast<char>((number >> 8) & 0xFF);
+    return bytes;
+}
+
+inline std::string hex_bytes(const char* hex) {
+    std::string bytes;
+    for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2) {
+        bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    }
+    return bytes;
+}
 
 }  // namespace decision_test

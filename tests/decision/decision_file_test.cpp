@@ -1,0 +1,165 @@
+// The 127-byte data file: its layout byte for byte, reading, damage, writing and a failed write.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decision/decision_file.h"
+#include "decision_fixture.h"
+#include "shell/file_fault.h"
+#include "ui/field.h"
+
+namespace decision {
+namespace {
+
+using decision_test::file_bytes;
+using decision_test::file_put;
+using decision_test::hex_bytes;
+using decision_test::shots_showing;
+
+// Appendicitis / Ultrasound / Surgery, p 0.3, utilities 1, 0.5, 0.9, risks 0.01 and 0.05,
+// sensitivity 0.9, specificity never entered.
+const char* const fixture_hex =
+    "417070656E6469636974697320202020"
+    "2020202000556C747261736F756E6420"
+    "20202020202020202000537572676572"
+    "79202020202020202020202020200033"
+    "3333333333D33F000000000000F03F00"
+    "0000000000E03FCDCCCCCCCCCCEC3F7B"
+    "14AE47E17A843F9A9999999999A93FCD"
+    "CCCCCCCCCCEC3FE48CA039593E39C6";
+
+void fixture_data() {
+    decision_test::worked_example();
+    data.specificity = ui::missing_real();
+    arrays_from_record();
+}
+
+std::string encoded() {
+    unsigned char bytes[decision_data_size];
+    decision_data_encode(data, bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), decision_data_size);
+}
+
+class DecisionFile : public testing::Test {
+protected:
+    void SetUp() override {
+        ui_test::start();
+        shell::file_fault_at(0);
+    }
+    void TearDown() override { shell::file_fault_at(0); }
+    decision_test::scratch_directory dir;
+};
+
+TEST_F(DecisionFile, LayoutByteForByte) {
+    fixture_data();
+    EXPECT_EQ(encoded(), hex_bytes(fixture_hex));
+
+    decision_data_clear();
+    std::string bytes = hex_bytes(fixture_hex);
+    decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), data);
+    EXPECT_STREQ(data.disease, "Appendicitis        ");
+    EXPECT_STREQ(data.test, "Ultrasound          ");
+    EXPECT_STREQ(data.treatment, "Surgery             ");
+    const double numbers[] = {data.pretest,   data.no_disease,     data.disease_untreated, data.disease_treated,
+                              data.test_risk, data.treatment_risk, data.sensitivity};
+    const double expected[] = {0.3, 1, 0.5, 0.9, 0.01, 0.05, 0.9};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(numbers[k], expected[k]) << k;
+    EXPECT_TRUE(ui::is_missing(data.specificity));
+}
+
+TEST_F(DecisionFile, ClearedDataSet) {
+    decision_test::worked_example();
+    decision_data_clear();
+    EXPECT_EQ(std::string(title), std::string(60, ' '));
+    std::string names = std::string(20, ' ') + '\0';
+    std::string missing = hex_bytes("E48CA039593E39C6");
+    std::string expected = names + names + names;
+    for (int k = 0; k < 8; ++k) expected += missing;
+    EXPECT_EQ(encoded(), expected);
+    for (double u : utilities) EXPECT_TRUE(ui::is_missing(u));
+    for (double t : test_values) EXPECT_TRUE(ui::is_missing(t));
+}
+
+TEST_F(DecisionFile, ReadFillsRecordAndEditingArrays) {
+    file_put("DCS7.DAT", hex_bytes(fixture_hex));
+    decision_data_clear();
+    shell::catalogue_record record;
+    record.number = 7;
+    ASSERT_EQ(decision_data_read(record), 0);
+    EXPECT_EQ(encoded(), hex_bytes(fixture_hex));
+    const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
+    for (int k = 0; k < utility_count; ++k) EXPECT_EQ(utilities[k], expected_utilities[k]) << k;
+    EXPECT_EQ(test_values[0], 0.9);
+    EXPECT_TRUE(ui::is_missing(test_values[1]));
+    EXPECT_EQ(ui_test::shots.size(), 0u);  // no message
+}
+
+TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
+    decision_test::worked_example();
+    std::string before = encoded();
+    shell::catalogue_record record;
+    record.number = 4;
+    platform::memory_keys({' '});
+    EXPECT_EQ(decision_data_read(record), -1);
+    EXPECT_EQ(shots_showing("These data are no longer on disk!"), 1);
+    EXPECT_EQ(encoded(), before);
+}
+
+TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
+    file_put("DCS2.DAT", hex_bytes(fixture_hex).substr(0, 126));
+    decision_test::worked_example();
+    shell::catalogue_record record;
+    record.number = 2;
+    platform::memory_keys({' '});
+    EXPECT_EQ(decision_data_read(record), -1);
+    EXPECT_EQ(shots_showing("These data are damaged on disk!"), 1);
+    EXPECT_EQ(std::string(title), decision_test::padded("Worked example", 60));
+    EXPECT_STREQ(data.disease, "                    ");
+    EXPECT_TRUE(ui::is_missing(data.pretest));
+    EXPECT_TRUE(ui::is_missing(utilities[0]));
+}
+
+TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
+    file_put("DCS.DAT", decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("Old name", 3));
+    fixture_data();
+    decision_test::put_text(title, "New name", 60);
+    shell::catalogue_record record;
+    record.number = 3;
+    EXPECT_EQ(decision_data_write(record), 0);
+    EXPECT_EQ(file_bytes("DCS3.DAT"), hex_bytes(fixture_hex));
+    EXPECT_EQ(file_bytes("DCS.DAT"),
+              decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("New name", 3));
+}
+
+TEST_F(DecisionFile, WriteCopiesTheEditingArraysIntoTheRecord) {
+    file_put("DCS.DAT", decision_test::catalogue_bytes("Set", 0));
+    fixture_data();
+    test_values[1] = 0.8;  // as the grid would have edited it
+    shell::catalogue_record record;
+    record.number = 0;
+    ASSERT_EQ(decision_data_write(record), 0);
+    EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), hex_bytes("9A9999999999E93F"));
+}
+
+TEST_F(DecisionFile, FailedWriteSavesNothing) {
+    std::string catalogue = decision_test::catalogue_bytes("Old name", 1);
+    file_put("DCS.DAT", catalogue);
+    file_put("DCS1.DAT", "old contents");
+    fixture_data();
+    decision_test::put_text(title, "New name", 60);
+    shell::catalogue_record record;
+    record.number = 1;
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        ui_test::shots.clear();
+        shell::file_fault_at(step);
+        platform::memory_keys({' '});
+        EXPECT_EQ(decision_data_write(record), -2);
+        EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);
+        EXPECT_EQ(file_bytes("DCS1.DAT"), "old contents");
+        EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
+    }
+}
+
+}  // namespace
+}  // namespace decision
