@@ -1,0 +1,222 @@
+// The grids: frames of the table and point grids, cell movement, scrolling, and centred headings.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/field.h"
+#include "ui/grid.h"
+
+namespace {
+
+using namespace platform;
+using ui_test::shot_bytes;
+
+std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
+
+TEST(CentreText, HeadingsAreCentredInTenCharactersInPlace) {
+    struct case_t { const char* text; const char* want; };
+    const case_t cases[] = {
+        {"Smoking", "  Smoking "},       // odd remainder in front
+        {"   Smoking", "  Smoking "},
+        {"Smoking   ", "  Smoking "},
+        {"Age", "    Age   "},
+        {"Hypertension", "Hypertensi"},  // cut to ten
+        {"  ab  cd  ", "  ab  cd  "},
+        {"", "          "},
+        {"          ", "          "},
+        {"0123456789", "0123456789"},
+    };
+    for (const case_t& c : cases) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        std::strcpy(buffer, c.text);
+        ui::centre_text(buffer, 10);
+        EXPECT_EQ(std::string(buffer, 11), std::string(c.want) + '\0') << c.text;
+    }
+}
+
+struct table_fixture {
+    char h1[11] = "Yes", h2[11] = "No", h3[11] = "Unknown";
+    char* headings[3] = {h1, h2, h3};
+    const char* labels[2] = {"Smoker    ", "Nonsmoker "};
+    std::int32_t counts[50];
+    double reals[25];
+    table_fixture() {
+        for (std::int32_t& c : counts) c = ui::missing_integer;
+        for (double& r : reals) r = ui::missing_real();
+        counts[0] = 12;
+        counts[11] = 7;  // row 1 (0-based), column 1
+        reals[0] = 0.5;
+        reals[6] = 2;
+    }
+};
+
+TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
+    for (int mode : {ui::mode_display, ui::mode_edit}) {
+        ui_test::start();
+        table_fixture t;
+        memory_keys({key_esc});
+        int result = ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", mode);
+        EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
+        const std::string shot = mode == ui::mode_display ? ui_test::screen_now() : ui_test::shots.at(0);
+        // M 12, I 48: columns 3 to 51, rows 16 to 20 (1-based).
+        EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
+        EXPECT_TRUE(ui_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
+        EXPECT_EQ(shot_bytes(shot, 16, 2, 49),
+                  "\xB3" + std::string(12, ' ') + "    Yes     " "    No      " "  Unknown  " "\xB3");
+        EXPECT_EQ(shot_bytes(shot, 17, 2, 49), "\xB3 Smoker        ___12       _____       _____   \xB3");
+        EXPECT_EQ(shot_bytes(shot, 18, 2, 49), "\xB3 Nonsmoker     _____       ____7       _____   \xB3");
+        EXPECT_EQ(shot_bytes(shot, 19, 2, 49), "\xC0" + rule(47) + "\xD9");
+        EXPECT_STREQ(t.h1, "    Yes   ");  // centred in the caller's buffer
+        EXPECT_STREQ(t.h3, "  Unknown ");
+    }
+}
+
+TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
+    ui_test::start();
+    table_fixture t;
+    ui::grid_reals(t.reals, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "flo.hlp", ui::mode_display);
+    EXPECT_EQ(platform::screen_bytes(15, 2, 52), "\xDA" + rule(21) + "Table" + rule(24) + "\xBF");
+    EXPECT_EQ(platform::screen_bytes(17, 2, 52), "\xB3 Smoker        __0.5       _____       _____      \xB3");
+    EXPECT_EQ(platform::screen_bytes(18, 2, 52), "\xB3 Nonsmoker     _____       ____2       _____      \xB3");
+    EXPECT_EQ(platform::screen_bytes(16, 27, 10), "    No    ");
+    EXPECT_EQ(platform::screen_bytes(19, 2, 52), "\xC0" + rule(50) + "\xD9");
+}
+
+TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
+    ui_test::start();
+    table_fixture t;
+    memory_type("5\r6\r7\r8\r9\r1\r");
+    EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit), 13);
+    const int want[] = {5, 8, 6, 9, 7, 1};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r) EXPECT_EQ(t.counts[10 * c + r], want[2 * c + r]) << r << "," << c;
+    EXPECT_EQ(memory_keys_left(), 0);
+    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 15, 24, 5, 0x07));
+    EXPECT_EQ(platform::screen_bytes(18, 42, 5), "____1");
+}
+
+TEST(GridTable, ArrowsMoveBetweenCellsAndLeaveAtTheEdges) {
+    struct case_t { std::vector<int> keys; int result; int cell; };  // cell (10 c + r) that got the "3"
+    const case_t cases[] = {
+        {{key_down, key_down}, 336, -1},
+        {{key_up}, 328, -1},
+        {{key_down, key_up, key_up}, 328, -1},
+        {{key_right, key_right, key_right, '3', key_esc}, 27, 20},  // Right stops on the last column
+        {{key_left, '3', key_f2}, 316, 0},
+        {{key_right, key_down, key_left, '3', key_f10}, 324, 1},
+        {{key_right, key_right, key_enter, '3', key_esc}, 27, 1},  // Enter on a row's last column: next row
+    };
+    for (const case_t& c : cases) {
+        ui_test::start();
+        table_fixture t;
+        for (int key : c.keys) memory_keys({key});
+        EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit),
+                  c.result);
+        if (c.cell >= 0) {
+            EXPECT_EQ(t.counts[c.cell], 3);
+        }
+        EXPECT_EQ(memory_keys_left(), 0);
+    }
+}
+
+struct points_fixture {
+    char x[11] = "Age", y[11] = "Weight";
+    char* headings[2] = {x, y};
+    double cells[400];
+    points_fixture() {
+        for (int r = 0; r < 200; ++r) {
+            cells[r] = r + 1;
+            cells[200 + r] = ui::missing_real();
+        }
+    }
+};
+
+TEST(GridPoints, RegressionFrameWithNineDataLines) {
+    ui_test::start();
+    points_fixture p;
+    ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_display);
+    // I 32: columns 9 to 41; data lines on rows 14 to 22 (1-based).
+    EXPECT_EQ(platform::screen_bytes(11, 8, 33), "\xDA" + rule(10) + "Data points" + rule(10) + "\xBF");
+    EXPECT_EQ(platform::screen_bytes(12, 8, 33), "\xB3      " "    Age     " "  Weight  " "   \xB3");
+    for (int s = 1; s <= 9; ++s) {
+        char line[64];
+        std::snprintf(line, sizeof line, "\xB3 %3d   _______%d    ________    \xB3", s, s);
+        EXPECT_EQ(platform::screen_bytes(12 + s, 8, 33), line) << s;
+    }
+    EXPECT_EQ(platform::screen_bytes(22, 8, 33), "\xC0" + rule(31) + "\xD9");
+    EXPECT_EQ(platform::screen_bytes(23, 8, 33), std::string(33, ' '));
+}
+
+// The row numbers and cells the three data lines of a small grid show (top 2, left 2, bottom 7).
+std::string lines_shown(const std::string& shot) {
+    std::string out;
+    for (int line = 0; line < 3; ++line) out += shot_bytes(shot, 3 + line, 3, 3) + "|" + shot_bytes(shot, 3 + line, 9, 8) + ";";
+    return out;
+}
+
+TEST(GridPoints, DownAndUpScrollOneLineAtTheEdgesOfTheView) {
+    ui_test::start();
+    points_fixture p;
+    memory_keys({key_down, key_down, key_down, key_down, key_up, key_up, key_up, key_up, key_up});
+    EXPECT_EQ(ui::grid_points(p.cells, 1, 8, 2, 2, 7, "Pts", p.headings, "flo.hlp", ui::mode_edit), 328);
+    const auto& s = ui_test::shots;
+    ASSERT_EQ(s.size(), 9u);
+    const char* const want[] = {
+        "  1|_______1;  2|_______2;  3|_______3;",  // row 1
+        "  1|_______1;  2|_______2;  3|_______3;",  // row 2
+        "  1|_______1;  2|_______2;  3|_______3;",  // row 3, the last line
+        "  2|_______2;  3|_______3;  4|_______4;",  // row 4: scrolled
+        "  3|_______3;  4|_______4;  5|_______5;",  // row 5
+        "  3|_______3;  4|_______4;  5|_______5;",  // row 4
+        "  3|_______3;  4|_______4;  5|_______5;",  // row 3, the first line
+        "  2|_______2;  3|_______3;  4|_______4;",  // row 2: scrolled back
+        "  1|_______1;  2|_______2;  3|_______3;",  // row 1, where Up ends the grid
+    };
+    const int cursor_line[] = {0, 1, 2, 2, 2, 1, 0, 0, 0};
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(lines_shown(s[i]), want[i]) << i;
+        EXPECT_EQ(ui_test::shot_attr(s[i], 3 + cursor_line[i], 9), 0x70) << i;
+        // The frame's sides stay where they were.
+        EXPECT_EQ(ui_test::shot_char(s[i], 4, 1), 0xB3);
+        EXPECT_EQ(ui_test::shot_char(s[i], 4, 21), 0xB3);
+    }
+}
+
+TEST(GridPoints, EnterRunsThroughAllTwoHundredRowsAndEndsOnTheLast) {
+    ui_test::start();
+    points_fixture p;
+    for (int k = 0; k < 399; ++k) memory_keys({key_enter});
+    memory_keys({'7', key_enter});
+    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(memory_keys_left(), 0);
+    EXPECT_EQ(p.cells[399], 7.0);
+    EXPECT_EQ(p.cells[199], 200.0);
+    // The view ends on rows 192 to 200.
+    EXPECT_EQ(platform::screen_bytes(13, 10, 3), "192");
+    EXPECT_EQ(platform::screen_bytes(21, 10, 3), "200");
+    EXPECT_EQ(platform::screen_bytes(21, 16, 21), "_____200    _______7 ");
+    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 11, 19, 11, 0x07));
+}
+
+TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
+    struct case_t { int repeat_down; int last; int result; };
+    const case_t cases[] = {{199, key_down, 336}, {0, key_esc, 27}, {5, key_f2, 316}, {3, key_right, 27}};
+    for (const case_t& c : cases) {
+        ui_test::start();
+        points_fixture p;
+        for (int k = 0; k < c.repeat_down; ++k) memory_keys({key_down});
+        memory_keys({c.last});
+        if (c.last == key_right) memory_keys({key_right, key_left, key_left, key_esc});
+        EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit),
+                  c.result);
+        EXPECT_EQ(memory_keys_left(), 0);
+    }
+}
+
+}  // namespace
