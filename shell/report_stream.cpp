@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <vector>
 
+#include "shell/file_fault.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
@@ -14,6 +15,10 @@ std::FILE* target = nullptr;
 bool failed = false;
 
 void file_write(std::string_view text) {
+    if (file_fault_step()) {  // a full disk, as tests make it
+        failed = true;
+        return;
+    }
     for (char c : text) {
         if (c == '\n' && std::fputc('\r', target) == EOF) failed = true;
         if (std::fputc(static_cast<unsigned char>(c), target) == EOF) failed = true;

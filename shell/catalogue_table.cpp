@@ -1,0 +1,65 @@
+// Catalogue records field by field, and the working table read from a catalogue file.
+#include "shell/catalogue_table.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/byte_order.h"
+#include "ui/box.h"
+
+namespace shell {
+
+void catalogue_record_encode(const catalogue_record& record, unsigned char* out) {
+    put_i16(put_text(out, record.title, title_width + 1), record.number);
+}
+
+void catalogue_record_decode(catalogue_record& record, const unsigned char* in) {
+    record.number = get_i16(get_text(in, record.title, title_width + 1));
+}
+
+void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, long size) {
+    table.whole = size / catalogue_record_size;
+    table.length = size;
+    table.count = table.whole < catalogue_limit ? static_cast<int>(table.whole) : catalogue_limit;
+    bool seen[catalogue_limit] = {};
+    for (int k = 0; k < table.count; ++k) {
+        catalogue_record_decode(table.records[k], bytes + k * catalogue_record_size);
+        int n = table.records[k].number;
+        table.listed[k] = n >= 0 && n < catalogue_limit && !seen[n];
+        if (table.listed[k]) seen[n] = true;
+    }
+}
+
+bool catalogue_table_load(const char* file_name, catalogue_table& table) {
+    table = catalogue_table{};
+    std::FILE* file = std::fopen(file_name, "rb");
+    if (file == nullptr) return false;
+    struct stat st {};
+    bool ok = ::fstat(::fileno(file), &st) == 0;
+    unsigned char bytes[catalogue_limit * catalogue_record_size];
+    std::size_t got = ok ? std::fread(bytes, 1, sizeof bytes, file) : 0;
+    ok = ok && std::ferror(file) == 0;
+    std::fclose(file);
+    if (!ok) return false;
+    long size = static_cast<long>(st.st_size);
+    catalogue_table_decode(table, bytes, static_cast<long>(got));
+    // Records after the 40th are not read, but they are there.
+    table.whole = size / catalogue_record_size;
+    table.length = size;
+    return true;
+}
+
+int catalogue_table_find(const catalogue_table& table, int number) {
+    for (int k = 0; k < table.count; ++k)
+        if (table.listed[k] && table.records[k].number == number) return k;
+    return -1;
+}
+
+void catalogue_empty_message() {
+    const char* lines[] = {"  This list is empty.", "Use option CREATE first."};
+    ui::message_box("", 2, lines);
+}
+
+}  // namespace shell

@@ -1,0 +1,24 @@
+// The fault injection counter of the write paths.
+#include "shell/file_fault.h"
+
+namespace shell {
+namespace {
+
+int fail_at = 0;
+int steps = 0;
+
+}  // namespace
+
+void file_fault_at(int n) {
+    fail_at = n;
+    steps = 0;
+}
+
+bool file_fault_step() {
+    ++steps;
+    return fail_at > 0 && steps == fail_at;
+}
+
+int file_fault_steps() { return steps; }
+
+}  // namespace shell

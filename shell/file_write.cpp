@@ -1,0 +1,195 @@
+// Whole-file rewrites through a renamed temporary file, and appends that are cut back on failure.
+#include "shell/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "shell/file_fault.h"
+
+namespace shell {
+namespace {
+
+// One step of a write path: the injected fault, or the step's own result.
+bool step_ok(bool ok) {
+    if (file_fault_step()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return ok;
+}
+
+bool copy_name(char* out, const char* name) {
+    if (name == nullptr || name[0] == '\0' || std::strlen(name) > file_name_limit) return false;
+    std::strcpy(out, name);
+    return true;
+}
+
+// The directory part of name ("." for a plain name), so that a rename there can be synced.
+void sync_directory(const char* name) {
+    char dir[file_name_limit + 1] = ".";
+    const char* slash = std::strrchr(name, '/');
+    if (slash != nullptr) {
+        std::size_t length = slash == name ? 1 : static_cast<std::size_t>(slash - name);
+        std::memcpy(dir, name, length);
+        dir[length] = '\0';
+    }
+    int fd = ::open(dir, O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);  // best effort: the rename has happened either way
+        ::close(fd);
+    }
+}
+
+void rewrite_drop(file_rewrite& w) {
+    if (w.file != nullptr) std::fclose(w.file);
+    w.file = nullptr;
+    if (w.temp_name[0] != '\0') ::unlink(w.temp_name);
+    w.temp_name[0] = '\0';
+}
+
+}  // namespace
+
+file_rewrite::~file_rewrite() { rewrite_drop(*this); }
+
+bool rewrite_open(file_rewrite& w, const char* name) {
+    w.failed = false;
+    if (!copy_name(w.name, name)) return false;
+    std::snprintf(w.temp_name, sizeof w.temp_name, "%s.%ld.tmp", name, static_cast<long>(::getpid()));
+    ::unlink(w.temp_name);  // left by a crash of an earlier process with this id
+    struct stat old {};
+    mode_t mode = ::stat(name, &old) == 0 ? (old.st_mode & 07777) : 0666;
+    int fd = ::open(w.temp_name, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (!step_ok(fd >= 0)) {
+        if (fd >= 0) ::close(fd);
+        if (fd >= 0) ::unlink(w.temp_name);
+        w.temp_name[0] = '\0';
+        return false;
+    }
+    w.file = ::fdopen(fd, "wb");
+    if (w.file == nullptr) {
+        ::close(fd);
+        rewrite_drop(w);
+        return false;
+    }
+    return true;
+}
+
+void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size) {
+    if (w.file == nullptr || w.failed) return;
+    if (!step_ok(std::fwrite(bytes, 1, size, w.file) == size)) w.failed = true;
+}
+
+bool rewrite_commit(file_rewrite& w) {
+    if (w.file == nullptr) return false;
+    bool ok = !w.failed && step_ok(std::fflush(w.file) == 0) && step_ok(::fsync(::fileno(w.file)) == 0);
+    bool closed = step_ok(true);  // the close step: an injected fault still closes the file
+    closed = (std::fclose(w.file) == 0) && closed;
+    w.file = nullptr;
+    ok = ok && closed && step_ok(std::rename(w.temp_name, w.name) == 0);
+    if (!ok) {
+        rewrite_drop(w);
+        return false;
+    }
+    w.temp_name[0] = '\0';
+    sync_directory(w.name);
+    return true;
+}
+
+int file_replace(const char* name, const unsigned char* bytes, std::size_t size) {
+    file_rewrite w;
+    if (!rewrite_open(w, name)) return -2;
+    rewrite_put(w, bytes, size);
+    return rewrite_commit(w) ? 0 : -2;
+}
+
+int file_splice(const char* name, long offset, long cut, const unsigned char* bytes, std::size_t size) {
+    std::FILE* old = std::fopen(name, "rb");
+    if (old == nullptr) return -1;
+    file_rewrite w;
+    if (!rewrite_open(w, name)) {
+        std::fclose(old);
+        return -2;
+    }
+    unsigned char buffer[4096];
+    long at = 0;
+    bool read_error = false;
+    for (;;) {
+        std::size_t got = std::fread(buffer, 1, sizeof buffer, old);
+        if (got == 0) break;
+        long end = at + static_cast<long>(got);
+        // The part of this block before the cut, the new bytes where the cut starts, then the
+        // part after it.
+        long keep_to = offset < at ? at : (offset < end ? offset : end);
+        rewrite_put(w, buffer, static_cast<std::size_t>(keep_to - at));
+        if (offset >= at && offset < end) rewrite_put(w, bytes, size);
+        long resume = offset + cut;
+        long from = resume > keep_to ? resume : keep_to;
+        if (from < end) rewrite_put(w, buffer + (from - at), static_cast<std::size_t>(end - from));
+        at = end;
+    }
+    if (std::ferror(old)) read_error = true;
+    if (offset >= at && size > 0) rewrite_put(w, bytes, size);  // at or after the end
+    std::fclose(old);
+    if (read_error) return -1;
+    return rewrite_commit(w) ? 0 : -2;
+}
+
+file_append::~file_append() {
+    if (file != nullptr) {
+        failed = true;
+        append_commit(*this);
+    }
+}
+
+bool append_open(file_append& a, const char* name) {
+    a.failed = false;
+    a.created = false;
+    if (!copy_name(a.name, name)) return false;
+    int fd = ::open(name, O_WRONLY | O_APPEND);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+        a.created = fd >= 0;
+    }
+    struct stat st {};
+    if (!step_ok(fd >= 0 && ::fstat(fd, &st) == 0)) {
+        if (fd >= 0) ::close(fd);
+        if (a.created) ::unlink(name);
+        return false;
+    }
+    a.old_length = static_cast<long>(st.st_size);
+    a.file = ::fdopen(fd, "ab");
+    if (a.file == nullptr) {
+        ::close(fd);
+        if (a.created) ::unlink(name);
+        return false;
+    }
+    return true;
+}
+
+bool append_commit(file_append& a) {
+    if (a.file == nullptr) return false;
+    int fd = ::fileno(a.file);
+    bool ok = !a.failed && step_ok(std::fflush(a.file) == 0) && step_ok(::fsync(fd) == 0) && step_ok(true);
+    if (!ok) {
+        // Whatever is still buffered goes nowhere: the file is cut back before it is closed.
+        if (a.created) ::unlink(a.name);
+        if (::ftruncate(fd, a.old_length) != 0) a.failed = true;
+        std::fclose(a.file);
+        if (!a.created && ::truncate(a.name, a.old_length) != 0) a.failed = true;
+        a.file = nullptr;
+        return false;
+    }
+    ok = std::fclose(a.file) == 0;
+    a.file = nullptr;
+    if (!ok) {
+        if (a.created) ::unlink(a.name);
+        else if (::truncate(a.name, a.old_length) != 0) a.failed = true;
+    }
+    return ok;
+}
+
+}  // namespace shell

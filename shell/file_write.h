@@ -1,0 +1,57 @@
+// Writing files so that a crash, a full disk or a write-protected directory never leaves a
+// truncated one: whole files through a temporary file of the same directory renamed over the
+// old one; appends cut back to the old length when they fail. Every step passes the fault hook.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+namespace shell {
+
+inline constexpr int file_name_limit = 240;
+
+// A whole-file rewrite in progress: write into file, then commit or let it go.
+struct file_rewrite {
+    std::FILE* file = nullptr;
+    char name[file_name_limit + 1] = {};
+    char temp_name[file_name_limit + 24] = {};
+    bool failed = false;
+
+    file_rewrite() = default;
+    file_rewrite(const file_rewrite&) = delete;
+    file_rewrite& operator=(const file_rewrite&) = delete;
+    ~file_rewrite();  // an uncommitted temporary file is closed and removed
+};
+
+// Creates the temporary file beside name; false when it cannot be created.
+bool rewrite_open(file_rewrite& w, const char* name);
+void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size);
+// Flushes, syncs and closes the temporary file and renames it over name. False when any step
+// (or an earlier write) failed: the temporary file is removed and the old file left as it was.
+bool rewrite_commit(file_rewrite& w);
+
+// Replaces the whole file with size bytes: 0, or -2 when it could not be written.
+int file_replace(const char* name, const unsigned char* bytes, std::size_t size);
+
+// Rewrites the file with the bytes from offset to offset + cut replaced by size bytes (none to
+// take bytes out): 0, -1 the file cannot be read, -2 it could not be written.
+int file_splice(const char* name, long offset, long cut, const unsigned char* bytes, std::size_t size);
+
+// An append in progress: the file grows from old_length; commit syncs and closes it, or cuts it
+// back to old_length (removing it when it was created) when anything failed.
+struct file_append {
+    std::FILE* file = nullptr;
+    char name[file_name_limit + 1] = {};
+    long old_length = 0;
+    bool created = false;
+    bool failed = false;
+
+    file_append() = default;
+    file_append(const file_append&) = delete;
+    file_append& operator=(const file_append&) = delete;
+    ~file_append();  // an uncommitted append is cut back
+};
+
+bool append_open(file_append& a, const char* name);  // creates the file if need be
+bool append_commit(file_append& a);
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+// The regression data set: new values, and REGn.DAT with the complete pairs, counted.
+#include "shell/regression_data.h"
+
+#include <cstring>
+
+#include "shell/byte_order.h"
+#include "shell/data_file_io.h"
+#include "ui/field.h"
+
+namespace shell {
+namespace {
+
+constexpr int rows = ui::points_per_column;
+
+}  // namespace
+
+void regression_data_clear(regression_data& data) {
+    title_blank(data.title);
+    name_blank(data.x_name);
+    name_blank(data.y_name);
+    for (double& value : data.points) value = ui::missing_real();
+    data.count = 0;
+}
+
+int regression_data_encode(const regression_data& data, unsigned char* out) {
+    unsigned char* p = put_text(out, data.x_name, name_size);
+    p = put_text(p, data.y_name, name_size);
+    unsigned char* count_at = p;
+    p += 2;
+    std::int16_t count = 0;
+    for (int r = 0; r < rows; ++r) {
+        if (ui::is_missing(data.points[r])) continue;
+        p = put_f64(p, data.points[r]);
+        p = put_f64(p, data.points[rows + r]);
+        ++count;
+    }
+    put_i16(count_at, count);  // the number of pairs written, so the file always reads back whole
+    return static_cast<int>(p - out);
+}
+
+int regression_data_decode(regression_data& data, const unsigned char* bytes, int size) {
+    if (size < regression_file_base) return -1;
+    std::int16_t count = get_i16(bytes + 22);
+    if (count < 0 || count > rows || size < regression_file_base + 16 * count) return -1;
+    const unsigned char* p = get_text(bytes, data.x_name, name_size);
+    p = get_text(p, data.y_name, name_size);
+    p += 2;
+    for (double& value : data.points) value = ui::missing_real();
+    for (int r = 0; r < count; ++r, p += 16) {
+        data.points[r] = get_f64(p);
+        data.points[rows + r] = get_f64(p + 8);
+    }
+    data.count = count;
+    return 0;
+}
+
+int regression_data_read(regression_data& data, const catalogue_record& record) {
+    unsigned char bytes[regression_file_limit];
+    int size = data_file_read("REG", record.number, bytes, regression_file_limit);
+    if (size == -1) return data_missing;
+    if (regression_data_decode(data, bytes, size) == 0) return 0;
+    char title[title_size];
+    std::memcpy(title, data.title, title_size);
+    regression_data_clear(data);
+    std::memcpy(data.title, title, title_size);
+    data_file_damaged();
+    return data_missing;
+}
+
+int regression_data_write(const regression_data& data, catalogue_record& record) {
+    unsigned char bytes[regression_file_limit];
+    int size = regression_data_encode(data, bytes);
+    return data_file_write("REG", data.title, record, bytes, size);
+}
+
+}  // namespace shell

@@ -1,0 +1,78 @@
+// The table data set: new values, and TABn.DAT field by field.
+#include "shell/table_data.h"
+
+#include <cstring>
+
+#include "shell/byte_order.h"
+#include "shell/data_file_io.h"
+#include "ui/field.h"
+
+namespace shell {
+namespace {
+
+// The file holds cells column by column, 5 rows each; the grid keeps 10 cells per column.
+int cell_index(int k) { return ui::counts_per_column * (k / table_limit) + k % table_limit; }
+
+bool size_valid(std::int32_t n) { return n == ui::missing_integer || (n >= 2 && n <= table_limit); }
+
+}  // namespace
+
+void table_data_clear(table_data& data) {
+    title_blank(data.title);
+    data.rows = ui::missing_integer;
+    data.columns = ui::missing_integer;
+    name_blank(data.row_variable);
+    name_blank(data.column_variable);
+    for (int k = 0; k < table_limit; ++k) {
+        name_blank(data.row_names[k]);
+        name_blank(data.column_names[k]);
+    }
+    for (std::int32_t& cell : data.counts) cell = ui::missing_integer;
+}
+
+int table_data_encode(const table_data& data, unsigned char* out) {
+    unsigned char* p = put_i32(out, data.rows);
+    p = put_i32(p, data.columns);
+    p = put_text(p, data.row_variable, name_size);
+    p = put_text(p, data.column_variable, name_size);
+    for (const char* name : data.row_names) p = put_text(p, name, name_size);
+    for (const char* name : data.column_names) p = put_text(p, name, name_size);
+    for (int k = 0; k < table_limit * table_limit; ++k) p = put_i32(p, data.counts[cell_index(k)]);
+    return static_cast<int>(p - out);
+}
+
+int table_data_decode(table_data& data, const unsigned char* bytes, int size) {
+    if (size < table_file_size) return -1;
+    std::int32_t rows = get_i32(bytes);
+    std::int32_t columns = get_i32(bytes + 4);
+    if (!size_valid(rows) || !size_valid(columns)) return -1;
+    data.rows = rows;
+    data.columns = columns;
+    const unsigned char* p = get_text(bytes + 8, data.row_variable, name_size);
+    p = get_text(p, data.column_variable, name_size);
+    for (char* name : data.row_names) p = get_text(p, name, name_size);
+    for (char* name : data.column_names) p = get_text(p, name, name_size);
+    for (int k = 0; k < table_limit * table_limit; ++k, p += 4) data.counts[cell_index(k)] = get_i32(p);
+    return 0;
+}
+
+int table_data_read(table_data& data, const catalogue_record& record) {
+    unsigned char bytes[table_file_size];
+    int size = data_file_read("TAB", record.number, bytes, table_file_size);
+    if (size == -1) return data_missing;
+    if (table_data_decode(data, bytes, size) == 0) return 0;
+    char title[title_size];
+    std::memcpy(title, data.title, title_size);
+    table_data_clear(data);
+    std::memcpy(data.title, title, title_size);
+    data_file_damaged();
+    return data_missing;
+}
+
+int table_data_write(const table_data& data, catalogue_record& record) {
+    unsigned char bytes[table_file_size];
+    int size = table_data_encode(data, bytes);
+    return data_file_write("TAB", data.title, record, bytes, size);
+}
+
+}  // namespace shell
