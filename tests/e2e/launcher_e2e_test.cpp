@@ -155,6 +155,19 @@ TEST_F(LauncherE2E, AChildThatFailsGivesTheExecutionErrorMessage) {
     }
 }
 
+TEST_F(LauncherE2E, LoadingShowsWhileTheChildRunsAndANormalEndGoesStraightBack) {
+    // The child waits for a file the test makes once it has seen the message.
+    session.file_write("Z61SEG2.EXE", "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\nexit 0\n", true);
+    to_menu();
+    session.type("l");
+    ASSERT_TRUE(session.wait_for("Loading program...", 24)) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(24), "Loading program..."), 31);
+    EXPECT_TRUE(highlighted_at(session, 24, 31));
+    session.file_write("go", "", false);  // the child ends with status 0
+    back_at_menu_with_biostatistics();
+    EXPECT_EQ(session.screen().find("Program"), std::string::npos) << session.screen();
+}
+
 TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
     to_menu();
     session.type("d");  // a module that hides the cursor runs first
@@ -181,6 +194,15 @@ TEST_F(LauncherE2E, Z61seg1WithoutAModuleCodeEndsAtOnceWithStatusZero) {
     ASSERT_TRUE(session.wait_for("s3=")) << session.screen();
     std::string shown = session.screen();
     EXPECT_NE(shown.find("s1=0\ns2=0\ns3=0"), std::string::npos) << shown;
+}
+
+TEST_F(LauncherE2E, WithoutATerminalTheProgramsSaySoAndEndWithStatusOne) {
+    session.type("clear; ./launcher </dev/null; echo t1=$?; ./Z61SEG1.EXE \"$(printf '\\261')\" </dev/null; echo t2=$?");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("t2=")) << session.screen();
+    std::string shown = session.screen();
+    EXPECT_NE(shown.find("launcher: the standard input and output must be a terminal\nt1=1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Z61SEG1: the standard input and output must be a terminal\nt2=1"), std::string::npos) << shown;
 }
 
 }  // namespace
