@@ -45,15 +45,19 @@ void terminal_resume() {
 
 const console_backend terminal_backend{terminal_present, terminal_read_key, terminal_suspend, terminal_resume};
 
-bool utf8_locale() {
-    std::setlocale(LC_CTYPE, "");
+// UTF-8 unless the user has chosen a locale with another character set: with no locale chosen
+// (C or POSIX) the terminal is taken to be a UTF-8 one, as terminals are nowadays.
+bool utf8_terminal() {
+    const char* name = std::setlocale(LC_CTYPE, "");
+    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) return true;
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 // Reset, cursor shown, the cursor below the 25 rows: what a signal handler sends on the way out.
+// It starts with CAN, which ends any control sequence the signal broke off half way.
 void build_restore() {
-    std::string out = state.caps.reset + state.caps.show_cursor + state.caps.move(screen_rows - 1, 0) + "\r\n";
+    std::string out = "\x18" + state.caps.reset + state.caps.show_cursor + state.caps.move(screen_rows - 1, 0) + "\r\n";
     std::size_t length = out.size() < sizeof state.restore ? out.size() : sizeof state.restore;
     std::memcpy(state.restore, out.data(), length);
     state.restore_length = static_cast<int>(length);
@@ -129,7 +133,7 @@ bool terminal_start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     if (tcgetattr(STDIN_FILENO, &state.found) != 0) return false;
     if (pipe2(state.wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    terminal_caps_load(state.caps, utf8_locale());
+    terminal_caps_load(state.caps, utf8_terminal());
     build_restore();
     terminal_measure();
     paint_forget(state.paint);
