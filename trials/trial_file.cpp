@@ -84,7 +84,7 @@ void patient_record_from_bytes(const unsigned char* in, patient_record& patient)
     get_text(in + time_offset, randomization_time_width, patient.randomization_time);
 }
 
-void trial_file_name(int number, char* out) { std::snprintf(out, 10, "CLI%d.DAT", number); }
+void trial_file_name(int number, char* out) { std::snprintf(out, 16, "CLI%d.DAT", number); }
 
 off_t patient_record_offset(off_t k) { return trial_header_size + patient_record_size * k; }
 
@@ -93,7 +93,7 @@ off_t patient_record_count(off_t size) {
 }
 
 int trial_header_read(int number, trial_header& header) {
-    char name[10];
+    char name[16];
     trial_file_name(number, name);
     file_descriptor file(::open(name, O_RDONLY));
     unsigned char bytes[trial_header_size];
@@ -103,7 +103,7 @@ int trial_header_read(int number, trial_header& header) {
 }
 
 int trial_header_write(int number, const trial_header& header) {
-    char name[10];
+    char name[16];
     trial_file_name(number, name);
     // Update in place: in append mode every byte would land at the end, after the patients.
     file_descriptor file(::open(name, O_RDWR | O_CREAT, 0666));
@@ -115,7 +115,7 @@ int trial_header_write(int number, const trial_header& header) {
 }
 
 int patient_record_append(int number, const patient_record& patient) {
-    char name[10];
+    char name[16];
     trial_file_name(number, name);
     file_descriptor file(::open(name, O_RDWR));
     struct stat status {};

@@ -30,7 +30,7 @@ void trial_header_from_bytes(const unsigned char* in, trial_header& header);
 void patient_record_to_bytes(const patient_record& patient, unsigned char* out);  // 70 bytes
 void patient_record_from_bytes(const unsigned char* in, patient_record& patient);
 
-// The trial file name of data-set number: "CLI%d.DAT" (10 bytes are enough).
+// The trial file name of data-set number: "CLI%d.DAT", into 16 bytes.
 void trial_file_name(int number, char* out);
 
 // Where record k starts, and how many whole records a file of size bytes holds.

@@ -1,4 +1,4 @@
-// The entry of the Clinical Trials module: its top-level menu, left with Esc.
+// The entry of the Clinical Trials module: its menu, left with Esc or Quit.
 #pragma once
 
 namespace trials {

@@ -1,0 +1,223 @@
+// The module on the memory console: its menu, creating and editing a trial, randomizing from an
+// existing one, the trial whose file is gone, a header that cannot be written, and deleting.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/key_codes.h"
+#include "tests/trials/clock_at.h"
+#include "tests/trials/scratch_dir.h"
+#include "tests/trials/trial_screen.h"
+#include "trials/generator.h"
+#include "trials/trial_state.h"
+#include "trials/trials_module.h"
+
+namespace {
+
+using namespace platform;
+using trials_test::box_shot;
+using trials_test::field;
+using trials_test::file_bytes;
+using trials_test::file_put;
+using trials_test::shot_bytes;
+using trials_test::shot_dump;
+using trials_test::shots;
+
+std::string catalogue_entry(const std::string& title, int number) {
+    return field(title, 60, 61) + std::string(1, static_cast<char>(number)) + std::string(1, '\0');
+}
+
+std::string header_bytes(int count, std::initializer_list<const char*> names) {
+    std::string out(1, static_cast<char>(count));
+    out += std::string(3, '\0');
+    int t = 0;
+    for (const char* name : names) {
+        out += field(name, 10, 11);
+        ++t;
+    }
+    for (; t < 9; ++t) out += field("", 10, 11);
+    return out;
+}
+
+void module_start() {
+    trials_test::screen_start();
+    trials::generator_restart();
+    trials_test::clock_at(0, 0);
+}
+
+int last_shot() { return static_cast<int>(shots.size()) - 1; }
+
+TEST(TrialsModule, MenuHelpAndQuit) {
+    trials_test::scratch_dir dir;
+    module_start();
+    memory_keys({key_down, key_f1, key_space, 'q', key_enter});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0);
+    ASSERT_GE(shots.size(), 4u);
+    const std::string& menu = shots[0];
+    EXPECT_EQ(shot_bytes(menu, 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
+    EXPECT_EQ(shot_bytes(menu, 1, 32, 15), "Clinical Trials");
+    const char* items[] = {"Randomize a patient", "List all patients of a trial", "Create a new trial",
+                           "Delete a trial", "Quit"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(shot_bytes(menu, 8 + 2 * k, 25, static_cast<int>(std::strlen(items[k]))), items[k]);
+    EXPECT_EQ(trials_test::shot_attr(menu, 8, 25), 0x70);
+    EXPECT_EQ(shot_bytes(menu, 24, 0, 53), "Randomize a new patient in an existing clinical trial");
+    // After the help page the first item is highlighted again.
+    EXPECT_EQ(trials_test::shot_attr(shots[3], 8, 25), 0x70) << shot_dump(3);
+    EXPECT_EQ(trials_test::shot_attr(shots[3], 10, 25), 0x07);
+    // Quit's description is padded to 52 characters.
+    EXPECT_EQ(shot_bytes(shots[4], 24, 0, 80), field("Go back to previous menu", 80, 80));
+}
+
+TEST(TrialsModule, TrialCreatedThenEditedFromIdentificationKeepsOneEntry) {
+    trials_test::scratch_dir dir;
+    module_start();
+    memory_keys({'c', key_enter});
+    memory_type("Aspirin");
+    memory_keys({key_enter, '2', key_enter});
+    memory_type("Placebo");
+    memory_keys({key_enter});
+    memory_type("ASA");
+    memory_keys({key_enter});
+    // In the identification fields: back up to the title and change it.
+    memory_keys({key_up, key_up, key_up, key_up, 'X', key_enter, key_enter, key_enter, key_enter});
+    memory_keys({key_esc, key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Xspirin", 0));
+    EXPECT_EQ(file_bytes("CLI0.DAT"), header_bytes(2, {"Placebo", "ASA"}));
+}
+
+TEST(TrialsModule, RandomizingInAnExistingTrialAppendsThePatient) {
+    trials_test::scratch_dir dir;
+    module_start();
+    file_put("CLI.DAT", catalogue_entry("Other", 0) + catalogue_entry("Aspirin", 1));
+    std::string trial = header_bytes(9, {"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+    file_put("CLI1.DAT", trial);
+    memory_keys({key_enter, key_down, key_enter});  // Randomize, the second trial
+    memory_type("Doe Jane");
+    memory_keys({key_enter, key_enter, 'y', key_space, key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0);
+    int identification = trials_test::shot_with("New patient identification", 7, 45);
+    ASSERT_GE(identification, 0) << shot_dump(last_shot());
+    const std::string& s = shots[static_cast<std::size_t>(identification)];
+    EXPECT_EQ(shot_bytes(s, 0, 0, 49), "<Esc>=Back to menu  <F1>=Help  <F5>=List patients");
+    EXPECT_EQ(shot_bytes(s, 4, 8, 7), "Aspirin");
+    EXPECT_EQ(shot_bytes(s, 18, 7, 23), "Treatment 9: I         ");
+    EXPECT_GE(box_shot("PLEASE NOTE", {std::string(38, ' '), "This patient will receive treatment 5.", " "}), 0);
+    std::string file = file_bytes("CLI1.DAT");
+    ASSERT_EQ(file.size(), 173u);
+    EXPECT_EQ(file.substr(0, 103), trial);
+    EXPECT_EQ(file.substr(103, 21), field("Doe Jane", 20, 21));
+    EXPECT_EQ(file[145], 5);
+    EXPECT_EQ(file.substr(147), field("Thu Jan  1 10:00:00 2026", 24, 26));
+}
+
+TEST(TrialsModule, InvalidNumberLeftWithF5IsIncomplete) {
+    trials_test::scratch_dir dir;
+    module_start();
+    file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
+    file_put("CLI0.DAT", header_bytes(2, {"Placebo", "ASA"}));
+    memory_keys({key_enter, key_enter});                     // Randomize, the only trial
+    memory_keys({key_up, key_up, key_up, '0', key_f5});      // to the number, 0, F5
+    memory_keys({key_space});                                // closes the box
+    memory_keys({'2', key_enter, key_enter, key_enter});     // the number again, then the names
+    memory_keys({key_esc, key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    const std::vector<std::string> incomplete = {"The information supplied so far is incomplete.",
+                                                 "Please complete it now, or cancel the partial",
+                                                 "      information by pressing <Esc>..."};
+    int box = box_shot("INCOMPLETE INFORMATION", incomplete);
+    ASSERT_GE(box, 0) << shot_dump(last_shot());
+    // The definition starts again on the number, not on a name that no longer exists.
+    EXPECT_EQ(trials_test::shot_attr(shots[static_cast<std::size_t>(box + 1)], 7, 27), 0x70) << shot_dump(box + 1);
+    EXPECT_EQ(file_bytes("CLI0.DAT"), header_bytes(2, {"Placebo", "ASA"}));
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
+    EXPECT_EQ(trials_test::shots_showing("PLEASE NOTE"), 0);
+}
+
+TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
+    for (std::string short_file : {std::string("none"), header_bytes(4, {"A", "B", "C", "D"}).substr(0, 102)}) {
+        trials_test::scratch_dir dir;
+        module_start();
+        file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
+        if (short_file != "none") file_put("CLI0.DAT", short_file);
+        // The trial handled before had seven treatments; none of them must carry over.
+        trials::trial.header.treatment_count = 7;
+        std::strcpy(trials::trial.header.treatment_names[0], "Old drug  ");
+        memory_keys({key_enter, key_enter, key_space});  // Randomize, the trial, the box
+        memory_keys({key_enter, key_enter});             // title kept, one treatment
+        memory_type("Only");
+        memory_keys({key_enter});
+        memory_type("Doe");
+        memory_keys({key_enter, key_enter, key_enter, key_space, key_esc});
+        trials::trials_module();
+        EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+        int box = box_shot("ERROR", {"The treatments of this trial are", "no longer on disk: enter them again."});
+        ASSERT_GE(box, 0) << shot_dump(last_shot());
+        const std::string& definition = shots[static_cast<std::size_t>(box + 1)];
+        EXPECT_EQ(shot_bytes(definition, 4, 8, 8), "Aspirin ") << shot_dump(box + 1);
+        EXPECT_EQ(box_shot("PLEASE NOTE", {std::string(38, ' '), "This patient will receive treatment 1.", " "}),
+                  last_shot() - 1);
+        std::string file = file_bytes("CLI0.DAT");
+        ASSERT_EQ(file.size(), 173u);
+        EXPECT_EQ(file.substr(0, 103), header_bytes(1, {"Only"}));
+        EXPECT_EQ(file[145], 1);
+    }
+}
+
+TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
+    trials_test::scratch_dir dir;
+    module_start();
+    ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);  // every write: no space left on the device
+    memory_keys({'c', key_enter});
+    memory_type("Aspirin");
+    memory_keys({key_enter, key_enter, key_enter, key_space, key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
+    EXPECT_EQ(trials_test::shots_showing("New patient identification"), 0);
+    EXPECT_EQ(shot_bytes(shots.back(), 8, 25, 19), "Randomize a patient");  // back on the menu
+}
+
+TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
+    trials_test::scratch_dir dir;
+    module_start();
+    file_put("CLI.DAT", catalogue_entry("First", 0) + catalogue_entry("Second", 1));
+    file_put("CLI0.DAT", header_bytes(1, {"A"}));
+    file_put("CLI1.DAT", header_bytes(2, {"A", "B"}));
+    memory_keys({'d', key_enter, key_down, key_enter, key_enter});  // No is preselected
+    memory_keys({'d', key_enter, key_down, key_enter, 'y', key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0);
+    int question = box_shot("CONFIRM", {"Are you sure you want to delete this clinical trial?",
+                                        "If you answer YES, all information about this trial",
+                                        "will be permanently erased..."});
+    EXPECT_GE(question, 0);
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("First", 0));
+    EXPECT_TRUE(std::filesystem::exists("CLI0.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("CLI1.DAT"));
+}
+
+TEST(TrialsModule, PatientsListedFromTheMenuAndFromIdentification) {
+    trials_test::scratch_dir dir;
+    module_start();
+    file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
+    file_put("CLI0.DAT", header_bytes(2, {"A", "B"}));
+    memory_keys({'l', key_enter, key_enter, key_esc});    // List, the trial, back
+    memory_keys({key_enter, key_enter, key_f5, key_esc});  // Randomize, the trial, F5, back
+    memory_keys({key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    const std::string heading = "Randomization time         Trt  Patient name          Chart number";
+    int first = trials_test::shot_with(heading, 5, 0);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(trials_test::shot_with(heading, 5, 0, first + 1), first + 1);
+    EXPECT_EQ(shot_bytes(shots.back(), 8, 25, 19), "Randomize a patient");
+}
+
+}  // namespace

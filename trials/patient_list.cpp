@@ -1,0 +1,127 @@
+// The list loop, the writing of one page to the report stream, and printing that page.
+#include "trials/patient_list.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/key_codes.h"
+#include "shell/date_time_text.h"
+#include "shell/print_results.h"
+#include "shell/report_stream.h"
+#include "trials/trial_state.h"
+#include "ui/box.h"
+#include "ui/key_bar.h"
+#include "ui/screen.h"
+
+namespace trials {
+namespace {
+
+constexpr int unusable_keys_before_hint = 5;
+
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::FILE* list_file = nullptr;  // the trial file, open while the list is on the screen
+
+// The top line by page and by whether more records follow.
+const char* const top_lines[2][2] = {
+    {"<Esc>or<Enter>=Back to menu  <F4>=Print",
+     "<Esc>=Back to menu  <F4>=Print  <F6>or<Enter>=Next patients"},
+    {"<Esc>or<Enter>=Back to menu  <F4>=Print  <F5>=Previous patients",
+     "<Esc>=Back to menu  <F4>=Print  <F5>=Previous  <F6>or<Enter>=Next patients"},
+};
+
+bool record_read(patient_record& patient) {
+    unsigned char bytes[patient_record_size];
+    if (std::fread(bytes, patient_record_size, 1, list_file) != 1) return false;
+    patient_record_from_bytes(bytes, patient);
+    return true;
+}
+
+void page_heading(int p) {
+    char date[shell::date_time_length + 2];
+    shell::date_time_now(date);
+    date[shell::date_time_length] = '\n';
+    date[shell::date_time_length + 1] = '\0';
+    if (shell::report_on_screen()) {
+        ui::key_bar(top_lines[0][0], "Clinical Trials");
+    } else {
+        shell::report_write("\n\nClinical Trial\n\n");
+    }
+    ui::cursor_to(2, 0);
+    if (p == 0) {
+        shell::report_printf("%75s", date);
+    } else {
+        shell::report_printf("  -more-%63s", date);
+    }
+    shell::report_printf("%s\n", trial.title);
+}
+
+// Writes up to fifteen records from the file position; true when another one follows.
+bool page_records() {
+    shell::report_write("\nRandomization time         Trt  Patient name          Chart number\n");
+    patient_record patient;
+    for (int shown = 0; record_read(patient); ++shown) {
+        if (shown == patients_per_page) return true;
+        shell::report_printf("\n%24s    %1d   %-20s  %-20s", patient.randomization_time, patient.treatment,
+                             patient.patient_name, patient.chart_number);
+    }
+    return false;
+}
+
+void hint_box() {
+    const char* lines[1] = {"Press <Esc> to return to menu, or press <Enter> or a function key"};
+    ui::message_box("HINT", 1, lines);
+}
+
+}  // namespace
+
+int patient_list_page(int p) {
+    page_heading(p);
+    bool more = false;
+    if (list_file != nullptr && fseeko(list_file, patient_record_offset(static_cast<off_t>(p) * patients_per_page),
+                                       SEEK_SET) == 0) {
+        more = page_records();
+    } else {
+        shell::report_write("\nRandomization time         Trt  Patient name          Chart number\n");
+    }
+    if (more) shell::report_write("\n  -more-");
+    ui::cursor_to(0, 0);
+    ui::put_string(top_lines[p > 0 ? 1 : 0][more ? 1 : 0]);
+    return more ? page_more : page_last;
+}
+
+void patient_list_print(int p) {
+    char name[16];
+    std::snprintf(name, sizeof name, "CLI%d.PRT", trial.record.number);
+    shell::print_results(name, [p] { patient_list_page(p); });
+}
+
+void patient_list() {
+    char name[16];
+    trial_file_name(trial.record.number, name);
+    std::unique_ptr<std::FILE, file_closer> file(std::fopen(name, "a+b"));
+    list_file = file.get();
+    int p = 0;
+    for (;;) {
+        int shown = patient_list_page(p);
+        int key = 0;
+        for (int keys = 1;; ++keys) {
+            key = ui::get_key();
+            if (key == platform::key_esc || (key == platform::key_enter && shown == page_last)) {
+                list_file = nullptr;
+                return;
+            }
+            bool next = (key == platform::key_enter || key == platform::key_f6) && shown == page_more;
+            bool previous = key == platform::key_f5 && p > 0;
+            if (key == platform::key_f4 || next || previous) break;
+            if (keys >= unusable_keys_before_hint) hint_box();
+        }
+        if (key == platform::key_f4) patient_list_print(p);
+        if (key == platform::key_f5) --p;
+        if (key != platform::key_f4 && key != platform::key_f5) ++p;
+    }
+}
+
+}  // namespace trials

@@ -1,0 +1,132 @@
+// Randomize, list, create and delete: the module's actions and the definition-identification
+// round trip they share.
+#include "trials/trial_actions.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "platform/key_codes.h"
+#include "trials/patient_identification.h"
+#include "trials/patient_list.h"
+#include "trials/trial_definition.h"
+#include "trials/trial_state.h"
+#include "ui/box.h"
+#include "ui/key_bar.h"
+
+namespace trials {
+namespace {
+
+void disk_full_box() {
+    const char* lines[1] = {"Unable to write on the disk"};
+    ui::message_box("", 1, lines);
+}
+
+void incomplete_box() {
+    const char* lines[3] = {"The information supplied so far is incomplete.",
+                            "Please complete it now, or cancel the partial",
+                            "      information by pressing <Esc>..."};
+    ui::message_box("INCOMPLETE INFORMATION", 3, lines);
+}
+
+void treatments_lost_box() {
+    const char* lines[2] = {"The treatments of this trial are", "no longer on disk: enter them again."};
+    ui::message_box("ERROR", 2, lines);
+}
+
+// The title into the catalogue (a new trial gets its number there), then the header into the
+// trial file: 0, or negative when the module must go back to the menu with nothing randomized.
+int trial_save() {
+    std::memcpy(trial.record.title, trial.title, shell::title_width);
+    trial.record.title[shell::title_width] = '\0';
+    if (trial.new_trial) {
+        if (shell::catalogue_add(trial_catalogue, &trial.record) < 0) return -1;
+        trial.new_trial = false;
+    } else if (shell::catalogue_update(trial_catalogue, &trial.record) < 0) {
+        return -1;
+    }
+    if (trial_header_write(trial.record.number, trial.header) != 0) {
+        disk_full_box();
+        return -2;
+    }
+    return 0;
+}
+
+// Definition and identification in turn, until the menu is due.
+void trial_steps(bool start_with_identification) {
+    bool identify = start_with_identification;
+    for (;;) {
+        if (identify) {
+            identification_result next = patient_identification();
+            if (next == identification_list) patient_list();
+            if (next != identification_definition) return;
+            trial.from_identification = true;
+        }
+        identify = true;
+        int key = trial_definition_edit(trial.from_identification);
+        if (key == platform::key_esc) return;
+        if (!treatment_count_valid()) {
+            incomplete_box();
+            identify = false;
+            continue;
+        }
+        if (trial_save() != 0) return;
+        if (key == platform::key_f5) {
+            patient_list();
+            return;
+        }
+    }
+}
+
+bool trial_chosen() {
+    if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return false;
+    title_from_record();
+    return true;
+}
+
+}  // namespace
+
+void trial_randomize_patient() {
+    if (!trial_chosen()) return;
+    patient_clear();
+    trial.new_trial = false;
+    trial.from_identification = false;
+    if (trial_header_read(trial.record.number, trial.header) != 0 || !treatment_count_valid()) {
+        // Never randomize under the treatments of the trial handled before: ask for them again.
+        treatments_lost_box();
+        treatments_clear();
+        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
+        trial_steps(false);
+        return;
+    }
+    ui::key_bar("<Esc>=Back to menu  <F1>=Help  <F5>=List patients", "Clinical Trials");
+    trial_definition_show();
+    trial_steps(true);
+}
+
+void trial_list_patients() {
+    if (!trial_chosen()) return;
+    patient_list();
+}
+
+void trial_create() {
+    trial_clear();
+    trial.new_trial = true;
+    trial.from_identification = false;
+    ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
+    trial_steps(false);
+}
+
+void trial_delete() {
+    if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return;
+    const char* lines[3] = {"Are you sure you want to delete this clinical trial?",
+                            "If you answer YES, all information about this trial",
+                            "will be permanently erased..."};
+    if (ui::confirm_box("CONFIRM", 3, lines, ui::choice_no) != ui::choice_yes) return;
+    shell::catalogue_remove(trial_catalogue, &trial.record);
+    char name[16];
+    trial_file_name(trial.record.number, name);
+    ::unlink(name);
+}
+
+}  // namespace trials
