@@ -1,0 +1,142 @@
+// The entry screen: title, names, pre-test probability, test and utilities, each checked on leaving.
+#include "decision/decision_entry.h"
+
+#include "decision/decision_data.h"
+#include "platform/key_codes.h"
+#include "ui/box.h"
+#include "ui/field.h"
+#include "ui/grid.h"
+#include "ui/key_bar.h"
+#include "ui/screen.h"
+
+namespace decision {
+namespace {
+
+constexpr double very_small = 0.00011;
+constexpr const char* real_help = "flo.hlp";
+
+char blank_heading[11] = " ";
+char* const headings[] = {blank_heading};
+
+int title_group(int mode) {
+    char* const values[] = {title};
+    const char* const labels[] = {""};
+    return ui::field_text("Analysis title", 4, 9, 1, shell::title_width, values, labels, 0, 0, mode);
+}
+
+int names_group(int mode) {
+    char* const values[] = {data.disease, data.test, data.treatment};
+    const char* const labels[] = {"Name of disease:", "Name of test:", "Name of treatment:"};
+    return ui::field_text("Names", 8, 9, 3, name_width, values, labels, 0, 0, mode);
+}
+
+int pretest_group(int mode) {
+    ui::cursor_to(13, 2);
+    ui::put_string("Pre-test probability of disease: ");
+    return ui::field_real(&data.pretest, 7, 14, 37, real_help, mode);
+}
+
+int test_group(int mode) {
+    const char* const labels[] = {"Sensitivity:", "Specificity:"};
+    return ui::grid_reals(test_values, 1, test_count, 7, 16, 3, "Test", headings, labels, real_help, mode);
+}
+
+int utilities_group(int mode) {
+    const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
+                                  "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
+    return ui::grid_reals(utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help, mode);
+}
+
+void error_box(const char* first, const char* second) {
+    const char* lines[] = {first, second};
+    ui::message_box("ERROR", 2, lines);
+}
+
+bool is_probability(double value) { return value >= 0 && value <= 1; }  // the missing value is below 0
+bool is_very_small(double value) { return value > 0 && value < very_small; }
+
+// Sets each very small value of the n to 0 with its message, redrawing the group; true if any was.
+bool small_values_to_zero(double* values, int n, int (*group)(int)) {
+    bool set = false;
+    for (int k = 0; k < n; ++k) {
+        if (!is_very_small(values[k])) continue;
+        error_box("One of the numbers entered", "is very small, and set to 0.");
+        values[k] = 0;
+        group(ui::mode_display);
+        set = true;
+    }
+    return set;
+}
+
+bool no_check() { return true; }
+
+bool pretest_check() {
+    if (!is_probability(data.pretest)) {
+        error_box("A probability is a number", "     between 0 and 1");
+        return false;
+    }
+    if (is_very_small(data.pretest)) {
+        error_box("The probability being very", "small, it will be set to 0.");
+        data.pretest = 0;
+        pretest_group(ui::mode_display);
+        return false;
+    }
+    return true;
+}
+
+bool test_check() {
+    if (!is_probability(test_values[0]) || !is_probability(test_values[1])) {
+        error_box("Sensitivity and specificity must be", "         between 0 and 1");
+        return false;
+    }
+    return !small_values_to_zero(test_values, test_count, test_group);
+}
+
+bool utilities_check() { return !small_values_to_zero(utilities, utility_count, utilities_group); }
+
+struct entry_group {
+    int (*run)(int mode);
+    bool (*check)();  // false: the group is repeated
+};
+
+const entry_group groups[] = {
+    {title_group, no_check},    {names_group, no_check},         {pretest_group, pretest_check},
+    {test_group, test_check},   {utilities_group, utilities_check},
+};
+constexpr int group_count = sizeof groups / sizeof groups[0];
+
+}  // namespace
+
+bool decision_data_complete() {
+    bool complete = !ui::is_missing(data.pretest);
+    for (double u : utilities) complete = complete && !ui::is_missing(u);
+    for (double t : test_values) complete = complete && !ui::is_missing(t);
+    if (!complete) error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
+    return complete;
+}
+
+int decision_data_edit() {
+    int g = 0;
+    for (;;) {
+        int key = groups[g].run(ui::mode_edit);
+        if (key == platform::key_esc) return platform::key_esc;
+        if (!groups[g].check()) continue;
+        bool finish = key == platform::key_f2;
+        if (key == platform::key_up && g > 0) --g;
+        if (key == platform::key_enter || key == platform::key_down) {
+            if (g == group_count - 1) {
+                finish = true;
+            } else {
+                ++g;
+            }
+        }
+        if (finish && decision_data_complete()) return platform::key_enter;
+    }
+}
+
+void decision_data_show() {
+    ui::key_bar(entry_hints, screen_title);
+    for (const entry_group& group : groups) group.run(ui::mode_display);
+}
+
+}  // namespace decision

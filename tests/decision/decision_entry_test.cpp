@@ -1,0 +1,202 @@
+// The entry screen: the order of its groups, the checks made on leaving each, and finishing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decision/decision_entry.h"
+#include "decision_fixture.h"
+#include "platform/key_codes.h"
+#include "ui/field.h"
+#include "ui/key_bar.h"
+
+namespace decision {
+namespace {
+
+using decision_test::shots_showing;
+using platform::key_down;
+using platform::key_enter;
+using platform::key_esc;
+using platform::key_f2;
+using platform::key_up;
+using ui_test::shot_attr;
+using ui_test::shot_attrs;
+using ui_test::shot_bytes;
+
+using keys = std::vector<int>;
+
+keys typed(const char* text) {
+    keys k;
+    for (const char* p = text; *p != '\0'; ++p) k.push_back(static_cast<unsigned char>(*p));
+    return k;
+}
+
+keys operator+(keys a, const keys& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// From the title group of a new data set to the start of each later group.
+const keys to_pretest = {key_down, key_down, key_down, key_down};
+const keys to_test = to_pretest + typed("0.3") + keys{key_enter};
+const keys to_utilities = to_test + typed("0.9") + keys{key_enter} + typed("0.8") + keys{key_enter};
+
+constexpr int group_pretest = 2, group_test = 3, group_utilities = 4;
+
+// Which group the last wait for a key was in: the pretest field's cursor, or a grid's title in
+// reverse video on row 15.
+bool in_group(const std::string& shot, int group) {
+    if (group == group_pretest) return shot_attr(shot, 13, 36) == 0x70;
+    if (group == group_test) return shot_bytes(shot, 15, 14, 4) == "Test" && shot_attrs(shot, 15, 14, 4, 0x70);
+    return shot_bytes(shot, 15, 50, 9) == "Utilities" && shot_attrs(shot, 15, 50, 9, 0x70);
+}
+
+struct check_case {
+    const char* what;
+    keys script;
+    const char* message;  // first line of the box, or nullptr for none
+    int boxes;
+    int final_group;
+    int result;
+    double* watched[2];
+    double expected[2];
+};
+
+class EntryChecks : public testing::TestWithParam<check_case> {
+protected:
+    void SetUp() override {
+        ui_test::start();
+        decision_data_clear();
+        ui::key_bar(entry_hints, screen_title);
+    }
+};
+
+TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
+    const check_case& c = GetParam();
+    for (int key : c.script) platform::memory_keys({key});
+    int result = decision_data_edit();
+    SCOPED_TRACE(platform::screen_dump());
+    EXPECT_EQ(result, c.result);
+    if (c.message != nullptr) {
+        EXPECT_EQ(shots_showing(c.message), c.boxes);
+    }
+    EXPECT_EQ(shots_showing("ERROR"), c.boxes);
+    if (c.result == key_esc) {
+        EXPECT_TRUE(in_group(ui_test::shots.back(), c.final_group));
+    }
+    for (int k = 0; k < 2 && c.watched[k] != nullptr; ++k) EXPECT_EQ(*c.watched[k], c.expected[k]) << k;
+}
+
+const keys box_key = {' '};
+
+INSTANTIATE_TEST_SUITE_P(
+    DecisionEntry, EntryChecks,
+    testing::Values(
+        check_case{"pretest_very_small", to_pretest + typed("0.0001") + keys{key_enter} + box_key,
+                   "The probability being very", 1, group_pretest, key_esc, {&data.pretest}, {0}},
+        check_case{"pretest_just_kept", to_pretest + typed("0.00011") + keys{key_enter}, nullptr, 0, group_test,
+                   key_esc, {&data.pretest}, {0.00011}},
+        check_case{"pretest_zero", to_pretest + typed("0") + keys{key_enter}, nullptr, 0, group_test, key_esc,
+                   {&data.pretest}, {0}},
+        check_case{"pretest_one", to_pretest + typed("1") + keys{key_enter}, nullptr, 0, group_test, key_esc,
+                   {&data.pretest}, {1}},
+        check_case{"pretest_above_one", to_pretest + typed("1.01") + keys{key_down} + box_key,
+                   "A probability is a number", 1, group_pretest, key_esc, {&data.pretest}, {1.01}},
+        check_case{"pretest_empty_up", to_pretest + keys{key_up} + box_key, "A probability is a number", 1,
+                   group_pretest, key_esc, {nullptr}, {0}},
+        check_case{"specificity_above_one", to_test + typed("0.5") + keys{key_enter} + typed("1.2") + keys{key_enter} +
+                                                 box_key,
+                   "Sensitivity and specificity must be", 1, group_test, key_esc, {&test_values[0], &test_values[1]},
+                   {0.5, 1.2}},
+        check_case{"test_values_very_small",
+                   to_test + typed("0.00002") + keys{key_enter} + typed("0.00003") + keys{key_enter} + box_key +
+                       box_key,
+                   "One of the numbers entered", 2, group_test, key_esc, {&test_values[0], &test_values[1]}, {0, 0}},
+        check_case{"utility_very_small",
+                   to_utilities + typed("0.00005") + keys{key_enter} + typed("0.5") + keys{key_enter} + typed("0.9") +
+                       keys{key_enter} + typed("0.01") + keys{key_enter} + typed("0.05") + keys{key_enter} + box_key,
+                   "One of the numbers entered", 1, group_utilities, key_esc, {&utilities[0], &utilities[4]},
+                   {0, 0.05}},
+        check_case{"utilities_without_range",
+                   to_utilities + typed("-5") + keys{key_enter} + typed("250") + keys{key_enter} + typed("0.9") +
+                       keys{key_enter} + typed("0.01") + keys{key_enter} + typed("-0.05") + keys{key_enter},
+                   nullptr, 0, group_utilities, key_enter, {&utilities[0], &utilities[1]}, {-5, 250}}),
+    [](const testing::TestParamInfo<check_case>& info) { return std::string(info.param.what); });
+
+class DecisionEntry : public testing::Test {
+protected:
+    void SetUp() override {
+        ui_test::start();
+        decision_data_clear();
+        ui::key_bar(entry_hints, screen_title);
+    }
+};
+
+// The very small value is set to 0 and shown so before the field is edited again.
+TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
+    for (int key : to_pretest + typed("0.0001") + keys{key_enter}) platform::memory_keys({key});
+    platform::memory_keys({' '});
+    decision_data_edit();
+    EXPECT_EQ(shot_bytes(ui_test::shots.back(), 13, 36, 7), "______0");
+}
+
+TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
+    platform::memory_keys({key_f2, ' '});
+    EXPECT_EQ(decision_data_edit(), key_esc);
+    EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
+    EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
+    const std::string& last = ui_test::shots.back();
+    EXPECT_EQ(shot_bytes(last, 3, 33, 14), "Analysis title");
+    EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
+}
+
+TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
+    // Names, Up to the title, Up again (stays), then the title's own Esc.
+    platform::memory_keys({key_down, key_up, key_up});
+    EXPECT_EQ(decision_data_edit(), key_esc);
+    const std::string& last = ui_test::shots.back();
+    EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
+    EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
+    EXPECT_EQ(shot_bytes(last, 7, 27, 5), "Names");
+}
+
+TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
+    for (int key : to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '}) {
+        platform::memory_keys({key});
+    }
+    EXPECT_EQ(decision_data_edit(), key_esc);
+    EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
+    EXPECT_TRUE(in_group(ui_test::shots.back(), group_utilities));
+}
+
+TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {
+    decision_test::worked_example();
+    platform::memory_keys({key_f2});
+    EXPECT_EQ(decision_data_edit(), key_enter);
+    platform::memory_keys({key_down, key_down, key_down, key_down, key_f2});
+    EXPECT_EQ(decision_data_edit(), key_enter);
+    EXPECT_EQ(shots_showing("ERROR"), 0);
+}
+
+TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
+    decision_test::worked_example();
+    decision_data_show();
+    using platform::screen_bytes;
+    EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
+    EXPECT_EQ(screen_bytes(1, 31, 17), "Decision analysis");
+    EXPECT_EQ(screen_bytes(4, 11, 14), "Worked example");
+    EXPECT_EQ(screen_bytes(8, 10, 31), "Name of disease:   Appendicitis");
+    EXPECT_EQ(screen_bytes(9, 10, 29), "Name of test:      Ultrasound");
+    EXPECT_EQ(screen_bytes(10, 10, 26), "Name of treatment: Surgery");
+    EXPECT_EQ(screen_bytes(13, 2, 41), "Pre-test probability of disease:  ____0.3");
+    EXPECT_EQ(screen_bytes(17, 4, 22), "Sensitivity:   ____0.9");
+    EXPECT_EQ(screen_bytes(18, 4, 22), "Specificity:   ____0.8");
+    const char* cells[] = {"______1", "____0.5", "____0.9", "___0.01", "___0.05"};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(screen_bytes(17 + r, 67, 7), cells[r]) << r;
+    EXPECT_EQ(screen_bytes(20, 34, 17), "Risk of:    Test:");
+    EXPECT_EQ(platform::char_at(22, 79), 0xD9);  // the utilities grid ends on the last column
+    for (int col = 0; col < 80; ++col) EXPECT_EQ(platform::attr_at(15, col), 0x07) << col;
+}
+
+}  // namespace
+}  // namespace decision
