@@ -101,13 +101,25 @@ struct key_moment {
     std::string row_24;
     std::uint8_t attr_first;
     std::uint8_t attr_after;
+    int other_attrs;  // cells in an attribute other than grey, black on grey, bright white or black
 };
+
+int cells_in_other_attributes() {
+    int count = 0;
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int col = 0; col < screen_cols; ++col) {
+            std::uint8_t a = attr_at(row, col);
+            if (a != 0x07 && a != 0x70 && a != 0x0F && a != 0x00) ++count;
+        }
+    }
+    return count;
+}
 std::vector<int> moment_keys;
 std::vector<key_moment> moments;
 
 void moment_present() {}
 int moment_read_key() {
-    moments.push_back({screen_bytes(24, 0, 80), attr_at(24, 4), attr_at(24, 79)});
+    moments.push_back({screen_bytes(24, 0, 80), attr_at(24, 4), attr_at(24, 79), cells_in_other_attributes()});
     if (moment_keys.empty()) return key_esc;
     int key = moment_keys.front();
     moment_keys.erase(moment_keys.begin());
@@ -148,6 +160,7 @@ TEST_F(StartReport, ShowsTheMessageForEachResultAndTheKeyAfterItDoesNotActOnTheM
         EXPECT_EQ(calls.size(), 1u) << "'q' dismissed the message and did not quit: " << c.result;
         EXPECT_EQ(moments[1].row_24, centred_at(c.column, *c.message)) << c.result;
         EXPECT_EQ(c.column, (80 - static_cast<int>(c.message->size())) / 2);
+        for (const key_moment& m : moments) EXPECT_EQ(m.other_attrs, 0) << "colours other than grey and black";
         EXPECT_EQ(moments[2].row_24, centred_at(4, "Analysis of tables, proportions or means and linear regression analysis"))
             << "the menu is drawn again, item 1 highlighted: " << c.result;
     }
@@ -174,9 +187,13 @@ TEST_F(StartReport, QuitStartsNothingAndShowsNoLoadingMessage) {
 TEST_F(StartReport, TheRunConsumesTheTitleKeyAndLeavesTheScreenClear) {
     moment_keys = {'b', key_esc};  // 'b' ends the title screen only
     launcher::launcher_run(fake_start);
+    for (const key_moment& m : moments) EXPECT_EQ(m.other_attrs, 0) << "colours other than grey and black";
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(moments.size(), 2u);
-    EXPECT_NE(moments[0].row_24.find(' '), std::string::npos);
+    EXPECT_EQ(moments[0].row_24, std::string(80, ' ')) << "the title screen leaves row 24 blank";
+    EXPECT_EQ(moments[1].row_24,
+              centred_at(4, "Analysis of tables, proportions or means and linear regression analysis"))
+        << "the second key is read by the menu";
     for (int row = 0; row < 25; ++row) EXPECT_EQ(screen_bytes(row, 0, 80), std::string(80, ' ')) << row;
     EXPECT_EQ(cursor_row(), 0);
     EXPECT_EQ(cursor_col(), 0);
