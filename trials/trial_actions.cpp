@@ -123,7 +123,8 @@ void trial_delete() {
                             "If you answer YES, all information about this trial",
                             "will be permanently erased..."};
     if (ui::confirm_box("CONFIRM", 3, lines, ui::choice_no) != ui::choice_yes) return;
-    shell::catalogue_remove(trial_catalogue, &trial.record);
+    // The file goes only with its entry: an entry left without its file would lose its treatments.
+    if (shell::catalogue_remove(trial_catalogue, &trial.record) != 0) return;
     char name[16];
     trial_file_name(trial.record.number, name);
     ::unlink(name);

@@ -107,13 +107,17 @@ TEST(PatientList, NoPatients) {
 }
 
 TEST(PatientList, FifteenPatientsFillOnePage) {
-    trials_test::scratch_dir dir;
-    trial_with_patients(15);
-    memory_keys({key_f6, key_enter});
-    trials::patient_list();
-    ASSERT_EQ(shots.size(), 2u);
-    expect_page(0, 0, 15);
-    expect_page(1, 0, 15);  // F6 on the last page changes nothing
+    // A torn sixteenth record (part of one written when the disk filled) is no patient.
+    for (int torn : {0, 30}) {
+        trials_test::scratch_dir dir;
+        trial_with_patients(15);
+        trials_test::file_put("CLI2.DAT", file_bytes("CLI2.DAT") + std::string(static_cast<std::size_t>(torn), 'x'));
+        memory_keys({key_f6, key_enter});
+        trials::patient_list();
+        ASSERT_EQ(shots.size(), 2u);
+        expect_page(0, 0, 15);
+        expect_page(1, 0, 15);  // F6 on the last page changes nothing
+    }
 }
 
 TEST(PatientList, SixteenPatientsPageBothWays) {

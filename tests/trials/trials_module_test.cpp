@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/key_codes.h"
+#include "shell/file_fault.h"
 #include "tests/trials/clock_at.h"
 #include "tests/trials/scratch_dir.h"
 #include "tests/trials/trial_screen.h"
@@ -201,6 +202,17 @@ TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
     EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("First", 0));
     EXPECT_TRUE(std::filesystem::exists("CLI0.DAT"));
     EXPECT_FALSE(std::filesystem::exists("CLI1.DAT"));
+
+    // A catalogue that cannot be rewritten keeps the entry, and the entry keeps its file.
+    module_start();
+    shell::file_fault_at(1);
+    memory_keys({'d', key_enter, key_enter, 'y', key_space, key_esc});
+    trials::trials_module();
+    shell::file_fault_at(0);
+    EXPECT_EQ(memory_keys_left(), 0);
+    EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("First", 0));
+    EXPECT_TRUE(std::filesystem::exists("CLI0.DAT"));
 }
 
 TEST(TrialsModule, PatientsListedFromTheMenuAndFromIdentification) {
