@@ -1,6 +1,7 @@
 // The start table, the loop over the menu, and the start and its report.
 #include "launcher/launcher_loop.h"
 
+#include <cstring>
 #include <string>
 
 #include "launcher/display.h"
@@ -28,7 +29,7 @@ void menu_screen() {
 }
 
 void message_wait(int column, const char* message) {
-    text_at(column, hint_row, attr_highlight, static_cast<int>(std::string(message).size()), "%s", message);
+    text_at(column, hint_row, attr_highlight, static_cast<int>(std::strlen(message)), "%s", message);
     key_read();
     hint_row_blank(attr_bright);
 }
