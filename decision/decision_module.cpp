@@ -1,19 +1,32 @@
-// The Decision Analysis module's entry, for now a screen in the package frame that Esc leaves.
+// The decision-analysis module: its kind of data set for the shared create / use / delete menu.
 #include "decision/decision_module.h"
 
-#include "platform/key_codes.h"
-#include "ui/key_bar.h"
-#include "ui/screen.h"
+#include "decision/decision_data.h"
+#include "decision/decision_entry.h"
+#include "decision/decision_file.h"
+#include "decision/decision_report.h"
+#include "shell/data_set_workflow.h"
+#include "shell/report_stream.h"
+#include "ui/field.h"
 
 namespace decision {
+namespace {
+
+int entry(int mode) {
+    if (mode == ui::mode_display) {
+        decision_data_show();
+        return 0;
+    }
+    return decision_data_edit();
+}
+
+}  // namespace
 
 void decision_module() {
-    ui::key_bar("<Esc>=Previous menu", "Decision Analysis");
-    ui::cursor_to(12, 20);
-    ui::put_string("Decision Analysis: this module is not available yet.");
-    ui::cursor_hide();
-    while (ui::get_key() != platform::key_esc) {
-    }
+    shell::report_to_screen();
+    const shell::data_set_kind kind{screen_title,       catalogue_file,       data_prefix,   title, decision_data_clear,
+                                    decision_data_read, decision_data_write, entry, decision_results};
+    shell::data_set_menu(kind);
 }
 
 }  // namespace decision

@@ -1,4 +1,4 @@
-// The entry of the Decision Analysis module: its top-level menu, left with Esc.
+// The entry of the decision-analysis module: its menu of data sets, left with Esc or Quit.
 #pragma once
 
 namespace decision {
