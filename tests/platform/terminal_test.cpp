@@ -241,7 +241,8 @@ TEST_F(TerminalTest, ASmallTerminalShowsANoticeDropsKeysAndRepaintsWhenLargeAgai
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     resize(30, 100);
     kill(pid_, SIGWINCH);
-    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J")) << "cleared and sent whole";
+    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J\x1b[1;1H")) << "cleared";
+    ASSERT_TRUE(wait_for_screen("\x1b[25;1H")) << "and sent whole";
     type("y");
     EXPECT_EQ(next_key(), 'y');
     type("q");
