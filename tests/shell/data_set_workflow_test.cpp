@@ -1,0 +1,297 @@
+// The shared create / use / delete workflow, driven with a fake kind of data set on real files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/key_codes.h"
+#include "platform/memory_console.h"
+#include "shell/catalogue.h"
+#include "shell/data_set_workflow.h"
+#include "ui/box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+// Keys come from this script; every read first keeps the screen as it is at that moment, so a
+// test can see boxes that are gone again by the time the action returns.
+std::deque<int> script;
+std::vector<std::string> screens;
+
+int watched_key() {
+    screens.push_back(screen_dump());
+    if (script.empty()) {
+        if (screens.size() > 2000) std::abort();
+        return key_esc;
+    }
+    int key = script.front();
+    script.pop_front();
+    return key;
+}
+
+void nothing() {}
+const console_backend watched{nothing, watched_key, nothing, nothing};
+
+// The attribute mark ('.' normal, '#' reverse) of a cell of a kept screen: each dump line ends
+// with the 80 marks of its row.
+char mark(const std::string& shot, int row, int col) {
+    std::size_t start = 0;
+    for (int r = 0; r < row; ++r) start = shot.find('\n', start) + 1;
+    std::size_t end = shot.find('\n', start);
+    return shot[end - 80 + static_cast<std::size_t>(col)];
+}
+
+// The first screen, from index from on, that shows text; -1 when none does.
+int screen_with(const std::string& text, int from = 0) {
+    for (int i = from; i < static_cast<int>(screens.size()); ++i) {
+        if (screens[i].find(text) != std::string::npos) return i;
+    }
+    return -1;
+}
+
+// The fake kind: every callback is logged; entry and results answer from queues.
+char title[61];
+std::vector<std::string> calls;
+std::deque<int> entry_answers;
+std::deque<int> results_answers;
+std::deque<std::string> title_edits;  // applied by the next edit pass that has one
+int write_result = 0;
+int screens_at_entry = -1;
+int read_number = -1;
+
+void fake_clear() {
+    calls.push_back("clear");
+    std::memset(title, ' ', 60);
+    title[60] = '\0';
+}
+
+int fake_read(const shell::catalogue_record& record) {
+    calls.push_back("read");
+    read_number = record.number;
+    return 0;
+}
+
+std::string data_name(int number) { return "FAK" + std::to_string(number) + ".DAT"; }
+
+int fake_write(shell::catalogue_record& record) {
+    calls.push_back("write");
+    if (write_result < 0) {
+        const char* lines[] = {"Unable to write on the disk"};
+        ui::message_box("", 1, lines);
+        return write_result;
+    }
+    std::ofstream(data_name(record.number)) << "data";
+    std::memcpy(record.title, title, 61);
+    shell::catalogue_update("FAK.DAT", &record);
+    return 0;
+}
+
+int fake_entry(int mode) {
+    calls.push_back(mode == 2 ? "show" : "edit");
+    if (mode == 2) return 0;
+    screens_at_entry = static_cast<int>(screens.size());
+    if (!title_edits.empty()) {
+        std::string text = title_edits.front();
+        title_edits.pop_front();
+        text.resize(60, ' ');
+        std::memcpy(title, text.c_str(), 61);
+    }
+    int answer = entry_answers.empty() ? 27 : entry_answers.front();
+    if (!entry_answers.empty()) entry_answers.pop_front();
+    return answer;
+}
+
+int fake_results(const shell::catalogue_record&) {
+    calls.push_back("results");
+    int answer = results_answers.empty() ? 27 : results_answers.front();
+    if (!results_answers.empty()) results_answers.pop_front();
+    return answer;
+}
+
+const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK", title, fake_clear, fake_read,
+                                fake_write, fake_entry, fake_results};
+
+struct catalogue_entry {
+    std::string title;
+    int number;
+};
+
+std::vector<catalogue_entry> catalogue() {
+    std::vector<catalogue_entry> out;
+    std::ifstream in("FAK.DAT", std::ios::binary);
+    char bytes[63];
+    while (in.read(bytes, 63)) {
+        std::string text(bytes, 60);
+        text.erase(text.find_last_not_of(' ') + 1);
+        out.push_back({text, static_cast<unsigned char>(bytes[61]) | (static_cast<unsigned char>(bytes[62]) << 8)});
+    }
+    return out;
+}
+
+void catalogue_write(int records) {
+    std::ofstream out("FAK.DAT", std::ios::binary);
+    for (int n = 0; n < records; ++n) {
+        std::string text = "Set " + std::to_string(n);
+        text.resize(60, ' ');
+        out.write(text.c_str(), 60);
+        const char tail[3] = {'\0', static_cast<char>(n), '\0'};
+        out.write(tail, 3);
+    }
+}
+
+class DataSetWorkflow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir = fs::current_path();
+        dir = fs::temp_directory_path() / ("workflow_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        memory_console_start();
+        console_use(&watched);
+        script.clear();
+        screens.clear();
+        calls.clear();
+        entry_answers.clear();
+        results_answers.clear();
+        title_edits.clear();
+        write_result = 0;
+        screens_at_entry = -1;
+        read_number = -1;
+    }
+    void TearDown() override {
+        fs::current_path(old_dir);
+        fs::remove_all(dir);
+    }
+    fs::path old_dir, dir;
+    shell::catalogue_record record;
+};
+
+TEST_F(DataSetWorkflow, CreateLeftWithEscWritesNothing) {
+    entry_answers = {27};
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
+    EXPECT_FALSE(fs::exists("FAK.DAT"));
+    EXPECT_FALSE(fs::exists("FAK0.DAT"));
+}
+
+TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgainOnF2) {
+    catalogue_write(1);  // number 0 in use: the new set gets 1
+    title_edits = {"Blood pressure"};
+    entry_answers = {13, 13};
+    results_answers = {13, 27};
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "results", "show", "edit", "write",
+                                               "results"}));
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].title, "Blood pressure");
+    EXPECT_EQ(entries[1].number, 1);
+    EXPECT_TRUE(fs::exists("FAK1.DAT"));
+    EXPECT_EQ(record.number, 1);
+    // The entry screen's frame is drawn before the first edit of a new data set.
+    ASSERT_GE(screens_at_entry, 0);
+    EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
+}
+
+TEST_F(DataSetWorkflow, FailingWriteAfterAddLeavesNoCatalogueRecord) {
+    catalogue_write(2);
+    entry_answers = {13};
+    write_result = -2;
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write"}));
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].number, 0);
+    EXPECT_EQ(entries[1].number, 1);
+    EXPECT_FALSE(fs::exists("FAK2.DAT"));
+    EXPECT_GE(screen_with("Unable to write on the disk"), 0);
+}
+
+TEST_F(DataSetWorkflow, UseWithChangedTitleRenamesTheEntryInPlace) {
+    catalogue_write(3);
+    std::ofstream("FAK1.DAT") << "old";
+    script = {key_down, key_enter};  // the second title of the list
+    title_edits = {"Renamed"};
+    entry_answers = {13};
+    results_answers = {27};
+    shell::data_set_use(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "results"}));
+    EXPECT_EQ(read_number, 1);
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].title, "Set 0");
+    EXPECT_EQ(entries[1].title, "Renamed");
+    EXPECT_EQ(entries[1].number, 1);
+    EXPECT_EQ(entries[2].title, "Set 2");
+}
+
+TEST_F(DataSetWorkflow, UseGivesTheEntryTheCatalogueTitleAndEscSavesNothing) {
+    catalogue_write(2);
+    script = {key_enter};
+    entry_answers = {27};
+    shell::data_set_use(kind, record);
+    EXPECT_EQ(std::string(title, 5), "Set 0");
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit"}));
+    EXPECT_FALSE(fs::exists("FAK0.DAT"));
+}
+
+TEST_F(DataSetWorkflow, DeleteAnsweredNoChangesNothingAndYesRemovesBoth) {
+    catalogue_write(2);
+    std::ofstream("FAK0.DAT") << "zero";
+    std::ofstream("FAK1.DAT") << "one";
+    script = {key_down, key_enter, key_enter};  // second entry, then Enter on the preselected No
+    shell::data_set_delete(kind, record);
+    EXPECT_GE(screen_with("Are you sure you want to delete these data?"), 0);
+    EXPECT_EQ(catalogue().size(), 2u);
+    EXPECT_TRUE(fs::exists("FAK1.DAT"));
+
+    script = {key_down, key_enter, 'y'};
+    shell::data_set_delete(kind, record);
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, 0);
+    EXPECT_FALSE(fs::exists("FAK1.DAT"));
+    EXPECT_TRUE(fs::exists("FAK0.DAT"));
+}
+
+TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWritesNothing) {
+    catalogue_write(40);
+    entry_answers = {13};
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
+    int message = screen_with("There are too many data sets for");
+    EXPECT_GE(message, 0);
+    EXPECT_GE(message, screens_at_entry);
+    EXPECT_EQ(fs::file_size("FAK.DAT"), 40u * 63u);
+    for (int n = 0; n < 40; ++n) EXPECT_FALSE(fs::exists(data_name(n)));
+}
+
+TEST_F(DataSetWorkflow, MenuRunsTheChosenActionAndComesBackToCreate) {
+    // Down, Down, Enter: Delete on an empty catalogue gives the empty-list box; a key closes it;
+    // the menu is back with Create highlighted, and Esc leaves.
+    script = {key_down, key_down, key_enter, key_enter, key_esc};
+    shell::data_set_menu(kind);
+    int empty = screen_with("This list is empty.");
+    ASSERT_GE(empty, 0);
+    ASSERT_EQ(static_cast<int>(screens.size()), empty + 2);
+    const std::string& back = screens.back();
+    EXPECT_NE(back.find("Fake Analysis"), std::string::npos) << back;
+    EXPECT_EQ(mark(back, 9, 27), '#') << back;   // "Create new data set"
+    EXPECT_EQ(mark(back, 13, 27), '.') << back;  // "Delete existing data set"
+    EXPECT_TRUE(script.empty());
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
