@@ -1,0 +1,68 @@
+// The entry screens' shared pieces: title box, labels, headings and check messages.
+#include "biostat/entry_parts.h"
+
+#include <cstring>
+
+#include "ui/box.h"
+#include "ui/field.h"
+#include "ui/grid.h"
+#include "ui/screen.h"
+
+namespace biostat {
+
+int title_box(char* title, int start_line, int mode) {
+    char* values[] = {title};
+    const char* labels[] = {""};
+    return ui::field_text("Analysis title", 4, 9, 1, 60, values, labels, start_line, 0, mode);
+}
+
+void label_at(int row, int col, const char* text) {
+    ui::cursor_to(row, col);
+    ui::put_string(text);
+}
+
+void headings_of(heading_copies& h, const char (*names)[11], int n) {
+    for (int k = 0; k < n && k < 5; ++k) {
+        std::memcpy(h.text[k], names[k], 10);
+        h.text[k][10] = '\0';
+        h.items[k] = h.text[k];
+    }
+}
+
+name_pointers pointers_of(char (*names)[11], int n) {
+    name_pointers p;
+    for (int k = 0; k < n && k < 5; ++k) p.items[k] = names[k];
+    return p;
+}
+
+void error_box(const char* line1, const char* line2, const char* line3) {
+    const char* lines[] = {line1, line2, line3};
+    ui::message_box("ERROR", line3 == nullptr ? 2 : 3, lines);
+}
+
+void incomplete_message() {
+    error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
+}
+
+void negative_message() { error_box("Counts cannot be negative.", "   The analysis cannot be performed."); }
+
+int counts_check(const std::int32_t* cells, int columns, int rows) {
+    bool negative = false;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            std::int32_t n = cells[ui::counts_per_column * c + r];
+            if (ui::is_missing(n)) {
+                incomplete_message();
+                return -1;
+            }
+            if (n < 0) negative = true;
+        }
+    }
+    if (negative) {
+        negative_message();
+        return -2;
+    }
+    return 0;
+}
+
+}  // namespace biostat

@@ -1,0 +1,40 @@
+// Pieces the four entry screens share: the title box, labels, heading copies and the messages
+// of the checks.
+#pragma once
+#include <cstdint>
+
+namespace biostat {
+
+inline constexpr const char* entry_key_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
+
+// The "Analysis title" box: one field 60 wide at row 4, column 9.
+int title_box(char* title, int start_line, int mode);
+
+// A label written directly at a 0-based screen row and column.
+void label_at(int row, int col, const char* text);
+
+// Copies of name fields for grid headings, which the grids centre in place: the stored names
+// keep the form they were typed in.
+struct heading_copies {
+    char text[5][11] = {};
+    char* items[5] = {};
+};
+void headings_of(heading_copies& h, const char (*names)[11], int n);
+
+// Pointers to n name fields, as the text forms take them.
+struct name_pointers {
+    char* items[5] = {};
+};
+name_pointers pointers_of(char (*names)[11], int n);
+
+// An "ERROR" box with one to three lines.
+void error_box(const char* line1, const char* line2, const char* line3 = nullptr);
+
+void incomplete_message();  // the data are incomplete, the analysis cannot be performed
+void negative_message();    // a count below zero
+
+// Counts of a grid_counts array over columns x rows: 0 all present and not negative; else the
+// message has been shown and the result is negative.
+int counts_check(const std::int32_t* cells, int columns, int rows);
+
+}  // namespace biostat

@@ -1,0 +1,30 @@
+// The key loop every results screen shares: Esc, F1 help, F2 edit, F4 print, the percentage
+// keys where the screen has them, and the hint once a few keys have gone unheeded.
+#pragma once
+
+namespace biostat {
+
+// The display flags of the table report: at most one is on; none means counts.
+struct display_flags {
+    bool row_percent = false;
+    bool column_percent = false;
+    bool total_percent = false;
+};
+
+struct results_screen {
+    const char* help_file;
+    void (*draw)(const display_flags& flags);  // key bar and report on the screen
+    void (*print)(const display_flags& flags);  // the same report through the F4 dialog
+    bool redraw_after_print;
+    bool (*percentages)();                      // whether F5 to F7 act now (nullptr: never)
+};
+
+inline constexpr int hint_after_keys = 5;
+
+// The key bar of a table report for the flags, with the keys that switch them.
+const char* percent_key_bar(const display_flags& flags);
+
+// Draws the screen with every flag off and reads keys: 27 for Esc, 13 for F2.
+int results_run(const results_screen& screen);
+
+}  // namespace biostat
