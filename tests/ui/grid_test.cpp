@@ -88,6 +88,17 @@ TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
     EXPECT_EQ(platform::screen_bytes(19, 2, 52), "\xC0" + rule(50) + "\xD9");
 }
 
+TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
+    ui_test::start();
+    table_fixture t;
+    const char* one[] = {"Row"};
+    // M 5, 12 + M = 17 < T = 20: the frame is T + 1 wide inside, the corner after the title.
+    ui::grid_counts(t.counts, 1, 1, 5, 3, 2, "Twenty characters ok", t.headings, one, "int.hlp", ui::mode_display);
+    EXPECT_EQ(platform::screen_bytes(2, 1, 22), "\xDA" "Twenty characters ok" "\xBF");
+    EXPECT_EQ(platform::char_at(3, 22), 0xB3);
+    EXPECT_EQ(platform::char_at(5, 22), 0xD9);
+}
+
 TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
     ui_test::start();
     table_fixture t;

@@ -146,6 +146,18 @@ TEST(Menu, ArrowsPassOverSeparatorsAndTheLaterOfTwoItemsTakesTheLetter) {
     }
 }
 
+TEST(Menu, ALongDescriptionStopsShortOfTheLastCellSoTheScreenDoesNotScroll) {
+    const std::string long_hint(85, 'd');
+    const char* const items[] = {"One", "Two"};
+    const char* const hints[] = {long_hint.c_str(), "short"};
+    ui_test::start();
+    ui::key_bar("<Esc>=Previous menu", "Menu");
+    EXPECT_EQ(run(items, hints, 2, 1, {platform::key_enter}), 1);
+    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 24, 0, 80), std::string(79, 'd') + " ");
+    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 0, 0, 19), "<Esc>=Previous menu");
+    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 23, 0, 80), std::string(80, '\xC4'));
+}
+
 TEST(Menu, AfterHelpTheSameItemIsHighlightedAgain) {
     ui_test::start();
     EXPECT_EQ(run(analyses, analysis_hints, 5, 1, {platform::key_down, platform::key_down, platform::key_f1}), -3);
