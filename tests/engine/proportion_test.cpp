@@ -1,0 +1,81 @@
+// One proportion: its limits and tests against R, and the cases without a test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "biostat/engine/table_report.h"
+#include "report_capture.h"
+#include "reference_values.h"
+
+namespace {
+
+using namespace engine_test;
+
+std::string statistics(float x, float without, double p0) {
+    return lines(file_text([&] { engine::proportion_statistics(x, without, p0); }));
+}
+
+std::string line_of(const char* format, double a, double b = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+TEST(ProportionStatistics, TheTextbookGroupOfTwenty) {
+    EXPECT_EQ(statistics(7, 13, 0.5),
+              "\n"
+              " Proportion of successes   p  =  0.35\n"
+              " Standard error of p    SE{p} =  0.11\n"
+              " 95% confidence limits for p     0.18 - 0.57\n"
+              "\n"
+              " Test of significance: {Ho: p = po}\n"
+              " Hypothetical proportion   po = 0.50\n"
+              " Uncorrected  t = -1.342,   P = 0.195\n"
+              " Corrected    t = -1.118,   P = 0.277");
+}
+
+// R: prop.test (Wilson's limits, no correction) and 2 pt(-|t|, n) for the two tests.
+TEST(ProportionStatistics, AgreesWithRInPrintedDigits) {
+    for (const auto& ref : proportion_references) {
+        SCOPED_TRACE(::testing::Message() << ref.x << " of " << ref.x + ref.without << ", p0 " << ref.p0);
+        std::string text = statistics(ref.x, ref.without, ref.p0);
+        std::string expected = "\n" + line_of(" Proportion of successes   p  =  %3.2f", ref.p) + "\n" +
+                               line_of(" Standard error of p    SE{p} =  %3.2f", ref.se) + "\n" +
+                               line_of(" 95%% confidence limits for p     %3.2f - %3.2f", ref.lower, ref.upper) + "\n\n" +
+                               " Test of significance: {Ho: p = po}\n" +
+                               line_of(" Hypothetical proportion   po = %3.2f\n", ref.p0) +
+                               line_of(" Uncorrected  t = %6.3f,   P = %4.3f", ref.t, ref.t_p) + "\n" +
+                               line_of(" Corrected    t = %6.3f,   P = %4.3f", ref.tc, ref.tc_p);
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(ProportionStatistics, EdgeCases) {
+    // No event: p and SE 0, the upper limit above 0.
+    std::string none = statistics(0, 20, 0.3);
+    EXPECT_NE(none.find(" Proportion of successes   p  =  0.00\n Standard error of p    SE{p} =  0.00\n"
+                        " 95% confidence limits for p     0.00 - 0.16\n"),
+              std::string::npos)
+        << none;
+    // p equal to p0: both t are 0 and both P are 1.
+    std::string equal = statistics(10, 10, 0.5);
+    EXPECT_NE(equal.find(" Uncorrected  t =  0.000,   P = 1.000\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
+        << equal;
+    // p0 of 1 (or 0): the limits, then the one line and nothing more.
+    for (double p0 : {0.0, 1.0}) {
+        std::string text = statistics(7, 13, p0);
+        const std::string tail = " 95% confidence limits for p     0.18 - 0.57\n\n Hypothetical proportion = 0 or 1, test impossible";
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    }
+}
+
+TEST(ProportionStatistics, NoSubjectsOrNegativeCountsGiveAReasonNotNumbers) {
+    EXPECT_EQ(statistics(0, 0, 0.5), "\n The group has no subjects: no proportion can be calculated.");
+    EXPECT_EQ(statistics(-2, 5, 0.5), "\n A count is negative: no proportion can be calculated.");
+    EXPECT_EQ(statistics(7, 13, 1.5).find("nan"), std::string::npos);
+    EXPECT_NE(statistics(7, 13, -0.5).find(" Hypothetical proportion outside 0 - 1, test impossible"), std::string::npos);
+}
+
+}  // namespace
