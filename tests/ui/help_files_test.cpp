@@ -54,9 +54,15 @@ TEST(HelpFiles, EveryPageFitsTheScreenInTheFormHelpShowReads) {
     }
 }
 
-TEST(HelpFiles, EveryLineAppearsOnItsOwnRowOfThePage) {
+// Works in the help folder for the scope, as the programs do beside their help files.
+struct in_help_dir {
     std::filesystem::path old_dir = std::filesystem::current_path();
-    std::filesystem::current_path(help_dir());
+    in_help_dir() { std::filesystem::current_path(help_dir()); }
+    ~in_help_dir() { std::filesystem::current_path(old_dir); }
+};
+
+TEST(HelpFiles, EveryLineAppearsOnItsOwnRowOfThePage) {
+    in_help_dir here;
     for (const char* name : help_names) {
         SCOPED_TRACE(name);
         std::ifstream in(name, std::ios::binary);
@@ -73,7 +79,6 @@ TEST(HelpFiles, EveryLineAppearsOnItsOwnRowOfThePage) {
             EXPECT_EQ(ui_test::shot_bytes(ui_test::shots[0], 2 + static_cast<int>(k), 0, 80), want) << k + 1;
         }
     }
-    std::filesystem::current_path(old_dir);
 }
 
 }  // namespace

@@ -125,4 +125,17 @@ TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {
     EXPECT_TRUE(ui_test::shots[3] == ui_test::shots[1]);
 }
 
+TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
+    write("str.hlp", "Text fields\r\n");
+    char name[11] = "abcdefghij";
+    char* values[] = {name};
+    const char* labels[] = {"Name:"};
+    platform::memory_keys({platform::key_right, platform::key_f1, 'x', 'Z', platform::key_enter});
+    EXPECT_EQ(ui::field_text("Names", 4, 9, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
+    EXPECT_STREQ(name, "aZcdefghij");
+    ASSERT_EQ(ui_test::shots.size(), 5u);
+    EXPECT_EQ(shot_bytes(ui_test::shots[2], 2, 0, 11), "Text fields");
+    EXPECT_TRUE(ui_test::shots[3] == ui_test::shots[1]);
+}
+
 }  // namespace
