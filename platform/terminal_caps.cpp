@@ -74,6 +74,7 @@ void terminal_caps_load(terminal_caps& caps, bool utf8) {
         terminal_caps_ansi(caps, utf8);
         return;
     }
+    ospeed = 0;  // no padding characters: today's terminals keep up without them
     caps = terminal_caps{};
     caps.move = terminfo_move;
     int colours = tigetnum(const_cast<char*>("colors"));
