@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <term.h>
+#include <termcap.h>
 
 #include <cstdio>
 #include <string>
