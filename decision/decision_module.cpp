@@ -4,7 +4,7 @@
 #include "decision/decision_data.h"
 #include "decision/decision_entry.h"
 #include "decision/decision_file.h"
-#include "decision/decision_report.h"
+#include "decision/decision_results.h"
 #include "shell/data_set_workflow.h"
 #include "shell/report_stream.h"
 #include "ui/field.h"

@@ -1,7 +1,10 @@
 // The results screen and the tree-and-graph screen, switched by F5; F4 prints the report.
+#include "decision/decision_results.h"
+
 #include "decision/decision_data.h"
 #include "decision/decision_entry.h"
 #include "decision/decision_report.h"
+#include "decision/decision_tree_graph.h"
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"
 #include "shell/print_results.h"

@@ -1,10 +1,11 @@
 // The decision tree with the net utility of each path, and the threshold graph on a 0-to-1 scale.
+#include "decision/decision_tree_graph.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
-#include "decision/decision_report.h"
 #include "shell/date_time_text.h"
 #include "shell/report_stream.h"
 #include "ui/screen.h"

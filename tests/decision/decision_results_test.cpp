@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "decision/decision_report.h"
+#include "decision/decision_results.h"
 #include "decision_fixture.h"
 #include "platform/key_codes.h"
 

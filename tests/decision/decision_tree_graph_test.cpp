@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "decision/decision_report.h"
+#include "decision/decision_tree_graph.h"
 #include "decision_fixture.h"
 #include "platform/video.h"
 #include "ui/screen.h"

@@ -1,0 +1,11 @@
+// The results screen and the tree-and-graph screen of decision analysis.
+#pragma once
+
+#include "shell/catalogue.h"
+
+namespace decision {
+
+// The two screens, switched by F5; F4 prints the report. Gives 27 (menu) or 13 (edit again).
+int decision_results(const shell::catalogue_record& record);
+
+}  // namespace decision
