@@ -45,15 +45,19 @@ struct keyboard_signals_ignored {
     keyboard_signals_ignored& operator=(const keyboard_signals_ignored&) = delete;
 };
 
-// The child starts with the default action for every signal and none blocked.
+// Ctrl-C and Ctrl-\ reach the child with the action they had before we ignored them (the
+// default, unless we were started with them ignored); caught signals are reset by the exec and
+// ignored ones stay ignored, as the user set them; the child starts with no signal blocked.
 struct spawn_attributes {
     posix_spawnattr_t attr{};
-    spawn_attributes() {
+    explicit spawn_attributes(const keyboard_signals_ignored& keyboard) {
         posix_spawnattr_init(&attr);
-        sigset_t all, none;
-        sigfillset(&all);
+        sigset_t reset, none;
+        sigemptyset(&reset);
         sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&attr, &all);
+        if (keyboard.old_int.sa_handler != SIG_IGN) sigaddset(&reset, SIGINT);
+        if (keyboard.old_quit.sa_handler != SIG_IGN) sigaddset(&reset, SIGQUIT);
+        posix_spawnattr_setsigdefault(&attr, &reset);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     }
@@ -76,7 +80,7 @@ int spawn_and_wait(const std::string& path, const char* file, const char* argume
     std::string name = file, arg = argument != nullptr ? argument : "";
     char* argv[] = {name.data(), arg.data(), nullptr};
     keyboard_signals_ignored keyboard;
-    spawn_attributes attributes;
+    spawn_attributes attributes(keyboard);
     pid_t child = 0;
     if (posix_spawn(&child, path.c_str(), nullptr, &attributes.attr, argv, environ) != 0) return -1;
     return wait_for(child);

@@ -1,6 +1,7 @@
 // Starting child programs from the current directory: the termination word of each way they end.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,31 @@ TEST_F(ProcessTest, AProgramOnThePathButNotHereIsNotFound) {
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(word, -1);
     EXPECT_EQ(platform::program_start("sh", "-c"), -1);  // /bin/sh is there, but not here
+}
+
+volatile sig_atomic_t interrupted = 0;
+void count_signal(int) { interrupted = 1; }
+
+TEST_F(ProcessTest, KeyboardSignalsAreTheChildsWhileItRunsAndOursAgainAfter) {
+    struct sigaction mine {}, old {}, now {};
+    mine.sa_handler = count_signal;
+    sigemptyset(&mine.sa_mask);
+    ASSERT_EQ(sigaction(SIGINT, &mine, &old), 0);
+    script("CHILD.EXE", "kill -INT $PPID; exit 4");  // Ctrl-C at the terminal reaches us too
+    interrupted = 0;
+    EXPECT_EQ(platform::program_start("CHILD.EXE", "x"), 4);
+    EXPECT_EQ(interrupted, 0);
+    sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, count_signal);
+
+    // Started with Ctrl-C ignored (as a background job is), the child keeps it ignored.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, nullptr);
+    script("CHILD.EXE", "kill -INT $$; exit 5");
+    EXPECT_EQ(platform::program_start("CHILD.EXE", "x"), 5);
+    sigaction(SIGINT, &old, nullptr);
 }
 
 TEST_F(ProcessTest, TheScreenIsShownBeforeTheChildStarts) {
