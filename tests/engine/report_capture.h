@@ -60,7 +60,9 @@ inline ::testing::AssertionResult prints_alike(const char* format, double ours, 
     double slack = rel * std::fabs(reference) + 1e-300;
     bool boundary = printed(format, reference - slack) != printed(format, reference + slack);
     if (boundary && std::fabs(ours - reference) <= slack) {
-        return ::testing::AssertionSuccess() << "rounding boundary: " << a << " / " << b;
+        std::printf("note: %.17g and the reference %.17g sit on a rounding boundary of %s: %s / %s\n", ours,
+                    reference, format, a.c_str(), b.c_str());
+        return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "prints " << a << ", the reference " << b << " (" << ours << " vs "
                                          << reference << ")";
