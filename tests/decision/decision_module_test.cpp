@@ -1,6 +1,7 @@
 // The module menu and its Create, Use and Delete actions on DCS.DAT and DCS<n>.DAT.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,17 @@ TEST_F(DecisionModule, CreateAbandonedWithEscWritesNothing) {
     run(keys{key_enter} + typed("Abandoned") + keys{key_enter} + typed("Angina") + keys{key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), "<missing>");
     EXPECT_EQ(file_bytes("DCS0.DAT"), "<missing>");
+}
+
+// A data file that cannot be written (here a directory stands in its way): the message, no
+// results, and no catalogue record left pointing at data that were never saved.
+TEST_F(DecisionModule, CreateWithUnwritableDataFileSavesNothing) {
+    std::filesystem::create_directory("DCS0.DAT");
+    run(keys{key_enter} + worked_entry + keys{' ', key_esc});
+    EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);
+    EXPECT_EQ(shots_showing(threshold_line), 0);
+    std::string catalogue = file_bytes("DCS.DAT");
+    EXPECT_TRUE(catalogue.empty() || catalogue == "<missing>") << catalogue.size();
 }
 
 class ExistingDataSet : public DecisionModule {
