@@ -60,7 +60,6 @@ void page_heading(int p) {
 
 // Writes up to fifteen records from the file position; true when another one follows.
 bool page_records() {
-    shell::report_write("\nRandomization time         Trt  Patient name          Chart number\n");
     patient_record patient;
     for (int shown = 0; record_read(patient); ++shown) {
         if (shown == patients_per_page) return true;
@@ -75,17 +74,28 @@ void hint_box() {
     ui::message_box("HINT", 1, lines);
 }
 
+enum list_action { list_leave, list_print, list_previous, list_next };
+
+// Waits for a key that does something on page p; from the fifth useless key on, each one
+// shows the hint.
+list_action list_key(int p, int shown) {
+    for (int keys = 1;; ++keys) {
+        int key = ui::get_key();
+        if (key == platform::key_esc || (key == platform::key_enter && shown == page_last)) return list_leave;
+        if (key == platform::key_f4) return list_print;
+        if (key == platform::key_f5 && p > 0) return list_previous;
+        if ((key == platform::key_enter || key == platform::key_f6) && shown == page_more) return list_next;
+        if (keys >= unusable_keys_before_hint) hint_box();
+    }
+}
+
 }  // namespace
 
 int patient_list_page(int p) {
     page_heading(p);
-    bool more = false;
-    if (list_file != nullptr && fseeko(list_file, patient_record_offset(static_cast<off_t>(p) * patients_per_page),
-                                       SEEK_SET) == 0) {
-        more = page_records();
-    } else {
-        shell::report_write("\nRandomization time         Trt  Patient name          Chart number\n");
-    }
+    shell::report_write("\nRandomization time         Trt  Patient name          Chart number\n");
+    off_t start = patient_record_offset(static_cast<off_t>(p) * patients_per_page);
+    bool more = list_file != nullptr && fseeko(list_file, start, SEEK_SET) == 0 && page_records();
     if (more) shell::report_write("\n  -more-");
     ui::cursor_to(0, 0);
     ui::put_string(top_lines[p > 0 ? 1 : 0][more ? 1 : 0]);
@@ -105,23 +115,13 @@ void patient_list() {
     list_file = file.get();
     int p = 0;
     for (;;) {
-        int shown = patient_list_page(p);
-        int key = 0;
-        for (int keys = 1;; ++keys) {
-            key = ui::get_key();
-            if (key == platform::key_esc || (key == platform::key_enter && shown == page_last)) {
-                list_file = nullptr;
-                return;
-            }
-            bool next = (key == platform::key_enter || key == platform::key_f6) && shown == page_more;
-            bool previous = key == platform::key_f5 && p > 0;
-            if (key == platform::key_f4 || next || previous) break;
-            if (keys >= unusable_keys_before_hint) hint_box();
-        }
-        if (key == platform::key_f4) patient_list_print(p);
-        if (key == platform::key_f5) --p;
-        if (key != platform::key_f4 && key != platform::key_f5) ++p;
+        list_action action = list_key(p, patient_list_page(p));
+        if (action == list_leave) break;
+        if (action == list_print) patient_list_print(p);
+        if (action == list_previous) --p;
+        if (action == list_next) ++p;
     }
+    list_file = nullptr;
 }
 
 }  // namespace trials
