@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
@@ -15,30 +14,44 @@ namespace decision {
 namespace {
 
 // The text that stands for a number: "%.3lf", or a word where the number has no value.
-std::string number_text(const derived_number& n) {
-    if (n.state == number_undefined) return "undefined";
-    if (n.state == number_infinite) return "infinite";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3lf", n.value);
-    return text;
+struct number_text {
+    char text[48];
+};
+
+number_text text_of(const derived_number& n) {
+    number_text t;
+    if (n.state == number_undefined) {
+        std::snprintf(t.text, sizeof t.text, "undefined");
+    } else if (n.state == number_infinite) {
+        std::snprintf(t.text, sizeof t.text, "infinite");
+    } else {
+        std::snprintf(t.text, sizeof t.text, "%.3lf", n.value);
+    }
+    return t;
 }
 
-std::string number_text(double value) { return number_text(derived_number{value, number_finite}); }
+number_text text_of(double value) { return text_of(derived_number{value, number_finite}); }
 
 // Writes a line whose every "%.3lf" takes the next of the given numbers.
-void number_line(const char* format, const std::string* numbers) {
-    std::string line;
+void number_line(const char* format, const number_text* numbers) {
     const char* mark = "%.3lf";
+    const std::size_t mark_length = std::strlen(mark);
     for (const char* p = format; *p != '\0';) {
-        if (std::strncmp(p, mark, 5) == 0) {
-            line += *numbers++;
-            p += 5;
-        } else {
-            line += *p++;
+        const char* next = std::strstr(p, mark);
+        if (next == nullptr) {
+            shell::report_write(p);
+            return;
         }
+        shell::report_write(std::string_view(p, static_cast<std::size_t>(next - p)));
+        shell::report_write((numbers++)->text);
+        p = next + mark_length;
     }
-    shell::report_write(line);
 }
+
+struct report_line {
+    const char* format;
+    number_text numbers[2];
+};
 
 }  // namespace
 
@@ -55,37 +68,33 @@ void decision_report() {
     shell::report_printf("%s\n", title);
     shell::report_printf("\nDisease: %s\n", data.disease);
 
-    struct line {
-        const char* format;
-        std::string numbers[2];
-    };
-    const line before_test[] = {
-        {"                                Utilities:        No disease: %.3lf\n", {number_text(data.no_disease)}},
+    const report_line before_test[] = {
+        {"                                Utilities:        No disease: %.3lf\n", {text_of(data.no_disease)}},
         {"                                           Untreated disease: %.3lf\n",
-         {number_text(data.disease_untreated)}},
+         {text_of(data.disease_untreated)}},
     };
-    const line test_lines[] = {
-        {"                             Risk of test: %.3lf\n", {number_text(data.test_risk)}},
-        {"                              Sensitivity: %.3lf\n", {number_text(data.sensitivity)}},
-        {"                              Specificity: %.3lf\n", {number_text(data.specificity)}},
-        {"                         Likelihood ratio: for positive test: %.3lf\n", {number_text(v.lr_positive)}},
-        {"                                           for negative test: %.3lf\n", {number_text(v.lr_negative)}},
-        {"          Pre-test probability of disease: %.3lf\n", {number_text(data.pretest)}},
-        {"         Post-test probability of disease:  if positive test: %.3lf\n", {number_text(v.post_positive)}},
-        {"                                            if negative test: %.3lf\n", {number_text(v.post_negative)}},
+    const report_line test_lines[] = {
+        {"                             Risk of test: %.3lf\n", {text_of(data.test_risk)}},
+        {"                              Sensitivity: %.3lf\n", {text_of(data.sensitivity)}},
+        {"                              Specificity: %.3lf\n", {text_of(data.specificity)}},
+        {"                         Likelihood ratio: for positive test: %.3lf\n", {text_of(v.lr_positive)}},
+        {"                                           for negative test: %.3lf\n", {text_of(v.lr_negative)}},
+        {"          Pre-test probability of disease: %.3lf\n", {text_of(data.pretest)}},
+        {"         Post-test probability of disease:  if positive test: %.3lf\n", {text_of(v.post_positive)}},
+        {"                                            if negative test: %.3lf\n", {text_of(v.post_negative)}},
     };
-    const line treatment_lines[] = {
-        {"                        Risk of treatment: %.3lf\n", {number_text(data.treatment_risk)}},
-        {"                     Benefit of treatment: %.3lf\n", {number_text(v.benefit)}},
+    const report_line treatment_lines[] = {
+        {"                        Risk of treatment: %.3lf\n", {text_of(data.treatment_risk)}},
+        {"                     Benefit of treatment: %.3lf\n", {text_of(v.benefit)}},
         {"\n      Testing threshold: %.3lf        Test-treatment threshold: %.3lf",
-         {number_text(v.testing), number_text(v.test_treatment)}},
+         {text_of(v.testing), text_of(v.test_treatment)}},
     };
 
-    for (const line& l : before_test) number_line(l.format, l.numbers);
+    for (const report_line& l : before_test) number_line(l.format, l.numbers);
     shell::report_printf("Test: %s\n", data.test);
-    for (const line& l : test_lines) number_line(l.format, l.numbers);
+    for (const report_line& l : test_lines) number_line(l.format, l.numbers);
     shell::report_printf("\nTreatment: %s\n", data.treatment);
-    for (const line& l : treatment_lines) number_line(l.format, l.numbers);
+    for (const report_line& l : treatment_lines) number_line(l.format, l.numbers);
 }
 
 }  // namespace decision
