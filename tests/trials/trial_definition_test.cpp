@@ -102,6 +102,16 @@ TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
     memory_keys({key_up, key_up, '0', key_f5});
     EXPECT_EQ(trials::trial_definition_edit(true), key_f5);
     EXPECT_FALSE(trials::treatment_count_valid());
+    // Fewer treatments left with F5 are confirmed as with Enter; No stays on the number.
+    for (int answer : {'n', 'y'}) {
+        trials_test::screen_start();
+        trial_of(5);
+        memory_keys({key_up, key_up, key_up, key_up, key_up, '3', key_f5, answer, key_esc});
+        EXPECT_EQ(trials::trial_definition_edit(true), answer == 'y' ? key_f5 : key_esc);
+        EXPECT_GE(box_shot("CONFIRM", reduce_question), 0);
+        EXPECT_EQ(trials::trial.header.treatment_count, answer == 'y' ? 3 : 5);
+        EXPECT_EQ(memory_keys_left(), answer == 'y' ? 1 : 0);
+    }
 }
 
 TEST(TrialDefinition, ShowDrawsEveryPartWithoutWaiting) {
