@@ -1,0 +1,91 @@
+// The 442-byte layout of "MET%d.DAT": studies, the three names, 15 study names, 15 x 4 counts.
+#include "meta/meta_data_file.h"
+
+#include <cstring>
+
+#include "shell/byte_order.h"
+#include "shell/data_file_io.h"
+#include "shell/data_field.h"
+#include "ui/field.h"
+
+namespace meta {
+namespace {
+
+bool counts_valid(const meta_data& d) {
+    for (const auto& study : d.counts)
+        for (std::int32_t c : study)
+            if (c < 0 && !ui::is_missing(c)) return false;
+    return true;
+}
+
+bool studies_valid(std::int32_t studies) {
+    return ui::is_missing(studies) || (studies >= 1 && studies <= study_limit);
+}
+
+}  // namespace
+
+void meta_data_clear(meta_data& data) {
+    shell::title_blank(data.title);
+    data.studies = ui::missing_integer;
+    shell::name_blank(data.outcome_name);
+    shell::name_blank(data.treatment_name);
+    shell::name_blank(data.control_name);
+    for (auto& name : data.study_names) shell::name_blank(name);
+    for (auto& study : data.counts)
+        for (std::int32_t& c : study) c = ui::missing_integer;
+}
+
+int meta_data_encode(const meta_data& data, unsigned char* out) {
+    unsigned char* p = shell::put_i32(out, data.studies);
+    p = shell::put_text(p, data.outcome_name, name_field);
+    p = shell::put_text(p, data.treatment_name, name_field);
+    p = shell::put_text(p, data.control_name, name_field);
+    for (const auto& name : data.study_names) p = shell::put_text(p, name, name_field);
+    for (const auto& study : data.counts)
+        for (std::int32_t c : study) p = shell::put_i32(p, c);
+    return static_cast<int>(p - out);
+}
+
+int meta_data_decode(meta_data& data, const unsigned char* bytes, int size) {
+    if (size < meta_file_size) return -1;
+    meta_data d = data;
+    d.studies = shell::get_i32(bytes);
+    const unsigned char* p = bytes + 4;
+    p = shell::get_text(p, d.outcome_name, name_field);
+    p = shell::get_text(p, d.treatment_name, name_field);
+    p = shell::get_text(p, d.control_name, name_field);
+    for (auto& name : d.study_names) p = shell::get_text(p, name, name_field);
+    for (auto& study : d.counts)
+        for (std::int32_t& c : study) {
+            c = shell::get_i32(p);
+            p += 4;
+        }
+    if (!studies_valid(d.studies) || !counts_valid(d)) return -1;
+    data = d;
+    return 0;
+}
+
+}  // namespace meta
+
+namespace meta {
+
+int meta_data_read(meta_data& data, const shell::catalogue_record& record) {
+    unsigned char bytes[meta_file_size];
+    int size = shell::data_file_read("MET", record.number, bytes, meta_file_size);
+    if (size == -1) return shell::data_missing;
+    if (meta_data_decode(data, bytes, size) == 0) return 0;
+    char title[sizeof data.title];
+    std::memcpy(title, data.title, sizeof title);
+    meta_data_clear(data);
+    std::memcpy(data.title, title, sizeof title);
+    shell::data_file_damaged();
+    return shell::data_missing;
+}
+
+int meta_data_write(const meta_data& data, shell::catalogue_record& record) {
+    unsigned char bytes[meta_file_size];
+    int size = meta_data_encode(data, bytes);
+    return shell::data_file_write("MET", data.title, record, bytes, size);
+}
+
+}  // namespace meta

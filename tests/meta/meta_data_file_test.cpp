@@ -1,0 +1,102 @@
+// The 442-byte meta-analysis data file: a byte-exact fixture, reading back, damaged files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "meta/meta_data_file.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
+#include "ui/field.h"
+
+namespace {
+
+using file_test::from_hex;
+using file_test::to_hex;
+
+// Two studies; the thirteen unused study names are blanks and their counts missing.
+const std::string fixture_hex =
+    "02000000"                                                      // studies
+    "44656174682020202020" "00" "44727567202020202020" "00"          // "Death", "Drug"
+    "506c616365626f202020" "00"                                      // "Placebo"
+    "416c7068612020202020" "00" "42657461202020202020" "00" +        // "Alpha", "Beta"
+    [] { std::string s; for (int i = 0; i < 13; ++i) s += "20202020202020202020" "00"; return s; }() +
+    "03000000" "32000000" "05000000" "32000000"                      // 3/50, 5/50
+    "01000000" "14000000" "02000000" "15000000" +                    // 1/20, 2/21
+    [] { std::string s; for (int i = 0; i < 13 * 4; ++i) s += "c0bdf0ff"; return s; }();
+
+meta::meta_data fixture_data() {
+    meta::meta_data d;
+    meta::meta_data_clear(d);
+    std::snprintf(d.title, sizeof d.title, "%-60s", "Sixty characters or fewer");
+    d.studies = 2;
+    std::memcpy(d.outcome_name, "Death     ", 11);
+    std::memcpy(d.treatment_name, "Drug      ", 11);
+    std::memcpy(d.control_name, "Placebo   ", 11);
+    std::memcpy(d.study_names[0], "Alpha     ", 11);
+    std::memcpy(d.study_names[1], "Beta      ", 11);
+    const std::int32_t counts[2][4] = {{3, 50, 5, 50}, {1, 20, 2, 21}};
+    std::memcpy(d.counts, counts, sizeof counts);
+    return d;
+}
+
+TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
+    file_test::scratch_dir dir;
+    screen_test::start();
+    ASSERT_EQ(fixture_hex.size(), 2u * meta::meta_file_size);
+    meta::meta_data d = fixture_data();
+    shell::catalogue_record record;
+    std::snprintf(record.title, sizeof record.title, "%s", d.title);
+    record.number = 7;
+    ASSERT_EQ(meta::meta_data_write(d, record), 0);
+    EXPECT_EQ(to_hex(file_test::file_bytes("MET7.DAT")), fixture_hex);
+    meta::meta_data back;
+    meta::meta_data_clear(back);
+    ASSERT_EQ(meta::meta_data_read(back, record), 0);
+    EXPECT_EQ(back.studies, 2);
+    EXPECT_STREQ(back.control_name, "Placebo   ");
+    EXPECT_STREQ(back.study_names[1], "Beta      ");
+    EXPECT_EQ(back.counts[1][3], 21);
+    EXPECT_EQ(back.counts[14][0], ui::missing_integer);
+}
+
+TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
+    struct damage {
+        const char* what;
+        std::string bytes;
+    };
+    std::string too_many = from_hex(fixture_hex);
+    too_many[0] = 16;
+    std::string negative = from_hex(fixture_hex);
+    negative[202] = static_cast<char>(0xFF);
+    negative[203] = negative[204] = negative[205] = static_cast<char>(0xFF);
+    const damage cases[] = {
+        {"441 bytes", from_hex(fixture_hex).substr(0, 441)},
+        {"16 studies", too_many},
+        {"a negative count", negative},
+    };
+    for (const damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        file_test::scratch_dir dir;
+        screen_test::start();
+        file_test::file_put("MET0.DAT", c.bytes);
+        meta::meta_data d = fixture_data();
+        shell::catalogue_record record;
+        record.number = 0;
+        EXPECT_LT(meta::meta_data_read(d, record), 0);
+        EXPECT_GE(screen_test::first_shot_with("These data are damaged on disk!"), 0);
+        EXPECT_EQ(d.studies, ui::missing_integer);
+        EXPECT_EQ(std::string(d.title, 25), "Sixty characters or fewer");
+    }
+}
+
+TEST(MetaDataFile, MissingFileSaysSo) {
+    file_test::scratch_dir dir;
+    screen_test::start();
+    meta::meta_data d = fixture_data();
+    shell::catalogue_record record;
+    record.number = 3;
+    EXPECT_LT(meta::meta_data_read(d, record), 0);
+    EXPECT_GE(screen_test::first_shot_with("These data are no longer on disk!"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The meta-analysis entry screen on the memory console: the studies table's frame and cells,
+// scrolling past the eighth study, moving between names and counts, and the checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "meta/grid_studies.h"
+#include "meta/meta_data_file.h"
+#include "meta/meta_entry_screen.h"
+#include "platform/key_codes.h"
+#include "tests/support/screen_shots.h"
+#include "ui/field.h"
+
+namespace {
+
+using namespace platform;
+using screen_test::shot_bytes;
+using screen_test::shot_char;
+using screen_test::shots;
+
+meta::meta_data& fresh(int studies) {
+    meta::meta_data& d = meta::meta_current();
+    meta::meta_data_clear(d);
+    d.studies = studies;
+    for (int i = 0; i < studies && i < meta::study_limit; ++i) {
+        std::snprintf(d.study_names[i], meta::name_field, "%-10s", ("S" + std::to_string(i + 1)).c_str());
+        const std::int32_t counts[4] = {i + 1, 100, 2 * i + 1, 100};
+        std::memcpy(d.counts[i], counts, sizeof counts);
+    }
+    return d;
+}
+
+TEST(MetaEntry, StudiesTableFrameAndCells) {
+    screen_test::start();
+    meta::meta_data& d = fresh(3);
+    meta::meta_entry_show();
+    // Frame columns 3 to 71 (1-based) on rows 13 to 23.
+    EXPECT_EQ(char_at(12, 2), 0xDA);
+    EXPECT_EQ(char_at(12, 70), 0xBF);
+    EXPECT_EQ(char_at(22, 2), 0xC0);
+    EXPECT_EQ(char_at(22, 70), 0xD9);
+    EXPECT_EQ(screen_bytes(12, 33, 7), "Studies");
+    EXPECT_EQ(screen_bytes(13, 9, 10), "   Study  ");
+    EXPECT_EQ(screen_bytes(13, 21, 10), "Trt events");
+    EXPECT_EQ(screen_bytes(13, 57, 10), " Ctl total");
+    // Row number at column 5, name at 10, counts at 25, 37, 49 and 61 (1-based).
+    EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
+    EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
+    EXPECT_EQ(screen_bytes(14, 24, 5), "____1");
+    EXPECT_EQ(screen_bytes(14, 36, 5), "__100");
+    EXPECT_EQ(screen_bytes(16, 48, 5), "____5");
+    // Fewer than eight studies: the lines below the last stay blank inside the frame.
+    EXPECT_EQ(screen_bytes(17, 3, 67), std::string(67, ' '));
+    EXPECT_EQ(char_at(17, 70), 0xB3);
+    // The other elements.
+    EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
+    EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
+    EXPECT_EQ(screen_bytes(9, 36, 16), "Treatment group:");
+    EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
+    (void)d;
+}
+
+TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
+    screen_test::start();
+    meta::meta_data& d = fresh(10);
+    memory_keys({key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up,
+                 key_esc});
+    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    // Down nine times from study 1: study 10 on the last line; Up once: study 9 there, the view
+    // still from study 3.
+    EXPECT_EQ(screen_bytes(14, 4, 3), "  3");
+    EXPECT_EQ(screen_bytes(21, 4, 3), " 10");
+    EXPECT_EQ(screen_bytes(21, 9, 3), "S10");
+    const std::string& at_end = shots[9];
+    EXPECT_EQ(shot_bytes(at_end, 21, 4, 3), " 10");
+    EXPECT_EQ(shot_bytes(at_end, 14, 4, 3), "  3");
+}
+
+TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
+    screen_test::start();
+    meta::meta_data& d = fresh(2);
+    memory_type("Trial A");
+    memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // row 1, then row 2
+    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});
+    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_enter);
+    EXPECT_EQ(std::string(d.study_names[0]), "Trial A   ");
+    EXPECT_EQ(d.counts[0][0], 7);
+    EXPECT_EQ(d.counts[1][3], 100);
+    // Right at the end of a name goes on to the first count; Left at its start comes back.
+    memory_keys({key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right,
+                 key_right, key_right, '9', key_left, key_left, 'X', key_esc});
+    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(d.counts[0][0], 9);
+    EXPECT_EQ(std::string(d.study_names[0]), "Xrial A   ");
+}
+
+TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
+    screen_test::start();
+    meta::meta_data& d = fresh(3);
+    meta::meta_entry_show();
+    // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
+    memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc});
+    EXPECT_EQ(meta::meta_entry(), key_esc);
+    int box = screen_test::first_shot_with("The number of studies must be");
+    ASSERT_GE(box, 0);
+    EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
+    EXPECT_EQ(d.studies, 2);
+    EXPECT_EQ(screen_bytes(15, 4, 3), "  2");
+    EXPECT_EQ(screen_bytes(16, 3, 67), std::string(67, ' '));
+    // The third study stays stored.
+    EXPECT_EQ(d.counts[2][1], 100);
+}
+
+TEST(MetaEntry, CompletenessMessages) {
+    struct check {
+        const char* what;
+        int study, column, value;
+        const char* first;
+        const char* second;
+    };
+    const check cases[] = {
+        {"a missing count", 1, 2, ui::missing_integer, "The data entered so far are incomplete.",
+         "   The analysis cannot be performed."},
+        {"no patients", 2, 3, 0, "Study 2: a group has no patients.", "   The analysis cannot be performed."},
+        {"more events than patients", 1, 0, 101, "Study 1: the number of events must lie",
+         "between 0 and the number of patients."},
+        {"negative events", 2, 2, -1, "Study 2: the number of events must lie", "between 0 and the number of patients."},
+    };
+    for (const check& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen_test::start();
+        meta::meta_data& d = fresh(2);
+        d.counts[c.study - 1][c.column] = c.value;
+        memory_keys({key_f2, 'x', key_esc});
+        EXPECT_EQ(meta::meta_entry(), key_esc);
+        int box = screen_test::first_shot_with(c.first);
+        ASSERT_GE(box, 0);
+        EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], c.second));
+        // The entry stays where it was: the title field is edited again after the box.
+        EXPECT_EQ(shot_bytes(shots.back(), 3, 33, 14), "Analysis title");
+        EXPECT_TRUE(screen_test::shot_attrs(shots.back(), 3, 33, 14, 0x70));
+    }
+    screen_test::start();
+    fresh(2);
+    memory_keys({key_f2});
+    EXPECT_EQ(meta::meta_entry(), key_enter);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// field_name: a single unframed text field, edited like one line of a text form.
+#include "ui/field_name.h"
+
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "ui/field.h"
+#include "ui/help.h"
+#include "ui/screen.h"
+
+namespace ui {
+namespace {
+
+void draw_text(const char* text, int w, int row, int col) {
+    cursor_to(row - 1, col - 1);
+    for (int i = 0; i < w; ++i) put_char(text[i] == '\0' ? ' ' : static_cast<unsigned char>(text[i]));
+}
+
+void soft_cursor(const char* text, int k, int row, int col, bool highlighted) {
+    cursor_to(row - 1, col - 1 + k);
+    if (highlighted) attr_reverse();
+    put_char(text[k] == '\0' ? ' ' : static_cast<unsigned char>(text[k]));
+    attr_normal();
+}
+
+bool ends_field(int key, int k, int w) {
+    return key == platform::key_esc || key == platform::key_enter || key == platform::key_up ||
+           key == platform::key_down || (key >= platform::key_f2 && key <= platform::key_f10) ||
+           (key == platform::key_left && k == 0) || (key == platform::key_right && k == w);
+}
+
+}  // namespace
+
+int field_name(char* text, int w, int row, int col, int mode) {
+    text[w] = '\0';
+    for (int i = 0; i < w; ++i)
+        if (text[i] == '\0') text[i] = ' ';
+    draw_text(text, w, row, col);
+    if (mode == mode_display) return 0;
+    int k = 0;
+    bool insert = false;
+    for (;;) {
+        soft_cursor(text, k, row, col, true);
+        int key = get_key();
+        soft_cursor(text, k, row, col, false);
+        if (ends_field(key, k, w)) return key;
+        if (key == platform::key_f1) {
+            help_show("str.hlp");
+        } else if (key == platform::key_ins) {
+            insert = !insert;
+        } else if (key == platform::key_right) {
+            ++k;
+        } else if (key == platform::key_left) {
+            --k;
+        } else if ((key == platform::key_del && k < w) || (key == platform::key_backspace && k > 0)) {
+            if (key == platform::key_backspace) --k;
+            std::memmove(text + k, text + k + 1, static_cast<std::size_t>(w - k - 1));
+            text[w - 1] = ' ';
+            draw_text(text, w, row, col);
+        } else if (key >= 32 && key <= 127 && k < w) {
+            if (insert) std::memmove(text + k + 1, text + k, static_cast<std::size_t>(w - k - 1));
+            text[k++] = static_cast<char>(key);
+            draw_text(text, w, row, col);
+        }
+    }
+}
+
+}  // namespace ui
