@@ -1,7 +1,7 @@
 // Upper-tail P value of chi-square.
 //
 // P(X > chi2) = 1 - P(df/2, chi2/2), the regularized lower incomplete gamma function; relative
-// accuracy about 1e-6. Above 179 the tail is below 1e-28 for every df the reports use (at most 16)
+// accuracy about 5e-6. Above 179 the tail is below 1e-28 for every df the reports use (at most 16)
 // and is given as 0.
 #include <cmath>
 #include <limits>

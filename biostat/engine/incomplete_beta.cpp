@@ -4,7 +4,7 @@
 // where it converges (I_x(a, b) = 1 - I_y(b, a)). Smaller parameters are first raised by one,
 //   I_x(a, b) = I_x(a+1, b+1) + x^a y^b (1 - (a+b) x / b) / (a B(a, b)),
 // with the front factor taken at a+2, b+2 where Stirling's formula is accurate. Relative accuracy
-// about 1e-6.
+// about 5e-6.
 #include "biostat/engine/probability.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 //   Q(a, x) = G / (x + (1-a) / (1 + 1 / (x + (2-a) / (1 + 2 / (x + ...))))),
 // evaluated from the bottom with a fixed depth of 30; otherwise the power series
 //   P(a, x) = G / a (1 + x / (a+1) + x^2 / ((a+1)(a+2)) + ...),
-// stopped at a relative term of series_tolerance; G = x^a e^-x / Gamma(a). Relative accuracy about 1e-6.
+// stopped at a relative term of series_tolerance; G = x^a e^-x / Gamma(a). Relative accuracy about 5e-6.
 #include <cmath>
 
 #include "biostat/engine/probability.h"

@@ -2,7 +2,7 @@
 //
 // For -0.5 <= u <= 1 the continued fraction
 //   -u^2 / (2 + 4u / (3 + u / (4 + 9u / (5 + 4u / (6 + 16u / (7 + 9u / (8 + 25u / (9 + 16u / 10))))))))
-// evaluated from the innermost level; relative accuracy about 1e-7 over that range. Outside it the
+// evaluated from the innermost level; relative accuracy about 2e-7 over that range. Outside it the
 // direct form, which has no cancellation there.
 #include <cmath>
 

@@ -4,8 +4,9 @@
 namespace engine {
 
 // Relative size of the term at which the series stop. The classic 1e-7 leaves the t tail at
-// 200 degrees of freedom 2e-5 off (the terms shrink slowly there); 1e-12 brings every P value to
-// within 1e-6 relative, the limit set by the constants of ln Gamma near 2.
+// 200 degrees of freedom 2e-5 off (the terms shrink slowly there); with 1e-12 every P value from
+// 1 down to 1e-6 is within 5e-6 relative (1.5e-7 absolute) of the exact one, the limit set by
+// the constants of ln Gamma near 2 and of 2 pi.
 inline constexpr double series_tolerance = 1e-12;
 
 // Two-sided P(|T| > |t|) for Student's t with df degrees of freedom; NaN when df < 1 or t is NaN.

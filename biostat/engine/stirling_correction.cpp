@@ -2,7 +2,7 @@
 //
 // Stieltjes' continued fraction
 //   (1/12) / (a + (1/30) / (a + (53/210) / (a + (195/371) / (a + (22999/22737) / (a + 1.5174736 / (a + 2.269489))))))
-// evaluated from the innermost level; relative accuracy about 1e-8 for a >= 1.5. Below 1.5 the value
+// evaluated from the innermost level; absolute accuracy 3e-7 at a = 1.5, falling fast as a grows. Below 1.5 the value
 // at a = 1 is given; the callers use it only at a >= 1.5.
 #include "biostat/engine/probability.h"
 

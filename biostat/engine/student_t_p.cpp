@@ -1,7 +1,7 @@
 // Two-sided P value of Student's t.
 //
 // P(|T| > |t|) = 1 - I_x(1/2, df/2) with x = t^2 / (df + t^2), from incomplete_beta; the relative
-// accuracy is that of incomplete_beta, about 1e-6. The sign of t does not matter.
+// accuracy is that of incomplete_beta, about 5e-6. The sign of t does not matter.
 // df < 1 has no distribution: NaN, which every report checks for before it prints.
 #include <cmath>
 #include <limits>
