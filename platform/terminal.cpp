@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <string>
 
 #include "platform/console.h"

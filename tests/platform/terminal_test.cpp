@@ -279,7 +279,8 @@ TEST_F(TerminalTest, ACrashGivesTheTtyBack) {
 TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBackAfter) {
     char dir[] = "/tmp/corvale_terminal_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string here = std::getenv("PWD") != nullptr ? std::getenv("PWD") : "/";
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(dir), 0);
     FILE* script = std::fopen("CHILD.EXE", "w");
     ASSERT_NE(script, nullptr);
@@ -288,7 +289,7 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     ASSERT_EQ(chmod("CHILD.EXE", 0755), 0);
 
     start(child_mode::program_on_key);
-    ASSERT_EQ(chdir(here.c_str()), 0);
+    ASSERT_EQ(chdir(here), 0);
     type("c");
     EXPECT_EQ(next_key(), 3) << "the termination word";
     ASSERT_TRUE(wait_for_screen("child-output"));
