@@ -130,3 +130,49 @@ inline void walk_check(const std::vector<step>& steps, const std::vector<probe>&
 }
 
 }  // namespace biostat_test
+
+namespace biostat_test {
+
+// One check of an entry screen: from a prepared data set, the keys up to the one that brings
+// the message (none: the keys end the entry or lead to the element `then` without a message).
+struct check_case {
+    const char* what;
+    void (*prepare)();
+    std::vector<int> keys;
+    std::vector<std::string> lines;  // the message box: its title and lines
+    std::string then;                // the element edited after it ("" when the entry has ended)
+    int result;                      // what the entry gives once Esc follows
+};
+
+inline void check_cases(const std::vector<check_case>& cases, const std::vector<probe>& probes, int (*entry)()) {
+    for (const check_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.prepare();
+        for (int k : c.keys) platform::memory_keys({k});
+        if (!c.lines.empty()) platform::memory_keys({13});  // closes the message
+        EXPECT_EQ(entry(), c.result);
+        int after = static_cast<int>(c.keys.size());
+        if (c.lines.empty()) {
+            EXPECT_EQ(shot_with({"ERROR"}), -1) << shot_text(shots[static_cast<std::size_t>(shot_with({"ERROR"}))]);
+        } else {
+            int shown = shot_with(c.lines);
+            ASSERT_GE(shown, 0) << shot_text(shots.back());
+            EXPECT_EQ(shown, after) << shot_text(shots[static_cast<std::size_t>(shown)]);
+            ++after;
+        }
+        if (c.then.empty()) continue;
+        ASSERT_LT(after, static_cast<int>(shots.size()));
+        EXPECT_EQ(active(shots[static_cast<std::size_t>(after)], probes), c.then)
+            << shot_text(shots[static_cast<std::size_t>(after)]);
+    }
+}
+
+inline void name_set(char* field, const char* text) {
+    std::string padded(text);
+    padded.resize(10, ' ');
+    for (int k = 0; k < 10; ++k) field[k] = padded[static_cast<std::size_t>(k)];
+    field[10] = '\0';
+}
+
+}  // namespace biostat_test

@@ -26,12 +26,6 @@ const std::vector<probe> table_probes = {
 
 shell::table_data& t = biostat::table_set;
 
-void name_set(char* field, const char* text) {
-    std::memset(field, ' ', 10);
-    std::memcpy(field, text, std::strlen(text));
-    field[10] = '\0';
-}
-
 // A table of the given size with names R1.., C1.. and counts 1, 2, 3, ... row by row.
 void table_filled(int rows, int columns) {
     shell::table_data_clear(t);
