@@ -1,0 +1,161 @@
+// libFuzzer target for the readers of the catalogue and the four data files: the input is the
+// file (after one byte choosing which), read through the same operations the program uses, in a
+// scratch directory, with the screen in memory.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/key_codes.h"
+#include "platform/memory_console.h"
+#include "shell/catalogue.h"
+#include "shell/mean_data.h"
+#include "shell/proportion_data.h"
+#include "shell/regression_data.h"
+#include "shell/table_data.h"
+#include "ui/field.h"
+
+namespace {
+
+void put_file(const char* name, const std::uint8_t* bytes, std::size_t size) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+long file_size(const char* name) {
+    struct stat st {};
+    return ::stat(name, &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+// A data file read twice: through decode on the bytes, and through read on the file. A good
+// one must write back and decode to the same values.
+void table_case(const std::uint8_t* bytes, int size) {
+    shell::table_data data;
+    shell::table_data_clear(data);
+    shell::catalogue_record record;
+    record.number = 3;
+    put_file("TAB3.DAT", bytes, static_cast<std::size_t>(size));
+    int read = shell::table_data_read(data, record);
+    int decoded = shell::table_data_decode(data, bytes, size);
+    check((read == 0) == (decoded == 0));
+    if (decoded == 0) {
+        unsigned char out[shell::table_file_size];
+        check(shell::table_data_encode(data, out) == shell::table_file_size);
+        // The same bytes, but for the last byte of each of the 12 name fields, always a NUL.
+        unsigned char expected[shell::table_file_size];
+        std::memcpy(expected, bytes, sizeof expected);
+        for (int k = 0; k < 12; ++k) expected[8 + 11 * k + 10] = 0;
+        check(std::memcmp(out, expected, sizeof expected) == 0);
+        shell::table_data again;
+        shell::table_data_clear(again);
+        check(shell::table_data_decode(again, out, shell::table_file_size) == 0);
+        check(std::memcmp(again.counts, data.counts, sizeof data.counts) == 0);
+    }
+}
+
+void proportion_case(const std::uint8_t* bytes, int size) {
+    shell::proportion_data data;
+    shell::proportion_data_clear(data);
+    shell::catalogue_record record;
+    record.number = 39;
+    put_file("PRO39.DAT", bytes, static_cast<std::size_t>(size));
+    int read = shell::proportion_data_read(data, record);
+    check((read == 0) == (shell::proportion_data_decode(data, bytes, size) == 0));
+}
+
+void mean_case(const std::uint8_t* bytes, int size) {
+    shell::mean_data data;
+    shell::mean_data_clear(data);
+    shell::catalogue_record record;
+    record.number = 0;
+    put_file("MEA0.DAT", bytes, static_cast<std::size_t>(size));
+    int read = shell::mean_data_read(data, record);
+    if (read != 0) return;
+    check(data.count1 >= 0 && data.count1 <= 200 && data.count2 >= 0 && data.count2 <= 200);
+    check(data.paired == 0 || data.paired == 1);
+    // Values that are not the missing value read back as counted; a file holding the missing
+    // value itself as a value writes back shorter, never longer.
+    unsigned char out[shell::mean_file_limit];
+    int written = shell::mean_data_encode(data, out);
+    check(written <= shell::mean_file_base + 8 * (data.count1 + data.count2));
+}
+
+void regression_case(const std::uint8_t* bytes, int size) {
+    shell::regression_data data;
+    shell::regression_data_clear(data);
+    shell::catalogue_record record;
+    record.number = 12;
+    put_file("REG12.DAT", bytes, static_cast<std::size_t>(size));
+    if (shell::regression_data_read(data, record) != 0) return;
+    check(data.count >= 0 && data.count <= 200);
+    unsigned char out[shell::regression_file_limit];
+    check(shell::regression_data_encode(data, out) <= shell::regression_file_base + 16 * data.count);
+}
+
+// The catalogue: the list (moved through by the keys of the first bytes), then add, update,
+// remove and withdraw, each checked against the file's length.
+void catalogue_case(const std::uint8_t* bytes, int size) {
+    put_file("TAB.DAT", bytes, static_cast<std::size_t>(size));
+    long before = size;
+    for (int k = 0; k < size && k < 8; ++k) {
+        int key = bytes[k] % 4 == 0 ? platform::key_up : bytes[k] % 4 == 1 ? platform::key_down : 'x';
+        platform::memory_keys({key});
+    }
+    platform::memory_keys({platform::key_enter});
+    shell::catalogue_record record;
+    int position = shell::catalogue_select("TAB.DAT", &record);
+    check(position == -1 || (position >= 1 && position <= 40));
+    if (position > 0) check(record.number >= 0 && record.number < 40 && record.title[60] == '\0');
+    check(file_size("TAB.DAT") == before);
+
+    shell::catalogue_record added;
+    std::memset(added.title, 'A', sizeof added.title);
+    int add = shell::catalogue_add("TAB.DAT", &added);
+    long whole = before / 63;
+    if (add == 0) {
+        check(whole < 40 && added.number >= 0 && added.number < 40);
+        check(file_size("TAB.DAT") == (whole + 1) * 63);
+        check(shell::catalogue_update("TAB.DAT", &added) == 0);
+        check(shell::catalogue_withdraw("TAB.DAT", &added) == 0);
+        check(file_size("TAB.DAT") == whole * 63);
+    } else {
+        check(add == -3 && whole >= 40 && file_size("TAB.DAT") == before);
+    }
+    if (position > 0) {
+        long length = file_size("TAB.DAT");
+        check(shell::catalogue_remove("TAB.DAT", &record) == 0);
+        check(file_size("TAB.DAT") == length - 63);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/tmp/corvale_fuzz_XXXXXX";
+    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0 || size > 8000) return 0;
+    platform::memory_console_start();
+    const std::uint8_t* bytes = data + 1;
+    int n = static_cast<int>(size - 1);
+    switch (data[0] % 5) {
+    case 0: table_case(bytes, n); break;
+    case 1: proportion_case(bytes, n); break;
+    case 2: mean_case(bytes, n); break;
+    case 3: regression_case(bytes, n); break;
+    default: catalogue_case(bytes, n); break;
+    }
+    return 0;
+}
