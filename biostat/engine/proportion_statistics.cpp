@@ -3,8 +3,8 @@
 // p = x / n, SE = sqrt(p (1 - p) / n); the 95% limits are Wilson's score interval with
 // z^2 = 3.8416: k = z^2 / n, (2p + k -+ sqrt(4 p (1 - p) k + k^2)) / (2k + 2). The test of p = p0
 // uses SE0 = sqrt(p0 (1 - p0) / n), t = (p - p0) / SE0 and, with the continuity correction,
-// ((p - p0) - sign(p - p0) / (2n)) / SE0, both two-sided against Student's t with n degrees of
-// freedom. Exact to double precision.
+// sign(p - p0) max(0, |p - p0| - 1 / (2n)) / SE0, both two-sided against Student's t with n
+// degrees of freedom. Exact to double precision.
 #include <cmath>
 
 #include "biostat/engine/probability.h"
@@ -49,8 +49,11 @@ void proportion_statistics(float x, float without, double p0) {
     }
     double se0 = std::sqrt(p0 * (1 - p0) / n);
     double t = (p - p0) / se0;
+    // The continuity correction moves p half a subject towards p0, and stops at p0 rather than
+    // crossing it when p is closer than that.
     double sign = p > p0 ? 1.0 : p < p0 ? -1.0 : 0.0;
-    double tc = ((p - p0) - sign / (2 * n)) / se0;
+    double corrected = std::fabs(p - p0) - 1 / (2 * n);
+    double tc = sign * (corrected > 0 ? corrected : 0.0) / se0;
     int df = n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
     report_write("\n\n");
     report_write(" Test of significance: {Ho: p = po}\n");

@@ -62,6 +62,10 @@ TEST(ProportionStatistics, EdgeCases) {
     std::string equal = statistics(10, 10, 0.5);
     EXPECT_NE(equal.find(" Uncorrected  t =  0.000,   P = 1.000\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
         << equal;
+    // p within half a subject of p0: the correction stops at p0 instead of crossing it.
+    std::string close = statistics(5, 5, 0.49);
+    EXPECT_NE(close.find(" Uncorrected  t =  0.063,   P = 0.951\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
+        << close;
     // p0 of 1 (or 0): the limits, then the one line and nothing more.
     for (double p0 : {0.0, 1.0}) {
         std::string text = statistics(7, 13, p0);

@@ -154,11 +154,11 @@ out("")
 out("struct proportion_reference { float x, without; double p0, p, se, lower, upper, t, t_p, tc, tc_p; };")
 out("inline constexpr proportion_reference proportion_references[] = {")
 for (case in list(c(7, 13, 0.5), c(0, 20, 0.3), c(20, 0, 0.9), c(45, 55, 0.5), c(3, 997, 0.01),
-                  c(150, 50, 0.7), c(1, 1, 0.25), c(33, 67, 0.2))) {
+                  c(150, 50, 0.7), c(1, 1, 0.25), c(33, 67, 0.2), c(5, 5, 0.49))) {
   x <- case[1]; n <- case[1] + case[2]; p0 <- case[3]; p <- x / n
   ci <- prop.test(x, n, correct = FALSE)$conf.int
   se0 <- sqrt(p0 * (1 - p0) / n)
-  t <- (p - p0) / se0; tc <- ((p - p0) - sign(p - p0) / (2 * n)) / se0
+  t <- (p - p0) / se0; tc <- sign(p - p0) * max(0, abs(p - p0) - 1 / (2 * n)) / se0
   out("    {", case[1], ", ", case[2], ", ", g(p0), ", ", g(p), ", ", g(sqrt(p * (1 - p) / n)), ", ", g(ci[1]), ", ",
       g(ci[2]), ", ", g(t), ", ", g(2 * pt(-abs(t), n)), ", ", g(tc), ", ", g(2 * pt(-abs(tc), n)), "},")
 }
