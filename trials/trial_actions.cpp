@@ -36,20 +36,25 @@ void treatments_lost_box() {
 
 // The title into the catalogue (a new trial gets its number there), then the header into the
 // trial file: 0, or negative when the module must go back to the menu with nothing randomized.
+// A new trial whose header cannot be written is taken out of the catalogue again.
 int trial_save() {
     std::memcpy(trial.record.title, trial.title, shell::title_width);
     trial.record.title[shell::title_width] = '\0';
-    if (trial.new_trial) {
+    bool added = trial.new_trial;
+    if (added) {
         if (shell::catalogue_add(trial_catalogue, &trial.record) < 0) return -1;
         trial.new_trial = false;
     } else if (shell::catalogue_update(trial_catalogue, &trial.record) < 0) {
         return -1;
     }
-    if (trial_header_write(trial.record.number, trial.header) != 0) {
-        disk_full_box();
-        return -2;
+    if (trial_header_write(trial.record.number, trial.header) == 0) return 0;
+    disk_full_box();
+    if (added && shell::catalogue_remove(trial_catalogue, &trial.record) == 0) {
+        char name[16];
+        trial_file_name(trial.record.number, name);
+        ::unlink(name);
     }
-    return 0;
+    return -2;
 }
 
 // Definition and identification in turn, until the menu is due.

@@ -183,6 +183,24 @@ TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
     EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
     EXPECT_EQ(trials_test::shots_showing("New patient identification"), 0);
     EXPECT_EQ(shot_bytes(shots.back(), 8, 25, 19), "Randomize a patient");  // back on the menu
+    // The trial that could not be written is not left in the catalogue, nor its file.
+    EXPECT_EQ(file_bytes("CLI.DAT"), "");
+    EXPECT_FALSE(std::filesystem::is_symlink("CLI0.DAT"));
+}
+
+TEST(TrialsModule, EditedHeaderThatCannotBeWrittenKeepsTheTrial) {
+    trials_test::scratch_dir dir;
+    module_start();
+    file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
+    ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);
+    // The header is read from /dev/full as zeros: the treatments are asked for again, then the
+    // header cannot be written.
+    memory_keys({key_enter, key_enter, key_space, key_enter, key_enter, key_enter, key_space, key_esc});
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
+    EXPECT_EQ(trials_test::shots_showing("New patient identification"), 0);
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
 }
 
 TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
