@@ -1,0 +1,219 @@
+// The four results screens: key bars by display mode, the percentage keys where they act, the
+// hint from the fifth key on, F2 and Esc, and F4 to PRINT.OUT.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "biostat/biostat_screens.h"
+#include "biostat/data_sets.h"
+#include "biostat_screen.h"
+#include "platform/clock.h"
+#include "platform/key_codes.h"
+#include "ui/grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace biostat_test;
+using namespace platform;
+
+const std::string bar_counts = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Tot %";
+const std::string bar_row = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Count  <F6>=Col %  <F7>=Tot %";
+const std::string bar_column = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Count  <F7>=Tot %";
+const std::string bar_total = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Count";
+const std::string bar_plain = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print";
+
+std::string bar_of(const std::string& shot) {
+    std::string row = shot_row(shot, 0);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+void table_two_by_two() {
+    shell::table_data_clear(biostat::table_set);
+    auto& t = biostat::table_set;
+    t.rows = 2;
+    t.columns = 2;
+    name_set(t.row_variable, "Exposed");
+    name_set(t.column_variable, "Ill");
+    const int counts[4] = {12, 5, 3, 20};  // column by column
+    for (int k = 0; k < 4; ++k) t.counts[ui::counts_per_column * (k / 2) + k % 2] = counts[k];
+    std::memcpy(t.title, "Outbreak", 8);
+}
+
+void proportion_groups(int groups) {
+    auto& p = biostat::proportion_set;
+    shell::proportion_data_clear(p);
+    p.groups = groups;
+    p.hypothetical_proportion = 0.5;
+    for (int g = 0; g < groups; ++g) {
+        p.counts[ui::counts_per_column * g] = 7 + g;
+        p.counts[ui::counts_per_column * g + 1] = 13;
+    }
+}
+
+void mean_one_group() {
+    auto& m = biostat::mean_set;
+    shell::mean_data_clear(m);
+    m.groups = 1;
+    m.hypothetical_mean = 2;
+    for (int row = 0; row < 4; ++row) m.values[row] = row + 1.0;
+    m.count1 = 4;
+}
+
+void regression_line() {
+    auto& g = biostat::regression_set;
+    shell::regression_data_clear(g);
+    for (int row = 0; row < 3; ++row) {
+        g.points[row] = row + 1.0;
+        g.points[ui::points_per_column + row] = 2.0 * (row + 1);
+    }
+    g.count = 3;
+}
+
+std::string file_text(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Results : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir = fs::current_path();
+        dir = fs::temp_directory_path() / ("biostat_results_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        clock_set(571327509);  // Mon Feb  8 14:05:09 1988 UTC
+        start();
+    }
+    void TearDown() override {
+        clock_real();
+        fs::current_path(old_dir);
+        fs::remove_all(dir);
+    }
+    fs::path old_dir, dir;
+};
+
+TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
+    table_two_by_two();
+    memory_keys({key_f5, key_f5, key_f6, key_f5, key_f7, key_f7, key_f6, key_esc});
+    EXPECT_EQ(biostat::table_results(0), key_esc);
+    const std::vector<std::string> bars = {bar_counts, bar_row,   bar_counts, bar_column,
+                                           bar_row,    bar_total, bar_counts, bar_column};
+    ASSERT_EQ(shots.size(), bars.size());
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        EXPECT_EQ(bar_of(shots[k]), bars[k]) << "after " << k << " keys";
+        EXPECT_EQ(shot_bytes(shots[k], 1, 33, 14), "Table Analysis");
+    }
+    EXPECT_TRUE(shot_has(shots[1], "ROW %     \xB3"));
+    EXPECT_TRUE(shot_has(shots[3], "COLUMN %  \xB3"));
+    EXPECT_TRUE(shot_has(shots[5], "OVERALL % \xB3"));
+    EXPECT_EQ(shot_bytes(shots[0], 2, 50, 24), "Mon Feb  8 14:05:09 1988");
+    EXPECT_TRUE(shot_has(shots[0], "Outbreak"));
+}
+
+TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
+    struct hint_case {
+        const char* what;
+        std::vector<int> keys;  // the hint must show when the last of them is read, not before
+    };
+    const std::vector<hint_case> cases = {
+        {"five letters", {'a', 'b', 'c', 'd', 'e'}},
+        {"help keys count", {key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, 'x'}},
+        {"a redraw starts the count again", {key_f5, 'a', 'b', 'c', 'd', 'e'}},
+        {"a dead function key counts", {key_f8, key_f9, key_f10, key_f3, key_home}},
+    };
+    for (const hint_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        table_two_by_two();
+        for (int k : c.keys) memory_keys({k});
+        memory_keys({key_enter, 'z', key_enter, key_f2});  // closes the hint; once more; then edit
+        EXPECT_EQ(biostat::table_results(0), key_enter);
+        int hint = shot_with({"HINT", "Press <Esc> to return to menu, or", "a function key (see top of screen)"});
+        EXPECT_EQ(hint, static_cast<int>(c.keys.size()));
+        EXPECT_EQ(shot_with({"HINT"}, hint + 1), hint + 2);  // every further unknown key again
+    }
+}
+
+TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
+    table_two_by_two();
+    memory_keys({key_f5, key_f4, 'n', key_f4, 'N', key_esc});
+    EXPECT_EQ(biostat::table_results(0), key_esc);
+    EXPECT_GE(shot_with({"PRINTER OR FILE", "Do you wish to send these results to a printer?"}), 0);
+    std::string out = file_text("PRINT.OUT");
+    ASSERT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
+    EXPECT_NE(out.find("Mon Feb  8 14:05:09 1988\r\n"), std::string::npos);
+    EXPECT_NE(out.find("ROW %"), std::string::npos);
+    EXPECT_NE(out.find("\r\n\r\nTable Analysis", 10), std::string::npos);  // the second report follows
+    for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at + 1)) {
+        ASSERT_TRUE(at > 0 && out[at - 1] == '\r') << "a line end without CR at " << at;
+    }
+    EXPECT_EQ(bar_of(shots.back()), bar_row);  // redrawn in the same mode
+    EXPECT_FALSE(fs::exists("TAB0.PRT"));
+}
+
+TEST_F(Results, ProportionKeysDependOnTheNumberOfGroups) {
+    proportion_groups(1);
+    memory_keys({key_f5, key_f6, key_f7, key_f5, key_f5, key_enter, key_esc});
+    EXPECT_EQ(biostat::proportion_results(0), key_esc);
+    EXPECT_EQ(bar_of(shots[0]), bar_plain);
+    EXPECT_EQ(shot_bytes(shots[0], 1, 30, 19), "Proportion Analysis");
+    EXPECT_TRUE(shot_has(shots[0], "Event of interest:"));
+    EXPECT_EQ(shot_with({"HINT"}), 5);  // F5 to F7 are unknown keys with one group
+    EXPECT_EQ(bar_of(shots[4]), bar_plain);
+
+    start();
+    proportion_groups(3);
+    memory_keys({key_f6, key_f6, key_esc});
+    EXPECT_EQ(biostat::proportion_results(0), key_esc);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(bar_of(shots[0]), bar_counts);
+    EXPECT_EQ(bar_of(shots[1]), bar_column);
+    EXPECT_EQ(bar_of(shots[2]), bar_counts);
+}
+
+TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
+    struct report_case {
+        const char* what;
+        void (*prepare)();
+        int (*results)(int);
+        const char* title;
+        const char* heading;
+        const char* line;
+    };
+    const std::vector<report_case> cases = {
+        {"mean", mean_one_group, biostat::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n",
+         "2.5000"},
+        {"regression", regression_line, biostat::regression_results, "Linear Regression Analysis",
+         "\r\n\r\nRegression Analysis\r\n\r\n", "Equation of regression line"},
+    };
+    for (const report_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        fs::remove("PRINT.OUT");
+        c.prepare();
+        memory_keys({'a', key_f4, 'n', 'b', 'c', 'd', key_enter, key_f2});
+        EXPECT_EQ(c.results(0), key_enter);
+        ASSERT_GE(shots.size(), 4u);
+        EXPECT_EQ(bar_of(shots[0]), bar_plain);
+        EXPECT_TRUE(shot_has(shots[0], c.title));
+        EXPECT_TRUE(shot_has(shots[0], c.line));
+        EXPECT_EQ(shots[3], shots[1]);  // the screen after F4 is the one before it
+        EXPECT_EQ(shot_with({"HINT"}), 6);  // F4 and the answer key: 'a', F4, 'b', 'c', 'd'
+        std::string out = file_text("PRINT.OUT");
+        EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;
+        EXPECT_NE(out.find(c.line), std::string::npos);
+    }
+}
+
+}  // namespace
