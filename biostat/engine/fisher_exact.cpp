@@ -7,9 +7,10 @@
 //                 the observed table, "at most" with a relative tolerance of 1e-7 so that tables
 //                 equal up to rounding count as equal.
 // The probabilities are taken relative to the most probable table, each from its neighbour by the
-// ratio p(X+1) / p(X) = (r - X)(c - X) / ((X + 1)(N - r - c + X + 1)), in double precision; a walk
-// stops where they fall below 1e-300, so large counts neither underflow the observed table's share
-// nor cost more than a few thousand steps. Relative accuracy about 1e-12.
+// ratio p(X+1) / p(X) = (r - X)(c - X) / ((X + 1)(N - r - c + X + 1)), in double precision; the
+// walk out from the mode stops where the rest of a tail is below 1e-17 of the whole, so large
+// counts neither underflow nor cost more than about 20 standard deviations' worth of steps.
+// Tables that far out are given P = 0. Relative accuracy about 1e-12.
 #include <cmath>
 
 #include "biostat/engine/table_report.h"
@@ -25,19 +26,25 @@ struct margins_2x2 {
 
 double ratio_up(const margins_2x2& g, double x) { return (g.r - x) * (g.c - x) / ((x + 1) * (g.n - g.r - g.c + x + 1)); }
 
-// Calls visit(X, p) for every table from the most probable one outwards, p relative to it.
+// Calls visit(X, p) for every table from the most probable one outwards, p relative to it. The
+// distribution is log-concave, so once the ratio r to the next table is below 1 the rest of that
+// tail is at most p / (1 - r); a tail below 1e-17 of the most probable table is left out.
 template <typename Visit>
 void walk(const margins_2x2& g, double mode, Visit visit) {
-    constexpr double negligible = 1e-300;
+    constexpr double negligible = 1e-17;
     double p = 1;
-    for (double x = mode; x >= g.lo && p >= negligible; --x) {
+    for (double x = mode;; --x) {
         visit(x, p);
-        if (x > g.lo) p /= ratio_up(g, x - 1);
+        if (x <= g.lo) break;
+        double r = 1 / ratio_up(g, x - 1);
+        p *= r;
+        if (r < 1 && p / (1 - r) < negligible) break;
     }
     p = 1;
     for (double x = mode + 1; x <= g.hi; ++x) {
-        p *= ratio_up(g, x - 1);
-        if (p < negligible) break;
+        double r = ratio_up(g, x - 1);
+        p *= r;
+        if (r < 1 && p / (1 - r) < negligible) break;
         visit(x, p);
     }
 }

@@ -115,6 +115,11 @@ TEST(FisherExact, LargeCountsNeitherUnderflowNorLoseTheSum) {
     ASSERT_TRUE(f.computed);
     EXPECT_TRUE(near_relative(f.two_sided, 1.0, 1e-9));
     EXPECT_TRUE(near_relative(f.one_sided, 0.5881132077429175, 1e-9));  // R: phyper(10, 20, 60000, 30010)
+    // A distribution symmetric about 10 (half of the 200020 in the first column): the mirror table
+    // of 7, reached by a different chain of ratios, counts as equally probable. R: fisher.test.
+    f = engine::fisher_p(7, 13, 100003, 99997);
+    EXPECT_TRUE(near_relative(f.one_sided, 0.13157596943310484, 1e-9));
+    EXPECT_TRUE(near_relative(f.two_sided, 0.26315193886621002, 1e-9));
 }
 
 TEST(FisherExact, WrittenOnlyUpToASmallestCellOfTen) {
