@@ -1,0 +1,123 @@
+// The Biostatistics module from its menu: help per item, the highlight coming back, and a
+// table data set created from keystrokes, used, edited and deleted on real files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "biostat/biostat_module.h"
+#include "biostat_screen.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace biostat_test;
+using namespace platform;
+
+std::string file_bytes(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::int32_t int32_at(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+    return static_cast<std::int32_t>(v);
+}
+
+void type(const char* text) { memory_type(text); }
+
+class BiostatModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_dir = fs::current_path();
+        dir = fs::temp_directory_path() / ("biostat_module_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        start();
+    }
+    void TearDown() override {
+        fs::current_path(old_dir);
+        fs::remove_all(dir);
+    }
+    fs::path old_dir, dir;
+};
+
+TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {
+    std::ofstream("mea.hlp", std::ios::binary) << "Help on mean analysis\r\n";
+    std::ofstream("men.hlp", std::ios::binary) << "Help on the data-set menu\r\n";
+    memory_keys({key_down, key_down, key_f1, key_enter,  // help on "Mean Analysis", closed
+                 key_enter, key_down, key_f1, key_enter,  // its second-level menu, help on "Use"
+                 key_esc, key_esc});
+    biostat::biostat_module();
+    ASSERT_EQ(shots.size(), 10u);
+    EXPECT_EQ(shot_bytes(shots[0], 1, 33, 13), "Biostatistics");
+    EXPECT_EQ(shot_bytes(shots[0], 8, 26, 14), "Table analysis");
+    EXPECT_EQ(shot_bytes(shots[0], 24, 0, 46), "Analysis of (2x2) or (rxc) contingency tables ");
+    EXPECT_EQ(shot_bytes(shots[3], 2, 0, 21), "Help on mean analysis");
+    EXPECT_EQ(shot_attr(shots[4], 12, 26), ui::attr_inverse);  // "Mean Analysis" again
+    EXPECT_EQ(shot_bytes(shots[4], 12, 26, 13), "Mean Analysis");
+    EXPECT_EQ(shot_bytes(shots[5], 1, 33, 13), "Mean Analysis");
+    EXPECT_EQ(shot_bytes(shots[5], 9, 27, 19), "Create new data set");
+    EXPECT_EQ(shot_bytes(shots[7], 2, 0, 25), "Help on the data-set menu");
+    EXPECT_EQ(shot_attr(shots[8], 11, 27), ui::attr_inverse);  // "Use existing data set" again
+    EXPECT_EQ(shot_attr(shots[9], 8, 26), ui::attr_inverse);   // back on "Table analysis"
+}
+
+TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
+    memory_keys({key_enter, key_enter});  // Table analysis, Create new data set
+    type("Flu vaccine\r2\r2\rVaccine\rFlu\rYes\rNo\rIll\rWell\r");
+    type("10\r20\r5\r40\r");  // the last cell: the analysis
+    memory_keys({key_esc});  // results back to the menu
+    biostat::biostat_module();
+    std::string catalogue = file_bytes("TAB.DAT");
+    ASSERT_EQ(catalogue.size(), 63u);
+    EXPECT_EQ(catalogue.substr(0, 12), "Flu vaccine ");
+    EXPECT_EQ(catalogue[61], 0);
+    std::string data = file_bytes("TAB0.DAT");
+    ASSERT_EQ(data.size(), 240u);
+    EXPECT_EQ(int32_at(data, 0), 2);
+    EXPECT_EQ(int32_at(data, 4), 2);
+    EXPECT_EQ(data.substr(8, 11), std::string("Vaccine   \0", 11));
+    EXPECT_EQ(int32_at(data, 140), 10);  // column 1: rows 1 and 2
+    EXPECT_EQ(int32_at(data, 144), 5);
+    EXPECT_EQ(int32_at(data, 160), 20);  // column 2
+    EXPECT_EQ(int32_at(data, 164), 40);
+    int results = shot_with({"Row variable: Vaccine", "Column variable: Flu"});
+    ASSERT_GE(results, 0) << shot_text(shots[shots.size() - 3]);
+    EXPECT_EQ(shot_bytes(shots[static_cast<std::size_t>(results)], 0, 46, 11), "<F5>=Row % ");
+    // After the results, the second-level menu with Create highlighted.
+    EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(results) + 1], 9, 27), ui::attr_inverse);
+
+    start();
+    memory_keys({key_enter, key_down, key_enter, key_enter});  // Use, the first title
+    type("\r\r\r\r\r\r\r\r\r");  // on to the grid
+    type("7");
+    memory_keys({key_f2, key_esc});
+    memory_keys({key_down, key_down, key_enter, key_enter, 'n'});  // Delete, answered No
+    biostat::biostat_module();
+    EXPECT_TRUE(shot_has(shots[3], "Flu vaccine"));  // the list of titles
+    data = file_bytes("TAB0.DAT");
+    EXPECT_EQ(int32_at(data, 140), 7);
+    EXPECT_EQ(int32_at(data, 144), 5);
+    EXPECT_EQ(file_bytes("TAB.DAT").size(), 63u);
+    EXPECT_GE(shot_with({"CONFIRM", "Are you sure you want to delete these data?"}), 0);
+
+    start();
+    memory_keys({key_enter, key_down, key_down, key_enter, key_enter, 'y'});
+    biostat::biostat_module();
+    EXPECT_EQ(file_bytes("TAB.DAT").size(), 0u);
+    EXPECT_FALSE(fs::exists("TAB0.DAT"));
+}
+
+}  // namespace
