@@ -13,7 +13,8 @@
 namespace shell {
 namespace {
 
-// One step of a write path: the injected fault, or the step's own result.
+// One step of a write path: the injected fault, or the step's own result. A write or sync that
+// is made to fail has been done all the same, the worst a failing disk can do.
 bool step_ok(bool ok) {
     if (file_fault_step()) {
         errno = ENOSPC;
@@ -79,7 +80,7 @@ bool rewrite_open(file_rewrite& w, const char* name) {
 }
 
 void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size) {
-    if (w.file == nullptr || w.failed) return;
+    if (w.file == nullptr || w.failed || size == 0) return;
     if (!step_ok(std::fwrite(bytes, 1, size, w.file) == size)) w.failed = true;
 }
 
@@ -89,7 +90,7 @@ bool rewrite_commit(file_rewrite& w) {
     bool closed = step_ok(true);  // the close step: an injected fault still closes the file
     closed = (std::fclose(w.file) == 0) && closed;
     w.file = nullptr;
-    ok = ok && closed && step_ok(std::rename(w.temp_name, w.name) == 0);
+    ok = ok && closed && step_ok(true) && std::rename(w.temp_name, w.name) == 0;  // a failing rename renames nothing
     if (!ok) {
         rewrite_drop(w);
         return false;

@@ -1,0 +1,212 @@
+// print_results: PRINT.OUT appended, the print file handed to a stand-in for the spooler client
+// lp (a script first on PATH), and every way the printing can fail keeping the report.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "platform/key_codes.h"
+#include "platform/video.h"
+#include "shell/file_fault.h"
+#include "shell/print_results.h"
+#include "shell/report_stream.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+
+// Records its arguments and where its output went, copies the file, prints chatter and ends
+// with FAKE_LP_EXIT.
+const char* const fake_lp =
+    "#!/bin/sh\n"
+    "printf '%s\\n' \"$#\" \"$@\" > lp_args.txt\n"
+    "out=$(readlink /proc/$$/fd/1); err=$(readlink /proc/$$/fd/2)\n"
+    "printf '%s\\n%s\\n' \"$out\" \"$err\" > lp_out.txt\n"
+    "cp \"$1\" printed.txt\n"
+    "echo 'request id is printer-1 (1 file(s))'\n"
+    "echo 'lp: some warning' >&2\n"
+    "exit ${FAKE_LP_EXIT:-0}\n";
+
+int report_calls = 0;
+bool on_screen_inside = true;
+
+// A report as the mean and regression reports begin: heading, then a line.
+void sample_report(const void* inputs) {
+    ++report_calls;
+    on_screen_inside = shell::report_on_screen();
+    shell::report_heading("Regression Analysis", "<Esc>=Previous menu", "Linear Regression");
+    shell::report_printf("%s\n", static_cast<const char*>(inputs));
+}
+
+std::string in_file(const char* line) { return std::string("\r\n\r\nRegression Analysis\r\n\r\n") + line + "\r\n"; }
+
+class PrintResults : public ShellFiles {
+protected:
+    void SetUp() override {
+        ShellFiles::SetUp();
+        const char* path = std::getenv("PATH");
+        old_path = path == nullptr ? "" : path;
+        std::filesystem::create_directory("bin");
+        put_file("bin/lp", fake_lp);
+        ::chmod("bin/lp", 0755);
+        std::filesystem::create_directory("nothing");
+        use_lp(true);
+        ::unsetenv("FAKE_LP_EXIT");
+        report_calls = 0;
+    }
+    void TearDown() override {
+        ::setenv("PATH", old_path.c_str(), 1);
+        ::unsetenv("FAKE_LP_EXIT");
+        ShellFiles::TearDown();
+    }
+    void use_lp(bool present) {
+        std::string path = directory + (present ? "/bin:/usr/bin:/bin" : "/nothing");
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    std::string old_path;
+};
+
+TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
+    put_file("PRINT.OUT", "earlier run\r\n");
+    platform::memory_keys({'N'});
+    shell::print_results("TAB3.PRT", sample_report, "first report");
+    EXPECT_TRUE(shown("PRINTER OR FILE"));
+    EXPECT_TRUE(shown("Do you wish to send these results to a printer?"));
+    EXPECT_TRUE(shown(" If not, they will be saved on file PRINT.OUT"));
+    platform::memory_keys({'n'});
+    shell::print_results("REG12.PRT", sample_report, "second report");
+    EXPECT_EQ(file_bytes("PRINT.OUT"), "earlier run\r\n" + in_file("first report") + in_file("second report"));
+    EXPECT_EQ(report_calls, 2);
+    EXPECT_FALSE(on_screen_inside);
+    EXPECT_FALSE(file_exists("TAB3.PRT"));
+    EXPECT_FALSE(file_exists("lp_args.txt"));
+
+    // Back on the screen: the next report starts with its key bar.
+    EXPECT_TRUE(shell::report_on_screen());
+    sample_report("on the screen");
+    EXPECT_EQ(platform::screen_bytes(0, 0, 19), "<Esc>=Previous menu");
+    EXPECT_EQ(platform::screen_bytes(2, 0, 13), "on the screen");
+}
+
+TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
+    platform::memory_keys({platform::key_enter});  // Yes is preselected
+    shell::print_results("REG12.PRT", sample_report, "to the printer");
+    EXPECT_EQ(file_bytes("lp_args.txt"), "1\nREG12.PRT\n");
+    EXPECT_EQ(file_bytes("printed.txt"), in_file("to the printer"));
+    EXPECT_EQ(file_bytes("lp_out.txt"), "/dev/null\n/dev/null\n");
+    EXPECT_FALSE(file_exists("REG12.PRT"));
+    EXPECT_FALSE(file_exists("PRINT.OUT"));
+    EXPECT_FALSE(shown("PRINTING PROBLEM"));
+    EXPECT_FALSE(shown("request id")) << all_shots();
+    EXPECT_TRUE(shell::report_on_screen());
+}
+
+TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
+    struct printer_case {
+        const char* what;
+        bool present;
+        const char* exit_status;
+    };
+    const printer_case cases[] = {{"lp fails", true, "1"}, {"lp fails badly", true, "255"}, {"no lp", false, nullptr}};
+    for (const printer_case& c : cases) {
+        use_lp(c.present);
+        if (c.exit_status != nullptr) ::setenv("FAKE_LP_EXIT", c.exit_status, 1);
+        std::filesystem::remove("lp_args.txt");
+        shots.clear();
+        platform::memory_keys({'Y'});
+        shell::print_results("TAB3.PRT", sample_report, "kept");
+        EXPECT_EQ(file_bytes("TAB3.PRT"), in_file("kept")) << c.what;
+        EXPECT_TRUE(shown("PRINTING PROBLEM")) << c.what;
+        EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT")) << c.what << all_shots();
+        EXPECT_EQ(file_exists("lp_args.txt"), c.present) << c.what;
+        EXPECT_TRUE(shell::report_on_screen());
+    }
+}
+
+TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {
+    int calls = 0;
+    platform::memory_keys({'N'});
+    shell::print_results("TAB0.PRT", [&] {
+        ++calls;
+        shell::report_write("one line\n");
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(file_bytes("PRINT.OUT"), "one line\r\n");
+}
+
+TEST_F(PrintResults, PrintOutThatCannotBeOpenedIsSaid) {
+    std::filesystem::create_directory("PRINT.OUT");
+    platform::memory_keys({'N'});
+    shell::print_results("TAB3.PRT", sample_report, "lost");
+    EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
+    EXPECT_EQ(report_calls, 0);
+    EXPECT_TRUE(shell::report_on_screen());
+}
+
+// Each step of writing PRINT.OUT or the print file failing in turn.
+int with_each_fault(const std::function<void()>& setup, const std::function<void(int step)>& failed,
+                    const std::function<void()>& succeeded) {
+    for (int step = 1; step < 100; ++step) {
+        setup();
+        shots.clear();
+        shell::file_fault_at(step);
+        shell::print_results("TAB3.PRT", sample_report, "report");
+        bool hit = shell::file_fault_steps() >= step;
+        shell::file_fault_at(0);
+        EXPECT_TRUE(shell::report_on_screen());
+        if (!hit) {
+            succeeded();
+            return step - 1;
+        }
+        failed(step);
+    }
+    ADD_FAILURE() << "printing never got through";
+    return 0;
+}
+
+TEST_F(PrintResults, PrintOutThatFailsIsCutBackToItsOldLength) {
+    for (bool existing : {true, false}) {
+        int failures = with_each_fault(
+            [&] {
+                std::filesystem::remove("PRINT.OUT");
+                if (existing) put_file("PRINT.OUT", "earlier run\r\n");
+                platform::memory_keys({'N'});
+            },
+            [&](int step) {
+                EXPECT_TRUE(shown("Unable to write on the disk")) << step;
+                if (existing) {
+                    EXPECT_EQ(file_bytes("PRINT.OUT"), "earlier run\r\n") << step;
+                } else {
+                    EXPECT_FALSE(file_exists("PRINT.OUT")) << step;
+                }
+            },
+            [&] { EXPECT_EQ(file_bytes("PRINT.OUT"), (existing ? "earlier run\r\n" : "") + in_file("report")); });
+        EXPECT_EQ(failures, 6) << "open, two writes, flush, sync, close";
+    }
+}
+
+TEST_F(PrintResults, PrintFileThatFailsIsNeitherPrintedNorLeftHalf) {
+    int failures = with_each_fault(
+        [&] {
+            put_file("TAB3.PRT", "an older print file");
+            std::filesystem::remove("lp_args.txt");
+            platform::memory_keys({'Y'});
+        },
+        [&](int step) {
+            EXPECT_TRUE(shown("Unable to write on the disk")) << step;
+            EXPECT_FALSE(shown("PRINTING PROBLEM")) << step;
+            EXPECT_FALSE(file_exists("lp_args.txt")) << step;
+            EXPECT_EQ(file_bytes("TAB3.PRT"), "an older print file") << step;
+            EXPECT_EQ(directory_names(), "TAB3.PRT bin nothing ") << step;
+        },
+        [&] {
+            EXPECT_EQ(file_bytes("printed.txt"), in_file("report"));
+            EXPECT_FALSE(file_exists("TAB3.PRT"));
+        });
+    EXPECT_EQ(failures, 7) << "open, two writes, flush, sync, close, rename";
+}
+
+}  // namespace

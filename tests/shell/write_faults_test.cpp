@@ -1,0 +1,233 @@
+// Every write path of the catalogue and the data files with each of its steps failing in turn
+// (as a full or write-protected disk makes them fail; the tests run as root, who is not stopped
+// by permission bits, so the faults are injected): the old files stay whole and the user is told.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "shell/catalogue.h"
+#include "shell/file_fault.h"
+#include "shell/mean_data.h"
+#include "shell/proportion_data.h"
+#include "shell/regression_data.h"
+#include "shell/table_data.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+
+std::string record_bytes(const char* title, int number) {
+    std::string bytes(title);
+    bytes.resize(60, ' ');
+    bytes += '\0';
+    bytes += static_cast<char>(number & 0xFF);
+    bytes += static_cast<char>((number >> 8) & 0xFF);
+    return bytes;
+}
+
+// Runs the operation with its 1st, 2nd, ... step failing until a run meets no fault; setup puts
+// the old files back before each run. Gives the number of runs that failed.
+int with_each_fault(const std::function<void()>& setup, const std::function<int()>& operation,
+                    const std::function<void(int result, int step)>& failed,
+                    const std::function<void(int result)>& succeeded) {
+    for (int step = 1; step < 100; ++step) {
+        setup();
+        shots.clear();
+        shell::file_fault_at(step);
+        int result = operation();
+        bool hit = shell::file_fault_steps() >= step;
+        shell::file_fault_at(0);
+        if (!hit) {
+            succeeded(result);
+            return step - 1;
+        }
+        failed(result, step);
+    }
+    ADD_FAILURE() << "the operation never got through";
+    return 0;
+}
+
+const std::string old_catalogue = record_bytes("Zero", 0) + record_bytes("One", 1) + "xy";
+
+TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
+    for (bool existing : {true, false}) {
+        shell::catalogue_record record;
+        int failures = with_each_fault(
+            [&] {
+                std::filesystem::remove("TAB.DAT");
+                if (existing) put_file("TAB.DAT", old_catalogue);
+                set_title(record.title, "Added");
+                record.number = 33;
+            },
+            [&] { return shell::catalogue_add("TAB.DAT", &record); },
+            [&](int result, int step) {
+                EXPECT_EQ(result, -2) << step;
+                EXPECT_EQ(record.number, 33) << step;
+                EXPECT_TRUE(shown("Unable to write on the disk")) << step << all_shots();
+                if (existing) {
+                    EXPECT_EQ(file_bytes("TAB.DAT"), old_catalogue) << step;
+                } else {
+                    EXPECT_FALSE(file_exists("TAB.DAT")) << step;
+                }
+            },
+            [&](int result) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(file_bytes("TAB.DAT"),
+                          existing ? old_catalogue.substr(0, 126) + record_bytes("Added", 2) : record_bytes("Added", 0));
+            });
+        EXPECT_EQ(failures, 4) << "open, write, sync, close";
+    }
+}
+
+TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
+    struct rewrite_case {
+        const char* what;
+        std::function<int(shell::catalogue_record&)> operation;
+        std::string after;
+    };
+    const rewrite_case cases[] = {
+        {"remove", [](shell::catalogue_record& r) { return shell::catalogue_remove("TAB.DAT", &r); },
+         record_bytes("Zero", 0) + "xy"},
+        {"update", [](shell::catalogue_record& r) { return shell::catalogue_update("TAB.DAT", &r); },
+         record_bytes("Zero", 0) + record_bytes("Renamed", 1) + "xy"},
+    };
+    for (const rewrite_case& c : cases) {
+        shell::catalogue_record record;
+        int failures = with_each_fault(
+            [&] {
+                put_file("TAB.DAT", old_catalogue);
+                set_title(record.title, "Renamed");
+                record.number = 1;
+            },
+            [&] { return c.operation(record); },
+            [&](int result, int step) {
+                EXPECT_EQ(result, -2) << c.what << step;
+                EXPECT_TRUE(shown("Unable to write on the disk")) << c.what << step;
+                EXPECT_EQ(file_bytes("TAB.DAT"), old_catalogue) << c.what << step;
+                EXPECT_EQ(directory_names(), "TAB.DAT ") << c.what << step;
+            },
+            [&](int result) {
+                EXPECT_EQ(result, 0) << c.what;
+                EXPECT_EQ(file_bytes("TAB.DAT"), c.after) << c.what;
+                EXPECT_EQ(directory_names(), "TAB.DAT ") << c.what;
+            });
+        EXPECT_GE(failures, 6) << c.what << ": open, write, flush, sync, close, rename";
+    }
+}
+
+// One kind of data set: its catalogue, data file, and a write of a data set with some values.
+struct data_kind {
+    const char* catalogue;
+    const char* file;
+    std::function<int(shell::catalogue_record&)> write;
+};
+
+int write_table(shell::catalogue_record& record) {
+    shell::table_data data;
+    shell::table_data_clear(data);
+    set_title(data.title, "New title");
+    data.rows = 2;
+    return shell::table_data_write(data, record);
+}
+int write_proportion(shell::catalogue_record& record) {
+    shell::proportion_data data;
+    shell::proportion_data_clear(data);
+    set_title(data.title, "New title");
+    data.groups = 1;
+    return shell::proportion_data_write(data, record);
+}
+int write_mean(shell::catalogue_record& record) {
+    shell::mean_data data;
+    shell::mean_data_clear(data);
+    set_title(data.title, "New title");
+    data.values[0] = 1.0;
+    data.count1 = 1;
+    return shell::mean_data_write(data, record);
+}
+int write_regression(shell::catalogue_record& record) {
+    shell::regression_data data;
+    shell::regression_data_clear(data);
+    set_title(data.title, "New title");
+    data.points[0] = 1.0;
+    data.points[200] = 2.0;
+    data.count = 1;
+    return shell::regression_data_write(data, record);
+}
+
+TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
+    const data_kind kinds[] = {{"TAB.DAT", "TAB5.DAT", write_table},
+                               {"PRO.DAT", "PRO5.DAT", write_proportion},
+                               {"MEA.DAT", "MEA5.DAT", write_mean},
+                               {"REG.DAT", "REG5.DAT", write_regression}};
+    const std::string old_catalogue = record_bytes("Old title", 5);
+    const std::string old_data = "old data of another length";
+    for (const data_kind& kind : kinds) {
+        shell::catalogue_record record;
+        std::string new_data;
+        // The bytes a write gives, to tell them from the old ones.
+        put_file(kind.catalogue, old_catalogue);
+        record.number = 5;
+        ASSERT_EQ(kind.write(record), 0);
+        new_data = file_bytes(kind.file);
+        const std::string new_catalogue = record_bytes("New title", 5);
+        ASSERT_EQ(file_bytes(kind.catalogue), new_catalogue);
+
+        int data_failures = 0;
+        int failures = with_each_fault(
+            [&] {
+                put_file(kind.catalogue, old_catalogue);
+                put_file(kind.file, old_data);
+                set_title(record.title, "Old title");
+                record.number = 5;
+            },
+            [&] { return kind.write(record); },
+            [&](int result, int step) {
+                EXPECT_EQ(result, -2) << kind.file << step;
+                EXPECT_TRUE(shown("Unable to write on the disk")) << kind.file << step;
+                // Never a part of a file: the data file is old (nothing saved) or new (the
+                // catalogue failed after it), the catalogue old.
+                std::string data = file_bytes(kind.file);
+                EXPECT_TRUE(data == old_data || data == new_data) << kind.file << step;
+                if (data == old_data) ++data_failures;
+                EXPECT_EQ(file_bytes(kind.catalogue), old_catalogue) << kind.file << step;
+                EXPECT_EQ(directory_names(), std::string(kind.catalogue) + " " + kind.file + " ") << step;
+            },
+            [&](int result) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(file_bytes(kind.file), new_data);
+                EXPECT_EQ(file_bytes(kind.catalogue), new_catalogue);
+            });
+        EXPECT_EQ(data_failures, 6) << kind.file << ": open, write, flush, sync, close, rename";
+        EXPECT_EQ(failures, 12) << kind.file << ": and the same six of the catalogue";
+        std::filesystem::remove(kind.file);
+        std::filesystem::remove(kind.catalogue);
+    }
+}
+
+TEST_F(ShellFiles, RealFailuresToo) {
+    // A directory in the way of the data file: the rename fails for real.
+    put_file("TAB.DAT", record_bytes("Old title", 0));
+    std::filesystem::create_directory("TAB0.DAT");
+    shell::catalogue_record record;
+    record.number = 0;
+    EXPECT_EQ(write_table(record), -2);
+    EXPECT_TRUE(shown("Unable to write on the disk"));
+    EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Old title", 0));
+    EXPECT_EQ(directory_names(), "TAB.DAT TAB0.DAT ");
+
+    // A catalogue that cannot be opened for appending.
+    shots.clear();
+    std::filesystem::create_directory("PRO.DAT");
+    EXPECT_EQ(shell::catalogue_add("PRO.DAT", &record), -2);
+    EXPECT_TRUE(shown("Unable to write on the disk"));
+
+    // A catalogue in a directory that is not there.
+    shots.clear();
+    EXPECT_EQ(shell::catalogue_add("gone/MEA.DAT", &record), -2);
+    EXPECT_TRUE(shown("Unable to write on the disk"));
+}
+
+}  // namespace
