@@ -120,4 +120,15 @@ TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
     EXPECT_FALSE(fs::exists("TAB0.DAT"));
 }
 
+TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
+    fs::create_directory("TAB0.DAT");  // where the data file should go
+    memory_keys({key_enter, key_enter});
+    type("Lost\r2\r2\r\r\r\r\r\r\r1\r2\r3\r4\r");
+    memory_keys({key_enter});  // closes the message
+    biostat::biostat_module();
+    EXPECT_GE(shot_with({"Unable to write on the disk"}), 0);
+    EXPECT_EQ(file_bytes("TAB.DAT").size(), 0u);
+    EXPECT_EQ(shot_with({"Odds ratio"}), -1);  // no results for data not saved
+}
+
 }  // namespace
