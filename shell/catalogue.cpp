@@ -25,20 +25,37 @@ void too_many_message() {
     ui::message_box("", 3, lines);
 }
 
-// Opens the catalogue for reading and appending, creating it if need be; -1 when it cannot.
-int open_for_add(const char* file_name, bool& created) {
-    created = false;
-    int fd = ::open(file_name, O_RDWR);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(file_name, O_RDWR | O_CREAT | O_EXCL, 0666);
-        created = fd >= 0;
-    }
-    if (!step_ok(fd >= 0)) {
+// The catalogue open for adding: closed when it goes out of scope, and removed again when this
+// call created it and no record got into it.
+struct add_file {
+    const char* name = nullptr;
+    int fd = -1;
+    bool created = false;
+    bool added = false;
+
+    add_file() = default;
+    add_file(const add_file&) = delete;
+    add_file& operator=(const add_file&) = delete;
+    ~add_file() {
         if (fd >= 0) ::close(fd);
-        if (created) ::unlink(file_name);
-        return -1;
+        if (created && !added) ::unlink(name);
     }
-    return fd;
+    bool close_checked() {
+        int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+};
+
+// Opens the catalogue for reading and appending, creating it if need be.
+bool open_for_add(const char* file_name, add_file& file) {
+    file.name = file_name;
+    file.fd = ::open(file_name, O_RDWR);
+    if (file.fd < 0 && errno == ENOENT) {
+        file.fd = ::open(file_name, O_RDWR | O_CREAT | O_EXCL, 0666);
+        file.created = file.fd >= 0;
+    }
+    return step_ok(file.fd >= 0);
 }
 
 // Reads the whole records at the start of the open file into the table.
@@ -87,23 +104,23 @@ void restore_end(int fd, const file_end& end) {
 
 // Writes the record at the end, syncs and closes the file; on any failure the file is put back
 // (or removed when this call created it).
-bool write_record(int fd, const char* file_name, bool created, const file_end& end, const catalogue_record& record) {
+bool write_record(add_file& file, const file_end& end, const catalogue_record& record) {
     unsigned char bytes[catalogue_record_size];
     catalogue_record_encode(record, bytes);
-    bool ok = step_ok(::pwrite(fd, bytes, sizeof bytes, end.at) == catalogue_record_size) && step_ok(::fsync(fd) == 0) &&
+    bool ok = step_ok(::pwrite(file.fd, bytes, sizeof bytes, end.at) == catalogue_record_size) &&
+              step_ok(::fsync(file.fd) == 0) &&
               step_ok(true);  // the close step: an injected fault is met before the file is closed
-    if (!ok && !created) restore_end(fd, end);
-    bool closed = ::close(fd) == 0;
-    if (ok && !closed && !created) {
-        int again = ::open(file_name, O_RDWR);
+    if (!ok && !file.created) restore_end(file.fd, end);
+    bool closed = file.close_checked();
+    if (ok && !closed && !file.created) {
+        int again = ::open(file.name, O_RDWR);
         if (again >= 0) {
             restore_end(again, end);
             ::close(again);
         }
     }
-    ok = ok && closed;
-    if (!ok && created) ::unlink(file_name);
-    return ok;
+    file.added = ok && closed;
+    return file.added;
 }
 
 int rewrite_without(const char* file_name, int index) {
@@ -114,33 +131,20 @@ int rewrite_without(const char* file_name, int index) {
 
 int catalogue_add(const char* file_name, catalogue_record* record) {
     record->title[title_width] = '\0';
-    bool created = false;
-    int fd = open_for_add(file_name, created);
-    if (fd < 0) {
-        unable_to_write();
-        return -2;
-    }
+    add_file file;
     catalogue_table table;
-    if (!load_for_add(fd, table)) {
-        ::close(fd);
-        if (created) ::unlink(file_name);
+    file_end end;
+    if (!open_for_add(file_name, file) || !load_for_add(file.fd, table)) {
         unable_to_write();
         return -2;
     }
     if (table.whole >= catalogue_limit) {
-        ::close(fd);
         too_many_message();
         return -3;
     }
-    file_end end;
-    if (!save_end(fd, table, end)) {
-        ::close(fd);
-        unable_to_write();
-        return -2;
-    }
     catalogue_record added = *record;
     added.number = static_cast<std::int16_t>(lowest_free_number(table));
-    if (!write_record(fd, file_name, created, end, added)) {
+    if (!save_end(file.fd, table, end) || !write_record(file, end, added)) {
         unable_to_write();
         return -2;
     }

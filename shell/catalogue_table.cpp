@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "shell/byte_order.h"
+#include "shell/file_write.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -34,15 +35,13 @@ void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, 
 
 bool catalogue_table_load(const char* file_name, catalogue_table& table) {
     table = catalogue_table{};
-    std::FILE* file = std::fopen(file_name, "rb");
-    if (file == nullptr) return false;
+    input_file in(file_name);
+    if (in.file == nullptr) return false;
     struct stat st {};
-    bool ok = ::fstat(::fileno(file), &st) == 0;
+    if (::fstat(::fileno(in.file), &st) != 0) return false;
     unsigned char bytes[catalogue_limit * catalogue_record_size];
-    std::size_t got = ok ? std::fread(bytes, 1, sizeof bytes, file) : 0;
-    ok = ok && std::ferror(file) == 0;
-    std::fclose(file);
-    if (!ok) return false;
+    std::size_t got = std::fread(bytes, 1, sizeof bytes, in.file);
+    if (std::ferror(in.file) != 0) return false;
     long size = static_cast<long>(st.st_size);
     catalogue_table_decode(table, bytes, static_cast<long>(got));
     // Records after the 40th are not read, but they are there.

@@ -23,16 +23,14 @@ void data_file_damaged() {
 int data_file_read(const char* prefix, int number, unsigned char* bytes, int capacity) {
     char name[data_file_name_size];
     data_file_name(name, prefix, number);
-    std::FILE* file = name[0] == '\0' ? nullptr : std::fopen(name, "rb");
-    if (file == nullptr) {
+    input_file in(name);
+    if (in.file == nullptr) {
         const char* lines[] = {"These data are no longer on disk!"};
         ui::message_box("ERROR", 1, lines);
         return -1;
     }
-    std::size_t got = std::fread(bytes, 1, static_cast<std::size_t>(capacity), file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? -4 : static_cast<int>(got);
+    std::size_t got = std::fread(bytes, 1, static_cast<std::size_t>(capacity), in.file);
+    return std::ferror(in.file) != 0 ? -4 : static_cast<int>(got);
 }
 
 int data_file_write(const char* prefix, const char* title, catalogue_record& record, const unsigned char* bytes,

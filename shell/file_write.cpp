@@ -108,16 +108,13 @@ int file_replace(const char* name, const unsigned char* bytes, std::size_t size)
 }
 
 int file_splice(const char* name, long offset, long cut, const unsigned char* bytes, std::size_t size) {
-    std::FILE* old = std::fopen(name, "rb");
+    input_file in(name);
+    std::FILE* old = in.file;
     if (old == nullptr) return -1;
     file_rewrite w;
-    if (!rewrite_open(w, name)) {
-        std::fclose(old);
-        return -2;
-    }
+    if (!rewrite_open(w, name)) return -2;
     unsigned char buffer[4096];
     long at = 0;
-    bool read_error = false;
     for (;;) {
         std::size_t got = std::fread(buffer, 1, sizeof buffer, old);
         if (got == 0) break;
@@ -132,10 +129,8 @@ int file_splice(const char* name, long offset, long cut, const unsigned char* by
         if (from < end) rewrite_put(w, buffer + (from - at), static_cast<std::size_t>(end - from));
         at = end;
     }
-    if (std::ferror(old)) read_error = true;
+    if (std::ferror(old)) return -1;
     if (offset >= at && size > 0) rewrite_put(w, bytes, size);  // at or after the end
-    std::fclose(old);
-    if (read_error) return -1;
     return rewrite_commit(w) ? 0 : -2;
 }
 

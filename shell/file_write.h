@@ -9,6 +9,19 @@ namespace shell {
 
 inline constexpr int file_name_limit = 240;
 
+// A file open for reading, closed when it goes out of scope; file is nullptr when it could not
+// be opened.
+struct input_file {
+    std::FILE* file = nullptr;
+
+    explicit input_file(const char* name) : file(name == nullptr || name[0] == '\0' ? nullptr : std::fopen(name, "rb")) {}
+    input_file(const input_file&) = delete;
+    input_file& operator=(const input_file&) = delete;
+    ~input_file() {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+
 // A whole-file rewrite in progress: write into file, then commit or let it go.
 struct file_rewrite {
     std::FILE* file = nullptr;

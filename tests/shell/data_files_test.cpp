@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/catalogue.h"
+#include "shell/data_file_names.h"
 #include "shell/mean_data.h"
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
@@ -394,6 +395,32 @@ TEST_F(ShellFiles, NameFieldsWithoutTheirNulReadAsTenCharacters) {
     ASSERT_EQ(shell::table_data_read(data, record), 0);
     EXPECT_STREQ(data.row_variable, "ZZZZZZZZZZ");
     EXPECT_STREQ(data.column_names[4], "ZZZZZZZZZZ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFileNames, BuiltFromPrefixAndNumber) {
+    struct name_case {
+        const char* prefix;
+        int number;
+        const char* data;
+        const char* print;
+    };
+    const name_case cases[] = {{"TAB", 0, "TAB0.DAT", "TAB0.PRT"}, {"REG", 39, "REG39.DAT", "REG39.PRT"},
+                               {"MEA", 12, "MEA12.DAT", "MEA12.PRT"}, {"PRO", 40, "", ""},
+                               {"PRO", -1, "", ""},                    {"LONG", 1, "", ""}};
+    for (const name_case& c : cases) {
+        char data[shell::data_file_name_size], print[shell::print_file_name_size];
+        EXPECT_STREQ(shell::data_file_name(data, c.prefix, c.number), c.data);
+        EXPECT_STREQ(shell::print_file_name(print, c.prefix, c.number), c.print);
+    }
+    char catalogue[shell::catalogue_name_size];
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(std::string(shell::catalogue_file_name(catalogue, shell::analysis_prefixes[k])),
+                  std::string(shell::analysis_prefixes[k]) + ".DAT");
+    }
 }
 
 }  // namespace
