@@ -178,29 +178,30 @@ TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
     ASSERT_TRUE(session.wait_for("launcher-status=0")) << session.screen();
     ASSERT_TRUE(session.wait_for(e2e::prompt_shown)) << session.screen();
     EXPECT_EQ(session.query("#{cursor_flag}"), "1") << "the cursor is hidden in the shell";
-    session.type("stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' | sort | tr '\\n' ' '; echo :stty-done");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for(":stty-done")) << session.screen();
-    std::string shown = session.screen();
-    std::size_t done = shown.rfind(":stty-done");
-    std::size_t line = shown.rfind('\n', done);
-    std::string modes = shown.substr(line + 1, done - line - 1);
-    EXPECT_EQ(modes, "echo icanon isig ") << shown;
+    std::string shown;
+    ASSERT_TRUE(session.shell_run(
+        "printf 'modes:%s\\n' \"$(stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' | sort | tr '\\n' ' ')\"",
+        shown))
+        << shown;
+    std::size_t at = shown.find("modes:");
+    ASSERT_NE(at, std::string::npos) << shown;
+    std::string modes = shown.substr(at + 6, shown.find('\n', at) - at - 6);
+    EXPECT_EQ(modes, "echo icanon isig") << shown;
 }
 
 TEST_F(LauncherE2E, Z61seg1WithoutAModuleCodeEndsAtOnceWithStatusZero) {
-    session.type("clear; ./Z61SEG1.EXE; echo s1=$?; ./Z61SEG1.EXE b extra; echo s2=$?; ./Z61SEG2.EXE 6; echo s3=$?");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("s3=")) << session.screen();
-    std::string shown = session.screen();
+    std::string shown;
+    ASSERT_TRUE(session.shell_run("./Z61SEG1.EXE; echo s1=$?; ./Z61SEG1.EXE b extra; echo s2=$?; ./Z61SEG2.EXE 6; echo s3=$?",
+                                  shown))
+        << shown;
     EXPECT_NE(shown.find("s1=0\ns2=0\ns3=0"), std::string::npos) << shown;
 }
 
 TEST_F(LauncherE2E, WithoutATerminalTheProgramsSaySoAndEndWithStatusOne) {
-    session.type("clear; ./launcher </dev/null; echo t1=$?; ./Z61SEG1.EXE \"$(printf '\\261')\" </dev/null; echo t2=$?");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("t2=")) << session.screen();
-    std::string shown = session.screen();
+    std::string shown;
+    ASSERT_TRUE(session.shell_run("./launcher </dev/null; echo t1=$?; ./Z61SEG1.EXE \"$(printf '\\261')\" </dev/null; echo t2=$?",
+                                  shown))
+        << shown;
     EXPECT_NE(shown.find("launcher: the standard input and output must be a terminal\nt1=1"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Z61SEG1: the standard input and output must be a terminal\nt2=1"), std::string::npos) << shown;
 }

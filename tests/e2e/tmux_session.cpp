@@ -138,6 +138,14 @@ bool tmux_session::wait_gone(const std::string& text, int on_row, int limit_ms) 
     }
 }
 
+bool tmux_session::shell_run(const std::string& command, std::string& shown) {
+    type("clear; " + command + "; echo run-$((40+2))-done");
+    key("Enter");
+    bool done = wait_for("run-42-done");
+    shown = screen();
+    return done;
+}
+
 void tmux_session::file_write(const char* name, const char* text, bool executable) {
     fs::path path = fs::path(directory) / name;
     {

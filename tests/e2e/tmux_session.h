@@ -26,6 +26,9 @@ struct tmux_session {
     // Polls the pane until text shows (on row, or anywhere for -1); false after the time limit.
     bool wait_for(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
     bool wait_gone(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
+    // Clears the pane, runs a command line in the shell and waits until it has finished (by a mark
+    // the typed line itself does not show); shown gets the pane then.
+    bool shell_run(const std::string& command, std::string& shown);
     void file_write(const char* name, const char* text, bool executable);
     void file_remove(const char* name);
     std::string tmux(const std::string& arguments);  // runs tmux on this server, gives its output
