@@ -1,56 +1,143 @@
-// Z61SEG2's entry: the table of its two parts and, for now, a framed screen for each.
-#include "meta/meta_entry.h"
+// meta_entry: moving between the four elements of the entry screen and their checks.
+#include "meta/meta_entry_screen.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "meta/grid_studies.h"
 #include "platform/key_codes.h"
+#include "ui/box.h"
+#include "ui/field.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
 namespace meta {
 namespace {
 
-struct meta_part {
-    const char* argument;
-    const char* title;
-};
+enum element { title_element, studies_element, names_element, table_element, element_count };
 
-const meta_part meta_parts[] = {
-    {"4", "Meta-analysis"},
-    {"5", "Literature searches"},
-};
+const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
+const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
-void part_screen(const char* title) {
-    ui::key_bar("<Esc>=Previous menu", title);
-    ui::cursor_to(12, 20);
-    ui::put_string(title);
-    ui::put_string(": this part is not available yet.");
-    ui::cursor_hide();
-    while (ui::get_key() != platform::key_esc) {
+meta_data current;
+
+int title_field(meta_data& d, int mode) {
+    char* values[1] = {d.title};
+    const char* labels[1] = {""};
+    return ui::field_text("Analysis title", 4, 9, 1, 60, values, labels, 0, 0, mode);
+}
+
+int studies_field(meta_data& d, int mode) {
+    ui::cursor_to(7, 2);
+    ui::put_string("Number of studies: ");
+    return ui::field_integer(&d.studies, 2, 8, 23, "int.hlp", mode);
+}
+
+int names_field(meta_data& d, int start_line, int mode) {
+    char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
+    return ui::field_text("Names", 8, 35, 3, 10, values, name_labels, start_line, 0, mode);
+}
+
+int studies_table(meta_data& d, int mode) {
+    ui::blank_area(13, 3, 23, 79);
+    return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
+}
+
+void error_box(const char* first, const char* second) {
+    const char* lines[2] = {first, second};
+    ui::message_box("ERROR", 2, lines);
+}
+
+bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= study_limit; }
+
+// The number of studies, edited until it is valid or the user leaves with Esc.
+int edit_studies(meta_data& d) {
+    std::int32_t before = d.studies;
+    for (;;) {
+        int key = studies_field(d, ui::mode_edit);
+        if (key == platform::key_esc) return key;
+        if (!studies_valid(d.studies)) {
+            error_box("The number of studies must be", "   between 1 and 15. Retry.");
+            continue;
+        }
+        if (studies_valid(before) && before != d.studies) studies_table(d, ui::mode_display);
+        return key;
     }
+}
+
+int edit_element(meta_data& d, int e, bool from_below) {
+    switch (e) {
+    case title_element: return title_field(d, ui::mode_edit);
+    case studies_element: return edit_studies(d);
+    case names_element: return names_field(d, from_below ? 2 : 0, ui::mode_edit);
+    default: return studies_table(d, ui::mode_edit);
+    }
+}
+
+bool counts_present(const meta_data& d) {
+    if (!studies_valid(d.studies)) return false;
+    for (int i = 0; i < d.studies; ++i)
+        for (int k = 0; k < 4; ++k)
+            if (ui::is_missing(d.counts[i][k])) return false;
+    return true;
 }
 
 }  // namespace
 
-const char* meta_part_title(const char* argument) {
-    for (const meta_part& part : meta_parts) {
-        if (std::strcmp(argument, part.argument) == 0) return part.title;
+meta_data& meta_current() { return current; }
+
+bool meta_data_complete(const meta_data& d) {
+    if (!counts_present(d)) {
+        error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
+        return false;
     }
-    return nullptr;
+    char line[64];
+    for (int i = 0; i < d.studies; ++i) {
+        const std::int32_t* c = d.counts[i];
+        if (c[patients_treated] <= 0 || c[patients_control] <= 0) {
+            std::snprintf(line, sizeof line, "Study %d: a group has no patients.", i + 1);
+            error_box(line, "   The analysis cannot be performed.");
+            return false;
+        }
+        if (c[events_treated] < 0 || c[events_treated] > c[patients_treated] || c[events_control] < 0 ||
+            c[events_control] > c[patients_control]) {
+            std::snprintf(line, sizeof line, "Study %d: the number of events must lie", i + 1);
+            error_box(line, "between 0 and the number of patients.");
+            return false;
+        }
+    }
+    return true;
 }
 
-int meta_entry(int argc, char** argv, const meta_entry_table& table) {
-    if (argc < 2 || argv[1] == nullptr) return 0;
-    const char* title = meta_part_title(argv[1]);
-    if (title == nullptr) return 0;
-    if (!table.screen_start()) {
-        std::fputs("Z61SEG2: the standard input and output must be a terminal\n", stderr);
-        return 1;
+void meta_entry_show() {
+    ui::key_bar(entry_keys, "Meta-analysis");
+    title_field(current, ui::mode_display);
+    studies_field(current, ui::mode_display);
+    names_field(current, 0, ui::mode_display);
+    studies_table(current, ui::mode_display);
+}
+
+int meta_entry() {
+    int e = title_element;
+    bool from_below = false;
+    for (;;) {
+        int key = edit_element(current, e, from_below);
+        from_below = false;
+        if (key == platform::key_esc) return key;
+        if (key == platform::key_f2) {
+            if (meta_data_complete(current)) return platform::key_enter;
+        } else if (key == platform::key_enter || key == platform::key_down) {
+            if (e < table_element) {
+                ++e;
+            } else if (meta_data_complete(current)) {
+                return platform::key_enter;
+            }
+        } else if (key == platform::key_up) {
+            if (e > title_element) {
+                --e;
+                from_below = true;
+            }
+        }
     }
-    part_screen(title);
-    table.screen_end();
-    return 0;
 }
 
 }  // namespace meta

@@ -1,17 +1,21 @@
-// Program entry of Z61SEG2: "4" opens meta-analysis, "5" literature searching.
+// The meta-analysis entry screen: title, number of studies, the three names and the studies.
 #pragma once
+
+#include "meta/meta_data.h"
 
 namespace meta {
 
-struct meta_entry_table {
-    bool (*screen_start)();
-    void (*screen_end)();
-};
+// The data set in hand, edited by the entry screen and shown by the results.
+meta_data& meta_current();
 
-// The screen title argument 1 names, or nullptr when it names neither part.
-const char* meta_part_title(const char* argument);
+// Draws the key bar and every element with its current value.
+void meta_entry_show();
 
-// Runs the part that argument 1 names; any other argument, or none, ends at once. Gives the exit status.
-int meta_entry(int argc, char** argv, const meta_entry_table& table);
+// Edits the elements in order; gives 27 (Esc) or 13 (the data are complete and F2 or the end
+// of the studies table asked for the analysis).
+int meta_entry();
+
+// The completeness checks, with their messages; true when the analysis can be made.
+bool meta_data_complete(const meta_data& data);
 
 }  // namespace meta

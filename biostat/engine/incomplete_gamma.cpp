@@ -4,14 +4,17 @@
 //   Q(a, x) = G / (x + (1-a) / (1 + 1 / (x + (2-a) / (1 + 2 / (x + ...))))),
 // evaluated from the bottom with a fixed depth of 30; otherwise the power series
 //   P(a, x) = G / a (1 + x / (a+1) + x^2 / ((a+1)(a+2)) + ...),
-// stopped at a relative term of series_tolerance; G = x^a e^-x / Gamma(a). Relative accuracy about 5e-6.
+// stopped at a relative term of series_tolerance; G = x^a e^-x / Gamma(a). Relative accuracy
+// about 5e-6. A parameter a that is not a positive number has no function: NaN.
 #include <cmath>
+#include <limits>
 
 #include "biostat/engine/probability.h"
 
 namespace engine {
 
 double incomplete_gamma(double a, double x) {
+    if (!(a > 0.0) || std::isinf(a)) return std::numeric_limits<double>::quiet_NaN();
     if (!(x > 0.0)) return 0.0;
     double g = std::exp(gamma_front_log(x, a));
     if (x > a && x > 1.0) {

@@ -9,6 +9,9 @@ namespace engine {
 // the constants of ln Gamma near 2 and of 2 pi.
 inline constexpr double series_tolerance = 1e-12;
 
+// a + b above which incomplete_beta uses the continued fraction instead of the reduction series.
+inline constexpr double large_parameters = 1000.0;
+
 // Two-sided P(|T| > |t|) for Student's t with df degrees of freedom; NaN when df < 1 or t is NaN.
 double student_t_p(double t, int df);
 
@@ -20,6 +23,7 @@ double chi_square_p(double chi2, int df);
 double incomplete_beta(double x, double y, double a, double b);
 double beta_reduction_series(double x, double y, double a, double b);
 double beta_front_factor(double x, double y, double a, double b);
+double beta_continued_fraction(double x, double a, double b);  // a + b > large_parameters only
 double incomplete_gamma(double a, double x);
 double gamma_front_log(double x, double a);
 double log_gamma_near_2(double z);

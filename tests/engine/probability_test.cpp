@@ -16,13 +16,17 @@ using engine_test::printed;
 using engine_test::prints_alike;
 
 // Measured worst case over both tables: 3.2e-6 relative (t at 28 df, P = 1e-6); the constants of
-// ln Gamma near 2 limit the accuracy, not the series.
+// ln Gamma near 2 limit the accuracy, not the series. Tails far below 1e-6 (t of 30 and 100) are
+// held to 1e-12 absolute: the reports print at most six decimals.
 constexpr double p_accuracy = 5e-6;
+constexpr double far_tail = 1e-12;
 
+// From 1 to 200 df, and on to 2e9 for the tests of large counts, where the reduction series hands
+// over to the continued fraction.
 TEST(StudentT, AgreesWithRAcrossDegreesOfFreedomAndTails) {
     for (const auto& ref : t_references) {
         double p = student_t_p(ref.t, ref.df);
-        EXPECT_TRUE(near_relative(p, ref.p, p_accuracy)) << "t " << ref.t << " df " << ref.df;
+        EXPECT_TRUE(near_relative(p, ref.p, p_accuracy, far_tail)) << "t " << ref.t << " df " << ref.df;
         EXPECT_TRUE(prints_alike("%f", p, ref.p, p_accuracy)) << "t " << ref.t << " df " << ref.df;
         EXPECT_EQ(student_t_p(-ref.t, ref.df), p);
     }
@@ -77,6 +81,9 @@ TEST(IncompleteFunctions, BoundaryValues) {
     EXPECT_EQ(engine::incomplete_beta(1.0, 0.0, 2.0, 3.0), 1.0);
     EXPECT_EQ(engine::incomplete_gamma(2.0, 0.0), 0.0);
     EXPECT_EQ(engine::beta_front_factor(1e-60, 1.0, 50.0, 50.0), 0.0);
+    EXPECT_TRUE(std::isnan(engine::incomplete_beta(0.3, 0.7, 0.0, 3.0)));  // would raise a forever
+    EXPECT_TRUE(std::isnan(engine::incomplete_beta(0.3, 0.7, 2.0, NAN)));
+    EXPECT_TRUE(std::isnan(engine::incomplete_gamma(-1.0, 2.0)));
     // I_0.3(2, 3) = 0.3483 exactly (a polynomial); P(3, 2) = 1 - 5 e^-2.
     EXPECT_TRUE(near_relative(engine::incomplete_beta(0.3, 0.7, 2.0, 3.0), 0.3483, 1e-6));
     EXPECT_TRUE(near_relative(engine::incomplete_gamma(3.0, 2.0), 1 - 5 * std::exp(-2.0), 1e-6));

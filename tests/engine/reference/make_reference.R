@@ -18,11 +18,15 @@ out("")
 levels <- c(0.9, 0.5, 0.2, 0.05, 0.01, 1e-3, 1e-4, 1e-5, 1e-6)
 out("struct t_reference { double t; int df; double p; };")
 out("inline constexpr t_reference t_references[] = {")
-for (df in c(1:30, seq(35, 100, 5), seq(110, 200, 10))) {
+# Beyond 200 df for the proportion tests (n df) and gamma's t (0.4 N df) of large counts.
+for (df in c(1:30, seq(35, 100, 5), seq(110, 200, 10), 500, 1000, 3000, 1e4, 1e5, 1e6, 1e8, 2e9)) {
   for (p in levels) {
     t <- signif(qt(p / 2, df, lower.tail = FALSE), 7)
-    out("    {", g(t), ", ", df, ", ", g(2 * pt(-t, df)), "},")
+    out("    {", g(t), ", ", sprintf("%d", as.integer(df)), ", ", g(2 * pt(-t, df)), "},")
   }
+}
+for (df in c(1, 2, 5, 30, 1000, 1e6)) {
+  for (t in c(0.01, 0.1, 30, 100)) out("    {", g(t), ", ", sprintf("%d", as.integer(df)), ", ", g(2 * pt(-t, df)), "},")
 }
 out("};")
 out("struct chi_square_reference { double chi2; int df; double p; };")
@@ -154,7 +158,7 @@ out("")
 out("struct proportion_reference { float x, without; double p0, p, se, lower, upper, t, t_p, tc, tc_p; };")
 out("inline constexpr proportion_reference proportion_references[] = {")
 for (case in list(c(7, 13, 0.5), c(0, 20, 0.3), c(20, 0, 0.9), c(45, 55, 0.5), c(3, 997, 0.01),
-                  c(150, 50, 0.7), c(1, 1, 0.25), c(33, 67, 0.2), c(5, 5, 0.49))) {
+                  c(150, 50, 0.7), c(1, 1, 0.25), c(33, 67, 0.2), c(5, 5, 0.49), c(50500, 49500, 0.5))) {
   x <- case[1]; n <- case[1] + case[2]; p0 <- case[3]; p <- x / n
   ci <- prop.test(x, n, correct = FALSE)$conf.int
   se0 <- sqrt(p0 * (1 - p0) / n)
