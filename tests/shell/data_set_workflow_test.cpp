@@ -171,6 +171,7 @@ protected:
         read_number = -1;
     }
     void TearDown() override {
+        memory_console_start();  // the plain memory console for whatever runs next
         fs::current_path(old_dir);
         fs::remove_all(dir);
     }
