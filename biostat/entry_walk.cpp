@@ -18,6 +18,7 @@ int entry_walk(const entry_element* elements, int n, bool (*complete)()) {
         int key = elements[e].edit(line);
         line = 0;
         if (key == element_passed) {
+            if (e + direction < 0 || e + direction >= n) direction = -direction;  // never off the ends
             e += direction;
             if (direction < 0) line = line_back_into(elements[e]);
             continue;
