@@ -1,8 +1,9 @@
 // Upper-tail P value of chi-square.
 //
 // P(X > chi2) = 1 - P(df/2, chi2/2), the regularized lower incomplete gamma function; relative
-// accuracy about 5e-6. Above 179 the tail is below 1e-28 for every df the reports use (at most 16)
-// and is given as 0.
+// accuracy about 5e-6 down to 1e-6, absolute 1e-16 below. A tail below 1e-16 comes out as 0, as it
+// does beyond 179 for every df up to 16; there is no fixed cut-off at 179, which would give 0 for
+// a chi-square of 200 on 200 df, whose P is 0.48.
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,6 @@ namespace engine {
 double chi_square_p(double chi2, int df) {
     if (df < 1 || std::isnan(chi2)) return std::numeric_limits<double>::quiet_NaN();
     if (chi2 <= 0.0) return 1.0;
-    if (chi2 > 179.0) return 0.0;
     return 1.0 - incomplete_gamma(df / 2.0, chi2 / 2.0);
 }
 

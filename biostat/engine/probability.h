@@ -15,8 +15,8 @@ inline constexpr double large_parameters = 1000.0;
 // Two-sided P(|T| > |t|) for Student's t with df degrees of freedom; NaN when df < 1 or t is NaN.
 double student_t_p(double t, int df);
 
-// Upper tail P(X > chi2) for chi-square with df degrees of freedom: 1 for chi2 <= 0, 0 above 179;
-// NaN when df < 1 or chi2 is NaN.
+// Upper tail P(X > chi2) for chi-square with df degrees of freedom: 1 for chi2 <= 0; NaN when
+// df < 1 or chi2 is NaN.
 double chi_square_p(double chi2, int df);
 
 // Helpers of the two, each in its own file. y is 1 - x, passed separately to keep its digits.

@@ -61,8 +61,11 @@ TEST(ChiSquare, TextbookValuesAndBounds) {
     for (int df = 1; df <= 16; ++df) {
         EXPECT_EQ(chi_square_p(0.0, df), 1.0);
         EXPECT_EQ(chi_square_p(-2.0, df), 1.0);
-        EXPECT_EQ(chi_square_p(179.5, df), 0.0);
+        EXPECT_EQ(chi_square_p(179.5, df), 0.0);  // below 1e-28 for these df
     }
+    // Many degrees of freedom (the meta-analysis may pass them): no cut-off at 179. R: pchisq.
+    EXPECT_TRUE(near_relative(chi_square_p(200.0, 200), 0.48670120172085113, p_accuracy));
+    EXPECT_TRUE(near_relative(chi_square_p(250.0, 150), 5.5349141043946414e-07, p_accuracy));
     EXPECT_TRUE(std::isnan(chi_square_p(3.0, 0)));
 }
 

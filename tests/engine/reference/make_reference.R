@@ -31,7 +31,8 @@ for (df in c(1, 2, 5, 30, 1000, 1e6)) {
 out("};")
 out("struct chi_square_reference { double chi2; int df; double p; };")
 out("inline constexpr chi_square_reference chi_square_references[] = {")
-for (df in 1:16) {
+# 1 to 16 for the tables; beyond for the meta-analysis's tests of heterogeneity.
+for (df in c(1:16, 20, 30, 50, 100, 200, 500, 1000)) {
   for (p in c(0.99, levels)) {
     x <- signif(qchisq(p, df, lower.tail = FALSE), 7)
     out("    {", g(x), ", ", df, ", ", g(pchisq(x, df, lower.tail = FALSE)), "},")
