@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "biostat/biostat_module.h"
+#include "shell/catalogue.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
 
@@ -129,6 +131,25 @@ TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
     EXPECT_GE(shot_with({"Unable to write on the disk"}), 0);
     EXPECT_EQ(file_bytes("TAB.DAT").size(), 0u);
     EXPECT_EQ(shot_with({"Odds ratio"}), -1);  // no results for data not saved
+}
+
+TEST_F(BiostatModule, UseOfADataSetWhoseFileIsGoneStartsFromEmptyDataUnderItsTitle) {
+    shell::catalogue_record record;
+    std::string title = "Kept title";
+    title.resize(60, ' ');
+    std::memcpy(record.title, title.c_str(), 61);
+    ASSERT_EQ(shell::catalogue_add("TAB.DAT", &record), 0);
+    memory_keys({key_enter, key_down, key_enter, key_enter, key_enter});  // Use, the title, the message
+    type("\r2\r2\r\r\r\r\r\r\r1\r2\r3\r4\r");
+    memory_keys({key_esc});
+    biostat::biostat_module();
+    int gone = shot_with({"ERROR", "These data are no longer on disk!"});
+    ASSERT_GE(gone, 0);
+    const std::string& entry = shots[static_cast<std::size_t>(gone) + 1];
+    EXPECT_EQ(shot_bytes(entry, 4, 11, 10), "Kept title") << shot_text(entry);
+    EXPECT_EQ(shot_bytes(entry, 7, 24, 1), "_");  // no number of rows yet
+    EXPECT_EQ(file_bytes("TAB0.DAT").size(), 240u);  // saved anew under the same number
+    EXPECT_EQ(file_bytes("TAB.DAT").size(), 63u);
 }
 
 }  // namespace

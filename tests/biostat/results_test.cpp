@@ -216,4 +216,23 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
     }
 }
 
+TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
+    auto& m = biostat::mean_set;
+    shell::mean_data_clear(m);
+    m.groups = 1;
+    m.paired = 1;  // left from when the data set had two paired groups
+    name_set(m.group_names[0], "Weight");
+    const int rows[3] = {0, 1, 4};
+    const double values[3] = {1, 2, 6};
+    for (int k = 0; k < 3; ++k) m.values[rows[k]] = values[k];
+    for (int row = 0; row < 3; ++row) m.values[ui::points_per_column + row] = 9;  // group 2 is not used
+    m.count1 = 3;
+    memory_keys({key_esc});
+    EXPECT_EQ(biostat::mean_results(0), key_esc);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(shot_has(shots[0], " Name of variable                    X  =  Weight")) << shot_text(shots[0]);
+    EXPECT_TRUE(shot_has(shots[0], " Number of observations              n  =    3"));
+    EXPECT_TRUE(shot_has(shots[0], "=     3.0000"));  // the mean of 1, 2 and 6
+}
+
 }  // namespace
