@@ -1,5 +1,5 @@
 // meta_entry: moving between the four elements of the entry screen and their checks.
-#include "meta/meta_entry_screen.h"
+#include "meta/meta_entry.h"
 
 #include <cstdio>
 

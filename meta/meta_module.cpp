@@ -2,7 +2,7 @@
 #include "meta/meta_module.h"
 
 #include "meta/meta_data_file.h"
-#include "meta/meta_entry_screen.h"
+#include "meta/meta_entry.h"
 #include "meta/meta_results.h"
 #include "shell/data_set_workflow.h"
 #include "ui/field.h"

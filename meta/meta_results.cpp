@@ -1,7 +1,7 @@
 // meta_results: the three results screens, their keys, the hint and printing.
 #include "meta/meta_results.h"
 
-#include "meta/meta_entry_screen.h"
+#include "meta/meta_entry.h"
 #include "meta/meta_report.h"
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"

@@ -6,7 +6,7 @@
 
 #include "meta/grid_studies.h"
 #include "meta/meta_data_file.h"
-#include "meta/meta_entry_screen.h"
+#include "meta/meta_entry.h"
 #include "platform/key_codes.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
