@@ -1,4 +1,4 @@
-// Linear regression: the report byte for byte, its edge cases, the mends for data far from zero,
+// Linear regression: the report byte for byte, its edge cases, data far from zero
 // and the results against R's lm and cor.test.
 #include <gtest/gtest.h>
 

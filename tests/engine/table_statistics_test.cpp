@@ -1,4 +1,4 @@
-// Table statistics against R, the mends of Fisher's test and Yates' correction, and the cases
+// Table statistics against R, Fisher's tails and ties, Yates' floor at zero, and the cases
 // where statistics cannot be calculated.
 #include <gtest/gtest.h>
 
