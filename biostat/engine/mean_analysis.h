@@ -16,8 +16,9 @@ struct mean_results {
 };
 
 // x1 holds count1 values of group 1, x2 count2 values of group 2 (paired: position i of the two is
-// a pair). One group tests the mean against the hypothetical mean; two independent groups use the
-// unpooled standard error with count1 + count2 - 2 degrees of freedom.
+// a pair; at most 200 pairs, the rows of the grid). One group tests the mean against the
+// hypothetical mean; two independent groups use the unpooled standard error with
+// count1 + count2 - 2 degrees of freedom.
 mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[],
                              int count2, double hypothetical_mean);
 
