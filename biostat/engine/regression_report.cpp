@@ -26,7 +26,7 @@ void regression_report(const char* title, const char* x_name, const char* y_name
         return;
     }
     if (r.status == regression_vertical) {
-        report_write(" The values of the independent variable (X) are nearly identical.\n");
+        report_write(" The values of the dependent variable (X) are nearly identical.\n");
         report_write(" The regression line is too close to a vertical line!");
         return;
     }

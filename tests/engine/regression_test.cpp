@@ -107,10 +107,10 @@ TEST(RegressionReport, EdgeCases) {
          " The regression line fits the data perfectly.\n"
          " (which was to be expected with only two data points!)          \n"},
         {"all X equal", {2, 2, 2}, {1, 5, 3},
-         " The values of the independent variable (X) are nearly identical.\n"
+         " The values of the dependent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
         {"X equal up to rounding", {0.3, 0.1 + 0.2, 0.3}, {1, 5, 3},
-         " The values of the independent variable (X) are nearly identical.\n"
+         " The values of the dependent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
         {"one pair", {4}, {7}, " A regression analysis is only possible with 2 or more observations!"},
         {"no pair", {}, {}, " A regression analysis is only possible with 2 or more observations!"},
