@@ -23,7 +23,7 @@ std::string odds_ratio_part(const estimate& e) {
 void rule_line() {
     const int widths[] = {10, 11, 11, 19, 22};
     std::string line;
-    for (int w : widths) line += " " + std::string(static_cast<std::size_t>(w), rule_char);
+    for (int w : widths) line.append(1, ' ').append(static_cast<std::size_t>(w), rule_char);
     shell::report_printf("%s\n", line.c_str());
 }
 

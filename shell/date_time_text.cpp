@@ -2,6 +2,7 @@
 #include "shell/date_time_text.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/clock.h"
 
@@ -17,8 +18,11 @@ const char* const month_names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 char* date_time_text(const std::tm& t, char* out) {
     int day = t.tm_wday >= 0 && t.tm_wday < 7 ? t.tm_wday : 0;
     int month = t.tm_mon >= 0 && t.tm_mon < 12 ? t.tm_mon : 0;
-    std::snprintf(out, date_time_length + 1, "%s %s %2d %02d:%02d:%02d %4d", day_names[day], month_names[month],
-                  t.tm_mday % 100, t.tm_hour % 100, t.tm_min % 100, t.tm_sec % 100, (t.tm_year + 1900) % 10000);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:%02d %4d", day_names[day], month_names[month], t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);
+    std::memcpy(out, text, date_time_length);
+    out[date_time_length] = '\0';
     return out;
 }
 

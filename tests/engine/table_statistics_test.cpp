@@ -21,8 +21,8 @@ constexpr double exact = 1e-9;
 constexpr double p_accuracy = 5e-6;
 
 void to_matrix(const float (&counts)[5][5], int rows, int columns, engine::count_matrix t) {
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) t[i][j] = counts[i - 1][j - 1];
+    for (int i = 1; i <= rows && i <= 5; ++i) {
+        for (int j = 1; j <= columns && j <= 5; ++j) t[i][j] = counts[i - 1][j - 1];
     }
 }
 

@@ -67,8 +67,7 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
     std::string too_many = from_hex(fixture_hex);
     too_many[0] = 16;
     std::string negative = from_hex(fixture_hex);
-    negative[202] = static_cast<char>(0xFF);
-    negative[203] = negative[204] = negative[205] = static_cast<char>(0xFF);
+    negative.replace(202, 4, "\xFF\xFF\xFF\xFF");  // the first count -1
     const damage cases[] = {
         {"441 bytes", from_hex(fixture_hex).substr(0, 441)},
         {"16 studies", too_many},

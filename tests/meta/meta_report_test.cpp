@@ -20,7 +20,7 @@ meta::meta_data data_of(int studies, const int counts[][4]) {
     std::snprintf(d.control_name, meta::name_field, "%-10s", "Placebo");
     d.studies = studies;
     for (int i = 0; i < studies; ++i) {
-        std::snprintf(d.study_names[i], meta::name_field, "%-10s", ("Trial " + std::to_string(i + 1)).c_str());
+        std::snprintf(d.study_names[i], meta::name_field, "%-10.10s", ("Trial " + std::to_string(i + 1)).c_str());
         for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
     }
     return d;
