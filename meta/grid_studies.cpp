@@ -11,6 +11,7 @@
 #include "ui/field_name.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
+#include "ui/grid_scroll.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -59,24 +60,14 @@ void draw_grid(const studies_grid& g, bool highlighted) {
     ui::frame_border(g.bottom, g.left, right, ui::line_bl, ui::line_br, ui::line_h, "", 0, false);
 }
 
+ui::grid_view view_of(const studies_grid& g) { return ui::grid_view{g.top, g.bottom, g.left, g.left + inner, g.lines}; }
+
 void move_down(const studies_grid& g, int& R, int& s) {
-    if (s == g.lines) {
-        ui::scroll_region_up(g.top + 2, g.bottom - 1, g.left + 1, g.left + inner - 1);
-        draw_line(g, s, R + 1);
-    } else {
-        ++s;
-    }
-    ++R;
+    if (ui::grid_view_down(view_of(g), R, s)) draw_line(g, s, R);
 }
 
 void move_up(const studies_grid& g, int& R, int& s) {
-    if (s == 1) {
-        ui::scroll_region_down(g.top + 2, g.bottom - 1, g.left + 1, g.left + inner - 1);
-        draw_line(g, s, R - 1);
-    } else {
-        --s;
-    }
-    --R;
+    if (ui::grid_view_up(view_of(g), R, s)) draw_line(g, s, R);
 }
 
 // Moves to the next cell for the key; false when the key ends the edit.

@@ -8,6 +8,7 @@
 #include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/grid_cells.h"
+#include "ui/grid_scroll.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -46,24 +47,14 @@ void draw_points(const points_grid& g, char* const* headings, bool highlighted) 
     frame_border(g.bottom, g.left, right, line_bl, line_br, line_h, "", 0, false);
 }
 
+grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
+
 void move_down(const points_grid& g, int& R, int& s) {
-    if (s == g.lines) {
-        scroll_region_up(g.top + 2, g.bottom - 1, g.left + 1, g.left + g.inner - 1);
-        draw_line(g, s, R + 1);
-    } else {
-        ++s;
-    }
-    ++R;
+    if (grid_view_down(view_of(g), R, s)) draw_line(g, s, R);
 }
 
 void move_up(const points_grid& g, int& R, int& s) {
-    if (s == 1) {
-        scroll_region_down(g.top + 2, g.bottom - 1, g.left + 1, g.left + g.inner - 1);
-        draw_line(g, s, R - 1);
-    } else {
-        --s;
-    }
-    --R;
+    if (grid_view_up(view_of(g), R, s)) draw_line(g, s, R);
 }
 
 // Moves to the next cell for the key; false when the key ends the edit.
