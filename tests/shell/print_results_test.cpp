@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/video.h"
+#include "shell/date_time_text.h"
 #include "shell/file_fault.h"
 #include "shell/print_results.h"
 #include "shell/report_stream.h"
@@ -144,6 +146,23 @@ TEST_F(PrintResults, PrintOutThatCannotBeOpenedIsSaid) {
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
     EXPECT_EQ(report_calls, 0);
     EXPECT_TRUE(shell::report_on_screen());
+}
+
+TEST_F(PrintResults, DateLineOfAReportInAFile) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    platform::clock_set(570722709);  // Mon Feb  1 14:05:09 1988
+    platform::memory_keys({'N'});
+    shell::print_results("MEA0.PRT", [] {
+        char date[shell::date_time_length + 1];
+        std::string line = std::string(shell::date_time_now(date)) + "\n";
+        shell::report_printf("%75s\n", line.c_str());
+        shell::report_printf("%s \n\n", "A title");
+    });
+    platform::clock_real();
+    ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_EQ(file_bytes("PRINT.OUT"), std::string(50, ' ') + "Mon Feb  1 14:05:09 1988\r\n\r\nA title \r\n\r\n");
 }
 
 // Each step of writing PRINT.OUT or the print file failing in turn.
