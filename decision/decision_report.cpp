@@ -61,10 +61,7 @@ void decision_report() {
     if (!shell::report_on_screen()) shell::report_write("\n\nDecision Analysis\n\n");
     ui::cursor_to(2, 0);
 
-    char when[shell::date_time_length + 2];
-    shell::date_time_now(when);
-    std::strcat(when, "\n");
-    shell::report_printf("%75s", when);
+    shell::report_date_line();
     shell::report_printf("%s\n", title);
     shell::report_printf("\nDisease: %s\n", data.disease);
 

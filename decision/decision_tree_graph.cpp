@@ -127,10 +127,7 @@ void tree_line_put(const char* text) {
 void decision_tree_graph() {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
-    char when[shell::date_time_length + 2];
-    shell::date_time_now(when);
-    std::strcat(when, "\n");
-    shell::report_printf("%75s", when);
+    shell::report_date_line();
     shell::report_printf("%s\n", title);
     tree_draw();
     graph_draw(graph_compute(decision_compute(data), data.pretest));

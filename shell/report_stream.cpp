@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/file_fault.h"
+#include "shell/date_time_text.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
@@ -66,6 +67,14 @@ void report_heading(const char* analysis, const char* key_hints, const char* tit
     } else {
         report_printf("\n\n%s\n\n", analysis);
     }
+}
+
+void report_date_line() {
+    char text[date_time_length + 2];
+    date_time_now(text);
+    text[date_time_length] = '\n';
+    text[date_time_length + 1] = '\0';
+    report_printf("%75s", text);
 }
 
 void report_to_file(std::FILE* file) {

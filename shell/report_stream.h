@@ -17,6 +17,10 @@ bool report_on_screen();
 // (which clears the screen) and the cursor to row 2; in a file "\n\n<analysis>\n\n".
 void report_heading(const char* analysis, const char* key_hints, const char* title);
 
+// The date line of a report: the date and time text with its line end, right-aligned in 75
+// characters (50 blanks, the 24 characters of the text, the line end).
+void report_date_line();
+
 // While printing: the stream writes to this open file; report_failed() tells whether any write
 // to it failed since. report_to_screen() puts the stream back on the screen.
 void report_to_file(std::FILE* file);

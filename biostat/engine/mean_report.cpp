@@ -106,9 +106,8 @@ void paired_groups(const char* name1, const char* name2, const mean_results& r, 
 void mean_report(const char* title, const char* name1, const char* name2, const mean_results& r, bool one,
                  bool paired, int count1, int count2, double hypothetical_mean) {
     shell::report_heading("Mean Analysis", "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print", "Mean Analysis");
-    char date[shell::date_time_length + 1];
-    std::string line = std::string(shell::date_time_now(date)) + "\n";
-    report_printf("%75s\n", line.c_str());
+    shell::report_date_line();
+    report_write("\n");
     report_printf("%s \n\n", title);
     if (one) {
         one_group(name1, r, count1, hypothetical_mean);

@@ -14,9 +14,8 @@ void regression_report(const char* title, const char* x_name, const char* y_name
     using shell::report_write;
     shell::report_heading("Regression Analysis", "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print",
                           "Linear Regression Analysis");
-    char date[shell::date_time_length + 1];
-    std::string line = std::string(shell::date_time_now(date)) + "\n";
-    report_printf("%75s\n", line.c_str());
+    shell::report_date_line();
+    report_write("\n");
     report_printf("%s \n\n", title);
     report_printf(" Dependent variable                Y  =  %-s\n", y_name);
     report_printf(" Independent variable              X  =  %-s\n", x_name);

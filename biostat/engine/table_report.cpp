@@ -34,9 +34,7 @@ void rule_line(int columns, bool total_column) {
 
 void heading(const char* title) {
     if (!shell::report_on_screen()) report_write("\n\nTable Analysis\n\n");
-    char date[shell::date_time_length + 1];
-    std::string line = std::string(shell::date_time_now(date)) + "\n";
-    report_printf("%75s", line.c_str());
+    shell::report_date_line();
     report_printf("\n%s", title);
 }
 
