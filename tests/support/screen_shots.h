@@ -59,6 +59,19 @@ inline bool shot_attrs(const std::string& shot, int row, int col, int count, uns
         if (shot_attr(shot, row, c) != attr) return false;
     return true;
 }
+// The picture as text, one row a line, for failure messages.
+inline std::string shot_text(const std::string& shot) {
+    std::string out;
+    for (int r = 0; r < platform::screen_rows; ++r) out += shot_row(shot, r) + "\n";
+    return out;
+}
+// How many pictures show the text somewhere: a box waits for one key, so this counts the boxes
+// that showed it.
+inline int shots_showing(const std::string& text) {
+    int n = 0;
+    for (const std::string& shot : shots) n += shot_has(shot, text) ? 1 : 0;
+    return n;
+}
 // The first picture that shows the text, or -1.
 inline int first_shot_with(const std::string& text) {
     for (std::size_t i = 0; i < shots.size(); ++i)
