@@ -13,28 +13,18 @@
 namespace decision {
 namespace {
 
-using decision_test::shots_showing;
+using decision_test::keys;
+using decision_test::typed;
+using decision_test::operator+;
 using platform::key_down;
 using platform::key_enter;
 using platform::key_esc;
 using platform::key_f2;
 using platform::key_up;
-using ui_test::shot_attr;
-using ui_test::shot_attrs;
-using ui_test::shot_bytes;
-
-using keys = std::vector<int>;
-
-keys typed(const char* text) {
-    keys k;
-    for (const char* p = text; *p != '\0'; ++p) k.push_back(static_cast<unsigned char>(*p));
-    return k;
-}
-
-keys operator+(keys a, const keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using screen_test::shot_attr;
+using screen_test::shot_attrs;
+using screen_test::shot_bytes;
+using screen_test::shots_showing;
 
 // From the title group of a new data set to the start of each later group.
 const keys to_pretest = {key_down, key_down, key_down, key_down};
@@ -65,7 +55,7 @@ struct check_case {
 class EntryChecks : public testing::TestWithParam<check_case> {
 protected:
     void SetUp() override {
-        ui_test::start();
+        screen_test::start();
         decision_data_clear();
         ui::key_bar(entry_hints, screen_title);
     }
@@ -82,7 +72,7 @@ TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     }
     EXPECT_EQ(shots_showing("ERROR"), c.boxes);
     if (c.result == key_esc) {
-        EXPECT_TRUE(in_group(ui_test::shots.back(), c.final_group));
+        EXPECT_TRUE(in_group(screen_test::shots.back(), c.final_group));
     }
     for (int k = 0; k < 2 && c.watched[k] != nullptr; ++k) EXPECT_EQ(*c.watched[k], c.expected[k]) << k;
 }
@@ -126,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DecisionEntry : public testing::Test {
 protected:
     void SetUp() override {
-        ui_test::start();
+        screen_test::start();
         decision_data_clear();
         ui::key_bar(entry_hints, screen_title);
     }
@@ -137,7 +127,7 @@ TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
     for (int key : to_pretest + typed("0.0001") + keys{key_enter}) platform::memory_keys({key});
     platform::memory_keys({' '});
     decision_data_edit();
-    EXPECT_EQ(shot_bytes(ui_test::shots.back(), 13, 36, 7), "______0");
+    EXPECT_EQ(shot_bytes(screen_test::shots.back(), 13, 36, 7), "______0");
 }
 
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
@@ -145,7 +135,7 @@ TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     EXPECT_EQ(decision_data_edit(), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
-    const std::string& last = ui_test::shots.back();
+    const std::string& last = screen_test::shots.back();
     EXPECT_EQ(shot_bytes(last, 3, 33, 14), "Analysis title");
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
 }
@@ -154,7 +144,7 @@ TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
     // Names, Up to the title, Up again (stays), then the title's own Esc.
     platform::memory_keys({key_down, key_up, key_up});
     EXPECT_EQ(decision_data_edit(), key_esc);
-    const std::string& last = ui_test::shots.back();
+    const std::string& last = screen_test::shots.back();
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
     EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
     EXPECT_EQ(shot_bytes(last, 7, 27, 5), "Names");
@@ -166,7 +156,7 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
     }
     EXPECT_EQ(decision_data_edit(), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
-    EXPECT_TRUE(in_group(ui_test::shots.back(), group_utilities));
+    EXPECT_TRUE(in_group(screen_test::shots.back(), group_utilities));
 }
 
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {

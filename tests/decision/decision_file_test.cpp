@@ -12,21 +12,12 @@ namespace decision {
 namespace {
 
 using decision_test::file_bytes;
-using decision_test::file_put;
-using decision_test::hex_bytes;
-using decision_test::shots_showing;
+using file_test::file_put;
+using file_test::from_hex;
+using screen_test::shots_showing;
 
-// Appendicitis / Ultrasound / Surgery, p 0.3, utilities 1, 0.5, 0.9, risks 0.01 and 0.05,
-// sensitivity 0.9, specificity never entered.
-const char* const fixture_hex =
-    "417070656E6469636974697320202020"
-    "2020202000556C747261736F756E6420"
-    "20202020202020202000537572676572"
-    "79202020202020202020202020200033"
-    "3333333333D33F000000000000F03F00"
-    "0000000000E03FCDCCCCCCCCCCEC3F7B"
-    "14AE47E17A843F9A9999999999A93FCD"
-    "CCCCCCCCCCEC3FE48CA039593E39C6";
+// The worked example's data file with the specificity never entered.
+const std::string fixture_hex = decision_test::worked_example_hex.substr(0, 238) + "E48CA039593E39C6";
 
 void fixture_data() {
     decision_test::worked_example();
@@ -43,19 +34,19 @@ std::string encoded() {
 class DecisionFile : public testing::Test {
 protected:
     void SetUp() override {
-        ui_test::start();
+        screen_test::start();
         shell::file_fault_at(0);
     }
     void TearDown() override { shell::file_fault_at(0); }
-    decision_test::scratch_directory dir;
+    file_test::scratch_dir dir;
 };
 
 TEST_F(DecisionFile, LayoutByteForByte) {
     fixture_data();
-    EXPECT_EQ(encoded(), hex_bytes(fixture_hex));
+    EXPECT_EQ(encoded(), from_hex(fixture_hex));
 
     decision_data_clear();
-    std::string bytes = hex_bytes(fixture_hex);
+    std::string bytes = from_hex(fixture_hex);
     decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), data);
     EXPECT_STREQ(data.disease, "Appendicitis        ");
     EXPECT_STREQ(data.test, "Ultrasound          ");
@@ -72,7 +63,7 @@ TEST_F(DecisionFile, ClearedDataSet) {
     decision_data_clear();
     EXPECT_EQ(std::string(title), std::string(60, ' '));
     std::string names = std::string(20, ' ') + '\0';
-    std::string missing = hex_bytes("E48CA039593E39C6");
+    std::string missing = from_hex("E48CA039593E39C6");
     std::string expected = names + names + names;
     for (int k = 0; k < 8; ++k) expected += missing;
     EXPECT_EQ(encoded(), expected);
@@ -81,17 +72,17 @@ TEST_F(DecisionFile, ClearedDataSet) {
 }
 
 TEST_F(DecisionFile, ReadFillsRecordAndEditingArrays) {
-    file_put("DCS7.DAT", hex_bytes(fixture_hex));
+    file_put("DCS7.DAT", from_hex(fixture_hex));
     decision_data_clear();
     shell::catalogue_record record;
     record.number = 7;
     ASSERT_EQ(decision_data_read(record), 0);
-    EXPECT_EQ(encoded(), hex_bytes(fixture_hex));
+    EXPECT_EQ(encoded(), from_hex(fixture_hex));
     const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
     for (int k = 0; k < utility_count; ++k) EXPECT_EQ(utilities[k], expected_utilities[k]) << k;
     EXPECT_EQ(test_values[0], 0.9);
     EXPECT_TRUE(ui::is_missing(test_values[1]));
-    EXPECT_EQ(ui_test::shots.size(), 0u);  // no message
+    EXPECT_EQ(screen_test::shots.size(), 0u);  // no message
 }
 
 TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
@@ -106,7 +97,7 @@ TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
 }
 
 TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
-    file_put("DCS2.DAT", hex_bytes(fixture_hex).substr(0, 126));
+    file_put("DCS2.DAT", from_hex(fixture_hex).substr(0, 126));
     decision_test::worked_example();
     shell::catalogue_record record;
     record.number = 2;
@@ -126,7 +117,7 @@ TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
     shell::catalogue_record record;
     record.number = 3;
     EXPECT_EQ(decision_data_write(record), 0);
-    EXPECT_EQ(file_bytes("DCS3.DAT"), hex_bytes(fixture_hex));
+    EXPECT_EQ(file_bytes("DCS3.DAT"), from_hex(fixture_hex));
     EXPECT_EQ(file_bytes("DCS.DAT"),
               decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("New name", 3));
 }
@@ -138,7 +129,7 @@ TEST_F(DecisionFile, WriteCopiesTheEditingArraysIntoTheRecord) {
     shell::catalogue_record record;
     record.number = 0;
     ASSERT_EQ(decision_data_write(record), 0);
-    EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), hex_bytes("9A9999999999E93F"));
+    EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), from_hex("9A9999999999E93F"));
 }
 
 TEST_F(DecisionFile, FailedWriteSavesNothing) {
@@ -151,7 +142,7 @@ TEST_F(DecisionFile, FailedWriteSavesNothing) {
     record.number = 1;
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
-        ui_test::shots.clear();
+        screen_test::shots.clear();
         shell::file_fault_at(step);
         platform::memory_keys({' '});
         EXPECT_EQ(decision_data_write(record), -2);

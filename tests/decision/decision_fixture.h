@@ -1,17 +1,19 @@
-// Shared test data: the worked example, a fixed clock, a scratch directory to run in.
+// Shared test data: the worked example, a fixed clock, keys as typed, files as bytes; the screen
+// pictures and the scratch directory come from tests/support.
 #pragma once
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "decision/decision_data.h"
 #include "platform/clock.h"
 #include "platform/memory_console.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 
 namespace decision_test {
 
@@ -30,6 +32,18 @@ inline std::string padded(const char* text, int width) {
     s.resize(static_cast<std::size_t>(width), ' ');
     return s;
 }
+
+// The worked example as its 127-byte data file: Appendicitis / Ultrasound / Surgery, p 0.3,
+// utilities 1, 0.5, 0.9, risks 0.01 and 0.05, sensitivity 0.9, specificity 0.8 (the last 8 bytes).
+inline const std::string worked_example_hex =
+    "417070656E6469636974697320202020"
+    "2020202000556C747261736F756E6420"
+    "20202020202020202000537572676572"
+    "79202020202020202020202020200033"
+    "3333333333D33F000000000000F03F00"
+    "0000000000E03FCDCCCCCCCCCCEC3F7B"
+    "14AE47E17A843F9A9999999999A93FCD"
+    "CCCCCCCCCCEC3F9A9999999999E93F";
 
 // p 0.3, Se 0.9, Sp 0.8, utilities 1, 0.5, 0.9, risks 0.01 and 0.05.
 inline void worked_example() {
@@ -55,60 +69,35 @@ inline void clock_fixed() {
     platform::clock_set(fixed_time);
 }
 
-// Runs the test in a fresh directory of its own and goes back afterwards.
-class scratch_directory {
-public:
-    scratch_directory() {
-        old_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/decision_test_XXXXXX";
-        dir_ = mkdtemp(pattern);
-        std::filesystem::current_path(dir_);
+// The memory console with the clock fixed and the worked example loaded, for the screens that
+// only draw.
+class worked_example_drawn : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::memory_console_start();
+        clock_fixed();
+        worked_example();
     }
-    ~scratch_directory() {
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    scratch_directory(const scratch_directory&) = delete;
-    scratch_directory& operator=(const scratch_directory&) = delete;
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path old_;
-    std::filesystem::path dir_;
+    void TearDown() override { platform::clock_real(); }
 };
 
-// The screen as pictured at one wait for a key, as code page 437 text, one row after another.
-inline std::string shot_text(const std::string& shot) {
-    std::string text;
-    for (int row = 0; row < platform::screen_rows; ++row) {
-        text += ui_test::shot_bytes(shot, row, 0, platform::screen_cols);
-        text += '\n';
-    }
-    return text;
+using keys = std::vector<int>;
+
+inline keys typed(const char* text) {
+    keys k;
+    for (const char* p = text; *p != '\0'; ++p) k.push_back(static_cast<unsigned char>(*p));
+    return k;
 }
 
-// How many waits for a key had the text somewhere on the screen: a box waits for one key, so
-// this counts the boxes that showed it.
-inline int shots_showing(const char* text) {
-    int n = 0;
-    for (const std::string& shot : ui_test::shots) n += shot_text(shot).find(text) != std::string::npos ? 1 : 0;
-    return n;
+inline keys operator+(keys a, const keys& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
+// A file's bytes, or "<missing>" when there is no such file, so that a test tells an empty file
+// from none.
 inline std::string file_bytes(const char* name) {
-    std::string bytes;
-    std::FILE* file = std::fopen(name, "rb");
-    if (file == nullptr) return "<missing>";
-    for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
-    std::fclose(file);
-    return bytes;
-}
-
-inline void file_put(const char* name, const std::string& bytes) {
-    std::FILE* file = std::fopen(name, "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    return file_test::file_exists(name) ? file_test::file_bytes(name) : "<missing>";
 }
 
 // One 63-byte catalogue record: the title padded to 60 characters, a NUL, the number.
@@ -117,14 +106,6 @@ inline std::string catalogue_bytes(const char* title_text, int number) {
     bytes += '\0';
     bytes += static_cast<char>(number & 0xFF);
     bytes += static_cast<char>((number >> 8) & 0xFF);
-    return bytes;
-}
-
-inline std::string hex_bytes(const char* hex) {
-    std::string bytes;
-    for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2) {
-        bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-    }
     return bytes;
 }
 

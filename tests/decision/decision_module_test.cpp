@@ -14,39 +14,19 @@ namespace {
 
 using decision_test::catalogue_bytes;
 using decision_test::file_bytes;
-using decision_test::file_put;
-using decision_test::hex_bytes;
-using decision_test::shots_showing;
+using decision_test::keys;
+using decision_test::typed;
+using decision_test::operator+;
+using file_test::file_put;
+using file_test::from_hex;
 using platform::key_down;
 using platform::key_enter;
 using platform::key_esc;
 using platform::key_f2;
-using ui_test::shot_bytes;
+using screen_test::shot_bytes;
+using screen_test::shots_showing;
 
-using keys = std::vector<int>;
-
-keys typed(const char* text) {
-    keys k;
-    for (const char* p = text; *p != '\0'; ++p) k.push_back(static_cast<unsigned char>(*p));
-    return k;
-}
-
-keys operator+(keys a, const keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The worked example as its data file: Appendicitis / Ultrasound / Surgery, p 0.3, utilities
-// 1, 0.5, 0.9, risks 0.01 and 0.05, sensitivity 0.9, specificity 0.8.
-const char* const worked_hex =
-    "417070656E6469636974697320202020"
-    "2020202000556C747261736F756E6420"
-    "20202020202020202000537572676572"
-    "79202020202020202020202020200033"
-    "3333333333D33F000000000000F03F00"
-    "0000000000E03FCDCCCCCCCCCCEC3F7B"
-    "14AE47E17A843F9A9999999999A93FCD"
-    "CCCCCCCCCCEC3F9A9999999999E93F";
+const std::string& worked_hex = decision_test::worked_example_hex;
 
 const keys worked_entry = typed("Worked example") + keys{key_enter} + typed("Appendicitis") + keys{key_enter} +
                           typed("Ultrasound") + keys{key_enter} + typed("Surgery") + keys{key_enter} +
@@ -60,7 +40,7 @@ const char* const threshold_line = "      Testing threshold: 0.054        Test-t
 class DecisionModule : public testing::Test {
 protected:
     void SetUp() override {
-        ui_test::start();
+        screen_test::start();
         decision_test::clock_fixed();
     }
     void TearDown() override { platform::clock_real(); }
@@ -68,12 +48,12 @@ protected:
         for (int key : script) platform::memory_keys({key});
         decision_module();
     }
-    decision_test::scratch_directory dir;
+    file_test::scratch_dir dir;
 };
 
 TEST_F(DecisionModule, Menu) {
     run({key_esc});
-    const std::string& shot = ui_test::shots.at(0);
+    const std::string& shot = screen_test::shots.at(0);
     EXPECT_EQ(shot_bytes(shot, 0, 0, 31), "<Esc>=Previous menu  <F1>=Help ");
     EXPECT_EQ(shot_bytes(shot, 1, 31, 17), "Decision analysis");
     const char* items[] = {"Create new data set", "Use existing data set", "Delete existing data set", "Quit"};
@@ -84,7 +64,7 @@ TEST_F(DecisionModule, Menu) {
 TEST_F(DecisionModule, CreateWritesCatalogueAndDataAndShowsTheResults) {
     run(keys{key_enter} + worked_entry + keys{key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue_bytes("Worked example", 0));
-    EXPECT_EQ(file_bytes("DCS0.DAT"), hex_bytes(worked_hex));
+    EXPECT_EQ(file_bytes("DCS0.DAT"), from_hex(worked_hex));
     EXPECT_EQ(shots_showing(threshold_line), 1);
 }
 
@@ -111,7 +91,7 @@ protected:
         DecisionModule::SetUp();
         catalogue = catalogue_bytes("First set", 0) + catalogue_bytes("Worked example", 5);
         file_put("DCS.DAT", catalogue);
-        file_put("DCS5.DAT", hex_bytes(worked_hex));
+        file_put("DCS5.DAT", from_hex(worked_hex));
     }
     // Use, then the second title of the list.
     const keys use_second = {key_down, key_enter, key_down, key_enter};
@@ -122,13 +102,13 @@ TEST_F(ExistingDataSet, EscInTheEntryLeavesTheFilesUnchanged) {
     run(use_second + typed("Changed title") + keys{key_enter} + typed("Other disease") + keys{key_down, key_down} +
         typed("0.7") + keys{key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
-    EXPECT_EQ(file_bytes("DCS5.DAT"), hex_bytes(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
 }
 
 TEST_F(ExistingDataSet, FinishingRenamesTheTitleInPlace) {
     run(use_second + typed("Renamed set!!!") + keys{key_f2, key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue_bytes("First set", 0) + catalogue_bytes("Renamed set!!!", 5));
-    EXPECT_EQ(file_bytes("DCS5.DAT"), hex_bytes(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
     EXPECT_EQ(shots_showing(threshold_line), 1);
 }
 
@@ -136,8 +116,8 @@ TEST_F(ExistingDataSet, EditAgainFromTheResultsWritesAgain) {
     run(use_second + keys{key_f2, key_f2} + keys{key_down, key_down, key_down, key_down} + typed("0.5") +
         keys{key_f2, key_esc, key_esc});
     std::string written = file_bytes("DCS5.DAT");
-    EXPECT_EQ(written.substr(63, 8), hex_bytes("000000000000E03F"));
-    EXPECT_EQ(written.substr(0, 63), hex_bytes(worked_hex).substr(0, 63));
+    EXPECT_EQ(written.substr(63, 8), from_hex("000000000000E03F"));
+    EXPECT_EQ(written.substr(0, 63), from_hex(worked_hex).substr(0, 63));
 }
 
 // A data file gone from the disk: its message, then empty fields under the catalogue's title,
@@ -148,8 +128,8 @@ TEST_F(ExistingDataSet, MissingDataFileShowsNoOldNumbers) {
     decision_test::put_text(title, "Previous set", 60);
     run(use_second + keys{' ', key_esc, key_esc});
     EXPECT_EQ(shots_showing("These data are no longer on disk!"), 1);
-    const std::string& entry = ui_test::shots.at(ui_test::shots.size() - 2);
-    EXPECT_EQ(shot_bytes(entry, 4, 11, 16), "Worked example  ") << decision_test::shot_text(entry);
+    const std::string& entry = screen_test::shots.at(screen_test::shots.size() - 2);
+    EXPECT_EQ(shot_bytes(entry, 4, 11, 16), "Worked example  ") << screen_test::shot_text(entry);
     EXPECT_EQ(shot_bytes(entry, 8, 29, 12), std::string(12, ' '));
     EXPECT_EQ(shot_bytes(entry, 13, 37, 6), "______");
     EXPECT_EQ(shot_bytes(entry, 17, 20, 6), "______");
@@ -165,7 +145,7 @@ TEST_F(ExistingDataSet, DeleteAnsweredNoKeepsBoth) {
     run({key_down, key_down, key_enter, key_down, key_enter, key_enter, key_esc});
     EXPECT_EQ(shots_showing("Are you sure you want to delete these data?"), 1);
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
-    EXPECT_EQ(file_bytes("DCS5.DAT"), hex_bytes(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
 }
 
 }  // namespace

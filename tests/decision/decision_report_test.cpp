@@ -27,15 +27,7 @@ std::string report_to_text() {
     return text;
 }
 
-class DecisionReport : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::memory_console_start();
-        decision_test::clock_fixed();
-        decision_test::worked_example();
-    }
-    void TearDown() override { platform::clock_real(); }
-};
+class DecisionReport : public decision_test::worked_example_drawn {};
 
 TEST_F(DecisionReport, WorkedExampleInAFile) {
     std::string expected = "\r\n\r\nDecision Analysis\r\n\r\n" + std::string(50, ' ') + "Tue Dec 22 01:38:27 2026\r\n" +

@@ -13,13 +13,13 @@ namespace decision {
 namespace {
 
 using decision_test::file_bytes;
-using decision_test::shots_showing;
 using platform::key_esc;
 using platform::key_f1;
 using platform::key_f2;
 using platform::key_f4;
 using platform::key_f5;
-using ui_test::shot_bytes;
+using screen_test::shot_bytes;
+using screen_test::shots_showing;
 
 const char* const results_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph";
 const char* const graph_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F5>=Results";
@@ -39,10 +39,10 @@ bool graph_shown(const std::string& shot) {
 class DecisionResults : public testing::Test {
 protected:
     void SetUp() override {
-        ui_test::start();
+        screen_test::start();
         decision_test::clock_fixed();
         decision_test::worked_example();
-        decision_test::file_put("dec.hlp", "Decision analysis help\r\n");
+        file_test::file_put("dec.hlp", "Decision analysis help\r\n");
         record.number = 3;
     }
     void TearDown() override { platform::clock_real(); }
@@ -50,16 +50,16 @@ protected:
         platform::memory_keys(keys);
         return decision_results(record);
     }
-    decision_test::scratch_directory dir;
+    file_test::scratch_dir dir;
     shell::catalogue_record record;
 };
 
 TEST_F(DecisionResults, F5SwitchesBetweenReportAndGraph) {
     EXPECT_EQ(run({key_f5, key_f5, key_esc}), key_esc);
-    ASSERT_EQ(ui_test::shots.size(), 3u);
-    EXPECT_TRUE(results_shown(ui_test::shots[0])) << decision_test::shot_text(ui_test::shots[0]);
-    EXPECT_TRUE(graph_shown(ui_test::shots[1])) << decision_test::shot_text(ui_test::shots[1]);
-    EXPECT_TRUE(results_shown(ui_test::shots[2]));
+    ASSERT_EQ(screen_test::shots.size(), 3u);
+    EXPECT_TRUE(results_shown(screen_test::shots[0])) << screen_test::shot_text(screen_test::shots[0]);
+    EXPECT_TRUE(graph_shown(screen_test::shots[1])) << screen_test::shot_text(screen_test::shots[1]);
+    EXPECT_TRUE(results_shown(screen_test::shots[2]));
 }
 
 TEST_F(DecisionResults, F2EditsFromEitherScreen) {
@@ -108,7 +108,7 @@ TEST_F(DecisionResults, PrintToFileAppendsTheReportAndRedraws) {
     EXPECT_NE(out.find(std::string(threshold_line) + "\r\n\r\nDecision Analysis"), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 69), threshold_line);
     EXPECT_EQ(shots_showing("PRINTER OR FILE"), 2);
-    EXPECT_TRUE(results_shown(ui_test::shots.back())) << decision_test::shot_text(ui_test::shots.back());
+    EXPECT_TRUE(results_shown(screen_test::shots.back())) << screen_test::shot_text(screen_test::shots.back());
     EXPECT_EQ(file_bytes("DCS3.PRT"), "<missing>");
 }
 
@@ -116,7 +116,7 @@ TEST_F(DecisionResults, PrintToFileAppendsTheReportAndRedraws) {
 TEST_F(DecisionResults, PrinterUnreachableKeepsThePrintFile) {
     const char* old_path = std::getenv("PATH");
     std::string saved = old_path == nullptr ? "" : old_path;
-    setenv("PATH", dir.path().c_str(), 1);
+    setenv("PATH", dir.path.c_str(), 1);
     run({key_f4, 'y', ' '});
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(shots_showing("Your results have been saved on file DCS3.PRT"), 1);
@@ -124,7 +124,7 @@ TEST_F(DecisionResults, PrinterUnreachableKeepsThePrintFile) {
     EXPECT_EQ(printed.find("\r\n\r\nDecision Analysis\r\n\r\n"), 0u) << printed;
     EXPECT_EQ(printed.find("Patient"), std::string::npos);
     EXPECT_EQ(file_bytes("PRINT.OUT"), "<missing>");
-    EXPECT_TRUE(results_shown(ui_test::shots.back()));
+    EXPECT_TRUE(results_shown(screen_test::shots.back()));
 }
 
 }  // namespace

@@ -15,15 +15,7 @@ using platform::char_at;
 using platform::screen_bytes;
 using platform::screen_dump;
 
-class DecisionTreeGraph : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::memory_console_start();
-        decision_test::clock_fixed();
-        decision_test::worked_example();
-    }
-    void TearDown() override { platform::clock_real(); }
-};
+class DecisionTreeGraph : public decision_test::worked_example_drawn {};
 
 TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
     ui::cursor_to(5, 0);
