@@ -11,9 +11,9 @@
 
 namespace {
 
-using ui_test::shot_attr;
-using ui_test::shot_bytes;
-using ui_test::shot_char;
+using screen_test::shot_attr;
+using screen_test::shot_bytes;
+using screen_test::shot_char;
 
 struct box_case {
     const char* title;
@@ -87,48 +87,48 @@ void expect_box(const std::string& before, const std::string& shot, const box_ca
 TEST(Box, EachBoxStandsWhereItsSizeSaysAndTheScreenComesBack) {
     for (const box_case& b : box_cases) {
         SCOPED_TRACE(b.title);
-        ui_test::start();
+        screen_test::start();
         ui_test::fill_pattern();
-        std::string before = ui_test::screen_now();
+        std::string before = screen_test::screen_now();
         platform::memory_keys({platform::key_enter});
         int n = static_cast<int>(b.lines.size());
         if (b.confirm) EXPECT_EQ(ui::confirm_box(b.title, n, b.lines.data(), ui::choice_no), ui::choice_no);
         else ui::message_box(b.title, n, b.lines.data());
-        ASSERT_EQ(ui_test::shots.size(), 1u);
-        expect_box(before, ui_test::shots[0], b);
+        ASSERT_EQ(screen_test::shots.size(), 1u);
+        expect_box(before, screen_test::shots[0], b);
         EXPECT_EQ(platform::memory_keys_left(), 0);
-        EXPECT_TRUE(ui_test::screen_now() == before) << platform::screen_dump();
+        EXPECT_TRUE(screen_test::screen_now() == before) << platform::screen_dump();
     }
 }
 
 TEST(Box, MessageBoxTakesAnyKeyEvenAFunctionKey) {
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     const char* lines[] = {"Saved."};
     platform::memory_keys({platform::key_f10, 'x'});
     ui::message_box("HINT", 1, lines);
     EXPECT_EQ(platform::memory_keys_left(), 1);
-    EXPECT_TRUE(ui_test::screen_now() == before);
+    EXPECT_TRUE(screen_test::screen_now() == before);
 }
 
 TEST(Box, ConfirmShowsYesAndNoWithTheChoiceHighlighted) {
     const box_case& b = box_cases[3];
-    ui_test::start();
+    screen_test::start();
     platform::memory_keys({platform::key_space, platform::key_space, platform::key_right, platform::key_left, 27, 13});
     EXPECT_EQ(ui::confirm_box(b.title, 3, b.lines.data(), ui::choice_no), ui::choice_yes);
-    ASSERT_EQ(ui_test::shots.size(), 6u);
+    ASSERT_EQ(screen_test::shots.size(), 6u);
     const int row = b.top + 3;  // 0-based row of the choices
     const int yes = 37 - 1;     // 1-based column (54 - 8) / 2 + 13 + 1
     const int highlighted[] = {ui::choice_no, ui::choice_yes, ui::choice_no, ui::choice_no, ui::choice_yes,
                                ui::choice_yes};
     for (std::size_t i = 0; i < 6; ++i) {
-        const std::string& shot = ui_test::shots[i];
+        const std::string& shot = screen_test::shots[i];
         EXPECT_EQ(shot_bytes(shot, row, yes, 8), "Yes   No") << i;
         bool on_yes = highlighted[i] == ui::choice_yes;
-        EXPECT_TRUE(ui_test::shot_attrs(shot, row, yes, 3, on_yes ? 0x70 : 0x07)) << i;
-        EXPECT_TRUE(ui_test::shot_attrs(shot, row, yes + 6, 2, on_yes ? 0x07 : 0x70)) << i;
-        EXPECT_TRUE(ui_test::shot_attrs(shot, row, yes + 3, 3, 0x07)) << i;
+        EXPECT_TRUE(screen_test::shot_attrs(shot, row, yes, 3, on_yes ? 0x70 : 0x07)) << i;
+        EXPECT_TRUE(screen_test::shot_attrs(shot, row, yes + 6, 2, on_yes ? 0x07 : 0x70)) << i;
+        EXPECT_TRUE(screen_test::shot_attrs(shot, row, yes + 3, 3, 0x07)) << i;
     }
 }
 
@@ -154,14 +154,14 @@ TEST(Box, ConfirmKeys) {
         {{'x', 315, 328, 13}, 2, 2, 0},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         ui_test::fill_pattern();
-        std::string before = ui_test::screen_now();
+        std::string before = screen_test::screen_now();
         for (int key : c.keys) platform::memory_keys({key});
         const char* lines[] = {"Are you sure you want to delete these data?"};
         EXPECT_EQ(ui::confirm_box("CONFIRM", 1, lines, c.default_choice), c.result) << c.keys.size() << " keys";
         EXPECT_EQ(platform::memory_keys_left(), c.keys_left);
-        EXPECT_TRUE(ui_test::screen_now() == before);
+        EXPECT_TRUE(screen_test::screen_now() == before);
     }
 }
 
@@ -169,26 +169,26 @@ TEST(Box, ABoxThatWouldNotFitIsRefusedWithoutDrawingOrWaiting) {
     const std::string line77(77, 'w');
     const char* wide[] = {line77.c_str()};
     std::vector<const char*> tall(24, "line");
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     platform::memory_keys({'y'});
     ui::message_box("ERROR", 1, wide);
     ui::message_box("ERROR", 24, tall.data());
     EXPECT_EQ(ui::confirm_box("CONFIRM", 1, wide, ui::choice_no), ui::choice_no);
     EXPECT_EQ(ui::confirm_box("CONFIRM", 23, tall.data(), ui::choice_yes), ui::choice_yes);
     EXPECT_EQ(platform::memory_keys_left(), 1);
-    EXPECT_TRUE(ui_test::screen_now() == before);
+    EXPECT_TRUE(screen_test::screen_now() == before);
     // The widest that fits: a 76-character line, W 78, from column 1 to column 80.
     const std::string line76(76, 'v');
     const char* widest[] = {line76.c_str()};
     ui::message_box("", 1, widest);
     EXPECT_EQ(platform::memory_keys_left(), 0);
-    ASSERT_EQ(ui_test::shots.size(), 1u);
-    EXPECT_EQ(shot_char(ui_test::shots[0], 11, 0), 0xC9);
-    EXPECT_EQ(shot_char(ui_test::shots[0], 11, 79), 0xBB);
-    EXPECT_EQ(shot_bytes(ui_test::shots[0], 12, 2, 76), line76);
-    EXPECT_TRUE(ui_test::screen_now() == before);
+    ASSERT_EQ(screen_test::shots.size(), 1u);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 0), 0xC9);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 79), 0xBB);
+    EXPECT_EQ(shot_bytes(screen_test::shots[0], 12, 2, 76), line76);
+    EXPECT_TRUE(screen_test::screen_now() == before);
 }
 
 }  // namespace

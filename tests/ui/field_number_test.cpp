@@ -21,7 +21,7 @@ const double missing = ui::missing_real();
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 double edit_real(double start, int w, std::vector<int> keys, int* key_out = nullptr) {
-    ui_test::start();
+    screen_test::start();
     for (int key : keys) platform::memory_keys({key});
     double value = start;
     int key = ui::field_real(&value, w, row, col, "flo.hlp", ui::mode_edit);
@@ -30,7 +30,7 @@ double edit_real(double start, int w, std::vector<int> keys, int* key_out = null
 }
 
 std::int32_t edit_integer(std::int32_t start, int w, std::vector<int> keys) {
-    ui_test::start();
+    screen_test::start();
     for (int key : keys) platform::memory_keys({key});
     std::int32_t value = start;
     ui::field_integer(&value, w, row, col, "int.hlp", ui::mode_edit);
@@ -65,12 +65,12 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         {0.0001234, 9, "0.0001234 "},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         platform::memory_keys({'9'});
         double value = c.value;
         EXPECT_EQ(ui::field_real(&value, c.w, row, col, "flo.hlp", ui::mode_display), 0);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
-        EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 5, 10, c.w + 1, 0x07));
+        EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, c.w + 1, 0x07));
         EXPECT_EQ(bits(value), bits(c.value));
         EXPECT_EQ(platform::memory_keys_left(), 1);
     }
@@ -80,7 +80,7 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         {123456, 5, "***** "}, {7, 1, "7 "}, {12, 1, "* "}, {-1000000, 1, "_ "},
     };
     for (const int_case_t& c : int_cases) {
-        ui_test::start();
+        screen_test::start();
         std::int32_t value = c.value;
         EXPECT_EQ(ui::field_integer(&value, c.w, row, col, "int.hlp", ui::mode_display), 0);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
@@ -159,32 +159,32 @@ TEST(FieldNumber, AFieldLeftWithoutTypingKeepsItsValueBitForBit) {
 }
 
 TEST(FieldNumber, TheSoftCursorAndTheFirstKeyWipingTheOldValue) {
-    ui_test::start();
+    screen_test::start();
     platform::memory_keys({'4', '2', key_backspace, '7', '1', '5', '6', key_enter});
     double value = 2.5;
     ui::field_real(&value, 4, row, col, "flo.hlp", ui::mode_edit);
-    const auto& s = ui_test::shots;
+    const auto& s = screen_test::shots;
     ASSERT_EQ(s.size(), 8u);
     // Before any key: the value, the cursor on its first cell.
-    EXPECT_EQ(ui_test::shot_bytes(s[0], 5, 10, 5), "_2.5 ");
-    EXPECT_EQ(ui_test::shot_attr(s[0], 5, 10), 0x70);
-    EXPECT_EQ(ui_test::shot_attr(s[0], 5, 11), 0x07);
+    EXPECT_EQ(screen_test::shot_bytes(s[0], 5, 10, 5), "_2.5 ");
+    EXPECT_EQ(screen_test::shot_attr(s[0], 5, 10), 0x70);
+    EXPECT_EQ(screen_test::shot_attr(s[0], 5, 11), 0x07);
     // "4": the old value gone, the cursor on the next cell.
-    EXPECT_EQ(ui_test::shot_bytes(s[1], 5, 10, 5), "4___ ");
-    EXPECT_EQ(ui_test::shot_attr(s[1], 5, 10), 0x07);
-    EXPECT_EQ(ui_test::shot_attr(s[1], 5, 11), 0x70);
+    EXPECT_EQ(screen_test::shot_bytes(s[1], 5, 10, 5), "4___ ");
+    EXPECT_EQ(screen_test::shot_attr(s[1], 5, 10), 0x07);
+    EXPECT_EQ(screen_test::shot_attr(s[1], 5, 11), 0x70);
     // Backspace after "42": the cursor back on the cell it emptied.
-    EXPECT_EQ(ui_test::shot_bytes(s[3], 5, 10, 2), "4 ");
-    EXPECT_EQ(ui_test::shot_attr(s[3], 5, 11), 0x70);
-    EXPECT_EQ(ui_test::shot_char(s[3], 5, 12), '_');
-    EXPECT_EQ(ui_test::shot_attr(s[3], 5, 12), 0x07);
+    EXPECT_EQ(screen_test::shot_bytes(s[3], 5, 10, 2), "4 ");
+    EXPECT_EQ(screen_test::shot_attr(s[3], 5, 11), 0x70);
+    EXPECT_EQ(screen_test::shot_char(s[3], 5, 12), '_');
+    EXPECT_EQ(screen_test::shot_attr(s[3], 5, 12), 0x07);
     // A full field: the cursor on the blank behind it; one more digit is refused.
-    EXPECT_EQ(ui_test::shot_bytes(s[6], 5, 10, 5), "4715 ");
-    EXPECT_EQ(ui_test::shot_attr(s[6], 5, 14), 0x70);
+    EXPECT_EQ(screen_test::shot_bytes(s[6], 5, 10, 5), "4715 ");
+    EXPECT_EQ(screen_test::shot_attr(s[6], 5, 14), 0x70);
     EXPECT_TRUE(s[7] == s[6]);
     EXPECT_EQ(value, 4715);
     EXPECT_EQ(platform::screen_bytes(5, 10, 5), "4715 ");
-    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 5, 10, 5, 0x07));
+    EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, 5, 0x07));
 }
 
 }  // namespace

@@ -28,24 +28,24 @@ int edit(names& n, std::vector<int> keys, int start_line = 0, int start_pos = 0)
 
 TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
     for (int mode : {ui::mode_display, ui::mode_edit}) {
-        ui_test::start();
+        screen_test::start();
         names n;
         memory_keys({key_esc});
         int result = ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, 0, 0, mode);
         EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
         EXPECT_EQ(memory_keys_left(), mode == ui::mode_display ? 1 : 0);
         // L 16, W 29: columns 3 to 33 (1-based), rows 11 to 14.
-        const std::string shot = mode == ui::mode_display ? ui_test::screen_now() : ui_test::shots.at(0);
-        EXPECT_EQ(ui_test::shot_bytes(shot, 10, 2, 31),
+        const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
+        EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31),
                   "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
-        EXPECT_EQ(ui_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
-        EXPECT_EQ(ui_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
-        EXPECT_EQ(ui_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
-        EXPECT_TRUE(ui_test::shot_attrs(shot, 10, 10, 14, mode == ui::mode_edit ? 0x70 : 0x07));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
+        EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
+        EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
+        EXPECT_TRUE(screen_test::shot_attrs(shot, 10, 10, 14, mode == ui::mode_edit ? 0x70 : 0x07));
         if (mode == ui::mode_edit) {
-            EXPECT_EQ(ui_test::shot_attr(shot, 11, 21), 0x70);  // soft cursor on "S"
-            EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 10, 2, 31, 0x07));
-            EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 11, 2, 31, 0x07));
+            EXPECT_EQ(screen_test::shot_attr(shot, 11, 21), 0x70);  // soft cursor on "S"
+            EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 10, 2, 31, 0x07));
+            EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 11, 2, 31, 0x07));
         }
     }
 }
@@ -57,34 +57,34 @@ TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
         {4, 61, 1, -2}, {4, 60, 1, 0}, {22, 9, 1, -3}, {21, 9, 1, 0}, {20, 9, 3, -3}, {19, 9, 3, 0},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         ui_test::fill_pattern();
-        std::string before = ui_test::screen_now();
+        std::string before = screen_test::screen_now();
         char a[11] = "          ", b[11] = "          ", d[11] = "          ";
         char* values[] = {a, b, d};
         const char* const five[] = {"Name:", "Name:", "Name:"};
         int result = ui::field_text("T", c.top, c.left, c.n, 10, values, five, 0, 0, ui::mode_display);
         EXPECT_EQ(result, c.result) << c.top << "," << c.left;
-        if (result < 0) EXPECT_TRUE(ui_test::screen_now() == before);
+        if (result < 0) EXPECT_TRUE(screen_test::screen_now() == before);
         else EXPECT_EQ(platform::char_at(c.top - 1, c.left + 18), 0xBF);
     }
 }
 
 TEST(FieldText, TypingOverwritesAndTheSoftCursorReachesTheBlankBehindTheField) {
-    ui_test::start();
+    screen_test::start();
     names n;
     std::strcpy(n.row_name, "          ");
     EXPECT_EQ(edit(n, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', key_right, key_left, 'X', key_esc}), 27);
     EXPECT_STREQ(n.row_name, "abcdefghiX");
-    const auto& s = ui_test::shots;
+    const auto& s = screen_test::shots;
     ASSERT_EQ(s.size(), 15u);
     // After ten characters the cursor stands on the blank behind the field; "k" and Right change nothing.
-    EXPECT_EQ(ui_test::shot_bytes(s[10], 11, 21, 11), "abcdefghij ");
-    EXPECT_EQ(ui_test::shot_attr(s[10], 11, 31), 0x70);
+    EXPECT_EQ(screen_test::shot_bytes(s[10], 11, 21, 11), "abcdefghij ");
+    EXPECT_EQ(screen_test::shot_attr(s[10], 11, 31), 0x70);
     EXPECT_TRUE(s[11] == s[10]);
     EXPECT_TRUE(s[12] == s[10]);
-    EXPECT_EQ(ui_test::shot_attr(s[13], 11, 30), 0x70);
-    EXPECT_EQ(ui_test::shot_attr(s[13], 11, 31), 0x07);
+    EXPECT_EQ(screen_test::shot_attr(s[13], 11, 30), 0x70);
+    EXPECT_EQ(screen_test::shot_attr(s[13], 11, 31), 0x07);
     EXPECT_EQ(platform::screen_bytes(11, 21, 10), "abcdefghiX");
 }
 
@@ -103,7 +103,7 @@ TEST(FieldText, EditingKeysChangeTheLineInPlace) {
         {"abcdefghij", 0, {0x7F, 0x80, 0xE9, key_tab, key_home, 'Q'}, "\x7FQcdefghij"},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         names n;
         std::strcpy(n.row_name, c.start);
         std::vector<int> keys = c.keys;
@@ -127,23 +127,23 @@ TEST(FieldText, MovingBetweenLinesAndLeavingTheForm) {
         {{key_down, key_esc}, 0, 27, "Smoking   ", "          "},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         names n;
         EXPECT_EQ(edit(n, c.keys, c.start_line), c.result);
         EXPECT_STREQ(n.row_name, c.row_name);
         EXPECT_STREQ(n.col_name, c.col_name);
-        EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 10, 10, 14, 0x07));  // title back to normal
+        EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 10, 10, 14, 0x07));  // title back to normal
         EXPECT_EQ(memory_keys_left(), 0);
     }
 }
 
 TEST(FieldText, ZeroBytesInsideAValueShowAsBlanksAndBecomeBlanksWhenEdited) {
-    ui_test::start();
+    screen_test::start();
     names n;
     std::memcpy(n.row_name, "ab\0\0\0\0\0\0\0\0", 11);
     EXPECT_EQ(edit(n, {key_right, key_right, key_right, 'X', key_esc}), 27);
     EXPECT_EQ(std::string(n.row_name, 11), std::string("ab X      \0", 11));
-    EXPECT_EQ(ui_test::shot_bytes(ui_test::shots.at(0), 11, 21, 11), "ab         ");
+    EXPECT_EQ(screen_test::shot_bytes(screen_test::shots.at(0), 11, 21, 11), "ab         ");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace platform;
-using ui_test::shot_bytes;
+using screen_test::shot_bytes;
 
 std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
 
@@ -58,15 +58,15 @@ struct table_fixture {
 
 TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
     for (int mode : {ui::mode_display, ui::mode_edit}) {
-        ui_test::start();
+        screen_test::start();
         table_fixture t;
         memory_keys({key_esc});
         int result = ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", mode);
         EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
-        const std::string shot = mode == ui::mode_display ? ui_test::screen_now() : ui_test::shots.at(0);
+        const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
         // M 12, I 48: columns 3 to 51, rows 16 to 20 (1-based).
         EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
-        EXPECT_TRUE(ui_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
+        EXPECT_TRUE(screen_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
         EXPECT_EQ(shot_bytes(shot, 16, 2, 49),
                   "\xB3" + std::string(12, ' ') + "    Yes     " "    No      " "  Unknown  " "\xB3");
         EXPECT_EQ(shot_bytes(shot, 17, 2, 49), "\xB3 Smoker        ___12       _____       _____   \xB3");
@@ -78,7 +78,7 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
 }
 
 TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
-    ui_test::start();
+    screen_test::start();
     table_fixture t;
     ui::grid_reals(t.reals, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "flo.hlp", ui::mode_display);
     EXPECT_EQ(platform::screen_bytes(15, 2, 52), "\xDA" + rule(21) + "Table" + rule(24) + "\xBF");
@@ -89,7 +89,7 @@ TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
 }
 
 TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
-    ui_test::start();
+    screen_test::start();
     table_fixture t;
     const char* one[] = {"Row"};
     // M 5, 12 + M = 17 < T = 20: the frame is T + 1 wide inside, the corner after the title.
@@ -100,7 +100,7 @@ TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
 }
 
 TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
-    ui_test::start();
+    screen_test::start();
     table_fixture t;
     memory_type("5\r6\r7\r8\r9\r1\r");
     EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit), 13);
@@ -108,7 +108,7 @@ TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) EXPECT_EQ(t.counts[10 * c + r], want[2 * c + r]) << r << "," << c;
     EXPECT_EQ(memory_keys_left(), 0);
-    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 15, 24, 5, 0x07));
+    EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 15, 24, 5, 0x07));
     EXPECT_EQ(platform::screen_bytes(18, 42, 5), "____1");
 }
 
@@ -124,7 +124,7 @@ TEST(GridTable, ArrowsMoveBetweenCellsAndLeaveAtTheEdges) {
         {{key_right, key_right, key_enter, '3', key_esc}, 27, 1},  // Enter on a row's last column: next row
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         table_fixture t;
         for (int key : c.keys) memory_keys({key});
         EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit),
@@ -149,7 +149,7 @@ struct points_fixture {
 };
 
 TEST(GridPoints, RegressionFrameWithNineDataLines) {
-    ui_test::start();
+    screen_test::start();
     points_fixture p;
     ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_display);
     // I 32: columns 9 to 41; data lines on rows 14 to 22 (1-based).
@@ -172,11 +172,11 @@ std::string lines_shown(const std::string& shot) {
 }
 
 TEST(GridPoints, DownAndUpScrollOneLineAtTheEdgesOfTheView) {
-    ui_test::start();
+    screen_test::start();
     points_fixture p;
     memory_keys({key_down, key_down, key_down, key_down, key_up, key_up, key_up, key_up, key_up});
     EXPECT_EQ(ui::grid_points(p.cells, 1, 8, 2, 2, 7, "Pts", p.headings, "flo.hlp", ui::mode_edit), 328);
-    const auto& s = ui_test::shots;
+    const auto& s = screen_test::shots;
     ASSERT_EQ(s.size(), 9u);
     const char* const want[] = {
         "  1|_______1;  2|_______2;  3|_______3;",  // row 1
@@ -192,15 +192,15 @@ TEST(GridPoints, DownAndUpScrollOneLineAtTheEdgesOfTheView) {
     const int cursor_line[] = {0, 1, 2, 2, 2, 1, 0, 0, 0};
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(lines_shown(s[i]), want[i]) << i;
-        EXPECT_EQ(ui_test::shot_attr(s[i], 3 + cursor_line[i], 9), 0x70) << i;
+        EXPECT_EQ(screen_test::shot_attr(s[i], 3 + cursor_line[i], 9), 0x70) << i;
         // The frame's sides stay where they were.
-        EXPECT_EQ(ui_test::shot_char(s[i], 4, 1), 0xB3);
-        EXPECT_EQ(ui_test::shot_char(s[i], 4, 21), 0xB3);
+        EXPECT_EQ(screen_test::shot_char(s[i], 4, 1), 0xB3);
+        EXPECT_EQ(screen_test::shot_char(s[i], 4, 21), 0xB3);
     }
 }
 
 TEST(GridPoints, EnterRunsThroughAllTwoHundredRowsAndEndsOnTheLast) {
-    ui_test::start();
+    screen_test::start();
     points_fixture p;
     for (int k = 0; k < 399; ++k) memory_keys({key_enter});
     memory_keys({'7', key_enter});
@@ -212,14 +212,14 @@ TEST(GridPoints, EnterRunsThroughAllTwoHundredRowsAndEndsOnTheLast) {
     EXPECT_EQ(platform::screen_bytes(13, 10, 3), "192");
     EXPECT_EQ(platform::screen_bytes(21, 10, 3), "200");
     EXPECT_EQ(platform::screen_bytes(21, 16, 21), "_____200    _______7 ");
-    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 11, 19, 11, 0x07));
+    EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 11, 19, 11, 0x07));
 }
 
 TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
     struct case_t { int repeat_down; int last; int result; };
     const case_t cases[] = {{199, key_down, 336}, {0, key_esc, 27}, {5, key_f2, 316}, {3, key_right, 27}};
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         points_fixture p;
         for (int k = 0; k < c.repeat_down; ++k) memory_keys({key_down});
         memory_keys({c.last});

@@ -69,14 +69,14 @@ TEST(HelpFiles, EveryLineAppearsOnItsOwnRowOfThePage) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::string> lines;
         ASSERT_TRUE(crlf_lines(bytes, lines));
-        ui_test::start();
+        screen_test::start();
         platform::memory_keys({' '});
         ui::help_show(name);
-        ASSERT_EQ(ui_test::shots.size(), 1u);
+        ASSERT_EQ(screen_test::shots.size(), 1u);
         for (std::size_t k = 0; k < 21; ++k) {
             std::string want = k < lines.size() ? lines[k] : "";
             want.resize(80, ' ');
-            EXPECT_EQ(ui_test::shot_bytes(ui_test::shots[0], 2 + static_cast<int>(k), 0, 80), want) << k + 1;
+            EXPECT_EQ(screen_test::shot_bytes(screen_test::shots[0], 2 + static_cast<int>(k), 0, 80), want) << k + 1;
         }
     }
 }

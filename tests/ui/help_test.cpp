@@ -17,7 +17,7 @@
 
 namespace {
 
-using ui_test::shot_bytes;
+using screen_test::shot_bytes;
 
 // Runs each test in a fresh temporary directory, the help files' current directory.
 class HelpPage : public ::testing::Test {
@@ -28,7 +28,7 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
         std::filesystem::current_path(dir_);
-        ui_test::start();
+        screen_test::start();
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
         for (int row = 2; row <= 22; ++row) {
             ui::cursor_to(row, 5);
@@ -46,12 +46,12 @@ protected:
     }
     // Shows the page, checks the prompt and that the screen comes back; gives the page's picture.
     static std::string show(const char* name) {
-        std::string before = ui_test::screen_now();
+        std::string before = screen_test::screen_now();
         platform::memory_keys({'x'});
         EXPECT_EQ(ui::help_show(name), 0);
         EXPECT_EQ(platform::memory_keys_left(), 0);
-        EXPECT_TRUE(ui_test::screen_now() == before) << platform::screen_dump();
-        return ui_test::shots.at(0);
+        EXPECT_TRUE(screen_test::screen_now() == before) << platform::screen_dump();
+        return screen_test::shots.at(0);
     }
     std::filesystem::path old_dir_, dir_;
 };
@@ -66,7 +66,7 @@ TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
         text += line;
     }
     write("tab.hlp", text);
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     std::string page = show("tab.hlp");
     for (int k = 1; k <= 21; ++k) {
         std::snprintf(line, sizeof line, "Line %02d", k);
@@ -74,7 +74,7 @@ TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
     }
     EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, '\xC4'));
     EXPECT_EQ(shot_bytes(page, 23, 32, 13), "Press any key");
-    EXPECT_TRUE(ui_test::shot_attrs(page, 23, 32, 13, 0x70));
+    EXPECT_TRUE(screen_test::shot_attrs(page, 23, 32, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, '\xC4'));
     for (int row : {0, 1, 24}) EXPECT_EQ(shot_bytes(page, row, 0, 80), shot_bytes(before, row, 0, 80)) << row;
 }
@@ -92,7 +92,7 @@ TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
     };
     for (const case_t& c : cases) {
         write("pro.hlp", c.bytes);
-        ui_test::shots.clear();
+        screen_test::shots.clear();
         std::string page = show("pro.hlp");
         std::string row2 = c.row2 == nullptr ? std::string(80, 'a') : blanks_after(c.row2);
         EXPECT_EQ(shot_bytes(page, 2, 0, 80), row2) << c.bytes;
@@ -102,27 +102,27 @@ TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
 }
 
 TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     std::string page = show("nothere.hlp");
     // Two lines, W 19: rows 11 to 14 and columns 30 to 50, 1-based.
     EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
     EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
     EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
     EXPECT_EQ(shot_bytes(page, 13, 29, 21), "\xC8\xCD\xCD\xCD" "Press any key\xCD\xCD\xCD\xBC");
-    EXPECT_TRUE(ui_test::shot_attrs(page, 13, 33, 13, 0x70));
+    EXPECT_TRUE(screen_test::shot_attrs(page, 13, 33, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
 }
 
 TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {
     write("flo.hlp", "Real numbers\r\n");
-    ui_test::start();
+    screen_test::start();
     double value = 2.5;
     platform::memory_keys({'1', platform::key_f1, 'x', '5', platform::key_enter});
     EXPECT_EQ(ui::field_real(&value, 8, 10, 20, "flo.hlp", ui::mode_edit), 13);
     EXPECT_EQ(value, 15.0);
-    ASSERT_EQ(ui_test::shots.size(), 5u);
-    EXPECT_EQ(shot_bytes(ui_test::shots[2], 2, 0, 12), "Real numbers");
-    EXPECT_TRUE(ui_test::shots[3] == ui_test::shots[1]);
+    ASSERT_EQ(screen_test::shots.size(), 5u);
+    EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
+    EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
 }
 
 TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
@@ -133,9 +133,9 @@ TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', 'Z', platform::key_enter});
     EXPECT_EQ(ui::field_text("Names", 4, 9, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
     EXPECT_STREQ(name, "aZcdefghij");
-    ASSERT_EQ(ui_test::shots.size(), 5u);
-    EXPECT_EQ(shot_bytes(ui_test::shots[2], 2, 0, 11), "Text fields");
-    EXPECT_TRUE(ui_test::shots[3] == ui_test::shots[1]);
+    ASSERT_EQ(screen_test::shots.size(), 5u);
+    EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 11), "Text fields");
+    EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 namespace {
 
-using ui_test::shot_attr;
-using ui_test::shot_bytes;
-using ui_test::shot_char;
+using screen_test::shot_attr;
+using screen_test::shot_bytes;
+using screen_test::shot_char;
 
 const char* const analyses[] = {"Table analysis", "Proportion analysis", "Mean analysis", "Linear regression analysis",
                                 "Quit"};
@@ -31,7 +31,7 @@ int highlighted(const std::string& shot, const char* const* items, int n, const 
     int found = -1;
     for (int i = 0; i < n; ++i) {
         int length = static_cast<int>(std::strlen(items[i]));
-        if (ui_test::shot_attrs(shot, rows[i], col, length, 0x70)) found = found == -1 ? i : -2;
+        if (screen_test::shot_attrs(shot, rows[i], col, length, 0x70)) found = found == -1 ? i : -2;
     }
     return found;
 }
@@ -40,7 +40,7 @@ TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
     struct case_t { const char* title; int before, after; };
     const case_t cases[] = {{"Biostatistics", 33, 34}, {"Clinical Trials", 32, 33}, {"", 40, 40}};
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         ui_test::fill_pattern();
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", c.title);
         int length = static_cast<int>(std::strlen(c.title));
@@ -55,11 +55,11 @@ TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
 }
 
 TEST(Menu, FiveItemsStandOnEveryOtherRowFromRowEightAtColumn26) {
-    ui_test::start();
+    screen_test::start();
     ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
-    std::string frame = ui_test::screen_now();
+    std::string frame = screen_test::screen_now();
     EXPECT_EQ(run(analyses, analysis_hints, 5, 1, {platform::key_enter}), 1);
-    const std::string& shot = ui_test::shots.at(0);
+    const std::string& shot = screen_test::shots.at(0);
     const int rows[] = {8, 10, 12, 14, 16};
     for (int i = 0; i < 5; ++i) {
         int length = static_cast<int>(std::strlen(analyses[i]));
@@ -70,7 +70,7 @@ TEST(Menu, FiveItemsStandOnEveryOtherRowFromRowEightAtColumn26) {
     EXPECT_EQ(highlighted(shot, analyses, 5, rows, 26), 0);
     EXPECT_EQ(shot_bytes(shot, 24, 0, 19), "Contingency tables ");
     EXPECT_FALSE(platform::cursor_visible());
-    for (int row : {0, 1, 23}) EXPECT_EQ(shot_bytes(shot, row, 0, 80), ui_test::shot_bytes(frame, row, 0, 80)) << row;
+    for (int row : {0, 1, 23}) EXPECT_EQ(shot_bytes(shot, row, 0, 80), screen_test::shot_bytes(frame, row, 0, 80)) << row;
     // Finishing takes the description away and leaves the menu.
     EXPECT_EQ(platform::screen_bytes(24, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(8, 26, 14), "Table analysis");
@@ -81,7 +81,7 @@ TEST(Menu, RowsForFewAndForManyItems) {
     struct case_t { int n, first_row, step, col; };
     const case_t cases[] = {{4, 9, 2, 38}, {1, 12, 2, 38}, {10, 3, 2, 37}, {12, 6, 1, 37}, {11, 7, 1, 37}};
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         run(many, many, c.n, 1, {27});
         for (int i = 0; i < c.n; ++i)
             EXPECT_EQ(platform::screen_bytes(c.first_row + c.step * i, c.col, 2), std::string(many[i], 2))
@@ -108,7 +108,7 @@ TEST(Menu, KeysAndTheirResults) {
         {{'Q', 'q', platform::key_f1}, 1, -5},
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         EXPECT_EQ(run(analyses, analysis_hints, 5, c.start, c.keys), c.result) << "start " << c.start;
         EXPECT_EQ(platform::memory_keys_left(), 0);
         EXPECT_EQ(platform::screen_bytes(24, 0, 80), std::string(80, ' '));
@@ -116,17 +116,17 @@ TEST(Menu, KeysAndTheirResults) {
 }
 
 TEST(Menu, TheHighlightAndDescriptionFollowEachKey) {
-    ui_test::start();
+    screen_test::start();
     EXPECT_EQ(run(analyses, analysis_hints, 5, 3, {platform::key_pgdn, platform::key_up, 't', platform::key_f1}), -1);
     const int rows[] = {8, 10, 12, 14, 16};
     const int want[] = {2, 4, 3, 0};
     const char* const hints[] = {"Means and t-tests", "Back to the main menu", "Regression of Y on X",
                                  "Contingency tables"};
-    ASSERT_EQ(ui_test::shots.size(), 4u);
+    ASSERT_EQ(screen_test::shots.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(highlighted(ui_test::shots[i], analyses, 5, rows, 26), want[i]) << i;
+        EXPECT_EQ(highlighted(screen_test::shots[i], analyses, 5, rows, 26), want[i]) << i;
         std::string hint = hints[i];
-        EXPECT_EQ(shot_bytes(ui_test::shots[i], 24, 0, 30), hint + std::string(30 - hint.size(), ' ')) << i;
+        EXPECT_EQ(shot_bytes(screen_test::shots[i], 24, 0, 30), hint + std::string(30 - hint.size(), ' ')) << i;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(Menu, ArrowsPassOverSeparatorsAndTheLaterOfTwoItemsTakesTheLetter) {
         {{platform::key_space, platform::key_enter}, 1},  // a blank never picks the separator
     };
     for (const case_t& c : cases) {
-        ui_test::start();
+        screen_test::start();
         EXPECT_EQ(run(items, items, 5, 1, c.keys), c.result);
     }
 }
@@ -150,21 +150,21 @@ TEST(Menu, ALongDescriptionStopsShortOfTheLastCellSoTheScreenDoesNotScroll) {
     const std::string long_hint(85, 'd');
     const char* const items[] = {"One", "Two"};
     const char* const hints[] = {long_hint.c_str(), "short"};
-    ui_test::start();
+    screen_test::start();
     ui::key_bar("<Esc>=Previous menu", "Menu");
     EXPECT_EQ(run(items, hints, 2, 1, {platform::key_enter}), 1);
-    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 24, 0, 80), std::string(79, 'd') + " ");
-    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 0, 0, 19), "<Esc>=Previous menu");
-    EXPECT_EQ(shot_bytes(ui_test::shots.at(0), 23, 0, 80), std::string(80, '\xC4'));
+    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 24, 0, 80), std::string(79, 'd') + " ");
+    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 0, 0, 19), "<Esc>=Previous menu");
+    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 23, 0, 80), std::string(80, '\xC4'));
 }
 
 TEST(Menu, AfterHelpTheSameItemIsHighlightedAgain) {
-    ui_test::start();
+    screen_test::start();
     EXPECT_EQ(run(analyses, analysis_hints, 5, 1, {platform::key_down, platform::key_down, platform::key_f1}), -3);
-    ui_test::shots.clear();
+    screen_test::shots.clear();
     EXPECT_EQ(run(analyses, analysis_hints, 5, 3, {platform::key_enter}), 3);
     const int rows[] = {8, 10, 12, 14, 16};
-    EXPECT_EQ(highlighted(ui_test::shots.at(0), analyses, 5, rows, 26), 2);
+    EXPECT_EQ(highlighted(screen_test::shots.at(0), analyses, 5, rows, 26), 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using platform::attr_at;
 TEST(ScreenCursor, CursorToClampsToTheLastRowAndColumn) {
     struct case_t { int row, col, want_row, want_col; };
     const case_t cases[] = {{30, 100, 24, 79}, {5, 80, 5, 79}, {25, 0, 24, 0}, {3, 4, 3, 4}, {24, 79, 24, 79}};
-    ui_test::start();
+    screen_test::start();
     for (const case_t& c : cases) {
         ui::cursor_to(c.row, c.col);
         int row = -1, col = -1;
@@ -28,7 +28,7 @@ TEST(ScreenCursor, CursorToClampsToTheLastRowAndColumn) {
 }
 
 TEST(ScreenWrite, PutCharWritesInTheCurrentAttributeAndWrapsAfterColumn79) {
-    ui_test::start();
+    screen_test::start();
     ui::cursor_to(4, 78);
     ui::attr_reverse();
     EXPECT_EQ(ui::put_char('x'), 'x');
@@ -49,7 +49,7 @@ TEST(ScreenWrite, PutCharWritesInTheCurrentAttributeAndWrapsAfterColumn79) {
 }
 
 TEST(ScreenWrite, LastCellOfTheScreenScrollsItUp) {
-    ui_test::start();
+    screen_test::start();
     ui::cursor_to(3, 5);
     ui::put_string("top");
     ui::cursor_to(24, 79);
@@ -71,7 +71,7 @@ TEST(ScreenAttribute, ReverseOnlyFromNormalAndNormalAlwaysBack) {
 }
 
 TEST(ScreenClear, ClearingWritesBlanksInTheCurrentAttributeWhereItShould) {
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
     ui::cursor_to(9, 70);
     ui::attr_reverse();
@@ -80,7 +80,7 @@ TEST(ScreenClear, ClearingWritesBlanksInTheCurrentAttributeWhereItShould) {
     EXPECT_EQ(platform::cursor_col(), 70);
     EXPECT_NE(char_at(9, 69), ' ');
     EXPECT_EQ(platform::screen_bytes(9, 70, 10), std::string(10, ' '));
-    EXPECT_TRUE(ui_test::shot_attrs(ui_test::screen_now(), 9, 70, 10, 0x70));
+    EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 9, 70, 10, 0x70));
     EXPECT_NE(char_at(10, 0), ' ');
 
     ui_test::fill_pattern();
@@ -97,22 +97,22 @@ TEST(ScreenClear, ClearingWritesBlanksInTheCurrentAttributeWhereItShould) {
 }
 
 TEST(ScreenClear, BlankAreaTakesOneBasedInclusiveBounds) {
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     ui::blank_area(3, 5, 4, 8);  // screen rows 2 and 3, columns 4 to 7
-    std::string after = ui_test::screen_now();
+    std::string after = screen_test::screen_now();
     for (int row = 1; row <= 4; ++row) {
         for (int col = 3; col <= 8; ++col) {
             bool inside = row >= 2 && row <= 3 && col >= 4 && col <= 7;
             if (inside) EXPECT_EQ(char_at(row, col), ' ') << row << "," << col;
-            else EXPECT_EQ(ui_test::shot_char(after, row, col), ui_test::shot_char(before, row, col)) << row << "," << col;
+            else EXPECT_EQ(screen_test::shot_char(after, row, col), screen_test::shot_char(before, row, col)) << row << "," << col;
         }
     }
 }
 
 TEST(ScreenScroll, ScrollsTheRectangleOneLineAndBringsInANormalBlankLine) {
-    ui_test::start();
+    screen_test::start();
     for (int row = 0; row < 5; ++row) {
         ui::cursor_to(row, 0);
         ui::put_string("0123456789");
@@ -133,20 +133,20 @@ TEST(ScreenScroll, ScrollsTheRectangleOneLineAndBringsInANormalBlankLine) {
 }
 
 TEST(ScreenSave, RestoreGivesBackTheSavedRectangleExactly) {
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     EXPECT_EQ(ui::save_area(3, 5, 10, 20), 3 * 11);
     ui::clear_screen();
     ui::restore_area();
-    std::string after = ui_test::screen_now();
+    std::string after = screen_test::screen_now();
     for (int row = 0; row < 25; ++row) {
         for (int col = 0; col < 80; ++col) {
             bool inside = row >= 2 && row <= 4 && col >= 9 && col <= 19;
-            int want_char = inside ? ui_test::shot_char(before, row, col) : ' ';
-            int want_attr = inside ? ui_test::shot_attr(before, row, col) : 0x07;
-            ASSERT_EQ(ui_test::shot_char(after, row, col), want_char) << row << "," << col;
-            ASSERT_EQ(ui_test::shot_attr(after, row, col), want_attr) << row << "," << col;
+            int want_char = inside ? screen_test::shot_char(before, row, col) : ' ';
+            int want_attr = inside ? screen_test::shot_attr(before, row, col) : 0x07;
+            ASSERT_EQ(screen_test::shot_char(after, row, col), want_char) << row << "," << col;
+            ASSERT_EQ(screen_test::shot_attr(after, row, col), want_attr) << row << "," << col;
         }
     }
     EXPECT_EQ(platform::cursor_row(), 4);
@@ -157,37 +157,37 @@ TEST(ScreenSave, AnEmptyRectangleSavesNothingAndKeepsTheBoundsBefore) {
     struct case_t { int top, bottom, left, right; };
     const case_t empty[] = {{6, 5, 1, 80}, {1, 25, 10, 9}};
     for (const case_t& c : empty) {
-        ui_test::start();
+        screen_test::start();
         ui_test::fill_pattern();
-        std::string before = ui_test::screen_now();
+        std::string before = screen_test::screen_now();
         ASSERT_GT(ui::save_area(1, 2, 1, 80), 0);
         EXPECT_EQ(ui::save_area(c.top, c.bottom, c.left, c.right), 0);
         ui::clear_screen();
         ui::restore_area();
-        EXPECT_EQ(platform::screen_bytes(0, 0, 80), ui_test::shot_bytes(before, 0, 0, 80));
-        EXPECT_EQ(platform::screen_bytes(1, 0, 80), ui_test::shot_bytes(before, 1, 0, 80));
+        EXPECT_EQ(platform::screen_bytes(0, 0, 80), screen_test::shot_bytes(before, 0, 0, 80));
+        EXPECT_EQ(platform::screen_bytes(1, 0, 80), screen_test::shot_bytes(before, 1, 0, 80));
         EXPECT_EQ(platform::screen_bytes(2, 0, 80), std::string(80, ' '));
     }
 }
 
 TEST(ScreenSave, OnlyTheSecondOfTwoSavesCanBeRestored) {
-    ui_test::start();
+    screen_test::start();
     ui_test::fill_pattern();
-    std::string before = ui_test::screen_now();
+    std::string before = screen_test::screen_now();
     ui::save_area(1, 1, 1, 10);
     ui::save_area(10, 10, 1, 10);
     ui::clear_screen();
     ui::restore_area();
     EXPECT_EQ(platform::screen_bytes(0, 0, 10), std::string(10, ' '));
-    EXPECT_EQ(platform::screen_bytes(9, 0, 10), ui_test::shot_bytes(before, 9, 0, 10));
+    EXPECT_EQ(platform::screen_bytes(9, 0, 10), screen_test::shot_bytes(before, 9, 0, 10));
     // A second restore writes the same cells again.
     ui::clear_screen();
     ui::restore_area();
-    EXPECT_EQ(platform::screen_bytes(9, 0, 10), ui_test::shot_bytes(before, 9, 0, 10));
+    EXPECT_EQ(platform::screen_bytes(9, 0, 10), screen_test::shot_bytes(before, 9, 0, 10));
 }
 
 TEST(ScreenKeys, GetKeyGivesCharactersAndScanCodesPlus256) {
-    ui_test::start();
+    screen_test::start();
     platform::memory_keys({platform::key_f1, platform::key_up, 'a', platform::key_del, 255});
     EXPECT_EQ(ui::get_key(), 315);
     EXPECT_EQ(ui::get_key(), 328);
@@ -197,7 +197,7 @@ TEST(ScreenKeys, GetKeyGivesCharactersAndScanCodesPlus256) {
 }
 
 TEST(ScreenCursor, CursorHideSwitchesTheHardwareCursorOff) {
-    ui_test::start();
+    screen_test::start();
     EXPECT_TRUE(platform::cursor_visible());
     ui::cursor_hide();
     EXPECT_FALSE(platform::cursor_visible());
