@@ -2,13 +2,10 @@
 // table data set created from keystrokes, used, edited and deleted on real files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +13,15 @@
 #include "shell/catalogue.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using file_test::file_bytes;
 using namespace biostat_test;
+using namespace screen_test;
 using namespace platform;
-
-std::string file_bytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::int32_t int32_at(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
@@ -40,19 +33,8 @@ void type(const char* text) { memory_type(text); }
 
 class BiostatModule : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("biostat_module_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        start();
-    }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
-    fs::path old_dir, dir;
+    void SetUp() override { start(); }
+    file_test::scratch_dir dir;
 };
 
 TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {

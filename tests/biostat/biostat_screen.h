@@ -1,72 +1,23 @@
-// Screen test support for the biostatistics screens: the memory console with a picture of the
-// screen each time a key is waited for, and questions about a picture: which element of an
-// entry screen is being edited, whether a text or a box is shown.
+// Screen test support for the biostatistics screens, on the shared pictures (screen_test):
+// which element of an entry screen is being edited, walks and checks through an entry screen.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "tests/support/screen_shots.h"
 #include "ui/screen.h"
 
 namespace biostat_test {
 
-inline std::vector<std::string> shots;
-inline platform::console_backend shooting_backend{};
-inline void (*memory_present)() = nullptr;
-
-inline void take_shot() {
-    shots.push_back(std::string(reinterpret_cast<const char*>(platform::video_memory()), platform::video_bytes));
-    memory_present();
-}
-
-// The memory console, every wait for a key pictured in shots, normal video.
-inline void start() {
-    platform::memory_console_start();
-    shooting_backend = platform::console();
-    memory_present = shooting_backend.present;
-    shooting_backend.present = take_shot;
-    platform::console_use(&shooting_backend);
-    shots.clear();
-    ui::attr_normal();
-}
-
-inline unsigned char shot_char(const std::string& shot, int row, int col) {
-    return static_cast<unsigned char>(shot[(row * platform::screen_cols + col) * 2]);
-}
-inline unsigned char shot_attr(const std::string& shot, int row, int col) {
-    return static_cast<unsigned char>(shot[(row * platform::screen_cols + col) * 2 + 1]);
-}
-inline std::string shot_row(const std::string& shot, int row) {
-    std::string out;
-    for (int c = 0; c < platform::screen_cols; ++c) out += static_cast<char>(shot_char(shot, row, c));
-    return out;
-}
-inline std::string shot_bytes(const std::string& shot, int row, int col, int count) {
-    return shot_row(shot, row).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(count));
-}
-inline bool shot_has(const std::string& shot, const std::string& text) {
-    for (int r = 0; r < platform::screen_rows; ++r) {
-        if (shot_row(shot, r).find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-// The picture as text, for failure messages.
-inline std::string shot_text(const std::string& shot) {
-    std::string out;
-    for (int r = 0; r < platform::screen_rows; ++r) out += shot_row(shot, r) + "\n";
-    return out;
-}
-
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {
-    for (int i = from; i < static_cast<int>(shots.size()); ++i) {
+    for (int i = from; i < static_cast<int>(screen_test::shots.size()); ++i) {
         bool all = true;
-        for (const auto& t : texts) all = all && shot_has(shots[i], t);
+        for (const auto& t : texts) all = all && screen_test::shot_has(screen_test::shots[i], t);
         if (all) return i;
     }
     return -1;
@@ -87,19 +38,23 @@ struct probe {
 inline std::string active(const std::string& shot, const std::vector<probe>& probes) {
     for (const probe& p : probes) {
         if (p.title == nullptr) {
-            if (shot_attr(shot, p.row, p.col) == ui::attr_inverse) return p.name;
+            if (screen_test::shot_attr(shot, p.row, p.col) == ui::attr_inverse) return p.name;
             continue;
         }
-        std::string line = shot_row(shot, p.row);
+        std::string line = screen_test::shot_row(shot, p.row);
         std::size_t at = line.find(p.title);
-        if (at == std::string::npos || shot_attr(shot, p.row, static_cast<int>(at)) != ui::attr_inverse) continue;
+        if (at == std::string::npos || screen_test::shot_attr(shot, p.row, static_cast<int>(at)) != ui::attr_inverse)
+            continue;
         int left = static_cast<int>(line.rfind('\xDA', at));
         int right = static_cast<int>(line.find('\xBF', at));
         int lines = 0;
-        while (p.row + 1 + lines < platform::screen_rows && shot_char(shot, p.row + 1 + lines, left) == 0xB3) ++lines;
+        while (p.row + 1 + lines < platform::screen_rows &&
+               screen_test::shot_char(shot, p.row + 1 + lines, left) == 0xB3)
+            ++lines;
         for (int k = 0; k < lines && lines > 1; ++k) {
             for (int c = left + 1; c < right; ++c) {
-                if (shot_attr(shot, p.row + 1 + k, c) == ui::attr_inverse) return std::string(p.name) + ":" + std::to_string(k);
+                if (screen_test::shot_attr(shot, p.row + 1 + k, c) == ui::attr_inverse)
+                    return std::string(p.name) + ":" + std::to_string(k);
             }
         }
         return p.name;
@@ -124,8 +79,9 @@ inline void walk_check(const std::vector<step>& steps, const std::vector<probe>&
     std::size_t read = 0;
     for (const step& s : steps) {
         read += s.keys.size();
-        ASSERT_LT(read, shots.size()) << "no picture after the step to " << s.then;
-        EXPECT_EQ(active(shots[read], probes), s.then) << "after " << read << " keys\n" << shot_text(shots[read]);
+        ASSERT_LT(read, screen_test::shots.size()) << "no picture after the step to " << s.then;
+        EXPECT_EQ(active(screen_test::shots[read], probes), s.then)
+            << "after " << read << " keys\n" << screen_test::shot_text(screen_test::shots[read]);
     }
 }
 
@@ -147,24 +103,25 @@ struct check_case {
 inline void check_cases(const std::vector<check_case>& cases, const std::vector<probe>& probes, int (*entry)()) {
     for (const check_case& c : cases) {
         SCOPED_TRACE(c.what);
-        start();
+        screen_test::start();
         c.prepare();
         for (int k : c.keys) platform::memory_keys({k});
         if (!c.lines.empty()) platform::memory_keys({13});  // closes the message
         EXPECT_EQ(entry(), c.result);
         int after = static_cast<int>(c.keys.size());
         if (c.lines.empty()) {
-            EXPECT_EQ(shot_with({"ERROR"}), -1) << shot_text(shots[static_cast<std::size_t>(shot_with({"ERROR"}))]);
+            EXPECT_EQ(shot_with({"ERROR"}), -1)
+                << screen_test::shot_text(screen_test::shots[static_cast<std::size_t>(shot_with({"ERROR"}))]);
         } else {
             int shown = shot_with(c.lines);
-            ASSERT_GE(shown, 0) << shot_text(shots.back());
-            EXPECT_EQ(shown, after) << shot_text(shots[static_cast<std::size_t>(shown)]);
+            ASSERT_GE(shown, 0) << screen_test::shot_text(screen_test::shots.back());
+            EXPECT_EQ(shown, after) << screen_test::shot_text(screen_test::shots[static_cast<std::size_t>(shown)]);
             ++after;
         }
         if (c.then.empty()) continue;
-        ASSERT_LT(after, static_cast<int>(shots.size()));
-        EXPECT_EQ(active(shots[static_cast<std::size_t>(after)], probes), c.then)
-            << shot_text(shots[static_cast<std::size_t>(after)]);
+        ASSERT_LT(after, static_cast<int>(screen_test::shots.size()));
+        EXPECT_EQ(active(screen_test::shots[static_cast<std::size_t>(after)], probes), c.then)
+            << screen_test::shot_text(screen_test::shots[static_cast<std::size_t>(after)]);
     }
 }
 

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace biostat_test;
+using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> proportion_probes = {

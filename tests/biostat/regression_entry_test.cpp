@@ -17,6 +17,7 @@
 namespace {
 
 using namespace biostat_test;
+using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> regression_probes = {

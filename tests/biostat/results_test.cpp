@@ -2,12 +2,8 @@
 // hint from the fifth key on, F2 and Esc, and F4 to PRINT.OUT.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,12 +12,15 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using file_test::file_bytes;
 using namespace biostat_test;
+using namespace screen_test;
 using namespace platform;
 
 const std::string bar_counts = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Tot %";
@@ -77,30 +76,14 @@ void regression_line() {
     g.count = 3;
 }
 
-std::string file_text(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Results : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("biostat_results_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         clock_set(571327509);  // Mon Feb  8 14:05:09 1988 UTC
         start();
     }
-    void TearDown() override {
-        clock_real();
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
-    fs::path old_dir, dir;
+    void TearDown() override { clock_real(); }
+    file_test::scratch_dir dir;
 };
 
 TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
@@ -150,7 +133,7 @@ TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
     memory_keys({key_f5, key_f4, 'n', key_f4, 'N', key_esc});
     EXPECT_EQ(biostat::table_results(0), key_esc);
     EXPECT_GE(shot_with({"PRINTER OR FILE", "Do you wish to send these results to a printer?"}), 0);
-    std::string out = file_text("PRINT.OUT");
+    std::string out = file_bytes("PRINT.OUT");
     ASSERT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
     EXPECT_NE(out.find("Mon Feb  8 14:05:09 1988\r\n"), std::string::npos);
     EXPECT_NE(out.find("ROW %"), std::string::npos);
@@ -210,7 +193,7 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         EXPECT_TRUE(shot_has(shots[0], c.line));
         EXPECT_EQ(shots[3], shots[1]);  // the screen after F4 is the one before it
         EXPECT_EQ(shot_with({"HINT"}), 6);  // F4 and the answer key: 'a', F4, 'b', 'c', 'd'
-        std::string out = file_text("PRINT.OUT");
+        std::string out = file_bytes("PRINT.OUT");
         EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;
         EXPECT_NE(out.find(c.line), std::string::npos);
     }

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace biostat_test;
+using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> table_probes = {
