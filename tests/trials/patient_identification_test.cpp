@@ -7,8 +7,10 @@
 #include <sys/resource.h>
 
 #include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 #include "tests/trials/clock_at.h"
-#include "tests/trials/scratch_dir.h"
+#include "tests/trials/trial_fields.h"
 #include "tests/trials/trial_screen.h"
 #include "trials/generator.h"
 #include "trials/patient_identification.h"
@@ -17,11 +19,11 @@
 namespace {
 
 using namespace platform;
+using file_test::file_bytes;
+using screen_test::shots;
 using trials_test::box_shot;
 using trials_test::field;
-using trials_test::file_bytes;
 using trials_test::shot_dump;
-using trials_test::shots;
 
 const std::vector<std::string> unidentified = {"The information supplied so far is insufficient",
                                                "to identify the patient. You must supply either",
@@ -35,7 +37,7 @@ std::vector<std::string> announcement(int treatment) {
 
 // Trial 3 with nine treatments on disk, a fresh run of the program at 10:00:00.
 void nine_treatment_trial() {
-    trials_test::screen_start();
+    screen_test::start();
     trials::trial_clear();
     trials::trial.record.number = 3;
     trials::trial.header.treatment_count = 9;
@@ -50,7 +52,7 @@ std::string record_bytes(const char* name, const char* chart, int treatment, con
 }
 
 TEST(PatientIdentification, BothFieldsBlankIsRefused) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     nine_treatment_trial();
     memory_keys({key_enter, key_enter, key_space, key_esc});
     EXPECT_EQ(trials::patient_identification(), trials::identification_menu);
@@ -67,7 +69,7 @@ TEST(PatientIdentification, NameOrChartNumberAloneIsEnoughAndIsRecorded) {
     };
     const patient cases[] = {{"Doe Jane", ""}, {"", "A-1"}, {"Roe Richard", "77/1234"}};
     for (const patient& p : cases) {
-        trials_test::scratch_dir dir;
+        file_test::scratch_dir dir;
         nine_treatment_trial();
         memory_type(p.name);
         memory_keys({key_enter});
@@ -97,18 +99,18 @@ TEST(PatientIdentification, KeysThatRandomizeNobody) {
         {{'D', 'o', 'e', key_f3, key_f10, key_esc}, trials::identification_menu},  // other keys: edited again
     };
     for (const ending& e : cases) {
-        trials_test::scratch_dir dir;
+        file_test::scratch_dir dir;
         nine_treatment_trial();
         memory_keys(e.keys);
         EXPECT_EQ(trials::patient_identification(), e.result);
         EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_EQ(file_bytes("CLI3.DAT").size(), 103u);
-        EXPECT_EQ(trials_test::shots_showing("PLEASE NOTE"), 0);
+        EXPECT_EQ(screen_test::shots_showing("PLEASE NOTE"), 0);
     }
 }
 
 TEST(PatientIdentification, UnwrittenPatientIsNotAnnounced) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     nine_treatment_trial();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -121,7 +123,7 @@ TEST(PatientIdentification, UnwrittenPatientIsNotAnnounced) {
     EXPECT_EQ(trials::patient_identification(), trials::identification_menu);
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_GE(box_shot("", disk_full), 0) << shot_dump(static_cast<int>(shots.size()) - 1);
-    EXPECT_EQ(trials_test::shots_showing("PLEASE NOTE"), 0);
+    EXPECT_EQ(screen_test::shots_showing("PLEASE NOTE"), 0);
     EXPECT_EQ(file_bytes("CLI3.DAT").size(), 103u);
 }
 

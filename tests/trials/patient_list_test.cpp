@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 #include "tests/trials/clock_at.h"
-#include "tests/trials/scratch_dir.h"
+#include "tests/trials/trial_fields.h"
 #include "tests/trials/trial_screen.h"
 #include "trials/patient_list.h"
 #include "trials/trial_state.h"
@@ -14,11 +16,11 @@
 namespace {
 
 using namespace platform;
+using file_test::file_bytes;
+using screen_test::shot_bytes;
+using screen_test::shots;
 using trials_test::field;
-using trials_test::file_bytes;
-using trials_test::shot_bytes;
 using trials_test::shot_dump;
-using trials_test::shots;
 
 const char* const date_now = "Thu Jan  1 10:00:00 2026";
 const char* const heading = "Randomization time         Trt  Patient name          Chart number";
@@ -46,7 +48,7 @@ int treatment_of(int k) { return k % 3 + 1; }
 
 // Trial 2, "Aspirin trial", three treatments and patients 1 to count written as bytes.
 void trial_with_patients(int count) {
-    trials_test::screen_start();
+    screen_test::start();
     trials_test::clock_at(0, 0);
     trials::trial_clear();
     trials::trial.record.number = 2;
@@ -57,7 +59,7 @@ void trial_with_patients(int count) {
         file += field(name_of(k), 20, 21) + field(chart_of(k), 20, 21);
         file += std::string(1, static_cast<char>(treatment_of(k))) + std::string(1, '\0') + field(time_of(k), 24, 26);
     }
-    trials_test::file_put("CLI2.DAT", file);
+    file_test::file_put("CLI2.DAT", file);
 }
 
 // The patient line as the list writes it.
@@ -93,7 +95,7 @@ TEST(PatientList, NoPatients) {
         int key;
     };
     for (const start& st : {start{true, key_enter}, start{true, key_esc}, start{false, key_enter}}) {
-        trials_test::scratch_dir dir;
+        file_test::scratch_dir dir;
         trial_with_patients(0);
         if (!st.file_present) std::remove("CLI2.DAT");
         memory_keys({st.key});
@@ -109,9 +111,9 @@ TEST(PatientList, NoPatients) {
 TEST(PatientList, FifteenPatientsFillOnePage) {
     // A torn sixteenth record (part of one written when the disk filled) is no patient.
     for (int torn : {0, 30}) {
-        trials_test::scratch_dir dir;
+        file_test::scratch_dir dir;
         trial_with_patients(15);
-        trials_test::file_put("CLI2.DAT", file_bytes("CLI2.DAT") + std::string(static_cast<std::size_t>(torn), 'x'));
+        file_test::file_put("CLI2.DAT", file_bytes("CLI2.DAT") + std::string(static_cast<std::size_t>(torn), 'x'));
         memory_keys({key_f6, key_enter});
         trials::patient_list();
         ASSERT_EQ(shots.size(), 2u);
@@ -121,7 +123,7 @@ TEST(PatientList, FifteenPatientsFillOnePage) {
 }
 
 TEST(PatientList, SixteenPatientsPageBothWays) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     trial_with_patients(16);
     memory_keys({key_f6, key_f5, key_enter, key_f6, key_enter});
     trials::patient_list();
@@ -132,7 +134,7 @@ TEST(PatientList, SixteenPatientsPageBothWays) {
 }
 
 TEST(PatientList, LongListPagedToItsEndAndBack) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     trial_with_patients(100);  // pages 0 to 6, the last with ten patients
     for (int k = 0; k < 6; ++k) memory_keys({key_enter});
     for (int k = 0; k < 6; ++k) memory_keys({key_f5});
@@ -144,7 +146,7 @@ TEST(PatientList, LongListPagedToItsEndAndBack) {
 }
 
 TEST(PatientList, HintOnTheFifthUnusableKeyAndEveryOneAfter) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     trial_with_patients(16);
     // On page 0: F5 and letters are of no use; the fifth shows the hint, the sixth again.
     memory_keys({'x', key_f5, key_f3, key_up, key_f10, key_space, key_f2, key_space});
@@ -156,14 +158,14 @@ TEST(PatientList, HintOnTheFifthUnusableKeyAndEveryOneAfter) {
     ASSERT_EQ(first, 5) << shot_dump(5);
     EXPECT_EQ(trials_test::box_shot("HINT", hint, first + 1), 7);
     EXPECT_EQ(trials_test::box_shot("HINT", hint, 8), -1);
-    EXPECT_EQ(trials_test::shots_showing("Press <Esc> to return"), 2);
+    EXPECT_EQ(screen_test::shots_showing("Press <Esc> to return"), 2);
     expect_page(6, 0, 16);  // the screen is back after the box
 }
 
 TEST(PatientList, PrintingPageTwoWritesThatPageOnly) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     trial_with_patients(50);
-    trials_test::file_put("PRINT.OUT", "earlier report\r\n");
+    file_test::file_put("PRINT.OUT", "earlier report\r\n");
     memory_keys({key_enter, key_enter, key_f4, 'n', key_esc});
     trials::patient_list();
     std::string page = "\r\n\r\nClinical Trial\r\n\r\n  -more-" + std::string(38, ' ') + date_now + "\r\n" +

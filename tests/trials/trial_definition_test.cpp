@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
-#include "tests/trials/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 #include "tests/trials/trial_screen.h"
 #include "trials/trial_definition.h"
 #include "trials/trial_state.h"
@@ -13,9 +14,9 @@
 namespace {
 
 using namespace platform;
+using screen_test::shots;
 using trials_test::box_shot;
 using trials_test::shot_dump;
-using trials_test::shots;
 
 const std::vector<std::string> count_error = {"The number of treatments must", "  be between 1 and 9. Retry."};
 const std::vector<std::string> reduce_question = {"Are you sure you want to reduce the number of treatments?"};
@@ -29,7 +30,7 @@ void trial_of(int count) {
 TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
     // '0' and a lone blank (the empty field) are refused; '3' is then taken.
     for (const char* typed : {"0", " "}) {
-        trials_test::screen_start();
+        screen_test::start();
         trial_of(1);
         memory_keys({key_enter});
         memory_type(typed);
@@ -60,7 +61,7 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
         {{key_enter, '0', key_enter, key_space, '2', key_enter, 'n', key_esc}, 5, true},  // asked after the error too
     };
     for (const reduction& r : cases) {
-        trials_test::screen_start();
+        screen_test::start();
         trial_of(5);
         memory_keys(r.keys);
         EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
@@ -69,42 +70,42 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
         EXPECT_EQ(question >= 0, r.asked) << shot_dump(static_cast<int>(shots.size()) - 1);
         if (r.count == 5 && r.asked) {
             // The field shows the old number again, edited anew.
-            EXPECT_EQ(trials_test::shot_bytes(shots.back(), 7, 27, 1), "5");
-            EXPECT_EQ(trials_test::shot_attr(shots.back(), 7, 27), 0x70);
+            EXPECT_EQ(screen_test::shot_bytes(shots.back(), 7, 27, 1), "5");
+            EXPECT_EQ(screen_test::shot_attr(shots.back(), 7, 27), 0x70);
         }
     }
 }
 
 TEST(TrialDefinition, FromIdentificationStartsOnTheLastName) {
-    trials_test::screen_start();
+    screen_test::start();
     trial_of(4);
     memory_type("X");
     memory_keys({key_enter});
     EXPECT_EQ(trials::trial_definition_edit(true), key_enter);
     // The soft cursor was on the first character of the fourth name, row 13 column 20.
     ASSERT_FALSE(shots.empty());
-    EXPECT_EQ(trials_test::shot_attr(shots.front(), 13, 20), 0x70) << shot_dump(0);
-    EXPECT_EQ(trials_test::shot_bytes(shots.front(), 13, 7, 12), "Treatment 4:");
+    EXPECT_EQ(screen_test::shot_attr(shots.front(), 13, 20), 0x70) << shot_dump(0);
+    EXPECT_EQ(screen_test::shot_bytes(shots.front(), 13, 7, 12), "Treatment 4:");
     EXPECT_STREQ(trials::trial.header.treatment_names[3], "Xrug 4    ");
     EXPECT_STREQ(trials::trial.header.treatment_names[0], "Drug 1    ");
 }
 
 TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
     // Without from_identification F5 stays on the title; Esc then abandons.
-    trials_test::screen_start();
+    screen_test::start();
     trial_of(2);
     memory_keys({key_f5, key_esc});
     EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
     EXPECT_EQ(memory_keys_left(), 0);
     // From identification F5 lists at once, also from the number with an invalid value.
-    trials_test::screen_start();
+    screen_test::start();
     trial_of(2);
     memory_keys({key_up, key_up, '0', key_f5});
     EXPECT_EQ(trials::trial_definition_edit(true), key_f5);
     EXPECT_FALSE(trials::treatment_count_valid());
     // Fewer treatments left with F5 are confirmed as with Enter; No stays on the number.
     for (int answer : {'n', 'y'}) {
-        trials_test::screen_start();
+        screen_test::start();
         trial_of(5);
         memory_keys({key_up, key_up, key_up, key_up, key_up, '3', key_f5, answer, key_esc});
         EXPECT_EQ(trials::trial_definition_edit(true), answer == 'y' ? key_f5 : key_esc);
@@ -115,7 +116,7 @@ TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
 }
 
 TEST(TrialDefinition, ShowDrawsEveryPartWithoutWaiting) {
-    trials_test::screen_start();
+    screen_test::start();
     trial_of(2);
     std::memcpy(trials::trial.title, "Aspirin after infarction", 24);
     trials::trial_definition_show();

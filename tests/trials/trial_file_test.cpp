@@ -5,14 +5,14 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "tests/trials/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "trials/trial_file.h"
 
 namespace {
 
-using trials_test::file_bytes;
-using trials_test::file_put;
-using trials_test::from_hex;
+using file_test::file_bytes;
+using file_test::file_put;
+using file_test::from_hex;
 
 const std::string header_hex =
     "03000000506c616365626f2020200044"
@@ -86,7 +86,7 @@ TEST(TrialFile, RecordsAreWrittenAndReadByteForByte) {
 }
 
 TEST(TrialFile, HeaderIsRewrittenInPlaceAheadOfThePatients) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     ASSERT_EQ(trials::trial_header_write(4, three_treatments()), 0);  // created when missing
     EXPECT_EQ(file_bytes("CLI4.DAT"), from_hex(header_hex));
     ASSERT_EQ(trials::patient_record_append(4, smith(3)), 0);
@@ -112,7 +112,7 @@ TEST(TrialFile, HeaderIsRewrittenInPlaceAheadOfThePatients) {
 }
 
 TEST(TrialFile, MissingOrShortHeaderIsNotRead) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     trials::trial_header header = three_treatments();
     EXPECT_EQ(trials::trial_header_read(0, header), -1);
     file_put("CLI0.DAT", from_hex(header_hex).substr(0, 102));
@@ -122,7 +122,7 @@ TEST(TrialFile, MissingOrShortHeaderIsNotRead) {
 }
 
 TEST(TrialFile, PatientGoesAfterTheLastWholeRecord) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     // A header, one patient and the first 30 bytes of a torn one.
     std::string torn = from_hex(header_hex) + from_hex(patient_hex) + std::string(30, 'x');
     file_put("CLI7.DAT", torn);
@@ -134,7 +134,7 @@ TEST(TrialFile, PatientGoesAfterTheLastWholeRecord) {
 }
 
 TEST(TrialFile, RecordThatCannotBeWrittenWholeIsCutBack) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     std::string before = from_hex(header_hex) + from_hex(patient_hex);
     file_put("CLI2.DAT", before);
     {
@@ -148,7 +148,7 @@ TEST(TrialFile, RecordThatCannotBeWrittenWholeIsCutBack) {
 }
 
 TEST(TrialFile, HeaderThatCannotBeWrittenIsReported) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     file_size_limit limit(50);
     EXPECT_EQ(trials::trial_header_write(1, three_treatments()), -2);
 }

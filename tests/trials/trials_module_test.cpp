@@ -8,8 +8,10 @@
 
 #include "platform/key_codes.h"
 #include "shell/file_fault.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 #include "tests/trials/clock_at.h"
-#include "tests/trials/scratch_dir.h"
+#include "tests/trials/trial_fields.h"
 #include "tests/trials/trial_screen.h"
 #include "trials/generator.h"
 #include "trials/trial_state.h"
@@ -18,13 +20,13 @@
 namespace {
 
 using namespace platform;
+using file_test::file_bytes;
+using file_test::file_put;
+using screen_test::shot_bytes;
+using screen_test::shots;
 using trials_test::box_shot;
 using trials_test::field;
-using trials_test::file_bytes;
-using trials_test::file_put;
-using trials_test::shot_bytes;
 using trials_test::shot_dump;
-using trials_test::shots;
 
 std::string catalogue_entry(const std::string& title, int number) {
     return field(title, 60, 61) + std::string(1, static_cast<char>(number)) + std::string(1, '\0');
@@ -43,7 +45,7 @@ std::string header_bytes(int count, std::initializer_list<const char*> names) {
 }
 
 void module_start() {
-    trials_test::screen_start();
+    screen_test::start();
     trials::generator_restart();
     trials_test::clock_at(0, 0);
 }
@@ -51,7 +53,7 @@ void module_start() {
 int last_shot() { return static_cast<int>(shots.size()) - 1; }
 
 TEST(TrialsModule, MenuHelpAndQuit) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     memory_keys({key_down, key_f1, key_space, 'q', key_enter});
     trials::trials_module();
@@ -63,17 +65,17 @@ TEST(TrialsModule, MenuHelpAndQuit) {
     const char* items[] = {"Randomize a patient", "List all patients of a trial", "Create a new trial",
                            "Delete a trial", "Quit"};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(shot_bytes(menu, 8 + 2 * k, 25, static_cast<int>(std::strlen(items[k]))), items[k]);
-    EXPECT_EQ(trials_test::shot_attr(menu, 8, 25), 0x70);
+    EXPECT_EQ(screen_test::shot_attr(menu, 8, 25), 0x70);
     EXPECT_EQ(shot_bytes(menu, 24, 0, 53), "Randomize a new patient in an existing clinical trial");
     // After the help page the first item is highlighted again.
-    EXPECT_EQ(trials_test::shot_attr(shots[3], 8, 25), 0x70) << shot_dump(3);
-    EXPECT_EQ(trials_test::shot_attr(shots[3], 10, 25), 0x07);
+    EXPECT_EQ(screen_test::shot_attr(shots[3], 8, 25), 0x70) << shot_dump(3);
+    EXPECT_EQ(screen_test::shot_attr(shots[3], 10, 25), 0x07);
     // Quit's description is padded to 52 characters.
     EXPECT_EQ(shot_bytes(shots[4], 24, 0, 80), field("Go back to previous menu", 80, 80));
 }
 
 TEST(TrialsModule, TrialCreatedThenEditedFromIdentificationKeepsOneEntry) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     memory_keys({'c', key_enter});
     memory_type("Aspirin");
@@ -92,7 +94,7 @@ TEST(TrialsModule, TrialCreatedThenEditedFromIdentificationKeepsOneEntry) {
 }
 
 TEST(TrialsModule, RandomizingInAnExistingTrialAppendsThePatient) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     file_put("CLI.DAT", catalogue_entry("Other", 0) + catalogue_entry("Aspirin", 1));
     std::string trial = header_bytes(9, {"A", "B", "C", "D", "E", "F", "G", "H", "I"});
@@ -118,7 +120,7 @@ TEST(TrialsModule, RandomizingInAnExistingTrialAppendsThePatient) {
 }
 
 TEST(TrialsModule, InvalidNumberLeftWithF5IsIncomplete) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
     file_put("CLI0.DAT", header_bytes(2, {"Placebo", "ASA"}));
@@ -135,15 +137,15 @@ TEST(TrialsModule, InvalidNumberLeftWithF5IsIncomplete) {
     int box = box_shot("INCOMPLETE INFORMATION", incomplete);
     ASSERT_GE(box, 0) << shot_dump(last_shot());
     // The definition starts again on the number, not on a name that no longer exists.
-    EXPECT_EQ(trials_test::shot_attr(shots[static_cast<std::size_t>(box + 1)], 7, 27), 0x70) << shot_dump(box + 1);
+    EXPECT_EQ(screen_test::shot_attr(shots[static_cast<std::size_t>(box + 1)], 7, 27), 0x70) << shot_dump(box + 1);
     EXPECT_EQ(file_bytes("CLI0.DAT"), header_bytes(2, {"Placebo", "ASA"}));
     EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
-    EXPECT_EQ(trials_test::shots_showing("PLEASE NOTE"), 0);
+    EXPECT_EQ(screen_test::shots_showing("PLEASE NOTE"), 0);
 }
 
 TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
     for (std::string short_file : {std::string("none"), header_bytes(4, {"A", "B", "C", "D"}).substr(0, 102)}) {
-        trials_test::scratch_dir dir;
+        file_test::scratch_dir dir;
         module_start();
         file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
         if (short_file != "none") file_put("CLI0.DAT", short_file);
@@ -172,7 +174,7 @@ TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
 }
 
 TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);  // every write: no space left on the device
     memory_keys({'c', key_enter});
@@ -181,7 +183,7 @@ TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
     trials::trials_module();
     EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
     EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
-    EXPECT_EQ(trials_test::shots_showing("New patient identification"), 0);
+    EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0);
     EXPECT_EQ(shot_bytes(shots.back(), 8, 25, 19), "Randomize a patient");  // back on the menu
     // The trial that could not be written is not left in the catalogue, nor its file.
     EXPECT_EQ(file_bytes("CLI.DAT"), "");
@@ -189,7 +191,7 @@ TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
 }
 
 TEST(TrialsModule, EditedHeaderThatCannotBeWrittenKeepsTheTrial) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
     ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);
@@ -199,12 +201,12 @@ TEST(TrialsModule, EditedHeaderThatCannotBeWrittenKeepsTheTrial) {
     trials::trials_module();
     EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
     EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
-    EXPECT_EQ(trials_test::shots_showing("New patient identification"), 0);
+    EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0);
     EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
 }
 
 TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     file_put("CLI.DAT", catalogue_entry("First", 0) + catalogue_entry("Second", 1));
     file_put("CLI0.DAT", header_bytes(1, {"A"}));
@@ -234,7 +236,7 @@ TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
 }
 
 TEST(TrialsModule, PatientsListedFromTheMenuAndFromIdentification) {
-    trials_test::scratch_dir dir;
+    file_test::scratch_dir dir;
     module_start();
     file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
     file_put("CLI0.DAT", header_bytes(2, {"A", "B"}));
