@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "shell/report_stream.h"
+#include "tests/support/report_file.h"
 
 namespace engine_test {
 
@@ -25,15 +25,7 @@ inline constexpr const char* date_line = "                                      
 template <typename Report>
 std::string file_text(Report report) {
     fix_clock();
-    std::FILE* file = std::tmpfile();
-    shell::report_to_file(file);
-    report();
-    shell::report_to_screen();
-    std::string text;
-    std::rewind(file);
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text.push_back(static_cast<char>(c));
-    std::fclose(file);
-    return text;
+    return report_test::file_bytes(report);
 }
 
 // The same text with every CR LF turned back into a line end, for readable expectations.
