@@ -1,13 +1,12 @@
 // The results report, in a file and on the screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "decision/decision_report.h"
 #include "decision_fixture.h"
 #include "platform/video.h"
-#include "shell/report_stream.h"
+#include "tests/support/report_file.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -15,17 +14,7 @@ namespace {
 
 using decision_test::padded;
 
-std::string report_to_text() {
-    std::FILE* file = std::tmpfile();
-    shell::report_to_file(file);
-    decision_report();
-    shell::report_to_screen();
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
+std::string report_to_text() { return report_test::file_bytes(decision_report); }
 
 class DecisionReport : public decision_test::worked_example_drawn {};
 
