@@ -8,7 +8,7 @@
 
 #include "meta/meta_report.h"
 #include "platform/clock.h"
-#include "shell/report_stream.h"
+#include "tests/support/report_file.h"
 
 namespace {
 
@@ -40,15 +40,8 @@ std::string in_a_file(const meta::meta_data& d, Report report) {
     meta::study_counts counts[meta::study_limit];
     meta::meta_counts_of(d, counts);
     meta::meta_result r = meta::meta_statistics(d.studies, counts);
-    std::FILE* f = std::tmpfile();
-    shell::report_to_file(f);
-    report(d, r);
-    shell::report_to_screen();
+    std::string text = report_test::file_bytes([&] { report(d, r); });
     platform::clock_real();
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
     return text;
 }
 
