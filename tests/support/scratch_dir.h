@@ -2,10 +2,12 @@
 #pragma once
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace file_test {
 
@@ -14,7 +16,8 @@ struct scratch_dir {
     std::filesystem::path path;
     scratch_dir() {
         char pattern[] = "/tmp/corvale_test_XXXXXX";
-        path = ::mkdtemp(pattern);
+        if (::mkdtemp(pattern) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        path = pattern;
         std::filesystem::current_path(path);
     }
     ~scratch_dir() {
