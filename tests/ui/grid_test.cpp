@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 

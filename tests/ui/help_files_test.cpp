@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/ui_fixture.h"
+#include "tests/support/screen_shots.h"
 #include "ui/help.h"
 
 namespace {

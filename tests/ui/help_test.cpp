@@ -1,16 +1,13 @@
 // help_show: the page from a file, line ends and skipped bytes, the missing file, the screen put back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/key_codes.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
@@ -23,11 +20,6 @@ using screen_test::shot_bytes;
 class HelpPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_dir_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/corvale-help-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
         screen_test::start();
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
         for (int row = 2; row <= 22; ++row) {
@@ -37,13 +29,7 @@ protected:
         ui::cursor_to(24, 0);
         ui::put_string("hint line");
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
-    }
-    static void write(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
+    static void write(const char* name, const std::string& bytes) { file_test::file_put(name, bytes); }
     // Shows the page, checks the prompt and that the screen comes back; gives the page's picture.
     static std::string show(const char* name) {
         std::string before = screen_test::screen_now();
@@ -53,7 +39,7 @@ protected:
         EXPECT_TRUE(screen_test::screen_now() == before) << platform::screen_dump();
         return screen_test::shots.at(0);
     }
-    std::filesystem::path old_dir_, dir_;
+    file_test::scratch_dir dir;
 };
 
 std::string blanks_after(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
