@@ -80,7 +80,7 @@ TEST_F(ShellFiles, MissingCatalogueIsAnEmptyOne) {
 
 TEST_F(ShellFiles, PartialRecordAtTheEndIsNotCountedAndIsWrittenOver) {
     for (int extra : {0, 4}) {
-        put_file("TAB.DAT", catalogue_of({0, 1}) + std::string(static_cast<std::size_t>(extra), 'x'));
+        file_put("TAB.DAT", catalogue_of({0, 1}) + std::string(static_cast<std::size_t>(extra), 'x'));
         platform::memory_keys({key_down, key_down, key_enter});
         shell::catalogue_record record;
         EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), 2) << extra;
@@ -94,7 +94,7 @@ TEST_F(ShellFiles, PartialRecordAtTheEndIsNotCountedAndIsWrittenOver) {
 TEST_F(ShellFiles, FortyRecordsRefuseTheFortyFirst) {
     std::string full;
     for (int n = 39; n >= 0; --n) full += record_bytes("x", n);
-    put_file("TAB.DAT", full);
+    file_put("TAB.DAT", full);
     shell::catalogue_record record;
     set_title(record.title, "One too many");
     record.number = 17;
@@ -108,7 +108,7 @@ TEST_F(ShellFiles, FortyRecordsRefuseTheFortyFirst) {
 }
 
 TEST_F(ShellFiles, NewNumbersAreTheLowestFree) {
-    put_file("TAB.DAT", catalogue_of({0, 2, 5}));
+    file_put("TAB.DAT", catalogue_of({0, 2, 5}));
     EXPECT_EQ(add("a"), 1);
     EXPECT_EQ(add("b"), 3);
     EXPECT_EQ(add("c"), 4);
@@ -118,7 +118,7 @@ TEST_F(ShellFiles, NewNumbersAreTheLowestFree) {
     EXPECT_EQ(file_bytes("TAB.DAT"), expected);
 
     // 0, 1, 2 saved and 1 deleted: 1 again, after the record of 2.
-    put_file("TAB.DAT", catalogue_of({0, 1, 2}));
+    file_put("TAB.DAT", catalogue_of({0, 1, 2}));
     shell::catalogue_record one;
     one.number = 1;
     ASSERT_EQ(shell::catalogue_remove("TAB.DAT", &one), 0);
@@ -127,7 +127,7 @@ TEST_F(ShellFiles, NewNumbersAreTheLowestFree) {
 }
 
 TEST_F(ShellFiles, RemovingKeepsTheOrderOfTheOthers) {
-    put_file("TAB.DAT", catalogue_of({3, 0, 7, 1}));
+    file_put("TAB.DAT", catalogue_of({3, 0, 7, 1}));
     shell::catalogue_record record;
     record.number = 7;
     EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
@@ -139,7 +139,7 @@ TEST_F(ShellFiles, RemovingKeepsTheOrderOfTheOthers) {
     EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({0, 1}));
 
-    put_file("TAB.DAT", catalogue_of({4}));
+    file_put("TAB.DAT", catalogue_of({4}));
     record.number = 4;
     EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_TRUE(file_exists("TAB.DAT"));
@@ -149,7 +149,7 @@ TEST_F(ShellFiles, RemovingKeepsTheOrderOfTheOthers) {
 }
 
 TEST_F(ShellFiles, UpdateRewritesOnlyItsRecordInPlace) {
-    put_file("TAB.DAT", catalogue_of({2, 0, 1}) + "xyz");
+    file_put("TAB.DAT", catalogue_of({2, 0, 1}) + "xyz");
     shell::catalogue_record record;
     std::memset(record.title, 'T', sizeof record.title);  // 60 characters and a non-NUL byte 60
     record.number = 0;
@@ -163,7 +163,7 @@ TEST_F(ShellFiles, UpdateRewritesOnlyItsRecordInPlace) {
 }
 
 TEST_F(ShellFiles, WithdrawTakesBackARecordWithoutAMessage) {
-    put_file("TAB.DAT", catalogue_of({0, 1}));
+    file_put("TAB.DAT", catalogue_of({0, 1}));
     shell::catalogue_record record;
     record.number = 1;
     EXPECT_EQ(shell::catalogue_withdraw("TAB.DAT", &record), 0);
@@ -178,7 +178,7 @@ TEST_F(ShellFiles, DamagedRecordsAreHiddenButKept) {
     const std::string bad_high = record_bytes("Forty", 40), bad_low = record_bytes("Minus", -1),
                       repeat = record_bytes("Second two", 2);
     const std::string file = catalogue_of({2}) + bad_high + repeat + catalogue_of({0}) + bad_low;
-    put_file("TAB.DAT", file);
+    file_put("TAB.DAT", file);
 
     platform::memory_keys({key_down, key_down, key_enter});
     shell::catalogue_record chosen;
@@ -201,12 +201,12 @@ TEST_F(ShellFiles, DamagedRecordsAreHiddenButKept) {
     // The damaged records count towards the 40.
     std::string full = file;
     for (int n = 3; n < 38; ++n) full += record_bytes("x", n);
-    put_file("TAB.DAT", full);
+    file_put("TAB.DAT", full);
     EXPECT_EQ(add("Refused"), -3);
     EXPECT_EQ(file_bytes("TAB.DAT"), full);
 
     // Nothing but damaged records is an empty list.
-    put_file("TAB.DAT", bad_high + bad_low);
+    file_put("TAB.DAT", bad_high + bad_low);
     shots.clear();
     EXPECT_EQ(shell::catalogue_select("TAB.DAT", &chosen), -1);
     EXPECT_TRUE(shown("  This list is empty."));
@@ -216,7 +216,7 @@ TEST_F(ShellFiles, RecordsAfterTheFortiethAreNotReadButKept) {
     std::string file;
     for (int n = 0; n < 40; ++n) file += record_bytes("x", n);
     const std::string tail = record_bytes("Forty-first", 39) + "tail";
-    put_file("TAB.DAT", file + tail);
+    file_put("TAB.DAT", file + tail);
     shell::catalogue_record record;
     record.number = 39;
     EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
@@ -234,7 +234,7 @@ protected:
             std::snprintf(title, sizeof title, "Title %02d", n + 1);
             file += record_bytes(title, (n * 7) % 40);
         }
-        put_file("TAB.DAT", file);
+        file_put("TAB.DAT", file);
         for (int row = 0; row < 25; ++row) {
             ui::cursor_to(row, 0);
             ui::put_string("################################################################################");
@@ -301,7 +301,7 @@ TEST_F(CatalogueList, UpAtTheFirstEntryAndOtherKeysDoNothing) {
 }
 
 TEST_F(CatalogueList, F1ShowsTheHelpAndTheListStays) {
-    put_file("sel.hlp", "\r\n\r\nHow to choose a title\r\n");
+    file_put("sel.hlp", "\r\n\r\nHow to choose a title\r\n");
     platform::memory_keys({key_down, platform::key_f1, ' ', key_enter});
     shell::catalogue_record record;
     EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), 2);

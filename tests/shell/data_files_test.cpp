@@ -180,13 +180,13 @@ TEST_F(ShellFiles, PairedAnswerDecidesPairedOnItsFirstCharacter) {
     };
     const paired_case cases[] = {{"Y", 0, 1}, {"y", 0, 1}, {"yes", 0, 1}, {"N", 1, 0}, {"no", 1, 0},
                                  {"?", 1, 1}, {"?", 0, 0}, {" Y", 0, 0}};
-    std::string fixture = unhex(mean_hex);
+    std::string fixture = from_hex(mean_hex);
     for (const paired_case& c : cases) {
         std::string bytes = fixture;
         char answer[11];
         set_name(answer, c.answer);
         bytes.replace(34, 11, answer, 11);
-        put_file("MEA4.DAT", bytes);
+        file_put("MEA4.DAT", bytes);
         shell::mean_data data;
         shell::mean_data_clear(data);
         data.paired = c.paired_before;
@@ -319,8 +319,8 @@ int read_case(const damaged_case& c, bool& cleared) {
 }
 
 TEST_F(ShellFiles, DamagedDataFilesAreReportedAndTreatedAsMissing) {
-    const std::string table = unhex(table_hex), proportion = unhex(proportion_hex), mean = unhex(mean_hex),
-                      regression = unhex(regression_hex);
+    const std::string table = from_hex(table_hex), proportion = from_hex(proportion_hex), mean = from_hex(mean_hex),
+                      regression = from_hex(regression_hex);
     const damaged_case cases[] = {
         {"table empty", "TAB1.DAT", ""},
         {"table one byte short", "TAB1.DAT", table.substr(0, 239)},
@@ -346,7 +346,7 @@ TEST_F(ShellFiles, DamagedDataFilesAreReportedAndTreatedAsMissing) {
         {"regression count 3 with 2 pairs", "REG1.DAT", with_i16(regression, 22, 3)},
     };
     for (const damaged_case& c : cases) {
-        put_file(c.file, c.bytes);
+        file_put(c.file, c.bytes);
         shots.clear();
         bool cleared = false;
         EXPECT_EQ(read_case(c, cleared), -1) << c.what;
@@ -361,22 +361,22 @@ TEST_F(ShellFiles, DamagedDataFilesAreReportedAndTreatedAsMissing) {
 
 TEST_F(ShellFiles, FilesAtTheLimitsAreNotDamaged) {
     // Missing sizes, the smallest and largest sizes, 200 values and a file longer than its layout.
-    std::string mean200 = unhex(mean_hex).substr(0, 45);
-    mean200 += unhex("C800") + std::string(8 * 200, '\0') + unhex("0000");
-    std::string regression200 = unhex(regression_hex).substr(0, 22) + unhex("C800") + std::string(16 * 200, '\0');
+    std::string mean200 = from_hex(mean_hex).substr(0, 45);
+    mean200 += from_hex("C800") + std::string(8 * 200, '\0') + from_hex("0000");
+    std::string regression200 = from_hex(regression_hex).substr(0, 22) + from_hex("C800") + std::string(16 * 200, '\0');
     const damaged_case cases[] = {
-        {"table of missing size", "TAB1.DAT", with_i32(with_i32(unhex(table_hex), 0, -1000000), 4, -1000000)},
-        {"table 5 by 2", "TAB1.DAT", with_i32(with_i32(unhex(table_hex), 0, 5), 4, 2)},
-        {"table with a byte more", "TAB1.DAT", unhex(table_hex) + "x"},
-        {"proportion of 1 group", "PRO1.DAT", with_i32(unhex(proportion_hex), 0, 1)},
-        {"proportion of missing groups", "PRO1.DAT", with_i32(unhex(proportion_hex), 0, -1000000)},
+        {"table of missing size", "TAB1.DAT", with_i32(with_i32(from_hex(table_hex), 0, -1000000), 4, -1000000)},
+        {"table 5 by 2", "TAB1.DAT", with_i32(with_i32(from_hex(table_hex), 0, 5), 4, 2)},
+        {"table with a byte more", "TAB1.DAT", from_hex(table_hex) + "x"},
+        {"proportion of 1 group", "PRO1.DAT", with_i32(from_hex(proportion_hex), 0, 1)},
+        {"proportion of missing groups", "PRO1.DAT", with_i32(from_hex(proportion_hex), 0, -1000000)},
         {"mean of 200 values", "MEA1.DAT", mean200},
-        {"mean of missing groups", "MEA1.DAT", with_i32(unhex(mean_hex), 0, -1000000)},
+        {"mean of missing groups", "MEA1.DAT", with_i32(from_hex(mean_hex), 0, -1000000)},
         {"regression of 200 pairs", "REG1.DAT", regression200},
-        {"regression of none", "REG1.DAT", unhex(regression_hex).substr(0, 22) + unhex("0000")},
+        {"regression of none", "REG1.DAT", from_hex(regression_hex).substr(0, 22) + from_hex("0000")},
     };
     for (const damaged_case& c : cases) {
-        put_file(c.file, c.bytes);
+        file_put(c.file, c.bytes);
         shots.clear();
         bool cleared = false;
         EXPECT_EQ(read_case(c, cleared), 0) << c.what;
@@ -385,9 +385,9 @@ TEST_F(ShellFiles, FilesAtTheLimitsAreNotDamaged) {
 }
 
 TEST_F(ShellFiles, NameFieldsWithoutTheirNulReadAsTenCharacters) {
-    std::string bytes = unhex(table_hex);
+    std::string bytes = from_hex(table_hex);
     for (std::size_t k = 8; k < 140; ++k) bytes[k] = 'Z';  // every name field, its NUL too
-    put_file("TAB1.DAT", bytes);
+    file_put("TAB1.DAT", bytes);
     shell::table_data data;
     shell::table_data_clear(data);
     shell::catalogue_record record;

@@ -52,7 +52,7 @@ protected:
         const char* path = std::getenv("PATH");
         old_path = path == nullptr ? "" : path;
         std::filesystem::create_directory("bin");
-        put_file("bin/lp", fake_lp);
+        file_put("bin/lp", fake_lp);
         ::chmod("bin/lp", 0755);
         std::filesystem::create_directory("nothing");
         use_lp(true);
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
-    put_file("PRINT.OUT", "earlier run\r\n");
+    file_put("PRINT.OUT", "earlier run\r\n");
     platform::memory_keys({'N'});
     shell::print_results("TAB3.PRT", sample_report, "first report");
     EXPECT_TRUE(shown("PRINTER OR FILE"));
@@ -191,7 +191,7 @@ TEST_F(PrintResults, PrintOutThatFailsIsCutBackToItsOldLength) {
         int failures = with_each_fault(
             [&] {
                 std::filesystem::remove("PRINT.OUT");
-                if (existing) put_file("PRINT.OUT", "earlier run\r\n");
+                if (existing) file_put("PRINT.OUT", "earlier run\r\n");
                 platform::memory_keys({'N'});
             },
             [&](int step) {
@@ -210,7 +210,7 @@ TEST_F(PrintResults, PrintOutThatFailsIsCutBackToItsOldLength) {
 TEST_F(PrintResults, PrintFileThatFailsIsNeitherPrintedNorLeftHalf) {
     int failures = with_each_fault(
         [&] {
-            put_file("TAB3.PRT", "an older print file");
+            file_put("TAB3.PRT", "an older print file");
             std::filesystem::remove("lp_args.txt");
             platform::memory_keys({'Y'});
         },

@@ -3,83 +3,42 @@
 // while it is open), files as hex, and the fault hook switched off.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/memory_console.h"
-#include "platform/video.h"
 #include "shell/file_fault.h"
-#include "ui/screen.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
 
 namespace shell_test {
 
-inline std::vector<std::string> shots;
-inline platform::console_backend shooting_backend{};
-inline void (*memory_present)() = nullptr;
-
-inline void take_shot() {
-    shots.emplace_back(reinterpret_cast<const char*>(platform::video_memory()), platform::video_bytes);
-    memory_present();
-}
-
-inline std::string shot_row(const std::string& shot, int row) {
-    std::string out;
-    for (int c = 0; c < platform::screen_cols; ++c) out += shot[(row * platform::screen_cols + c) * 2];
-    return out;
-}
+using file_test::file_bytes;
+using file_test::file_exists;
+using file_test::file_put;
+using file_test::from_hex;
+using screen_test::shot_row;
+using screen_test::shots;
 
 // True when some picture of the screen shows text on one of its rows.
-inline bool shown(const std::string& text) {
-    for (const std::string& shot : shots)
-        for (int row = 0; row < platform::screen_rows; ++row)
-            if (shot_row(shot, row).find(text) != std::string::npos) return true;
-    return false;
-}
+inline bool shown(const std::string& text) { return screen_test::first_shot_with(text) >= 0; }
 
 inline std::string all_shots() {
     std::string out;
-    for (const std::string& shot : shots) {
-        for (int row = 0; row < platform::screen_rows; ++row) out += shot_row(shot, row) + "\n";
-        out += "----\n";
-    }
+    for (const std::string& shot : shots) out += screen_test::shot_text(shot) + "----\n";
     return out;
 }
 
+// Upper-case hex, as the fixtures of these tests are written.
 inline std::string hex(const std::string& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
+    std::string out = file_test::to_hex(bytes);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
-}
-
-inline std::string unhex(const std::string& text) {
-    std::string out;
-    for (std::size_t k = 0; k + 1 < text.size(); k += 2) out += static_cast<char>(std::stoi(text.substr(k, 2), nullptr, 16));
-    return out;
-}
-
-inline bool file_exists(const char* name) { return std::filesystem::exists(name); }
-
-inline std::string file_bytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void put_file(const char* name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The names in the current directory, sorted, blank-separated: shows a stray temporary file.
@@ -102,27 +61,16 @@ inline void set_title(char* title, const char* text) {
 class ShellFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/corvale_shell_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
-        std::filesystem::current_path(directory);
-        platform::memory_console_start();
-        shooting_backend = platform::console();
-        memory_present = shooting_backend.present;
-        shooting_backend.present = take_shot;
-        platform::console_use(&shooting_backend);
-        shots.clear();
-        ui::attr_normal();
+        scratch = std::make_unique<file_test::scratch_dir>();
+        directory = scratch->path.string();
+        screen_test::start();
         shell::file_fault_at(0);
     }
     void TearDown() override {
         shell::file_fault_at(0);
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
+        scratch.reset();
     }
-    std::filesystem::path previous;
+    std::unique_ptr<file_test::scratch_dir> scratch;
     std::string directory;
 };
 

@@ -58,7 +58,7 @@ TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
         int failures = with_each_fault(
             [&] {
                 std::filesystem::remove("TAB.DAT");
-                if (existing) put_file("TAB.DAT", old_catalogue);
+                if (existing) file_put("TAB.DAT", old_catalogue);
                 set_title(record.title, "Added");
                 record.number = 33;
             },
@@ -98,7 +98,7 @@ TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
         shell::catalogue_record record;
         int failures = with_each_fault(
             [&] {
-                put_file("TAB.DAT", old_catalogue);
+                file_put("TAB.DAT", old_catalogue);
                 set_title(record.title, "Renamed");
                 record.number = 1;
             },
@@ -168,7 +168,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
         shell::catalogue_record record;
         std::string new_data;
         // The bytes a write gives, to tell them from the old ones.
-        put_file(kind.catalogue, old_catalogue);
+        file_put(kind.catalogue, old_catalogue);
         record.number = 5;
         ASSERT_EQ(kind.write(record), 0);
         new_data = file_bytes(kind.file);
@@ -178,8 +178,8 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
         int data_failures = 0;
         int failures = with_each_fault(
             [&] {
-                put_file(kind.catalogue, old_catalogue);
-                put_file(kind.file, old_data);
+                file_put(kind.catalogue, old_catalogue);
+                file_put(kind.file, old_data);
                 set_title(record.title, "Old title");
                 record.number = 5;
             },
@@ -209,7 +209,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
 
 TEST_F(ShellFiles, RealFailuresToo) {
     // A directory in the way of the data file: the rename fails for real.
-    put_file("TAB.DAT", record_bytes("Old title", 0));
+    file_put("TAB.DAT", record_bytes("Old title", 0));
     std::filesystem::create_directory("TAB0.DAT");
     shell::catalogue_record record;
     record.number = 0;
