@@ -70,22 +70,11 @@ int meta_data_decode(meta_data& data, const unsigned char* bytes, int size) {
 namespace meta {
 
 int meta_data_read(meta_data& data, const shell::catalogue_record& record) {
-    unsigned char bytes[meta_file_size];
-    int size = shell::data_file_read("MET", record.number, bytes, meta_file_size);
-    if (size == -1) return shell::data_missing;
-    if (meta_data_decode(data, bytes, size) == 0) return 0;
-    char title[sizeof data.title];
-    std::memcpy(title, data.title, sizeof title);
-    meta_data_clear(data);
-    std::memcpy(data.title, title, sizeof title);
-    shell::data_file_damaged();
-    return shell::data_missing;
+    return shell::data_set_read<meta_file_size>("MET", data, record, meta_data_decode, meta_data_clear);
 }
 
 int meta_data_write(const meta_data& data, shell::catalogue_record& record) {
-    unsigned char bytes[meta_file_size];
-    int size = meta_data_encode(data, bytes);
-    return shell::data_file_write("MET", data.title, record, bytes, size);
+    return shell::data_set_write<meta_file_size>("MET", data, record, meta_data_encode);
 }
 
 }  // namespace meta

@@ -2,7 +2,10 @@
 // prefix and data-set number, its messages, and the title update in the catalogue afterwards.
 #pragma once
 
+#include <cstring>
+
 #include "shell/catalogue.h"
+#include "shell/data_field.h"
 
 namespace shell {
 
@@ -23,5 +26,32 @@ int data_file_write(const char* prefix, const char* title, catalogue_record& rec
 
 // The "Unable to write on the disk" box (empty title), shared by every write path.
 void unable_to_write();
+
+// The read operation of a kind of data set whose record has a title and whose file decode turns
+// into the record (0, or -1 for bytes that do not make a data set): a missing file keeps the data
+// set as it was; a damaged one shows its message and leaves the data set cleared under its title.
+template <int capacity, class data_set>
+int data_set_read(const char* prefix, data_set& data, const catalogue_record& record,
+                  int (*decode)(data_set&, const unsigned char*, int), void (*clear)(data_set&)) {
+    unsigned char bytes[capacity];
+    int size = data_file_read(prefix, record.number, bytes, capacity);
+    if (size == -1) return data_missing;
+    if (decode(data, bytes, size) == 0) return 0;
+    char title[sizeof data.title];
+    std::memcpy(title, data.title, sizeof title);
+    clear(data);
+    std::memcpy(data.title, title, sizeof title);
+    data_file_damaged();
+    return data_missing;
+}
+
+// The write operation of such a kind: encode gives the file's bytes and their number.
+template <int capacity, class data_set>
+int data_set_write(const char* prefix, const data_set& data, catalogue_record& record,
+                   int (*encode)(const data_set&, unsigned char*)) {
+    unsigned char bytes[capacity];
+    int size = encode(data, bytes);
+    return data_file_write(prefix, data.title, record, bytes, size);
+}
 
 }  // namespace shell

@@ -98,22 +98,11 @@ int mean_data_decode(mean_data& data, const unsigned char* bytes, int size) {
 }
 
 int mean_data_read(mean_data& data, const catalogue_record& record) {
-    unsigned char bytes[mean_file_limit];
-    int size = data_file_read("MEA", record.number, bytes, mean_file_limit);
-    if (size == -1) return data_missing;
-    if (mean_data_decode(data, bytes, size) == 0) return 0;
-    char title[title_size];
-    std::memcpy(title, data.title, title_size);
-    mean_data_clear(data);
-    std::memcpy(data.title, title, title_size);
-    data_file_damaged();
-    return data_missing;
+    return data_set_read<mean_file_limit>("MEA", data, record, mean_data_decode, mean_data_clear);
 }
 
 int mean_data_write(const mean_data& data, catalogue_record& record) {
-    unsigned char bytes[mean_file_limit];
-    int size = mean_data_encode(data, bytes);
-    return data_file_write("MEA", data.title, record, bytes, size);
+    return data_set_write<mean_file_limit>("MEA", data, record, mean_data_encode);
 }
 
 }  // namespace shell

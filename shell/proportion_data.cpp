@@ -51,22 +51,11 @@ int proportion_data_decode(proportion_data& data, const unsigned char* bytes, in
 }
 
 int proportion_data_read(proportion_data& data, const catalogue_record& record) {
-    unsigned char bytes[proportion_file_size];
-    int size = data_file_read("PRO", record.number, bytes, proportion_file_size);
-    if (size == -1) return data_missing;
-    if (proportion_data_decode(data, bytes, size) == 0) return 0;
-    char title[title_size];
-    std::memcpy(title, data.title, title_size);
-    proportion_data_clear(data);
-    std::memcpy(data.title, title, title_size);
-    data_file_damaged();
-    return data_missing;
+    return data_set_read<proportion_file_size>("PRO", data, record, proportion_data_decode, proportion_data_clear);
 }
 
 int proportion_data_write(const proportion_data& data, catalogue_record& record) {
-    unsigned char bytes[proportion_file_size];
-    int size = proportion_data_encode(data, bytes);
-    return data_file_write("PRO", data.title, record, bytes, size);
+    return data_set_write<proportion_file_size>("PRO", data, record, proportion_data_encode);
 }
 
 }  // namespace shell

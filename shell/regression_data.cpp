@@ -55,22 +55,11 @@ int regression_data_decode(regression_data& data, const unsigned char* bytes, in
 }
 
 int regression_data_read(regression_data& data, const catalogue_record& record) {
-    unsigned char bytes[regression_file_limit];
-    int size = data_file_read("REG", record.number, bytes, regression_file_limit);
-    if (size == -1) return data_missing;
-    if (regression_data_decode(data, bytes, size) == 0) return 0;
-    char title[title_size];
-    std::memcpy(title, data.title, title_size);
-    regression_data_clear(data);
-    std::memcpy(data.title, title, title_size);
-    data_file_damaged();
-    return data_missing;
+    return data_set_read<regression_file_limit>("REG", data, record, regression_data_decode, regression_data_clear);
 }
 
 int regression_data_write(const regression_data& data, catalogue_record& record) {
-    unsigned char bytes[regression_file_limit];
-    int size = regression_data_encode(data, bytes);
-    return data_file_write("REG", data.title, record, bytes, size);
+    return data_set_write<regression_file_limit>("REG", data, record, regression_data_encode);
 }
 
 }  // namespace shell

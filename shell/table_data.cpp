@@ -57,22 +57,11 @@ int table_data_decode(table_data& data, const unsigned char* bytes, int size) {
 }
 
 int table_data_read(table_data& data, const catalogue_record& record) {
-    unsigned char bytes[table_file_size];
-    int size = data_file_read("TAB", record.number, bytes, table_file_size);
-    if (size == -1) return data_missing;
-    if (table_data_decode(data, bytes, size) == 0) return 0;
-    char title[title_size];
-    std::memcpy(title, data.title, title_size);
-    table_data_clear(data);
-    std::memcpy(data.title, title, title_size);
-    data_file_damaged();
-    return data_missing;
+    return data_set_read<table_file_size>("TAB", data, record, table_data_decode, table_data_clear);
 }
 
 int table_data_write(const table_data& data, catalogue_record& record) {
-    unsigned char bytes[table_file_size];
-    int size = table_data_encode(data, bytes);
-    return data_file_write("TAB", data.title, record, bytes, size);
+    return data_set_write<table_file_size>("TAB", data, record, table_data_encode);
 }
 
 }  // namespace shell
