@@ -65,8 +65,8 @@ step_result title_step(bool from_identification) {
     return {step_title, 0};
 }
 
-// old_count is the number before this visit; an invalid number typed meanwhile does not replace
-// it, so the question about fewer treatments is still asked after the error box.
+// old_count is the number this visit started from; an invalid number typed meanwhile does not
+// replace it, so the question about fewer treatments is still asked after the error box.
 step_result count_step(bool from_identification, int old_count) {
     int key = count_field(ui::mode_edit);
     if (key == platform::key_esc) return {step_done, key};
@@ -115,7 +115,10 @@ int trial_definition_edit(bool from_identification) {
         if (step == step_count) result = count_step(from_identification, old_count);
         if (step == step_names) result = names_step(from_identification, start_line);
         if (result.next == step_done) return result.key;
-        if (result.next == step_count && step != step_count) old_count = trial.header.treatment_count;
+        // Each visit of the number starts from the number then held, save after an invalid one.
+        if (result.next == step_count && (step != step_count || treatment_count_valid())) {
+            old_count = trial.header.treatment_count;
+        }
         if (result.next == step_names && step != step_names) start_line = 0;
         step = result.next;
     }

@@ -52,23 +52,29 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
     struct reduction {
         std::initializer_list<int> keys;
         int count;
-        bool asked;
+        int questions;
     };
     const reduction cases[] = {
-        {{key_enter, '3', key_enter, 'n', key_esc}, 5, true},                            // No puts 5 back
-        {{key_enter, '3', key_enter, 'y', key_esc}, 3, true},                            // Yes keeps 3
-        {{key_enter, '7', key_enter, key_esc}, 7, false},                                // more: no question
-        {{key_enter, '0', key_enter, key_space, '2', key_enter, 'n', key_esc}, 5, true},  // asked after the error too
+        {{key_enter, '3', key_enter, 'n', key_esc}, 5, 1},                            // No puts 5 back
+        {{key_enter, '3', key_enter, 'y', key_esc}, 3, 1},                            // Yes keeps 3
+        {{key_enter, '7', key_enter, key_esc}, 7, 0},                                 // more: no question
+        {{key_enter, '0', key_enter, key_space, '2', key_enter, 'n', key_esc}, 5, 1},  // asked after the error too
+        // Once confirmed, a key that stays on the number starts it anew from 3: not asked again.
+        {{key_enter, '3', key_f3, 'y', key_enter, key_esc}, 3, 1},
     };
     for (const reduction& r : cases) {
         screen_test::start();
         trial_of(5);
         memory_keys(r.keys);
         EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+        EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_EQ(trials::trial.header.treatment_count, r.count);
-        int question = box_shot("CONFIRM", reduce_question);
-        EXPECT_EQ(question >= 0, r.asked) << shot_dump(static_cast<int>(shots.size()) - 1);
-        if (r.count == 5 && r.asked) {
+        int questions = 0;
+        for (int k = box_shot("CONFIRM", reduce_question); k >= 0; k = box_shot("CONFIRM", reduce_question, k + 1)) {
+            ++questions;
+        }
+        EXPECT_EQ(questions, r.questions) << shot_dump(static_cast<int>(shots.size()) - 1);
+        if (r.count == 5 && r.questions > 0) {
             // The field shows the old number again, edited anew.
             EXPECT_EQ(screen_test::shot_bytes(shots.back(), 7, 27, 1), "5");
             EXPECT_EQ(screen_test::shot_attr(shots.back(), 7, 27), 0x70);
