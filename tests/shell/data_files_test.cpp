@@ -162,6 +162,7 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
     shell::mean_data data;
     shell::mean_data_clear(data);
     data.groups = 1;
+    data.hypothetical_mean = ui::missing_real();  // an emptied field: the missing value's bits
     data.values[0] = 4.0;
     data.values[200] = 9.0;  // left over from when the data set had two groups
     data.count1 = 1;
@@ -169,7 +170,15 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
     ASSERT_EQ(shell::mean_data_write(data, record), 0);
     std::string bytes = file_bytes("MEA0.DAT");
     ASSERT_EQ(bytes.size(), 49u + 8);
+    EXPECT_EQ(hex(bytes.substr(0, 12)), "01000000" "E48CA039593E39C6");
     EXPECT_EQ(hex(bytes.substr(45)), "0100" "0000000000001040" "0000");
+
+    shell::mean_data back;
+    shell::mean_data_clear(back);
+    ASSERT_EQ(shell::mean_data_read(back, record), 0);
+    EXPECT_TRUE(ui::is_missing(back.hypothetical_mean));
+    EXPECT_EQ(back.count2, 0);
+    EXPECT_TRUE(ui::is_missing(back.values[200]));
 }
 
 TEST_F(ShellFiles, PairedAnswerDecidesPairedOnItsFirstCharacter) {

@@ -154,10 +154,8 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     platform::clock_set(570722709);  // Mon Feb  1 14:05:09 1988
     platform::memory_keys({'N'});
     shell::print_results("MEA0.PRT", [] {
-        char date[shell::date_time_length + 1];
-        std::string line = std::string(shell::date_time_now(date)) + "\n";
-        shell::report_printf("%75s\n", line.c_str());
-        shell::report_printf("%s \n\n", "A title");
+        shell::report_date_line();
+        shell::report_printf("\n%s \n\n", "A title");
     });
     platform::clock_real();
     ::unsetenv("TZ");
@@ -226,6 +224,32 @@ TEST_F(PrintResults, PrintFileThatFailsIsNeitherPrintedNorLeftHalf) {
             EXPECT_FALSE(file_exists("TAB3.PRT"));
         });
     EXPECT_EQ(failures, 7) << "open, two writes, flush, sync, close, rename";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DateTimeText, DayAndMonthNamesThePaddedDayAndTheYear) {
+    struct date_case {
+        int year, month, day, weekday, hour, minute, second;
+        const char* text;
+    };
+    const date_case cases[] = {{1988, 1, 1, 1, 14, 5, 9, "Mon Feb  1 14:05:09 1988"},
+                               {1989, 11, 31, 0, 23, 59, 59, "Sun Dec 31 23:59:59 1989"},
+                               {2026, 6, 4, 6, 0, 0, 7, "Sat Jul  4 00:00:07 2026"}};
+    for (const date_case& c : cases) {
+        std::tm t {};
+        t.tm_year = c.year - 1900;
+        t.tm_mon = c.month;
+        t.tm_mday = c.day;
+        t.tm_wday = c.weekday;
+        t.tm_hour = c.hour;
+        t.tm_min = c.minute;
+        t.tm_sec = c.second;
+        char text[shell::date_time_length + 1];
+        EXPECT_STREQ(shell::date_time_text(t, text), c.text);
+    }
 }
 
 }  // namespace
