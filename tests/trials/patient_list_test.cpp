@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
@@ -176,6 +178,28 @@ TEST(PatientList, PrintingPageTwoWritesThatPageOnly) {
     // The page is drawn anew on the screen after printing.
     ASSERT_EQ(shots.size(), 5u);
     expect_page(4, 2, 50);
+}
+
+TEST(PatientList, PrintingToAnUnreachablePrinterKeepsAFreshPrintFileOfThePage) {
+    file_test::scratch_dir dir;
+    trial_with_patients(16);
+    file_test::file_put("CLI2.PRT", "an older page\r\n");
+    // No spooler client on the path: the printer cannot be reached.
+    std::filesystem::create_directory("nothing");
+    const char* path = std::getenv("PATH");
+    std::string old_path = path == nullptr ? "" : path;
+    ::setenv("PATH", (std::filesystem::current_path() / "nothing").c_str(), 1);
+    memory_keys({key_f4, 'y', key_space, key_esc});
+    trials::patient_list();
+    ::setenv("PATH", old_path.c_str(), 1);
+    EXPECT_GE(trials_test::box_shot("PRINTING PROBLEM", {"Your results have been saved on file CLI2.PRT"}), 0)
+        << shot_dump(static_cast<int>(shots.size()) - 1);
+    std::string page = "\r\n\r\nClinical Trial\r\n\r\n" + std::string(50, ' ') + date_now + "\r\n" +
+                       field("Aspirin trial", 60, 60) + "\r\n\r\n" + heading + "\r\n";
+    for (int k = 1; k <= 15; ++k) page += "\r\n" + line_of(k);
+    page += "\r\n  -more-";
+    EXPECT_EQ(file_bytes("CLI2.PRT"), page);
+    EXPECT_FALSE(file_test::file_exists("PRINT.OUT"));
 }
 
 }  // namespace
