@@ -33,10 +33,11 @@ bool ends_field(int key, int k, int w) {
 
 int field_name(char* text, int w, int row, int col, int mode) {
     text[w] = '\0';
-    for (int i = 0; i < w; ++i)
-        if (text[i] == '\0') text[i] = ' ';
     draw_text(text, w, row, col);
     if (mode == mode_display) return 0;
+    // Editing works on w characters of text: zero bytes inside become the blanks they show as.
+    for (int i = 0; i < w; ++i)
+        if (text[i] == '\0') text[i] = ' ';
     int k = 0;
     bool insert = false;
     for (;;) {
