@@ -22,7 +22,8 @@ void place(const char* form, int w, char* text) {
     std::memcpy(text + w - length, form, static_cast<std::size_t>(length));
 }
 
-// The six-significant-digit form, else the longest shorter one that fits without an exponent.
+// The six-significant-digit form, else the longest shorter one that fits without an exponent;
+// a large value that has only exponent forms is written as a whole number when that fits.
 bool real_form(double value, int w, char* form, std::size_t size) {
     if (!std::isfinite(value)) return false;
     for (int digits = 6; digits >= 1; --digits) {
@@ -31,7 +32,11 @@ bool real_form(double value, int w, char* form, std::size_t size) {
         *end = '\0';
         if (std::strchr(form, 'e') == nullptr && end - form <= w) return true;
     }
-    return false;
+    if (std::fabs(value) < 1.0) return false;
+    auto [end, error] = std::to_chars(form, form + size - 1, value, std::chars_format::fixed, 0);
+    if (error != std::errc()) return false;
+    *end = '\0';
+    return end - form <= w;
 }
 
 }  // namespace

@@ -57,7 +57,12 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         {-1.234567, 8, "-1.23457 "},
         {3.14159265, 5, "3.142 "},        // as many digits as fit
         {0.125, 5, "0.125 "},
-        {1234567.0, 8, "******** "},      // only an exponent form would fit
+        {1234567.0, 8, "_1234567 "},      // a whole number where the six-digit form needs an exponent
+        {-1234567.4, 8, "-1234567 "},
+        {1e6, 7, "1000000 "},
+        {1e6, 5, "***** "},
+        {12345678.0, 7, "******* "},
+        {1e30, 8, "******** "},
         {123456.0, 5, "***** "},
         {99999.7, 5, "***** "},           // rounds up to a number that needs an exponent
         {0.00001, 8, "******** "},
