@@ -49,7 +49,8 @@ int trial_save() {
     }
     if (trial_header_write(trial.record.number, trial.header) == 0) return 0;
     disk_full_box();
-    if (added && shell::catalogue_remove(trial_catalogue, &trial.record) == 0) {
+    // Taken back without a second message; an entry that stays keeps its file.
+    if (added && shell::catalogue_withdraw(trial_catalogue, &trial.record) == 0) {
         char name[16];
         trial_file_name(trial.record.number, name);
         ::unlink(name);

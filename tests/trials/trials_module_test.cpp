@@ -190,6 +190,35 @@ TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
     EXPECT_FALSE(std::filesystem::is_symlink("CLI0.DAT"));
 }
 
+TEST(TrialsModule, NewTrialThatCannotBeTakenBackIsReportedOnce) {
+    // The steps of adding the first trial to a catalogue, counted in a directory of its own.
+    int add_steps = 0;
+    {
+        file_test::scratch_dir count_dir;
+        shell::catalogue_record record;
+        shell::file_fault_at(0);
+        ASSERT_EQ(shell::catalogue_add("CLI.DAT", &record), 0);
+        add_steps = shell::file_fault_steps();
+    }
+    file_test::scratch_dir dir;
+    module_start();
+    ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);
+    shell::file_fault_at(add_steps + 1);  // the header fails, then taking the entry back fails too
+    memory_keys({'c', key_enter});
+    memory_type("Aspirin");
+    memory_keys({key_enter, key_enter, key_enter, key_space, key_esc});
+    trials::trials_module();
+    shell::file_fault_at(0);
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    int box = box_shot("", {"Unable to write on the disk"});
+    ASSERT_GE(box, 0) << shot_dump(last_shot());
+    EXPECT_EQ(box_shot("", {"Unable to write on the disk"}, box + 1), -1) << shot_dump(box + 1);
+    EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0);
+    // The entry stays, and so does its file: the treatments are asked for when it is opened.
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
+    EXPECT_TRUE(std::filesystem::is_symlink("CLI0.DAT"));
+}
+
 TEST(TrialsModule, EditedHeaderThatCannotBeWrittenKeepsTheTrial) {
     file_test::scratch_dir dir;
     module_start();
