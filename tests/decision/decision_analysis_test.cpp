@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         threshold_case{"below_zero", 0.9, 0.8, 0.5, 0.4, 0.01, 0.05, 0.0, 1.0, 0, 100, 0, 50},
         // test-treatment threshold exactly 0.5: x = 50.5 on the ".5" tick
         threshold_case{"half", 0.75, 0.75, 0.0, 1.0, 0.0625, 0.5, 0.2143, 0.5, 21, 50, 11, 25},
+        // x = 12.999999999999996 in double, 13 in single precision: a = 13 and cx = 7, not 12 and 6
+        threshold_case{"single_precision", 0.8, 0.8, 0.0, 0.4, 0.005, 0.2, 0.125, 0.6458, 13, 65, 7, 33},
         // zero divisors: testing Rt / 0 with Rt > 0 is 1; test-treatment 0.8 raised to it
         threshold_case{"zero_divisor_positive", 0.9, 1.0, 0.5, 0.5, 0.01, 0.05, 1.0, 1.0, 100, 100, 50, 50},
         // testing -0.01 / 0 counts as below 0

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         graph_case{"half", 0.3, 0.75, 0.75, 0.0, 1.0, 0.0625, 0.5, 22, 36, 0xC1, 0xC5, 26},
         // both exactly 0.5: two crossings on one column
         graph_case{"both_half", 0.3, 0.5, 0.75, 0.5, 1.0, 0.0625, 0.5, 36, 36, 0xC5, 0xC5, 26},
+        // the testing threshold's x is just below 13 in double and 13 in single precision: column 18
+        graph_case{"single_precision", 0.3, 0.8, 0.8, 0.0, 0.4, 0.005, 0.2, 18, 44, 0xC1, 0xC1, 26},
         // a zero divisor with a positive numerator counts as above 1
         graph_case{"zero_divisor", 0.3, 0.9, 1.0, 0.5, 0.5, 0.01, 0.05, 61, 61, 0xC1, 0xC1, 26}),
     [](const testing::TestParamInfo<graph_case>& info) { return std::string(info.param.what); });
