@@ -130,6 +130,36 @@ TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
     EXPECT_EQ(shot_bytes(screen_test::shots.back(), 13, 36, 7), "______0");
 }
 
+// Each very small value is set to 0 and its grid redrawn before the next one's box: the second
+// box shows the first value already at 0 and the second still as typed.
+TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
+    struct {
+        keys script;
+        int row, col;  // the first of the two cells, the second one row below
+    } cases[] = {
+        {to_test + typed("0.00002") + keys{key_enter} + typed("0.00003") + keys{key_enter}, 17, 19},
+        {to_utilities + typed("0.00005") + keys{key_enter} + typed("0.00006") + keys{key_enter} + typed("0.9") +
+             keys{key_enter} + typed("0.01") + keys{key_enter} + typed("0.05") + keys{key_enter},
+         17, 67},
+    };
+    for (const auto& c : cases) {
+        screen_test::start();
+        decision_data_clear();
+        ui::key_bar(entry_hints, screen_title);
+        for (int key : c.script + keys{' ', ' '}) platform::memory_keys({key});
+        EXPECT_EQ(decision_data_edit(), key_esc);
+        std::vector<std::string> boxes;
+        for (const std::string& shot : screen_test::shots) {
+            if (screen_test::shot_has(shot, "is very small, and set to 0.")) boxes.push_back(shot);
+        }
+        ASSERT_EQ(boxes.size(), 2u) << c.col;
+        EXPECT_NE(shot_bytes(boxes[0], c.row, c.col, 7), "______0") << c.col;
+        EXPECT_EQ(shot_bytes(boxes[1], c.row, c.col, 7), "______0") << c.col;
+        EXPECT_NE(shot_bytes(boxes[1], c.row + 1, c.col, 7), "______0") << c.col;
+        EXPECT_EQ(shot_bytes(screen_test::shots.back(), c.row + 1, c.col, 7), "______0") << c.col;
+    }
+}
+
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     platform::memory_keys({key_f2, ' '});
     EXPECT_EQ(decision_data_edit(), key_esc);
