@@ -146,4 +146,34 @@ TEST(MetaEntry, CompletenessMessages) {
     EXPECT_EQ(meta::meta_entry(), key_enter);
 }
 
+TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
+    screen_test::start();
+    meta::meta_data& d = fresh(10);
+    for (int k = 0; k < 9; ++k) memory_keys({key_down});  // study 10 on the last line, view 3 to 10
+    for (int k = 0; k < 8; ++k) memory_keys({key_up});    // study 3 on the first line, then study 2
+    memory_keys({key_esc});
+    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    for (int line = 0; line < 8; ++line) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%3d", line + 2);
+        EXPECT_EQ(screen_bytes(14 + line, 4, 3), number) << line;
+        std::string name = "S" + std::to_string(line + 2);
+        name.resize(10, ' ');
+        EXPECT_EQ(screen_bytes(14 + line, 9, 10), name) << line;
+    }
+    EXPECT_EQ(char_at(21, 70), 0xB3);
+    EXPECT_EQ(char_at(22, 2), 0xC0);
+}
+
+TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
+    screen_test::start();
+    meta::meta_data& d = fresh(2);
+    meta::meta_entry_show();
+    // Title, number of studies, the three names, the table; Up on its first study.
+    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc});
+    EXPECT_EQ(meta::meta_entry(), key_esc);
+    EXPECT_EQ(d.control_name[0], 'Z');
+    EXPECT_EQ(d.outcome_name[0], ' ');
+}
+
 }  // namespace

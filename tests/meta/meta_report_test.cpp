@@ -9,6 +9,7 @@
 #include "meta/meta_report.h"
 #include "platform/clock.h"
 #include "tests/support/report_file.h"
+#include "tests/support/screen_shots.h"
 
 namespace {
 
@@ -98,6 +99,29 @@ TEST(MetaReport, StudiesReportText) {
         " Trial 2        0/40        0/40      not estimable      0.000 ( 0.000, 0.000)\r\n" + rule +
         " M-H pooled                          0.55 ( 0.25, 1.19) -0.057 (-0.130, 0.015)\r\n";
     EXPECT_EQ(in_a_file(data_of(2, counts), meta::meta_study_report), expected);
+}
+
+TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStudies) {
+    int counts[meta::study_limit][4];
+    for (int i = 0; i < meta::study_limit; ++i) {
+        const int study[4] = {i + 1, 60, 2 * i + 2, 60};
+        for (int k = 0; k < 4; ++k) counts[i][k] = study[k];
+    }
+    meta::meta_data d = data_of(meta::study_limit, counts);
+    meta::study_counts c[meta::study_limit];
+    meta::meta_counts_of(d, c);
+    meta::meta_result r = meta::meta_statistics(d.studies, c);
+    screen_test::start();
+    meta::meta_study_report(d, r);
+    using platform::screen_bytes;
+    EXPECT_EQ(screen_bytes(0, 0, 76), meta::studies_keys);
+    EXPECT_EQ(screen_bytes(3, 0, 13), "Beta blockers");
+    EXPECT_EQ(screen_bytes(4, 0, 6), " Study");
+    EXPECT_EQ(screen_bytes(6, 0, 35), " Trial 1        1/60        2/60   ");
+    EXPECT_EQ(screen_bytes(20, 0, 35), " Trial 15      15/60       30/60   ");
+    EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, '\xC4'));
+    EXPECT_EQ(screen_bytes(22, 0, 36), " M-H pooled" + std::string(25, ' '));
+    EXPECT_EQ(screen_bytes(22, 36, 5), meta::ratio_text(r.or_mh.value));
 }
 
 }  // namespace
