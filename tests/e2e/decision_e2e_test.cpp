@@ -1,5 +1,5 @@
 // Decision analysis in a real terminal: a data set created through the launcher, its report,
-// the tree and graph screen, printing to PRINT.OUT, and the files it leaves.
+// the tree and graph screen, printing to PRINT.OUT, then reopened, renamed and deleted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(DecisionE2E, CreateReadReportAndGraphPrintToFile) {
+TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     session.type("clear; ./launcher; echo launcher-status=$?");
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Press any key to continue...", 23)) << session.screen();
@@ -78,14 +78,47 @@ TEST_F(DecisionE2E, CreateReadReportAndGraphPrintToFile) {
     EXPECT_NE(printed.find("Testing threshold: 0.054        Test-treatment threshold: 0.375"), std::string::npos);
 
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Create new data set")) << session.screen();
+    ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS.DAT"), 63u);
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS0.DAT"), 127u);
+    EXPECT_EQ(file_text(session.directory + "/DCS.DAT").substr(0, 14), "Worked example");
+
+    // Use: the list, the stored data on the entry screen, the title renamed, the report again.
+    session.key("Down");
+    ASSERT_TRUE(session.wait_for("Update and/or analyse a previously entered data set", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("  1 - Worked example", 3)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("<F2>=Analyze data", 0)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Ultrasound", 9)) << session.screen();
+    EXPECT_NE(session.row(13).find("____0.3"), std::string::npos) << session.screen();
+    EXPECT_NE(session.row(21).find("___0.05"), std::string::npos) << session.screen();
+    session.type("Reopened title");
+    session.key("F2");
+    ASSERT_TRUE(session.wait_for("Test-treatment threshold: 0.375", 22)) << session.screen();
+    EXPECT_NE(session.row(3).find("Reopened title"), std::string::npos) << session.screen();
+    // Typing overwrites the old title of the same length in place.
+    EXPECT_EQ(file_text(session.directory + "/DCS.DAT").substr(0, 61), "Reopened title" + std::string(46, ' ') + '\0');
+
+    // Delete: CONFIRM, Yes; the catalogue record and the data file are gone.
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
+    session.key("Down");
+    session.key("Down");
+    ASSERT_TRUE(session.wait_for("Delete a previously entered data set", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("  1 - Reopened title", 3)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Are you sure you want to delete these data?")) << session.screen();
+    session.type("y");
+    ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS.DAT"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(session.directory + "/DCS0.DAT"));
+
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("launcher-status=0")) << session.screen();
-    EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS.DAT"), 63u);
-    EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS0.DAT"), 127u);
-    EXPECT_EQ(file_text(session.directory + "/DCS.DAT").substr(0, 14), "Worked example");
 }
 
 }  // namespace
