@@ -1,0 +1,73 @@
+// The three results screens on the memory console: F5 to F7 switch as each key bar says, F1
+// shows the meta-analysis page, the hint from the fifth other key, Esc and F2.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "meta/meta_data_file.h"
+#include "meta/meta_entry.h"
+#include "meta/meta_report.h"
+#include "meta/meta_results.h"
+#include "platform/key_codes.h"
+#include "tests/support/screen_shots.h"
+
+namespace {
+
+using namespace platform;
+using screen_test::shot_bytes;
+using screen_test::shot_has;
+using screen_test::shots;
+
+void two_studies() {
+    meta::meta_data& d = meta::meta_current();
+    meta::meta_data_clear(d);
+    d.studies = 2;
+    const std::int32_t counts[2][4] = {{12, 100, 20, 100}, {8, 80, 10, 82}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
+}
+
+std::string key_bar_of(const std::string& shot) {
+    std::string row = screen_test::shot_row(shot, 0);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
+    screen_test::start();
+    two_studies();
+    shell::catalogue_record record;
+    record.number = 0;
+    // F5 on the pooled screen, F6 on the studies and F7 on the forest plot are not in their bars.
+    memory_keys({key_f6, key_f7, key_f5, key_f7, key_f6, key_f5, key_f2});
+    EXPECT_EQ(meta::meta_results(record), key_enter);
+    const char* const expected[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::pooled_keys,
+                                    meta::forest_keys, meta::studies_keys, meta::pooled_keys};
+    ASSERT_EQ(shots.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(key_bar_of(shots[k]), expected[k]) << k;
+    EXPECT_TRUE(shot_has(shots[0], " Odds ratio     Mantel-Haenszel   OR = "));
+    EXPECT_EQ(shot_bytes(shots[1], 4, 0, 6), " Study");
+    EXPECT_EQ(shot_bytes(shots[2], 22, 39, 15), "<- fewer events");
+}
+
+TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
+    std::filesystem::path old_dir = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(CORVALE_SOURCE_DIR) / "help");
+    screen_test::start();
+    two_studies();
+    shell::catalogue_record record;
+    record.number = 0;
+    // F1 and its page, two keys and F5 (no switch here) are four keys read; the fifth and the
+    // sixth show the hint, each closed by a key.
+    memory_keys({key_f1, ' ', 'x', 'x', key_f5, 'x', ' ', 'x', ' ', key_esc});
+    EXPECT_EQ(meta::meta_results(record), key_esc);
+    std::filesystem::current_path(old_dir);
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_TRUE(shot_has(shots[1], "META-ANALYSIS"));
+    EXPECT_EQ(screen_test::first_shot_with("HINT"), 6);
+    EXPECT_TRUE(shot_has(shots[6], "Press <Esc> to return to menu, or"));
+    EXPECT_TRUE(shot_has(shots[6], "a function key (see top of screen)"));
+    EXPECT_EQ(screen_test::shots_showing("HINT"), 2);
+}
+
+}  // namespace
