@@ -109,6 +109,8 @@ TEST(FieldNumber, TypingIntoARealField) {
         {7.25, 8, {'1', '2', key_backspace, '5', key_enter}, 15},
         {missing, 8, {'1', '.', '5', '.', '2', key_enter}, 1.52},
         {missing, 8, {'.', '5', key_enter}, 0.5},
+        {missing, 8, {'5', '.', key_enter}, 5},
+        {missing, 8, {'-', '.', '2', '5', key_enter}, -0.25},
         {missing, 8, {'1', '.', key_backspace, '.', '2', key_enter}, 1.2},
         {4, 8, {'.', key_enter}, 4},                             // nothing to read
         {4, 8, {'-', key_enter}, 4},
