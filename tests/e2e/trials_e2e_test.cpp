@@ -1,5 +1,6 @@
 // Clinical trials in a real terminal, the clock started at a known time: a trial of nine
-// treatments, patients randomized with the treatment each was announced, and the list.
+// treatments, patients randomized with the treatment each was announced, the list and its
+// printing, and the trial deleted.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,9 +17,13 @@ struct stored_patient {
     int treatment = 0;
 };
 
-std::vector<stored_patient> trial_file_patients(const std::string& path) {
+std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<stored_patient> trial_file_patients(const std::string& path) {
+    std::string bytes = file_text(path);
     std::vector<stored_patient> out;
     for (std::size_t at = 103; at + 70 <= bytes.size(); at += 70) {
         stored_patient p;
@@ -165,8 +170,27 @@ TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
         std::string line = p.time + "    " + std::to_string(p.treatment) + "   " + p.name;
         EXPECT_EQ(trimmed(session.row(7 + static_cast<int>(k))), trimmed(line)) << session.screen();
     }
+    // The page in hand to PRINT.OUT: its heading and the five patients, CR LF line ends.
+    session.key("F4");
+    ASSERT_TRUE(shows("Do you wish to send these results to a printer?")) << session.screen();
+    session.type("n");
+    ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
+    std::string printed = file_text(session.directory + "/PRINT.OUT");
+    EXPECT_EQ(printed.substr(0, 22), "\r\n\r\nClinical Trial\r\n\r\n");
+    for (const stored_patient& p : stored) EXPECT_NE(printed.find("\r\n" + p.time + "    "), std::string::npos) << printed;
     session.key("Escape");
     ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
+
+    // Deleted: the catalogue entry and the trial file go.
+    session.type("d");
+    session.key("Enter");
+    ASSERT_TRUE(shows("Select title from list", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(shows("Are you sure you want to delete this clinical trial?")) << session.screen();
+    session.type("y");
+    ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
+    EXPECT_EQ(file_text(session.directory + "/CLI.DAT"), "");
+    EXPECT_FALSE(std::ifstream(session.directory + "/CLI0.DAT").good());
     leave();
 }
 
