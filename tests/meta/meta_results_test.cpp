@@ -2,6 +2,7 @@
 // shows the meta-analysis page, the hint from the fifth other key, Esc and F2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "meta/meta_report.h"
 #include "meta/meta_results.h"
 #include "platform/key_codes.h"
+#include "platform/clock.h"
+#include "tests/support/report_file.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
 namespace {
@@ -68,6 +72,44 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
     EXPECT_TRUE(shot_has(shots[6], "Press <Esc> to return to menu, or"));
     EXPECT_TRUE(shot_has(shots[6], "a function key (see top of screen)"));
     EXPECT_EQ(screen_test::shots_showing("HINT"), 2);
+}
+
+// The printed report as the three reports would each be written to a file, one after another.
+std::string three_reports() {
+    meta::study_counts counts[2];
+    meta::meta_counts_of(meta::meta_current(), counts);
+    meta::meta_result r = meta::meta_statistics(2, counts);
+    const meta::meta_data& d = meta::meta_current();
+    return report_test::file_bytes([&] { meta::meta_pooled_report(d, r); }) +
+           report_test::file_bytes([&] { meta::meta_study_report(d, r); }) +
+           report_test::file_bytes([&] { meta::meta_forest(d, r); });
+}
+
+TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
+    file_test::scratch_dir dir;
+    platform::clock_set(600000000);
+    screen_test::start();
+    two_studies();
+    shell::catalogue_record record;
+    record.number = 3;
+    // From the forest plot: No, to PRINT.OUT; then Yes with no printer to be found.
+    memory_keys({key_f7, key_f4, 'n', key_f4, key_enter, ' ', key_esc});
+    const char* path = std::getenv("PATH");
+    std::string old_path = path != nullptr ? path : "";
+    ::setenv("PATH", "/nothing", 1);
+    EXPECT_EQ(meta::meta_results(record), key_esc);
+    ::setenv("PATH", old_path.c_str(), 1);
+    std::string expected = three_reports();
+    platform::clock_real();
+    EXPECT_EQ(expected.find("\r\n\r\nMeta-analysis\r\n\r\n"), 0u);
+    // The forest plot after its own heading: the blank title as an empty line, then its heading.
+    EXPECT_NE(expected.find("\r\n\r\nMeta-analysis\r\n\r\n\r\n Study       OR (95% CI)"), std::string::npos);
+    EXPECT_EQ(file_test::file_bytes("PRINT.OUT"), expected);
+    EXPECT_EQ(file_test::file_bytes("MET3.PRT"), expected);
+    EXPECT_GE(screen_test::first_shot_with("Your results have been saved on file MET3.PRT"), 0);
+    // The forest plot is drawn again after each print.
+    EXPECT_EQ(key_bar_of(shots.back()), meta::forest_keys);
+    EXPECT_EQ(shot_bytes(shots.back(), 22, 39, 15), "<- fewer events");
 }
 
 }  // namespace
