@@ -1,6 +1,7 @@
 // help_show: the page from a file, line ends and skipped bytes, the missing file, the screen put back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
+#include "ui/grid.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 
@@ -121,6 +123,30 @@ TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
     EXPECT_STREQ(name, "aZcdefghij");
     ASSERT_EQ(screen_test::shots.size(), 5u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 11), "Text fields");
+    EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
+}
+
+TEST_F(HelpPage, EveryCellOfAGridShowsTheGridsHelpFile) {
+    write("int.hlp", "Whole numbers\r\n");
+    write("flo.hlp", "Real numbers\r\n");
+    std::int32_t counts[20];
+    double points[400];
+    for (std::int32_t& c : counts) c = ui::missing_integer;
+    for (double& p : points) p = ui::missing_real();
+    char h1[11] = "A", h2[11] = "B";
+    char* headings[] = {h1, h2};
+    const char* labels[] = {"One", "Two"};
+    // F1 on the second cell of each grid, after a Right.
+    platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
+    EXPECT_EQ(ui::grid_counts(counts, 2, 2, 5, 12, 3, "Table", headings, labels, "int.hlp", ui::mode_edit), 27);
+    ASSERT_EQ(screen_test::shots.size(), 4u);
+    EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 13), "Whole numbers");
+    EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
+    screen_test::shots.clear();
+    platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
+    EXPECT_EQ(ui::grid_points(points, 2, 8, 12, 9, 23, "Data points", headings, "flo.hlp", ui::mode_edit), 27);
+    ASSERT_EQ(screen_test::shots.size(), 4u);
+    EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
     EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
 }
 
