@@ -61,6 +61,18 @@ TEST_F(DecisionModule, Menu) {
     EXPECT_EQ(shot_bytes(shot, 24, 0, 52), "Create a new data set for this analysis" + std::string(13, ' '));
 }
 
+// F1 shows "men.hlp"; the menu comes back with the item that was highlighted, else the first.
+TEST_F(DecisionModule, MenuHelpKeepsTheHighlight) {
+    file_put("men.hlp", "Help on the data-set menu\r\n");
+    run({key_down, platform::key_f1, ' ', key_esc});
+    ASSERT_EQ(screen_test::shots.size(), 4u);
+    EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 25), "Help on the data-set menu");
+    const std::string& back = screen_test::shots[3];
+    EXPECT_TRUE(screen_test::shot_attrs(back, 11, 27, 21, 0x70)) << screen_test::shot_text(back);
+    EXPECT_EQ(shot_bytes(back, 11, 27, 21), "Use existing data set");
+    EXPECT_EQ(shot_bytes(back, 24, 0, 51), "Update and/or analyse a previously entered data set");
+}
+
 TEST_F(DecisionModule, CreateWritesCatalogueAndDataAndShowsTheResults) {
     run(keys{key_enter} + worked_entry + keys{key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue_bytes("Worked example", 0));
