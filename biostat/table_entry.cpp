@@ -50,8 +50,10 @@ int column_names(int line, int mode) {
     return ui::field_text("Column names", 8, 56, t.columns, 10, names.items, column_labels, line, 0, mode);
 }
 
+// The blanked area reaches the bottom of a five-row grid (row 23), so a smaller table leaves
+// nothing of a larger one behind.
 int counts_grid(int mode) {
-    ui::blank_area(16, 3, 21, 79);
+    ui::blank_area(16, 3, 23, 79);
     if (!table_sized()) return mode == ui::mode_edit ? element_passed : 0;
     heading_copies headings;
     headings_of(headings, t.column_names, t.columns);

@@ -181,6 +181,20 @@ TEST_F(TableEntry, ANewSizeRedrawsNamesAndGridAndKeepsWhatIsStored) {
     EXPECT_EQ(std::string(t.row_names[2], 2), "R3");
 }
 
+TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
+    table_filled(5, 2);
+    biostat::table_entry_show();
+    std::string five(reinterpret_cast<const char*>(video_memory()), video_bytes);
+    ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
+    memory_keys({key_enter, '2', key_enter});  // rows 5 -> 2, then the columns
+    EXPECT_EQ(biostat::table_entry(), key_esc);
+    ASSERT_GE(shots.size(), 4u);
+    const std::string& two = shots[3];
+    EXPECT_EQ(shot_char(two, 19, 2), 0xC0) << shot_text(two);
+    for (int row = 20; row < 23; ++row) EXPECT_EQ(shot_bytes(two, row, 0, 80), std::string(80, ' ')) << row;
+    EXPECT_EQ(t.counts[4], 21);  // row 5 stays stored
+}
+
 TEST_F(TableEntry, ShowDrawsEveryElementWithItsValue) {
     table_filled(2, 3);
     name_set(t.row_variable, "Smoker");
