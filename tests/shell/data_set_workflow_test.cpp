@@ -273,8 +273,11 @@ TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWr
     shell::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
     int message = screen_with("There are too many data sets for");
-    EXPECT_GE(message, 0);
+    ASSERT_GE(message, 0);
     EXPECT_GE(message, screens_at_entry);
+    const std::string& shown = screens[static_cast<std::size_t>(message)];
+    EXPECT_NE(shown.find(" this option. Please delete one"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("   before creating a new one."), std::string::npos) << shown;
     EXPECT_EQ(fs::file_size("FAK.DAT"), 40u * 63u);
     for (int n = 0; n < 40; ++n) EXPECT_FALSE(fs::exists(data_name(n)));
 }
