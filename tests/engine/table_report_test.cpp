@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "biostat/engine/table_report.h"
 #include "platform/memory_console.h"
@@ -188,21 +189,23 @@ std::string on_disk(const char* expected) {
     return bytes;
 }
 
+struct shown_case {
+    const char* what;
+    const table_case& table;
+    bool row, column, total;
+    const char* expected;
+};
+const shown_case every_mode_and_shape[] = {
+    {"2 x 2, counts", smoking, false, false, false, smoking_counts},
+    {"2 x k, row %", trial, true, false, false, trial_row_percent},
+    {"r x 2, column %", dose, false, true, false, dose_column_percent},
+    {"r x r, overall %", grade, false, false, true, grade_overall_percent},
+    {"r x c, counts", age, false, false, false, age_counts},
+    {"one column", one_group, false, false, false, one_column},
+};
+
 TEST(TableReport, FileTextInEveryDisplayModeAndShape) {
-    struct {
-        const char* what;
-        const table_case& table;
-        bool row, column, total;
-        const char* expected;
-    } cases[] = {
-        {"2 x 2, counts", smoking, false, false, false, smoking_counts},
-        {"2 x k, row %", trial, true, false, false, trial_row_percent},
-        {"r x 2, column %", dose, false, true, false, dose_column_percent},
-        {"r x r, overall %", grade, false, false, true, grade_overall_percent},
-        {"r x c, counts", age, false, false, false, age_counts},
-        {"one column", one_group, false, false, false, one_column},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : every_mode_and_shape) {
         SCOPED_TRACE(c.what);
         std::string text = file_text([&] { report(c.table, c.row, c.column, c.total, 0.5); });
         EXPECT_EQ(text, on_disk(c.expected));
@@ -210,27 +213,60 @@ TEST(TableReport, FileTextInEveryDisplayModeAndShape) {
 }
 
 // On the screen the report has no heading of its own: it starts with the date line where the
-// results screen put the cursor, and each line end is a carriage return and a line feed.
-TEST(TableReport, ScreenTextStartsWithTheDateAtTheCursor) {
-    fix_clock();
-    platform::memory_console_start();
-    ui::cursor_to(2, 0);
-    report(smoking);
-    std::string expected = cp437(smoking_counts);
-    expected.erase(0, std::string("\n\nTable Analysis\n\n").size());
-    int row = 2;
-    for (std::size_t start = 0; start < expected.size(); ++row) {
-        std::size_t end = expected.find('\n', start);
-        std::string line = expected.substr(start, end - start);
-        line.resize(80, ' ');
-        EXPECT_EQ(platform::screen_bytes(row, 0, 80), line) << "row " << row;
-        start = end + 1;
+// results screen put the cursor, and each line end is a carriage return and a line feed, so every
+// line starts in column 0 of the next row.
+TEST(TableReport, ScreenTextInEveryDisplayModeAndShapeStartsWithTheDateAtTheCursor) {
+    for (const auto& c : every_mode_and_shape) {
+        SCOPED_TRACE(c.what);
+        fix_clock();
+        platform::memory_console_start();
+        ui::cursor_to(2, 0);
+        report(c.table, c.row, c.column, c.total, 0.5);
+        std::string expected = cp437(c.expected);
+        expected.erase(0, std::string("\n\nTable Analysis\n\n").size());
+        int row = 2;
+        std::size_t start = 0;
+        for (;; ++row) {
+            std::size_t end = expected.find('\n', start);
+            std::string line = expected.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string padded = line;
+            padded.resize(80, ' ');
+            EXPECT_EQ(platform::screen_bytes(row, 0, 80), padded) << "row " << row;
+            if (end == std::string::npos) {
+                start = line.size();  // the cursor stays after the last text
+                break;
+            }
+            start = end + 1;
+            if (start == expected.size()) {
+                ++row;
+                start = 0;
+                break;
+            }
+        }
+        int cursor_row = 0, cursor_col = 0;
+        ui::cursor_get(cursor_row, cursor_col);
+        EXPECT_EQ(cursor_row, row);
+        EXPECT_EQ(cursor_col, static_cast<int>(start));
+        EXPECT_EQ(platform::screen_bytes(row + 1, 0, 80), std::string(80, ' '));
     }
-    EXPECT_EQ(row, 23);
-    int cursor_row = 0, cursor_col = 0;
-    ui::cursor_get(cursor_row, cursor_col);
-    EXPECT_EQ(cursor_row, 23);
-    EXPECT_EQ(cursor_col, 0);
+}
+
+// Shapes the entry screens never pass: a single row gets the table and a message instead of
+// statistics; more than 5 rows or columns, or none, write nothing rather than reach past the table.
+TEST(TableReport, ShapesWithoutStatistics) {
+    table_case single = table_of(1, 3, {{4, 5, 6}}, "Group     ", "Outcome   ", {"Treated   "},
+                                 {"Better    ", "Same      ", "Worse     "}, "One row");
+    std::string text = lines(file_text([&] { report(single); }));
+    const std::string tail = "TOTAL     \xB3      4          5          6   \xB3     15\n\n\n"
+                             " The table has only one row!\n No statistics can be calculated.\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    for (auto [rows, columns] : {std::pair{0, 2}, {2, 0}, {6, 2}, {2, 6}}) {
+        table_case t = smoking;
+        t.rows = rows;
+        t.columns = columns;
+        EXPECT_EQ(file_text([&] { report(t); }), "") << rows << " x " << columns;
+    }
 }
 
 }  // namespace
