@@ -1,10 +1,8 @@
 // mean_report: the report of a mean analysis with one group, two independent or two paired groups.
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "biostat/engine/mean_analysis.h"
-#include "shell/date_time_text.h"
 #include "shell/report_stream.h"
 
 namespace engine {

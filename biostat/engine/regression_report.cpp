@@ -1,9 +1,7 @@
 // regression_report: the report of a linear regression, or the reason why there is none.
 #include <cmath>
-#include <string>
 
 #include "biostat/engine/regression_analysis.h"
-#include "shell/date_time_text.h"
 #include "shell/report_stream.h"
 
 namespace engine {

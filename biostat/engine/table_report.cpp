@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "shell/date_time_text.h"
 #include "shell/report_stream.h"
 
 namespace engine {
