@@ -66,6 +66,9 @@ TEST_F(TitleScreen, PutsTheCreditsInTwoColumnsUnderTheirHeading) {
         EXPECT_NE(platform::char_at(row, 48), ' ') << row;
         EXPECT_EQ(platform::char_at(row, 47), ' ') << row;
         EXPECT_EQ(platform::screen_bytes(row, 3, 1), " ") << row;
+        if (row != 16) {
+            EXPECT_NE(platform::char_at(row, 4), ' ') << row << ": the left column starts at column 4";
+        }
     }
     std::string licence;
     for (int row = 14; row <= 19; ++row) licence += platform::screen_bytes(row, 48, 29) + " ";
