@@ -1,0 +1,72 @@
+// F1 on the number fields and grids of the four entry screens shows the help file each one names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "biostat/biostat_screens.h"
+#include "biostat/data_sets.h"
+#include "biostat_screen.h"
+#include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+using namespace biostat_test;
+using namespace screen_test;
+using namespace platform;
+
+void table_new() { shell::table_data_clear(biostat::table_set); }
+void table_two_by_two() {
+    auto& t = biostat::table_set;
+    shell::table_data_clear(t);
+    t.rows = 2;
+    t.columns = 2;
+}
+void proportion_one() {
+    shell::proportion_data_clear(biostat::proportion_set);
+    biostat::proportion_set.groups = 1;
+}
+void mean_one() {
+    shell::mean_data_clear(biostat::mean_set);
+    biostat::mean_set.groups = 1;
+}
+void regression_new() { shell::regression_data_clear(biostat::regression_set); }
+
+struct help_case {
+    const char* what;
+    void (*prepare)();
+    int (*entry)();
+    int enters;        // Enter presses from the title to the element
+    const char* file;  // the help file F1 shows there
+};
+
+TEST(EntryHelp, F1OnEachNumberFieldAndGridShowsItsHelpFile) {
+    file_test::scratch_dir dir;
+    for (const char* name : {"int.hlp", "flo.hlp"}) std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
+    const std::vector<help_case> cases = {
+        {"table rows", table_new, biostat::table_entry, 1, "int.hlp"},
+        {"table columns", table_two_by_two, biostat::table_entry, 2, "int.hlp"},
+        {"table counts", table_two_by_two, biostat::table_entry, 9, "int.hlp"},
+        {"proportion groups", proportion_one, biostat::proportion_entry, 1, "int.hlp"},
+        {"hypothetical proportion", proportion_one, biostat::proportion_entry, 2, "flo.hlp"},
+        {"proportion counts", proportion_one, biostat::proportion_entry, 6, "int.hlp"},
+        {"mean groups", mean_one, biostat::mean_entry, 1, "int.hlp"},
+        {"hypothetical mean", mean_one, biostat::mean_entry, 2, "flo.hlp"},
+        {"mean data points", mean_one, biostat::mean_entry, 4, "flo.hlp"},
+        {"regression data points", regression_new, biostat::regression_entry, 3, "flo.hlp"},
+    };
+    for (const help_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.prepare();
+        for (int k = 0; k < c.enters; ++k) memory_keys({key_enter});
+        memory_keys({key_f1, key_enter, key_esc});  // help, closed, leave
+        EXPECT_EQ(c.entry(), key_esc);
+        int shown = shot_with({std::string("Help from ") + c.file});
+        EXPECT_EQ(shown, c.enters + 1) << shot_text(shots.back());
+    }
+}
+
+}  // namespace
