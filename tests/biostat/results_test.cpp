@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,33 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         std::string out = file_bytes("PRINT.OUT");
         EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;
         EXPECT_NE(out.find(c.line), std::string::npos);
+    }
+}
+
+TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
+    struct help_case {
+        void (*prepare)();
+        int (*results)(int);
+        const char* file;
+    };
+    const std::vector<help_case> cases = {
+        {table_two_by_two, biostat::table_results, "tab.hlp"},
+        {[] { proportion_groups(2); }, biostat::proportion_results, "pro.hlp"},
+        {mean_one_group, biostat::mean_results, "mea.hlp"},
+        {regression_line, biostat::regression_results, "reg.hlp"},
+    };
+    for (const char* name : {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp"}) {
+        std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
+    }
+    for (const help_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        start();
+        c.prepare();
+        memory_keys({key_f1, key_enter, key_esc});
+        EXPECT_EQ(c.results(0), key_esc);
+        ASSERT_EQ(shots.size(), 3u);
+        EXPECT_EQ(shot_bytes(shots[1], 2, 0, 17), std::string("Help from ") + c.file) << shot_text(shots[1]);
+        EXPECT_EQ(shots[2], shots[0]);  // the report comes back as it was
     }
 }
 
