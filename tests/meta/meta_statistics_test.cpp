@@ -57,7 +57,7 @@ void expect_ratio(const meta::estimate& e, double log_value, double se, const ch
 }
 
 // P values come from the package's own chi-square function, good to about 1e-7 relative.
-void expect_p(double p, double reference_p) { EXPECT_NEAR(p, reference_p, 1e-6 * reference_p + 1e-9); }
+void expect_p(double p, double reference_p) { EXPECT_NEAR(p, reference_p, 1e-6 * reference_p); }
 
 TEST(MetaStatistics, AgreesWithReferenceValues) {
     for (const reference& c : cases) {
