@@ -107,6 +107,11 @@ bool mean_complete() {
         return false;
     }
     bool two = m.groups == 2;
+    // A hypothetical mean left empty would be tested as the missing value itself.
+    if (!two && ui::is_missing(m.hypothetical_mean)) {
+        incomplete_message();
+        return false;
+    }
     int count1 = 0, count2 = 0;
     for (int row = 0; row < ui::points_per_column; ++row) {
         bool first = present(0, row), second = two && present(1, row);

@@ -100,6 +100,11 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
         value_set(0, 2, ui::missing_real());
         value_set(0, 4, 9.0);
     };
+    auto no_hypothesis = [] {
+        two_groups("No", 0);
+        m.groups = 1;
+        m.hypothetical_mean = ui::missing_real();
+    };
     const std::vector<int> to_answer = {key_enter, key_enter, key_enter, key_enter, key_enter};
     const std::vector<check_case> cases = {
         {"three groups", fresh, {key_enter, '3', key_enter}, groups_message, "groups", key_esc},
@@ -110,6 +115,7 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
         {"group 2 empty", group2_empty, {key_f2}, incomplete, "title", key_esc},
         {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
         {"one group in rows 1, 2 and 5", one_group_spread, {key_f2}, {}, "", key_enter},
+        {"one group, hypothetical mean left empty", no_hypothesis, {key_f2}, incomplete, "title", key_esc},
     };
     check_cases(cases, mean_probes, entry_new);
 }
