@@ -7,34 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "tmux_session.h"
+#include "terminal_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class BiostatE2E : public ::testing::Test {
+class BiostatE2E : public e2e::terminal_test {
 protected:
-    e2e::tmux_session session;
-
-    void SetUp() override {
-        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it (scripts/deps.sh test)";
-        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
-    }
-
-    // Types a text field's value and leaves it with Enter.
-    void field(const char* text) {
-        if (text[0] != '\0') session.type(text);
-        session.key("Enter");
-    }
-
     void to_table_menu() {
         session.type("clear; ./launcher; echo launcher-status=$?");
         session.key("Enter");
@@ -76,7 +56,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
     session.type("n");
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
     ASSERT_TRUE(session.wait_for("Odds ratio", 14)) << session.screen();
-    std::string out = file_bytes(file("PRINT.OUT"));
+    std::string out = e2e::file_text(file("PRINT.OUT"));
     EXPECT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
     EXPECT_NE(out.find("\r\nFlu vaccine" + std::string(49, ' ') + "\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Yes       \xB3     10         20   \xB3     30\r\n"), std::string::npos) << out;
@@ -100,7 +80,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
     session.type("7");
     session.key("F2");
     ASSERT_TRUE(session.wait_for("Yes       │      7         20   │     27", 9)) << session.screen();
-    EXPECT_EQ(file_bytes(file("TAB0.DAT")).size(), 240u);
+    EXPECT_EQ(e2e::file_text(file("TAB0.DAT")).size(), 240u);
 
     // Delete: CONFIRM, Yes; catalogue entry and data file gone.
     session.key("Escape");
@@ -115,7 +95,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
     EXPECT_TRUE(session.wait_for("CONFIRM"));
     session.type("y");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
-    EXPECT_EQ(file_bytes(file("TAB.DAT")).size(), 0u);
+    EXPECT_EQ(e2e::file_text(file("TAB.DAT")).size(), 0u);
     EXPECT_FALSE(fs::exists(file("TAB0.DAT")));
 
     // Esc, Esc: the launcher's menu; Esc there ends it.

@@ -7,28 +7,12 @@
 #include <iterator>
 #include <string>
 
-#include "tmux_session.h"
+#include "terminal_test.h"
 
 namespace {
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class DecisionE2E : public ::testing::Test {
+class DecisionE2E : public e2e::terminal_test {
 protected:
-    e2e::tmux_session session;
-
-    void SetUp() override {
-        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it";
-        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
-    }
-
-    void field(const char* text) {
-        session.type(text);
-        session.key("Enter");
-    }
 };
 
 TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
@@ -73,7 +57,7 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     session.type("n");
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
     ASSERT_TRUE(session.wait_for("Test-treatment threshold: 0.375", 22)) << session.screen();
-    std::string printed = file_text(session.directory + "/PRINT.OUT");
+    std::string printed = e2e::file_text(session.directory + "/PRINT.OUT");
     EXPECT_EQ(printed.find("\r\n\r\nDecision Analysis\r\n\r\n"), 0u) << printed;
     EXPECT_NE(printed.find("Testing threshold: 0.054        Test-treatment threshold: 0.375"), std::string::npos);
 
@@ -81,7 +65,7 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS.DAT"), 63u);
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS0.DAT"), 127u);
-    EXPECT_EQ(file_text(session.directory + "/DCS.DAT").substr(0, 14), "Worked example");
+    EXPECT_EQ(e2e::file_text(session.directory + "/DCS.DAT").substr(0, 14), "Worked example");
 
     // Use: the list, the stored data on the entry screen, the title renamed, the report again.
     session.key("Down");
@@ -98,7 +82,7 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     ASSERT_TRUE(session.wait_for("Test-treatment threshold: 0.375", 22)) << session.screen();
     EXPECT_NE(session.row(3).find("Reopened title"), std::string::npos) << session.screen();
     // Typing overwrites the old title of the same length in place.
-    EXPECT_EQ(file_text(session.directory + "/DCS.DAT").substr(0, 61), "Reopened title" + std::string(46, ' ') + '\0');
+    EXPECT_EQ(e2e::file_text(session.directory + "/DCS.DAT").substr(0, 61), "Reopened title" + std::string(46, ' ') + '\0');
 
     // Delete: CONFIRM, Yes; the catalogue record and the data file are gone.
     session.key("Escape");

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "tmux_session.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -47,16 +47,8 @@ bool highlighted_at(e2e::tmux_session& s, int row, int column) {
     return false;
 }
 
-class LauncherE2E : public ::testing::Test {
+class LauncherE2E : public e2e::terminal_test {
 protected:
-    e2e::tmux_session session;
-
-    void SetUp() override {
-        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it (scripts/deps.sh test)";
-        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
-        ASSERT_EQ(session.query("#{pane_width}x#{pane_height}"), "80x25");
-    }
-
     void launch() {
         session.type("clear; ./launcher; echo launcher-status=$?");
         session.key("Enter");

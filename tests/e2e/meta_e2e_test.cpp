@@ -7,32 +7,15 @@
 #include <iterator>
 #include <string>
 
-#include "tmux_session.h"
+#include "terminal_test.h"
 
 namespace {
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class MetaE2E : public ::testing::Test {
+class MetaE2E : public e2e::terminal_test {
 protected:
-    e2e::tmux_session session;
-
     void SetUp() override {
-        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it";
-        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
-        session.type("clear; ./launcher; echo launcher-status=$?");
-        session.key("Enter");
-        ASSERT_TRUE(session.wait_for("Press any key to continue...", 23)) << session.screen();
-        session.type("q");
-        ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
-    }
-
-    void field(const char* text) {
-        session.type(text);
-        session.key("Enter");
+        terminal_test::SetUp();
+        if (!HasFatalFailure()) start_launcher();
     }
 
     bool exists(const char* name) { return std::filesystem::exists(session.directory + "/" + name); }
@@ -66,7 +49,7 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     session.type("n");
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
     ASSERT_TRUE(session.wait_for("<- fewer events", 22)) << session.screen();
-    std::string printed = file_text(session.directory + "/PRINT.OUT");
+    std::string printed = e2e::file_text(session.directory + "/PRINT.OUT");
     EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n"), 0u) << printed;
     EXPECT_NE(printed.find(" Odds ratio     Mantel-Haenszel   OR = "), std::string::npos) << printed;
     EXPECT_NE(printed.find(" M-H pooled "), std::string::npos) << printed;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -17,13 +17,8 @@ struct stored_patient {
     int treatment = 0;
 };
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::vector<stored_patient> trial_file_patients(const std::string& path) {
-    std::string bytes = file_text(path);
+    std::string bytes = e2e::file_text(path);
     std::vector<stored_patient> out;
     for (std::size_t at = 103; at + 70 <= bytes.size(); at += 70) {
         stored_patient p;
@@ -54,15 +49,8 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-class TrialsE2E : public ::testing::Test {
+class TrialsE2E : public e2e::terminal_test {
 protected:
-    e2e::tmux_session session;
-
-    void SetUp() override {
-        ASSERT_TRUE(e2e::tmux_present()) << "tmux is missing: the end-to-end tests need it (scripts/deps.sh test)";
-        ASSERT_TRUE(session.start()) << "no shell prompt in the tmux pane:\n" << session.screen();
-    }
-
     bool shows(const std::string& text, int row = -1) { return session.wait_for(text, row); }
 
     // The launcher with the clock started at start (it then runs on), on to the trials menu.
@@ -175,7 +163,7 @@ TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
     ASSERT_TRUE(shows("Do you wish to send these results to a printer?")) << session.screen();
     session.type("n");
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
-    std::string printed = file_text(session.directory + "/PRINT.OUT");
+    std::string printed = e2e::file_text(session.directory + "/PRINT.OUT");
     EXPECT_EQ(printed.substr(0, 22), "\r\n\r\nClinical Trial\r\n\r\n");
     for (const stored_patient& p : stored) EXPECT_NE(printed.find("\r\n" + p.time + "    "), std::string::npos) << printed;
     session.key("Escape");
@@ -189,7 +177,7 @@ TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
     ASSERT_TRUE(shows("Are you sure you want to delete this clinical trial?")) << session.screen();
     session.type("y");
     ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
-    EXPECT_EQ(file_text(session.directory + "/CLI.DAT"), "");
+    EXPECT_EQ(e2e::file_text(session.directory + "/CLI.DAT"), "");
     EXPECT_FALSE(std::ifstream(session.directory + "/CLI0.DAT").good());
     leave();
 }
