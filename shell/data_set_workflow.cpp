@@ -107,7 +107,8 @@ void data_set_delete(const data_set_kind& kind, catalogue_record& record) {
     if (catalogue_select(kind.catalogue_file, &record) < 0) return;
     const char* lines[] = {"Are you sure you want to delete these data?"};
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
-    catalogue_remove(kind.catalogue_file, &record);
+    // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
+    if (catalogue_remove(kind.catalogue_file, &record) != 0) return;
     char command[32];
     std::snprintf(command, sizeof command, "DEL %s%d.DAT", kind.data_prefix, record.number);
     platform::dos_command(command);

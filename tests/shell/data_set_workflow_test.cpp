@@ -17,6 +17,7 @@
 #include "platform/memory_console.h"
 #include "shell/catalogue.h"
 #include "shell/data_set_workflow.h"
+#include "shell/file_fault.h"
 #include "ui/box.h"
 
 namespace {
@@ -265,6 +266,18 @@ TEST_F(DataSetWorkflow, DeleteAnsweredNoChangesNothingAndYesRemovesBoth) {
     EXPECT_EQ(entries[0].number, 0);
     EXPECT_FALSE(fs::exists("FAK1.DAT"));
     EXPECT_TRUE(fs::exists("FAK0.DAT"));
+}
+
+TEST_F(DataSetWorkflow, DeleteWhoseCatalogueCannotBeRewrittenKeepsTheDataFile) {
+    catalogue_write(2);
+    std::ofstream("FAK1.DAT") << "one";
+    script = {key_down, key_enter, 'y'};
+    shell::file_fault_at(1);  // the catalogue's rewrite fails at its first step
+    shell::data_set_delete(kind, record);
+    shell::file_fault_at(0);
+    EXPECT_GE(screen_with("Unable to write on the disk"), 0);
+    EXPECT_EQ(catalogue().size(), 2u);
+    EXPECT_TRUE(fs::exists("FAK1.DAT"));
 }
 
 TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWritesNothing) {
