@@ -21,16 +21,6 @@ const char* const two_records_hex =
     "2020202020202020202000000042424242424242424242424242424242424242424242424242424242424242424242424242"
     "4242424242424242424242424242424242424242424242000100";
 
-// One record as the file holds it.
-std::string record_bytes(const char* title, int number) {
-    std::string bytes(title);
-    bytes.resize(60, ' ');
-    bytes += '\0';
-    bytes += static_cast<char>(number & 0xFF);
-    bytes += static_cast<char>((number >> 8) & 0xFF);
-    return bytes;
-}
-
 std::string catalogue_of(std::initializer_list<int> numbers) {
     std::string bytes;
     for (int n : numbers) bytes += record_bytes(("Data set " + std::to_string(n)).c_str(), n);

@@ -21,15 +21,6 @@ namespace {
 
 using namespace shell_test;
 
-std::string record_bytes(const char* title, int number) {
-    std::string bytes(title);
-    bytes.resize(60, ' ');
-    bytes += '\0';
-    bytes += static_cast<char>(number & 0xFF);
-    bytes += static_cast<char>((number >> 8) & 0xFF);
-    return bytes;
-}
-
 const std::string old_catalogue = record_bytes("Zero", 0) + record_bytes("One", 1);
 const std::string old_data = "old table data";
 const std::string old_print_out = "earlier run\r\n";

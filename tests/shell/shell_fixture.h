@@ -51,6 +51,16 @@ inline std::string directory_names() {
     return out;
 }
 
+// One catalogue record as the file holds it: the title padded to 60, a NUL, the number.
+inline std::string record_bytes(const char* title, int number) {
+    std::string bytes(title);
+    bytes.resize(60, ' ');
+    bytes += '\0';
+    bytes += static_cast<char>(number & 0xFF);
+    bytes += static_cast<char>((number >> 8) & 0xFF);
+    return bytes;
+}
+
 // A 60-character title, blanks after text, and the NUL.
 inline void set_title(char* title, const char* text) {
     std::memset(title, ' ', 60);

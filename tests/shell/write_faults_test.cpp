@@ -19,15 +19,6 @@ namespace {
 
 using namespace shell_test;
 
-std::string record_bytes(const char* title, int number) {
-    std::string bytes(title);
-    bytes.resize(60, ' ');
-    bytes += '\0';
-    bytes += static_cast<char>(number & 0xFF);
-    bytes += static_cast<char>((number >> 8) & 0xFF);
-    return bytes;
-}
-
 // Runs the operation with its 1st, 2nd, ... step failing until a run meets no fault; setup puts
 // the old files back before each run. Gives the number of runs that failed.
 int with_each_fault(const std::function<void()>& setup, const std::function<int()>& operation,
