@@ -62,32 +62,6 @@ void draw_grid(const studies_grid& g, bool highlighted) {
 
 ui::grid_view view_of(const studies_grid& g) { return ui::grid_view{g.top, g.bottom, g.left, g.left + inner, g.lines}; }
 
-void move_down(const studies_grid& g, int& R, int& s) {
-    if (ui::grid_view_down(view_of(g), R, s)) draw_line(g, s, R);
-}
-
-void move_up(const studies_grid& g, int& R, int& s) {
-    if (ui::grid_view_up(view_of(g), R, s)) draw_line(g, s, R);
-}
-
-// Moves to the next cell for the key; false when the key ends the edit.
-bool studies_move(const studies_grid& g, int key, int& R, int& s, int& c) {
-    bool last_row = R == g.rows - 1, last_col = c == columns - 1;
-    switch (key) {
-    case platform::key_down: if (last_row) return false; move_down(g, R, s); return true;
-    case platform::key_up: if (R == 0) return false; move_up(g, R, s); return true;
-    case platform::key_enter:
-        if (!last_col) { ++c; return true; }
-        if (last_row) return false;
-        c = 0;
-        move_down(g, R, s);
-        return true;
-    case platform::key_right: if (!last_col) ++c; return true;
-    case platform::key_left: if (c > 0) --c; return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 int study_cell_col(int left, int c) {
@@ -112,10 +86,12 @@ int grid_studies(meta_data& data, int top, int left, int bottom, const char* tit
     int R = 0, s = 1, c = 0;
     for (;;) {
         int key = cell(g, R, c, g.top + 1 + s, ui::mode_edit);
-        if (!studies_move(g, key, R, s, c)) {
+        int step = ui::grid_view_key(view_of(g), key, g.rows, columns, R, s, c);
+        if (step == ui::grid_key_ends) {
             ui::put_highlighted(g.top, g.title_col, g.title, false);
             return key;
         }
+        if (step == ui::grid_key_draw) draw_line(g, s, R);
     }
 }
 

@@ -14,8 +14,6 @@
 namespace ui {
 namespace {
 
-constexpr int last_data_row = points_per_column - 1;
-
 struct points_grid {
     grid_cells cells;
     int columns = 0, w = 0, top = 0, left = 0, bottom = 0;
@@ -49,40 +47,16 @@ void draw_points(const points_grid& g, char* const* headings, bool highlighted) 
 
 grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
 
-void move_down(const points_grid& g, int& R, int& s) {
-    if (grid_view_down(view_of(g), R, s)) draw_line(g, s, R);
-}
-
-void move_up(const points_grid& g, int& R, int& s) {
-    if (grid_view_up(view_of(g), R, s)) draw_line(g, s, R);
-}
-
-// Moves to the next cell for the key; false when the key ends the edit.
-bool points_move(const points_grid& g, int key, int& R, int& s, int& c) {
-    bool last_col = c == g.columns - 1;
-    switch (key) {
-    case platform::key_down: if (R == last_data_row) return false; move_down(g, R, s); return true;
-    case platform::key_up: if (R == 0) return false; move_up(g, R, s); return true;
-    case platform::key_enter:
-        if (!last_col) { ++c; return true; }
-        if (R == last_data_row) return false;
-        c = 0;
-        move_down(g, R, s);
-        return true;
-    case platform::key_right: if (!last_col) ++c; return true;
-    case platform::key_left: if (c > 0) --c; return true;
-    default: return false;
-    }
-}
-
 int edit_points(const points_grid& g) {
     int R = 0, s = 1, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
-        if (!points_move(g, key, R, s, c)) {
+        int step = grid_view_key(view_of(g), key, points_per_column, g.columns, R, s, c);
+        if (step == grid_key_ends) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
         }
+        if (step == grid_key_draw) draw_line(g, s, R);
     }
 }
 

@@ -15,4 +15,16 @@ struct grid_view {
 bool grid_view_down(const grid_view& v, int& R, int& s);
 bool grid_view_up(const grid_view& v, int& R, int& s);
 
+// What grid_view_key did with a key: ends gives the key back to the caller (Down on the last row,
+// Up on the first, Enter on the last cell, any key not named below); moved, the cell moved within
+// the view (or stayed); draw, the view scrolled and the caller draws row R on line s.
+inline constexpr int grid_key_ends = 0;
+inline constexpr int grid_key_moved = 1;
+inline constexpr int grid_key_draw = 2;
+
+// Moves from cell (R, c) on line s for the key, in a grid of rows data rows and columns columns:
+// Down and Up by a row, Enter to the next cell (the first of the next row after the last
+// column), Right and Left within the row.
+int grid_view_key(const grid_view& v, int key, int rows, int columns, int& R, int& s, int& c);
+
 }  // namespace ui
