@@ -6,7 +6,6 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
-#include "shell/date_time_text.h"
 #include "shell/report_stream.h"
 #include "ui/screen.h"
 

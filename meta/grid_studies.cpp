@@ -12,7 +12,6 @@
 #include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/grid_scroll.h"
-#include "ui/screen.h"
 
 namespace meta {
 namespace {

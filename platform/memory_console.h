@@ -1,7 +1,6 @@
 // The memory backend: no terminal, keys from a script. Screen tests type keys, run a screen and
 // then look at the cells at given rows and columns.
 #pragma once
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "platform/key_decoder.h"
-#include "platform/key_codes.h"
 #include "platform/terminal.h"
 #include "platform/terminal_state.h"
 

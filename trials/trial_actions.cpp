@@ -2,7 +2,6 @@
 // round trip they share.
 #include "trials/trial_actions.h"
 
-#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 

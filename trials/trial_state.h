@@ -1,7 +1,5 @@
 // The trial in hand: what the module holds while it runs, as the entry fields edit it.
 #pragma once
-#include <cstdint>
-
 #include "shell/catalogue.h"
 #include "trials/trial_file.h"
 

@@ -9,7 +9,6 @@
 #include "ui/grid.h"
 #include "ui/grid_cells.h"
 #include "ui/grid_scroll.h"
-#include "ui/screen.h"
 
 namespace ui {
 namespace {
