@@ -1,9 +1,8 @@
 // The data set in hand and the byte layout of its data file.
 #include "decision/decision_data.h"
 
-#include <cstring>
-
 #include "shell/byte_order.h"
+#include "shell/data_field.h"
 #include "ui/field.h"
 
 namespace decision {
@@ -14,11 +13,6 @@ double utilities[utility_count];
 double test_values[test_count];
 
 namespace {
-
-void blank_text(char* text, int width) {
-    std::memset(text, ' ', static_cast<std::size_t>(width));
-    text[width] = '\0';
-}
 
 // The eight numbers of the record in file order, from offset 63.
 double* record_numbers(decision_data& record, int k) {
@@ -33,10 +27,10 @@ constexpr int number_count = 8;
 }  // namespace
 
 void decision_data_clear() {
-    blank_text(title, shell::title_width);
-    blank_text(data.disease, name_width);
-    blank_text(data.test, name_width);
-    blank_text(data.treatment, name_width);
+    shell::title_blank(title);
+    shell::field_blank(data.disease, name_width);
+    shell::field_blank(data.test, name_width);
+    shell::field_blank(data.treatment, name_width);
     for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = ui::missing_real();
     arrays_from_record();
 }

@@ -5,14 +5,13 @@
 
 namespace shell {
 
-void name_blank(char* name) {
-    std::memset(name, ' ', name_size - 1);
-    name[name_size - 1] = '\0';
+void field_blank(char* field, int width) {
+    std::memset(field, ' ', static_cast<std::size_t>(width));
+    field[width] = '\0';
 }
 
-void title_blank(char* title) {
-    std::memset(title, ' ', title_size - 1);
-    title[title_size - 1] = '\0';
-}
+void name_blank(char* name) { field_blank(name, name_size - 1); }
+
+void title_blank(char* title) { field_blank(title, title_size - 1); }
 
 }  // namespace shell

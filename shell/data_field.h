@@ -1,5 +1,5 @@
-// What the four kinds of biostatistics data set share: name fields of 11 bytes, the limits,
-// and the results of reading a data file.
+// What the data sets share: blank fields, name fields of 11 bytes, the limits of the biostatistics
+// data sets, and the results of reading a data file.
 #pragma once
 
 namespace shell {
@@ -19,6 +19,8 @@ inline constexpr int table_limit = 5;    // rows, columns and groups of tables a
 inline constexpr int data_missing = -1;
 inline constexpr int data_not_written = -2;
 
+// Sets a field of width characters (width + 1 bytes) to blanks and a NUL.
+void field_blank(char* field, int width);
 // Sets a name field to 10 blanks and a NUL.
 void name_blank(char* name);
 // Sets a title to 60 blanks and a NUL.
