@@ -4,15 +4,12 @@
 #include "biostat/data_sets.h"
 #include "biostat/results_keys.h"
 #include "biostat/engine/mean_analysis.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "ui/field.h"
 
 namespace biostat {
 namespace {
 
 shell::mean_data& m = mean_set;
-int print_number = 0;
 
 struct mean_inputs {
     double x1[ui::points_per_column];
@@ -44,26 +41,18 @@ void analyse() {
                                          m.hypothetical_mean);
 }
 
-void report() {
+void report(const display_flags&) {
     engine::mean_report(m.title, m.group_names[0], m.group_names[1], in.results, in.one_group, in.paired,
                         in.count1, in.count2, m.hypothetical_mean);
 }
 
-void draw(const display_flags&) { report(); }
-
-void print(const display_flags&) {
-    char name[shell::print_file_name_size];
-    shell::print_results(shell::print_file_name(name, "MEA", print_number), [] { report(); });
-}
-
-const results_screen screen{"mea.hlp", draw, print, false, nullptr};
+const results_screen screen{"mea.hlp", "MEA", report, report, false, nullptr};
 
 }  // namespace
 
 int mean_results(int number) {
-    print_number = number;
     analyse();
-    return results_run(screen);
+    return results_run(screen, number);
 }
 
 }  // namespace biostat

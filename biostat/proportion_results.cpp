@@ -4,8 +4,6 @@
 #include "biostat/data_sets.h"
 #include "biostat/results_keys.h"
 #include "biostat/engine/table_report.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
@@ -13,7 +11,6 @@ namespace biostat {
 namespace {
 
 shell::proportion_data& p = proportion_set;
-int print_number = 0;
 
 constexpr const char* one_group_key_bar = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print";
 const char* const row_names[] = {"With event", "Without   "};
@@ -38,18 +35,12 @@ void draw(const display_flags& flags) {
     report(flags);
 }
 
-void print(const display_flags& flags) {
-    char name[shell::print_file_name_size];
-    shell::print_results(shell::print_file_name(name, "PRO", print_number), [&flags] { report(flags); });
-}
-
-const results_screen screen{"pro.hlp", draw, print, true, percentages};
+const results_screen screen{"pro.hlp", "PRO", draw, report, true, percentages};
 
 }  // namespace
 
 int proportion_results(int number) {
-    print_number = number;
-    return results_run(screen);
+    return results_run(screen, number);
 }
 
 }  // namespace biostat

@@ -4,15 +4,12 @@
 #include "biostat/data_sets.h"
 #include "biostat/results_keys.h"
 #include "biostat/engine/regression_analysis.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "ui/field.h"
 
 namespace biostat {
 namespace {
 
 shell::regression_data& g = regression_set;
-int print_number = 0;
 
 struct regression_inputs {
     double x[ui::points_per_column];
@@ -34,23 +31,15 @@ void analyse() {
     in.results = engine::regression_statistics(in.x, in.y, in.count);
 }
 
-void report() { engine::regression_report(g.title, g.x_name, g.y_name, in.count, in.results); }
+void report(const display_flags&) { engine::regression_report(g.title, g.x_name, g.y_name, in.count, in.results); }
 
-void draw(const display_flags&) { report(); }
-
-void print(const display_flags&) {
-    char name[shell::print_file_name_size];
-    shell::print_results(shell::print_file_name(name, "REG", print_number), [] { report(); });
-}
-
-const results_screen screen{"reg.hlp", draw, print, false, nullptr};
+const results_screen screen{"reg.hlp", "REG", report, report, false, nullptr};
 
 }  // namespace
 
 int regression_results(int number) {
-    print_number = number;
     analyse();
-    return results_run(screen);
+    return results_run(screen, number);
 }
 
 }  // namespace biostat

@@ -2,6 +2,8 @@
 #include "biostat/results_keys.h"
 
 #include "platform/key_codes.h"
+#include "shell/data_file_names.h"
+#include "shell/print_results.h"
 #include "ui/box.h"
 #include "ui/help.h"
 #include "ui/screen.h"
@@ -46,7 +48,7 @@ const char* percent_key_bar(const display_flags& flags) {
     return key_bar_counts;
 }
 
-int results_run(const results_screen& screen) {
+int results_run(const results_screen& screen, int number) {
     display_flags flags;
     for (;;) {
         screen.draw(flags);
@@ -58,7 +60,9 @@ int results_run(const results_screen& screen) {
             if (key == platform::key_f1) {
                 ui::help_show(screen.help_file);
             } else if (key == platform::key_f4) {
-                screen.print(flags);
+                char name[shell::print_file_name_size];
+                shell::print_results(shell::print_file_name(name, screen.prefix, number),
+                                     [&screen, &flags] { screen.report(flags); });
                 redraw = screen.redraw_after_print;
             } else if (percent_key(screen, key)) {
                 flags = switched(flags, key);

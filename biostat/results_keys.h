@@ -13,8 +13,9 @@ struct display_flags {
 
 struct results_screen {
     const char* help_file;
-    void (*draw)(const display_flags& flags);  // key bar and report on the screen
-    void (*print)(const display_flags& flags);  // the same report through the F4 dialog
+    const char* prefix;                          // of the print files "<prefix><n>.PRT"
+    void (*draw)(const display_flags& flags);    // key bar and report on the screen
+    void (*report)(const display_flags& flags);  // the report alone, as F4 prints it
     bool redraw_after_print;
     bool (*percentages)();                      // whether F5 to F7 act now (nullptr: never)
 };
@@ -24,7 +25,8 @@ inline constexpr int hint_after_keys = 5;
 // The key bar of a table report for the flags, with the keys that switch them.
 const char* percent_key_bar(const display_flags& flags);
 
-// Draws the screen with every flag off and reads keys: 27 for Esc, 13 for F2.
-int results_run(const results_screen& screen);
+// Draws the screen with every flag off and reads keys: 27 for Esc, 13 for F2. F4 prints the
+// report through the print file of data set number.
+int results_run(const results_screen& screen, int number);
 
 }  // namespace biostat

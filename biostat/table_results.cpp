@@ -3,8 +3,6 @@
 #include "biostat/data_sets.h"
 #include "biostat/results_keys.h"
 #include "biostat/engine/table_report.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
@@ -12,7 +10,6 @@ namespace biostat {
 namespace {
 
 shell::table_data& t = table_set;
-int print_number = 0;
 
 void report(const display_flags& flags) {
     engine::count_matrix counts = {};
@@ -35,20 +32,14 @@ void draw(const display_flags& flags) {
     report(flags);
 }
 
-void print(const display_flags& flags) {
-    char name[shell::print_file_name_size];
-    shell::print_results(shell::print_file_name(name, "TAB", print_number), [&flags] { report(flags); });
-}
-
 bool percentages() { return true; }
 
-const results_screen screen{"tab.hlp", draw, print, true, percentages};
+const results_screen screen{"tab.hlp", "TAB", draw, report, true, percentages};
 
 }  // namespace
 
 int table_results(int number) {
-    print_number = number;
-    return results_run(screen);
+    return results_run(screen, number);
 }
 
 }  // namespace biostat
