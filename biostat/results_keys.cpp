@@ -4,7 +4,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"
 #include "shell/print_results.h"
-#include "ui/box.h"
+#include "shell/results_hint.h"
 #include "ui/help.h"
 #include "ui/screen.h"
 
@@ -19,11 +19,6 @@ constexpr const char* key_bar_column =
     "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Count  <F7>=Tot %";
 constexpr const char* key_bar_total =
     "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Count";
-
-void hint() {
-    const char* lines[] = {"Press <Esc> to return to menu, or", "a function key (see top of screen)"};
-    ui::message_box("HINT", 2, lines);
-}
 
 // F5, F6 and F7 switch their own flag and turn the other two off.
 display_flags switched(const display_flags& flags, int key) {
@@ -67,8 +62,8 @@ int results_run(const results_screen& screen, int number) {
             } else if (percent_key(screen, key)) {
                 flags = switched(flags, key);
                 redraw = true;
-            } else if (keys >= hint_after_keys) {
-                hint();
+            } else if (keys >= shell::hint_after_keys) {
+                shell::results_hint();
             }
         }
     }

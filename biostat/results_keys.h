@@ -20,8 +20,6 @@ struct results_screen {
     bool (*percentages)();                      // whether F5 to F7 act now (nullptr: never)
 };
 
-inline constexpr int hint_after_keys = 5;
-
 // The key bar of a table report for the flags, with the keys that switch them.
 const char* percent_key_bar(const display_flags& flags);
 

@@ -8,15 +8,13 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"
 #include "shell/print_results.h"
-#include "ui/box.h"
+#include "shell/results_hint.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
 namespace decision {
 namespace {
-
-constexpr int unusable_keys_before_hint = 5;
 
 struct results_screen {
     const char* key_hints;
@@ -32,11 +30,6 @@ const results_screen screens[] = {
 void screen_draw(const results_screen& screen) {
     ui::key_bar(screen.key_hints, screen_title);
     screen.draw();
-}
-
-void hint_box() {
-    const char* lines[] = {"Press <Esc> to return to menu, or", "a function key (see top of screen)"};
-    ui::message_box("HINT", 2, lines);
 }
 
 void report_print(const shell::catalogue_record& record) {
@@ -66,8 +59,8 @@ int decision_results(const shell::catalogue_record& record) {
             shown = 1 - shown;
             screen_draw(screens[shown]);
             keys_read = 0;
-        } else if (keys_read >= unusable_keys_before_hint) {
-            hint_box();
+        } else if (keys_read >= shell::hint_after_keys) {
+            shell::results_hint();
         }
     }
 }

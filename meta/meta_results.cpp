@@ -6,7 +6,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"
 #include "shell/print_results.h"
-#include "ui/box.h"
+#include "shell/results_hint.h"
 #include "ui/help.h"
 #include "ui/screen.h"
 
@@ -29,8 +29,6 @@ const screen_entry screens[] = {
     {meta_forest, pooled_screen, studies_screen, -1},
 };
 
-constexpr int hint_after = 5;
-
 meta_result result_now() {
     const meta_data& d = meta_current();
     study_counts counts[study_limit];
@@ -48,11 +46,6 @@ int switch_target(int screen, int key) {
     if (key == platform::key_f6) return screens[screen].on_f6;
     if (key == platform::key_f7) return screens[screen].on_f7;
     return -1;
-}
-
-void hint() {
-    const char* lines[2] = {"Press <Esc> to return to menu, or", "a function key (see top of screen)"};
-    ui::message_box("HINT", 2, lines);
 }
 
 }  // namespace
@@ -84,8 +77,8 @@ int meta_results(const shell::catalogue_record& record) {
             } else if (target >= 0) {
                 screen = target;
                 redraw = true;
-            } else if (keys_read >= hint_after) {
-                hint();
+            } else if (keys_read >= shell::hint_after_keys) {
+                shell::results_hint();
             }
         }
     }

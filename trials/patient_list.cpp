@@ -8,6 +8,7 @@
 #include "shell/date_time_text.h"
 #include "shell/print_results.h"
 #include "shell/report_stream.h"
+#include "shell/results_hint.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
 #include "ui/key_bar.h"
@@ -15,8 +16,6 @@
 
 namespace trials {
 namespace {
-
-constexpr int unusable_keys_before_hint = 5;
 
 struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -85,7 +84,7 @@ list_action list_key(int p, int shown) {
         if (key == platform::key_f4) return list_print;
         if (key == platform::key_f5 && p > 0) return list_previous;
         if ((key == platform::key_enter || key == platform::key_f6) && shown == page_more) return list_next;
-        if (keys >= unusable_keys_before_hint) hint_box();
+        if (keys >= shell::hint_after_keys) hint_box();
     }
 }
 
