@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "shell/data_file_io.h"
 #include "shell/date_time_text.h"
 #include "trials/generator.h"
 #include "trials/trial_state.h"
@@ -46,11 +47,6 @@ void treatment_box(int treatment) {
     ui::message_box("PLEASE NOTE", 3, lines);
 }
 
-void disk_full_box() {
-    const char* lines[1] = {"Unable to write on the disk"};
-    ui::message_box("", 1, lines);
-}
-
 }  // namespace
 
 bool patient_identified() {
@@ -83,7 +79,7 @@ int patient_randomize() {
     shell::date_time_now(patient.randomization_time);
     // Announced only once on disk: a patient told a treatment that was never recorded would be lost.
     if (patient_record_append(trial.record.number, patient) != 0) {
-        disk_full_box();
+        shell::unable_to_write();
         return -2;
     }
     treatment_box(patient.treatment);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/key_codes.h"
+#include "shell/data_file_io.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
@@ -15,11 +16,6 @@
 
 namespace trials {
 namespace {
-
-void disk_full_box() {
-    const char* lines[1] = {"Unable to write on the disk"};
-    ui::message_box("", 1, lines);
-}
 
 void incomplete_box() {
     const char* lines[3] = {"The information supplied so far is incomplete.",
@@ -47,7 +43,7 @@ int trial_save() {
         return -1;
     }
     if (trial_header_write(trial.record.number, trial.header) == 0) return 0;
-    disk_full_box();
+    shell::unable_to_write();
     // Taken back without a second message; an entry that stays keeps its file.
     if (added && shell::catalogue_withdraw(trial_catalogue, &trial.record) == 0) {
         char name[16];
