@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ui/box.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -35,16 +35,7 @@ name_pointers pointers_of(char (*names)[11], int n) {
     return p;
 }
 
-void error_box(const char* line1, const char* line2, const char* line3) {
-    const char* lines[] = {line1, line2, line3};
-    ui::message_box("ERROR", line3 == nullptr ? 2 : 3, lines);
-}
-
-void incomplete_message() {
-    error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
-}
-
-void negative_message() { error_box("Counts cannot be negative.", "   The analysis cannot be performed."); }
+void negative_message() { shell::error_box("Counts cannot be negative.", "   The analysis cannot be performed."); }
 
 int counts_check(const std::int32_t* cells, int columns, int rows) {
     bool negative = false;
@@ -52,7 +43,7 @@ int counts_check(const std::int32_t* cells, int columns, int rows) {
         for (int r = 0; r < rows; ++r) {
             std::int32_t n = cells[ui::counts_per_column * c + r];
             if (ui::is_missing(n)) {
-                incomplete_message();
+                shell::incomplete_message();
                 return -1;
             }
             if (n < 0) negative = true;

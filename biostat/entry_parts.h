@@ -27,11 +27,7 @@ struct name_pointers {
 };
 name_pointers pointers_of(char (*names)[11], int n);
 
-// An "ERROR" box with one to three lines.
-void error_box(const char* line1, const char* line2, const char* line3 = nullptr);
-
-void incomplete_message();  // the data are incomplete, the analysis cannot be performed
-void negative_message();    // a count below zero
+void negative_message();  // a count below zero
 
 // Counts of a grid_counts array over columns x rows: 0 all present and not negative; else the
 // message has been shown and the result is negative.

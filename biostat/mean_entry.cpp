@@ -5,6 +5,7 @@
 #include "biostat/entry_parts.h"
 #include "biostat/entry_walk.h"
 #include "platform/key_codes.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
@@ -51,7 +52,7 @@ int edit_groups(int) {
     std::int32_t before = m.groups;
     int key;
     while ((key = groups_field(ui::mode_edit)) != platform::key_esc && !groups_valid(m.groups)) {
-        error_box("There must be one or two groups.", "      Retry: enter 1 or 2.");
+        shell::error_box("There must be one or two groups.", "      Retry: enter 1 or 2.");
     }
     if (key != platform::key_esc && groups_valid(before) && before != m.groups) {
         group_names(0, ui::mode_display);
@@ -82,7 +83,7 @@ int edit_group_names(int line) {
     for (;;) {
         int key = group_names(line, ui::mode_edit);
         if (key == platform::key_esc || m.groups != 2 || paired_answer_read()) return key;
-        error_box("Please enter 'Yes' if the data", "are paired, and 'No' otherwise.");
+        shell::error_box("Please enter 'Yes' if the data", "are paired, and 'No' otherwise.");
         line = paired_line;
     }
 }
@@ -103,20 +104,20 @@ bool present(int group, int row) { return !ui::is_missing(m.values[ui::points_pe
 
 bool mean_complete() {
     if (!groups_valid(m.groups)) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     bool two = m.groups == 2;
     // A hypothetical mean left empty would be tested as the missing value itself.
     if (!two && ui::is_missing(m.hypothetical_mean)) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     int count1 = 0, count2 = 0;
     for (int row = 0; row < ui::points_per_column; ++row) {
         bool first = present(0, row), second = two && present(1, row);
         if (two && m.paired == 1 && first != second) {
-            error_box("The data entered so far are incomplete:", " some pairs have only one observation.",
+            shell::error_box("The data entered so far are incomplete:", " some pairs have only one observation.",
                       "  A paired t-test cannot be computed.");
             return false;
         }
@@ -126,7 +127,7 @@ bool mean_complete() {
     m.count1 = static_cast<std::int16_t>(count1);
     m.count2 = static_cast<std::int16_t>(count2);
     if (count1 < 1 || (two && count2 < 1)) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "biostat/entry_parts.h"
 #include "biostat/entry_walk.h"
 #include "platform/key_codes.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
@@ -58,7 +59,7 @@ int edit_groups(int) {
     std::int32_t before = p.groups;
     int key;
     while ((key = groups_field(ui::mode_edit)) != platform::key_esc && !groups_valid(p.groups)) {
-        error_box("The number of groups must be", "   between 1 and 5. Retry.");
+        shell::error_box("The number of groups must be", "   between 1 and 5. Retry.");
     }
     if (key != platform::key_esc && groups_valid(before) && before != p.groups) {
         group_names(0, ui::mode_display);
@@ -76,7 +77,7 @@ int edit_hypothesis(int) {
     int key;
     while ((key = hypothesis_field(ui::mode_edit)) != platform::key_esc &&
            !proportion_valid(p.hypothetical_proportion)) {
-        error_box("The hypothetical proportion must be", "   between 0.0 and 1.0. Retry.");
+        shell::error_box("The hypothetical proportion must be", "   between 0.0 and 1.0. Retry.");
     }
     return key;
 }
@@ -99,7 +100,7 @@ const entry_element elements[] = {
 
 bool proportion_complete() {
     if (!groups_valid(p.groups)) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     return counts_check(p.counts, p.groups, 2) == 0;

@@ -5,6 +5,7 @@
 #include "biostat/data_sets.h"
 #include "biostat/entry_parts.h"
 #include "biostat/entry_walk.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
@@ -47,14 +48,14 @@ bool regression_complete() {
         bool x = !ui::is_missing(g.points[row]);
         bool y = !ui::is_missing(g.points[ui::points_per_column + row]);
         if (x != y) {
-            error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
+            shell::error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
                       "Linear regression cannot be performed.");
             return false;
         }
         count += x;
     }
     if (count == 0) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     g.count = static_cast<std::int16_t>(count);

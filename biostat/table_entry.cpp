@@ -4,6 +4,7 @@
 #include "biostat/entry_parts.h"
 #include "biostat/entry_walk.h"
 #include "platform/key_codes.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
@@ -69,7 +70,7 @@ int size_edit(int (*field)(int), std::int32_t& size, const char* line1, const ch
               int (*names)(int, int)) {
     std::int32_t before = size;
     int key;
-    while ((key = field(ui::mode_edit)) != platform::key_esc && !size_valid(size)) error_box(line1, line2);
+    while ((key = field(ui::mode_edit)) != platform::key_esc && !size_valid(size)) shell::error_box(line1, line2);
     if (key != platform::key_esc && size_valid(before) && before != size) {
         names(0, ui::mode_display);
         counts_grid(ui::mode_display);
@@ -106,7 +107,7 @@ const entry_element elements[] = {
 
 bool table_complete() {
     if (!table_sized()) {
-        incomplete_message();
+        shell::incomplete_message();
         return false;
     }
     return counts_check(t.counts, t.columns, t.rows) == 0;

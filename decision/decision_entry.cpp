@@ -3,7 +3,7 @@
 
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
-#include "ui/box.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
@@ -47,11 +47,6 @@ int utilities_group(int mode) {
     return ui::grid_reals(utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help, mode);
 }
 
-void error_box(const char* first, const char* second) {
-    const char* lines[] = {first, second};
-    ui::message_box("ERROR", 2, lines);
-}
-
 bool is_probability(double value) { return value >= 0 && value <= 1; }  // the missing value is below 0
 bool is_very_small(double value) { return value > 0 && value < very_small; }
 
@@ -60,7 +55,7 @@ bool small_values_to_zero(double* values, int n, int (*group)(int)) {
     bool set = false;
     for (int k = 0; k < n; ++k) {
         if (!is_very_small(values[k])) continue;
-        error_box("One of the numbers entered", "is very small, and set to 0.");
+        shell::error_box("One of the numbers entered", "is very small, and set to 0.");
         values[k] = 0;
         group(ui::mode_display);
         set = true;
@@ -72,11 +67,11 @@ bool no_check() { return true; }
 
 bool pretest_check() {
     if (!is_probability(data.pretest)) {
-        error_box("A probability is a number", "     between 0 and 1");
+        shell::error_box("A probability is a number", "     between 0 and 1");
         return false;
     }
     if (is_very_small(data.pretest)) {
-        error_box("The probability being very", "small, it will be set to 0.");
+        shell::error_box("The probability being very", "small, it will be set to 0.");
         data.pretest = 0;
         pretest_group(ui::mode_display);
         return false;
@@ -86,7 +81,7 @@ bool pretest_check() {
 
 bool test_check() {
     if (!is_probability(test_values[0]) || !is_probability(test_values[1])) {
-        error_box("Sensitivity and specificity must be", "         between 0 and 1");
+        shell::error_box("Sensitivity and specificity must be", "         between 0 and 1");
         return false;
     }
     return !small_values_to_zero(test_values, test_count, test_group);
@@ -111,7 +106,7 @@ bool decision_data_complete() {
     bool complete = !ui::is_missing(data.pretest);
     for (double u : utilities) complete = complete && !ui::is_missing(u);
     for (double t : test_values) complete = complete && !ui::is_missing(t);
-    if (!complete) error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
+    if (!complete) shell::incomplete_message();
     return complete;
 }
 

@@ -5,7 +5,7 @@
 
 #include "meta/grid_studies.h"
 #include "platform/key_codes.h"
-#include "ui/box.h"
+#include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
@@ -42,11 +42,6 @@ int studies_table(meta_data& d, int mode) {
     return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
 }
 
-void error_box(const char* first, const char* second) {
-    const char* lines[2] = {first, second};
-    ui::message_box("ERROR", 2, lines);
-}
-
 bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= study_limit; }
 
 // The number of studies, edited until it is valid or the user leaves with Esc.
@@ -56,7 +51,7 @@ int edit_studies(meta_data& d) {
         int key = studies_field(d, ui::mode_edit);
         if (key == platform::key_esc) return key;
         if (!studies_valid(d.studies)) {
-            error_box("The number of studies must be", "   between 1 and 15. Retry.");
+            shell::error_box("The number of studies must be", "   between 1 and 15. Retry.");
             continue;
         }
         if (studies_valid(before) && before != d.studies) studies_table(d, ui::mode_display);
@@ -87,7 +82,7 @@ meta_data& meta_current() { return current; }
 
 bool meta_data_complete(const meta_data& d) {
     if (!counts_present(d)) {
-        error_box("The data entered so far are incomplete.", "   The analysis cannot be performed.");
+        shell::incomplete_message();
         return false;
     }
     char line[64];
@@ -95,13 +90,13 @@ bool meta_data_complete(const meta_data& d) {
         const std::int32_t* c = d.counts[i];
         if (c[patients_treated] <= 0 || c[patients_control] <= 0) {
             std::snprintf(line, sizeof line, "Study %d: a group has no patients.", i + 1);
-            error_box(line, "   The analysis cannot be performed.");
+            shell::error_box(line, "   The analysis cannot be performed.");
             return false;
         }
         if (c[events_treated] < 0 || c[events_treated] > c[patients_treated] || c[events_control] < 0 ||
             c[events_control] > c[patients_control]) {
             std::snprintf(line, sizeof line, "Study %d: the number of events must lie", i + 1);
-            error_box(line, "between 0 and the number of patients.");
+            shell::error_box(line, "between 0 and the number of patients.");
             return false;
         }
     }
