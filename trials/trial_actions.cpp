@@ -7,6 +7,7 @@
 
 #include "platform/key_codes.h"
 #include "shell/data_file_io.h"
+#include "shell/entry_messages.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
@@ -25,8 +26,7 @@ void incomplete_box() {
 }
 
 void treatments_lost_box() {
-    const char* lines[2] = {"The treatments of this trial are", "no longer on disk: enter them again."};
-    ui::message_box("ERROR", 2, lines);
+    shell::error_box("The treatments of this trial are", "no longer on disk: enter them again.");
 }
 
 // The title into the catalogue (a new trial gets its number there), then the header into the

@@ -2,6 +2,7 @@
 #include "trials/trial_definition.h"
 
 #include "platform/key_codes.h"
+#include "shell/entry_messages.h"
 #include "trials/patient_identification.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -38,10 +39,7 @@ int names_form(int start_line, int mode) {
                           treatment_labels, start_line, 0, mode);
 }
 
-void count_error() {
-    const char* lines[2] = {"The number of treatments must", "  be between 1 and 9. Retry."};
-    ui::message_box("ERROR", 2, lines);
-}
+void count_error() { shell::error_box("The number of treatments must", "  be between 1 and 9. Retry."); }
 
 // Fewer treatments than before only when the user says so; No puts the old number back.
 bool reduction_refused(int old_count) {
