@@ -17,8 +17,6 @@
 namespace shell {
 namespace {
 
-bool step_ok(bool ok) { return !file_fault_step() && ok; }
-
 void too_many_message() {
     const char* lines[] = {"There are too many data sets for", " this option. Please delete one",
                            "   before creating a new one."};
@@ -55,7 +53,7 @@ bool open_for_add(const char* file_name, add_file& file) {
         file.fd = ::open(file_name, O_RDWR | O_CREAT | O_EXCL, 0666);
         file.created = file.fd >= 0;
     }
-    return step_ok(file.fd >= 0);
+    return file_step_ok(file.fd >= 0);
 }
 
 // Reads the whole records at the start of the open file into the table.
@@ -107,9 +105,9 @@ void restore_end(int fd, const file_end& end) {
 bool write_record(add_file& file, const file_end& end, const catalogue_record& record) {
     unsigned char bytes[catalogue_record_size];
     catalogue_record_encode(record, bytes);
-    bool ok = step_ok(::pwrite(file.fd, bytes, sizeof bytes, end.at) == catalogue_record_size) &&
-              step_ok(::fsync(file.fd) == 0) &&
-              step_ok(true);  // the close step: an injected fault is met before the file is closed
+    bool ok = file_step_ok(::pwrite(file.fd, bytes, sizeof bytes, end.at) == catalogue_record_size) &&
+              file_step_ok(::fsync(file.fd) == 0) &&
+              file_step_ok(true);  // the close step: an injected fault is met before the file is closed
     if (!ok && !file.created) restore_end(file.fd, end);
     bool closed = file.close_checked();
     if (ok && !closed && !file.created) {

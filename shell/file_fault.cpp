@@ -1,5 +1,7 @@
-// The fault injection counter of the write paths.
+// The fault injection counter of the write paths, and the step that meets it.
 #include "shell/file_fault.h"
+
+#include <cerrno>
 
 namespace shell {
 namespace {
@@ -17,6 +19,14 @@ void file_fault_at(int n) {
 bool file_fault_step() {
     ++steps;
     return fail_at > 0 && steps == fail_at;
+}
+
+bool file_step_ok(bool ok) {
+    if (file_fault_step()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return ok;
 }
 
 int file_fault_steps() { return steps; }

@@ -12,6 +12,11 @@ void file_fault_at(int n);
 // Counts one step of a write path; true when it must fail.
 bool file_fault_step();
 
+// One step of a write path: false (errno ENOSPC) when the injected fault falls on it, else the
+// step's own result ok. A write or sync that is made to fail has been done all the same, the
+// worst a failing disk can do.
+bool file_step_ok(bool ok);
+
 // Steps counted since the last file_fault_at.
 int file_fault_steps();
 

@@ -13,16 +13,6 @@
 namespace shell {
 namespace {
 
-// One step of a write path: the injected fault, or the step's own result. A write or sync that
-// is made to fail has been done all the same, the worst a failing disk can do.
-bool step_ok(bool ok) {
-    if (file_fault_step()) {
-        errno = ENOSPC;
-        return false;
-    }
-    return ok;
-}
-
 bool copy_name(char* out, const char* name) {
     if (name == nullptr || name[0] == '\0' || std::strlen(name) > file_name_limit) return false;
     std::strcpy(out, name);
@@ -64,7 +54,7 @@ bool rewrite_open(file_rewrite& w, const char* name) {
     struct stat old {};
     mode_t mode = ::stat(name, &old) == 0 ? (old.st_mode & 07777) : 0666;
     int fd = ::open(w.temp_name, O_WRONLY | O_CREAT | O_EXCL, mode);
-    if (!step_ok(fd >= 0)) {
+    if (!file_step_ok(fd >= 0)) {
         if (fd >= 0) ::close(fd);
         if (fd >= 0) ::unlink(w.temp_name);
         w.temp_name[0] = '\0';
@@ -81,16 +71,17 @@ bool rewrite_open(file_rewrite& w, const char* name) {
 
 void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size) {
     if (w.file == nullptr || w.failed || size == 0) return;
-    if (!step_ok(std::fwrite(bytes, 1, size, w.file) == size)) w.failed = true;
+    if (!file_step_ok(std::fwrite(bytes, 1, size, w.file) == size)) w.failed = true;
 }
 
 bool rewrite_commit(file_rewrite& w) {
     if (w.file == nullptr) return false;
-    bool ok = !w.failed && step_ok(std::fflush(w.file) == 0) && step_ok(::fsync(::fileno(w.file)) == 0);
-    bool closed = step_ok(true);  // the close step: an injected fault still closes the file
+    bool ok = !w.failed && file_step_ok(std::fflush(w.file) == 0) && file_step_ok(::fsync(::fileno(w.file)) == 0);
+    bool closed = file_step_ok(true);  // the close step: an injected fault still closes the file
     closed = (std::fclose(w.file) == 0) && closed;
     w.file = nullptr;
-    ok = ok && closed && step_ok(true) && std::rename(w.temp_name, w.name) == 0;  // a failing rename renames nothing
+    // A failing rename renames nothing.
+    ok = ok && closed && file_step_ok(true) && std::rename(w.temp_name, w.name) == 0;
     if (!ok) {
         rewrite_drop(w);
         return false;
@@ -151,7 +142,7 @@ bool append_open(file_append& a, const char* name) {
         a.created = fd >= 0;
     }
     struct stat st {};
-    if (!step_ok(fd >= 0 && ::fstat(fd, &st) == 0)) {
+    if (!file_step_ok(fd >= 0 && ::fstat(fd, &st) == 0)) {
         if (fd >= 0) ::close(fd);
         if (a.created) ::unlink(name);
         return false;
@@ -169,7 +160,8 @@ bool append_open(file_append& a, const char* name) {
 bool append_commit(file_append& a) {
     if (a.file == nullptr) return false;
     int fd = ::fileno(a.file);
-    bool ok = !a.failed && step_ok(std::fflush(a.file) == 0) && step_ok(::fsync(fd) == 0) && step_ok(true);
+    bool ok = !a.failed && file_step_ok(std::fflush(a.file) == 0) && file_step_ok(::fsync(fd) == 0) &&
+              file_step_ok(true);
     if (!ok) {
         // Whatever is still buffered goes nowhere: the file is cut back before it is closed.
         if (a.created) ::unlink(a.name);
