@@ -103,7 +103,7 @@ key_decoded decode_ss3(const unsigned char* bytes, int count) {
     for (int i = 2; i < count; ++i) {
         unsigned char b = bytes[i];
         if ((b >= '0' && b <= '9') || b == ';') continue;
-        if (b >= 0x40 && b <= 0x7E) return give(find_key(ss3_finals, b), i + 1);
+        if (is_final(b)) return give(find_key(ss3_finals, b), i + 1);
         return give(key_none, i);
     }
     return need_more();
