@@ -13,7 +13,7 @@ namespace {
 
 constexpr int text_limit = 81;
 
-std::uint16_t hi_lo(int hi, int lo) { return static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)); }
+using platform::register_word;
 
 std::uint8_t mono_rule(int foreground, int background) {
     if (background == 0) {
@@ -91,14 +91,15 @@ void window_scroll(scroll_direction direction, int lines, int left, int top, int
                    std::uint8_t attribute) {
     int function = direction == scroll_direction::up ? 0x06 : 0x07;
     std::uint8_t mapped = attribute_written(attribute);
-    platform::registers regs{hi_lo(function, lines), hi_lo(mapped, 0), hi_lo(top, left), hi_lo(bottom, right)};
+    platform::registers regs{register_word(function, lines), register_word(mapped, 0), register_word(top, left),
+                             register_word(bottom, right)};
     platform::video_service(regs);
 }
 
 void screen_clear() { window_scroll(scroll_direction::up, 0, 0, 0, 79, 24, attr_normal); }
 
 void cursor_place(int column, int row) {
-    platform::registers regs{0x0200, 0x0000, 0, hi_lo(row, column)};
+    platform::registers regs{0x0200, 0x0000, 0, register_word(row, column)};
     platform::video_service(regs);
 }
 

@@ -76,7 +76,6 @@ void teletype(std::uint8_t ch) {
 
 std::uint8_t high(std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); }
 std::uint8_t low(std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::uint16_t word(int hi, int lo) { return static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)); }
 
 }  // namespace
 
@@ -87,15 +86,15 @@ void video_service(registers& r) {
         row_now = clamp(high(r.dx), 0, screen_rows - 1);
         col_now = clamp(low(r.dx), 0, screen_cols - 1);
         break;
-    case 0x03: r.dx = word(row_now, col_now); r.cx = shape; break;
+    case 0x03: r.dx = register_word(row_now, col_now); r.cx = shape; break;
     case 0x06:
     case 0x07:
         scroll(high(r.ax) == 0x06, low(r.ax), high(r.cx), low(r.cx), high(r.dx), low(r.dx), high(r.bx));
         break;
-    case 0x08: r.ax = word(cell(row_now, col_now)[1], cell(row_now, col_now)[0]); break;
+    case 0x08: r.ax = register_word(cell(row_now, col_now)[1], cell(row_now, col_now)[0]); break;
     case 0x09: write_repeated(low(r.ax), low(r.bx), r.cx); break;
     case 0x0E: teletype(low(r.ax)); break;
-    case 0x0F: r.ax = word(screen_cols, 3); r.bx = static_cast<std::uint16_t>(r.bx & 0x00FF); break;
+    case 0x0F: r.ax = register_word(screen_cols, 3); r.bx = static_cast<std::uint16_t>(r.bx & 0x00FF); break;
     case 0x12:
         if (low(r.bx) == 0x10) {
             r.bx = 0x0003;  // colour, 256K

@@ -14,6 +14,11 @@ struct registers {
     std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
 };
 
+// A register from its high and low bytes (AH and AL, say).
+inline std::uint16_t register_word(int hi, int lo) {
+    return static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF));
+}
+
 // Video service calls, selected by AH:
 //   0x01 cursor shape (CX; bit 5 of CH set hides the cursor)
 //   0x02 set cursor (DH row, DL column)      0x03 get cursor (gives DH, DL and CX)

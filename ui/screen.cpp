@@ -16,14 +16,15 @@ struct saved_area {
 
 saved_area saved;
 
-std::uint16_t hi_lo(int hi, int lo) { return static_cast<std::uint16_t>(((hi & 0xFF) << 8) | (lo & 0xFF)); }
+using platform::register_word;
 
 void write_cells(int ch, std::uint16_t attr, int count) {
-    display_service(hi_lo(0x09, ch), attr & 0xFF, static_cast<std::uint16_t>(count), 0);
+    display_service(register_word(0x09, ch), attr & 0xFF, static_cast<std::uint16_t>(count), 0);
 }
 
 void scroll_one(int function, int top, int bottom, int left, int right) {
-    display_service(hi_lo(function, 1), hi_lo(attr_plain, 0), hi_lo(top - 1, left - 1), hi_lo(bottom - 1, right - 1));
+    display_service(register_word(function, 1), register_word(attr_plain, 0), register_word(top - 1, left - 1),
+                    register_word(bottom - 1, right - 1));
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void cursor_to(int row, int col) {
     if (row >= platform::screen_rows) row = platform::screen_rows - 1;
     if (col < 0) col = 0;
     if (row < 0) row = 0;
-    display_service(0x0200, 0, 0, hi_lo(row, col));
+    display_service(0x0200, 0, 0, register_word(row, col));
 }
 
 void cursor_get(int& row, int& col) {
@@ -59,7 +60,7 @@ void cursor_left(int n) {
 int put_char(int c) {
     int code = c & 0xFF;
     if (code >= 32) write_cells(code, current_attribute, 1);
-    display_service(hi_lo(0x0E, code), 0, 0, 0);
+    display_service(register_word(0x0E, code), 0, 0, 0);
     return code;
 }
 
@@ -125,7 +126,7 @@ void restore_area() {
         for (int col = saved.left; col <= saved.right; ++col) {
             cursor_to(row - 1, col - 1);
             std::uint16_t pair = saved.cells[saved.counter++];
-            display_service(hi_lo(0x09, pair & 0xFF), pair >> 8, 1, 0);
+            display_service(register_word(0x09, pair & 0xFF), pair >> 8, 1, 0);
         }
     }
 }
