@@ -2,7 +2,6 @@
 #include "ui/box.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/key_codes.h"
 #include "ui/frame.h"
@@ -15,8 +14,6 @@ struct box_place {
     int width = 0;  // inner width W
     int top = 0, bottom = 0, left = 0, right = 0;
 };
-
-int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
 
 // The box of n lines and extra rows below them (1 for the prompt border, 2 for the choice row
 // and the border); false when it would not fit on the screen.

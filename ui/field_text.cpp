@@ -20,8 +20,6 @@ struct text_form {
     int title_col = 0;
 };
 
-int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
-
 int value_col(const text_form& f) { return f.left + f.label_width + 3; }
 
 // The value, exactly w characters; a zero byte inside it shows as a blank.

@@ -7,6 +7,8 @@
 
 namespace ui {
 
+int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
+
 void put_at(int row, int col, const char* text) {
     cursor_to(row - 1, col - 1);
     put_string(text);
@@ -18,7 +20,7 @@ void put_repeat(int ch, int count) {
 
 void frame_border(int row, int left, int right, int left_corner, int right_corner, int fill, const char* text,
                   int text_col, bool highlighted) {
-    int length = text == nullptr ? 0 : static_cast<int>(std::strlen(text));
+    int length = text_length(text);
     cursor_to(row - 1, left - 1);
     put_char(left_corner);
     for (int col = left + 1; col < right; ++col) {

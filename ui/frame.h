@@ -9,6 +9,9 @@ inline constexpr int line_tl = 0xDA, line_tr = 0xBF, line_bl = 0xC0, line_br = 0
 inline constexpr int double_h = 0xCD, double_v = 0xBA;
 inline constexpr int double_tl = 0xC9, double_tr = 0xBB, double_bl = 0xC8, double_br = 0xBC;
 
+// The length of a text that may be missing (nullptr: 0).
+int text_length(const char* text);
+
 void put_at(int row, int col, const char* text);
 void put_repeat(int ch, int count);
 

@@ -1,6 +1,5 @@
 // grid_counts and grid_reals: a small table of numbers with row labels and column headings.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/key_codes.h"
 #include "ui/field.h"
@@ -20,8 +19,6 @@ struct table_grid {
     int right = 0;        // the right border column
     int title_col = 0;
 };
-
-int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
 
 int cell_col(const table_grid& g, int c) { return g.left + g.label_width + (11 - g.w) / 2 + 12 * c + 1; }
 
