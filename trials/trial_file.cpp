@@ -7,31 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shell/byte_order.h"
 #include "trials/file_descriptor.h"
 
 namespace trials {
 namespace {
-
-void put_le32(unsigned char* out, std::int32_t value) {
-    auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-void put_le16(unsigned char* out, std::int16_t value) {
-    auto bits = static_cast<std::uint16_t>(value);
-    out[0] = static_cast<unsigned char>(bits);
-    out[1] = static_cast<unsigned char>(bits >> 8);
-}
-
-std::int32_t get_le32(const unsigned char* in) {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[i]) << (8 * i);
-    return static_cast<std::int32_t>(bits);
-}
-
-std::int16_t get_le16(const unsigned char* in) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[0] | (in[1] << 8)));
-}
 
 // width characters of text (blanks after its end), then NUL bytes up to size.
 void put_text(unsigned char* out, const char* text, int width, int size) {
@@ -57,14 +37,14 @@ constexpr int time_size = patient_record_size - time_offset;
 }  // namespace
 
 void trial_header_to_bytes(const trial_header& header, unsigned char* out) {
-    put_le32(out, header.treatment_count);
+    shell::put_i32(out, header.treatment_count);
     for (int t = 0; t < treatment_limit; ++t) {
         put_text(out + name_offset + name_size * t, header.treatment_names[t], treatment_name_width, name_size);
     }
 }
 
 void trial_header_from_bytes(const unsigned char* in, trial_header& header) {
-    header.treatment_count = get_le32(in);
+    header.treatment_count = shell::get_i32(in);
     for (int t = 0; t < treatment_limit; ++t) {
         get_text(in + name_offset + name_size * t, treatment_name_width, header.treatment_names[t]);
     }
@@ -73,14 +53,14 @@ void trial_header_from_bytes(const unsigned char* in, trial_header& header) {
 void patient_record_to_bytes(const patient_record& patient, unsigned char* out) {
     put_text(out, patient.patient_name, patient_field_width, patient_field_width + 1);
     put_text(out + chart_offset, patient.chart_number, patient_field_width, patient_field_width + 1);
-    put_le16(out + treatment_offset, patient.treatment);
+    shell::put_i16(out + treatment_offset, patient.treatment);
     put_text(out + time_offset, patient.randomization_time, randomization_time_width, time_size);
 }
 
 void patient_record_from_bytes(const unsigned char* in, patient_record& patient) {
     get_text(in, patient_field_width, patient.patient_name);
     get_text(in + chart_offset, patient_field_width, patient.chart_number);
-    patient.treatment = get_le16(in + treatment_offset);
+    patient.treatment = shell::get_i16(in + treatment_offset);
     get_text(in + time_offset, randomization_time_width, patient.randomization_time);
 }
 
