@@ -14,14 +14,12 @@ constexpr int label_column = 30;
 constexpr int label_width = 20;
 constexpr int hint_row = 24;
 
-const char hot_keys[] = "BDCMLQ";
-
 // A key below 128 whose upper-case form is a hot letter becomes that item's number. A control
 // key whose code happens to be 1 to 6 is no item number: it becomes 0, a key that does nothing.
 int key_to_item(int key) {
     if (key >= 128) return key;
-    const char* hot = key > 0 ? std::strchr(hot_keys, std::toupper(key)) : nullptr;
-    if (hot != nullptr && *hot != '\0') return static_cast<int>(hot - hot_keys) + 1;
+    for (int item = 1; key > 0 && item <= menu_items; ++item)
+        if (menu_table[item - 1].hot_key == std::toupper(key)) return item;
     if (key >= 1 && key <= menu_items) return 0;
     return key;
 }
