@@ -39,13 +39,13 @@ int data_file_write(const char* prefix, const char* title, catalogue_record& rec
     data_file_name(name, prefix, record.number);
     if (name[0] == '\0' || file_replace(name, bytes, static_cast<std::size_t>(size)) != 0) {
         unable_to_write();
-        return -2;
+        return data_not_written;
     }
     std::memcpy(record.title, title, sizeof record.title);
     record.title[title_width] = '\0';
     char catalogue[catalogue_name_size];
     catalogue_file_name(catalogue, prefix);
-    return catalogue_update(catalogue, &record) == -2 ? -2 : 0;
+    return catalogue_update(catalogue, &record) == -2 ? data_not_written : 0;
 }
 
 }  // namespace shell
