@@ -85,15 +85,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
     // Delete: CONFIRM, Yes; catalogue entry and data file gone.
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
-    session.key("Down");
-    session.key("Down");
-    ASSERT_TRUE(session.wait_for("Delete a previously entered data set", 24)) << session.screen();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("  1 - Flu vaccine", 3)) << session.screen();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Are you sure you want to delete these data?")) << session.screen();
-    EXPECT_TRUE(session.wait_for("CONFIRM"));
-    session.type("y");
+    ASSERT_NO_FATAL_FAILURE(delete_listed("  1 - Flu vaccine"));
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     EXPECT_EQ(e2e::file_text(file("TAB.DAT")).size(), 0u);
     EXPECT_FALSE(fs::exists(file("TAB0.DAT")));

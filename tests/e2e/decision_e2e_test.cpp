@@ -87,14 +87,7 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     // Delete: CONFIRM, Yes; the catalogue record and the data file are gone.
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
-    session.key("Down");
-    session.key("Down");
-    ASSERT_TRUE(session.wait_for("Delete a previously entered data set", 24)) << session.screen();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("  1 - Reopened title", 3)) << session.screen();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Are you sure you want to delete these data?")) << session.screen();
-    session.type("y");
+    ASSERT_NO_FATAL_FAILURE(delete_listed("  1 - Reopened title"));
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/DCS.DAT"), 0u);
     EXPECT_FALSE(std::filesystem::exists(session.directory + "/DCS0.DAT"));

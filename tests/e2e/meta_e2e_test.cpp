@@ -69,14 +69,7 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     // Delete it.
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
-    session.key("Down");
-    session.key("Down");
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("1 - Beta blockers", 3)) << session.screen();
-    session.key("Enter");
-    ASSERT_TRUE(session.wait_for("Are you sure you want to delete these data?")) << session.screen();
-    session.type("y");
-    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    ASSERT_NO_FATAL_FAILURE(delete_listed("1 - Beta blockers"));
     EXPECT_FALSE(exists("MET0.DAT"));
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET.DAT"), 0u);
     session.key("Escape");

@@ -36,6 +36,21 @@ protected:
         ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     }
 
+    // From a module's data-set menu: Delete, the entry listed as `listed` chosen, "CONFIRM"
+    // answered Yes, and the menu back with "Create new data set" highlighted.
+    void delete_listed(const char* listed) {
+        session.key("Down");
+        session.key("Down");
+        ASSERT_TRUE(session.wait_for("Delete a previously entered data set", 24)) << session.screen();
+        session.key("Enter");
+        ASSERT_TRUE(session.wait_for(listed, 3)) << session.screen();
+        session.key("Enter");
+        ASSERT_TRUE(session.wait_for("Are you sure you want to delete these data?")) << session.screen();
+        EXPECT_TRUE(session.wait_for("CONFIRM")) << session.screen();
+        session.type("y");
+        ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    }
+
     // Types a field's value (none for an empty one) and leaves the field with Enter.
     void field(const char* text) {
         if (text[0] != '\0') session.type(text);
