@@ -19,6 +19,18 @@ double student_t_p(double t, int df);
 // df < 1 or chi2 is NaN.
 double chi_square_p(double chi2, int df);
 
+// The standard normal distribution: the lower tail Phi(z) and its inverse (full double precision).
+double normal_lower(double z);
+double normal_quantile(double p);
+
+// Student's t on any positive df (Welch's df is not a whole number): the lower tail
+// P(T <= t) and its inverse; the quantile is as accurate as the tail it inverts.
+double student_t_lower(double t, double df);
+double student_t_quantile(double p, double df);
+
+// The chi-square value whose upper tail P(X > x) is p.
+double chi_square_quantile(double p, int df);
+
 // Helpers of the two, each in its own file. y is 1 - x, passed separately to keep its digits.
 double incomplete_beta(double x, double y, double a, double b);
 double beta_reduction_series(double x, double y, double a, double b);
