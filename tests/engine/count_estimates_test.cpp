@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace estimate_reference;
+
 // Equal to rel relative (or absolutely below 1e-300), NaN to NaN, infinity to infinity.
 ::testing::AssertionResult near(double got, double want, double rel) {
     if (std::isnan(want) ? std::isnan(got) : std::isinf(want) ? got == want : std::fabs(got - want) <= rel * std::fabs(want) + 1e-300)

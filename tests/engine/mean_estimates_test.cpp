@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace estimate_reference;
+
 ::testing::AssertionResult near(double got, double want, double rel) {
     if (std::isnan(want) ? std::isnan(got) : std::fabs(got - want) <= rel * std::fabs(want) + 1e-13)
         return ::testing::AssertionSuccess();

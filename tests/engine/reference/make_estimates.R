@@ -17,6 +17,8 @@ out("#pragma once")
 out("#include <cmath>")
 out("#include <vector>")
 out("")
+out("namespace estimate_reference {")
+out("")
 
 # ---- 2 x 2 tables ---------------------------------------------------------------------------
 tables <- list(c(10, 5, 3, 12), c(0, 5, 3, 12), c(10, 0, 3, 12), c(10, 5, 0, 12), c(10, 5, 3, 0),
@@ -222,3 +224,5 @@ for (s in regs) {
       collapse = ", "), "},")
 }
 out("};")
+out("")
+out("}  // namespace estimate_reference")
