@@ -1,9 +1,9 @@
 // The number rules of the estimate lines.
 //
-// The value is first rounded to four significant digits ("%.3e"); its decimal exponent then
-// decides the form, so that 9.9996 prints as 10.00 and 9999.6 as 10000 (the value as printed,
-// not as stored, picks the form). Fixed notation carries 3 - exponent decimals; from exponent 4 on
-// the value is printed whole, with every digit; below 1e-4 and from 1e7 the exponent form stays.
+// Below 1e-4 and from 1e7 (in magnitude) the exponent form "%.3e". Otherwise the value is first
+// rounded to four significant digits ("%.3e") and the decimal exponent of that decides the number
+// of decimals, 3 - exponent, so that 9.99996 prints as 10.00 and 9999.6 as 10000; from exponent 4
+// on the value is printed whole, with every digit.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +19,8 @@ std::string estimate_number(double v) {
     if (v == 0) return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%.3e", v);
+    if (std::fabs(v) < 1e-4 || std::fabs(v) >= 1e7) return text;
     int exponent = std::atoi(std::strchr(text, 'e') + 1);
-    if (exponent < -4 || exponent >= 7) return text;
     if (exponent >= 4)
         std::snprintf(text, sizeof text, "%.0f", v);
     else
