@@ -6,7 +6,6 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
-#include "shell/report_stream.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -123,11 +122,11 @@ void tree_line_put(const char* text) {
     }
 }
 
-void decision_tree_graph() {
+void decision_tree_graph(const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
-    shell::report_date_line();
-    shell::report_printf("%s\n", title);
+    report::date_line(screen);
+    report::format(screen, "%s\n", title);
     tree_draw();
     graph_draw(graph_compute(decision_compute(data), data.pretest));
 }
