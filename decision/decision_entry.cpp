@@ -14,7 +14,7 @@ namespace {
 constexpr double very_small = 0.00011;
 constexpr const char* real_help = "flo.hlp";
 
-char blank_heading[11] = " ";
+char blank_heading[shell::name_size] = " ";
 char* const headings[] = {blank_heading};
 
 int title_group(int mode) {
