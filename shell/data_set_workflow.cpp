@@ -18,9 +18,6 @@ constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
 constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 constexpr const char* menu_help = "men.hlp";
 
-constexpr int item_create = 1;
-constexpr int item_use = 2;
-constexpr int item_delete = 3;
 constexpr int item_count = 4;
 
 constexpr const char* items[item_count] = {
