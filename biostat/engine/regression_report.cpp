@@ -23,7 +23,7 @@ void regression_report(const char* title, const char* x_name, const char* y_name
         return;
     }
     if (r.status == regression_vertical) {
-        report_write(" The values of the dependent variable (X) are nearly identical.\n");
+        report_write(" The values of the independent variable (X) are nearly identical.\n");
         report_write(" The regression line is too close to a vertical line!");
         return;
     }
@@ -34,25 +34,29 @@ void regression_report(const char* title, const char* x_name, const char* y_name
     } else {
         report_printf(" Equation of regression line       Y  =  %f + %f * X\n", r.a, r.b);
     }
-    report_printf(" Standard error of estimate     SE{Y} =  %f\n", r.se_y);
+    // With two points no standard error or P has a value: one line says so in their place.
+    bool two = count == 2;
+    if (!two) report_printf(" Standard error of estimate     SE{Y} =  %f\n", r.se_y);
     report_printf(" Intercept of regression line      a  =  %f\n", r.a);
-    report_printf(" Standard error of intercept    SE{a} =  %f\n", r.se_a);
+    if (!two) report_printf(" Standard error of intercept    SE{a} =  %f\n", r.se_a);
     report_printf(" Slope of regression line          b  =  %f\n", r.b);
-    report_printf(" Standard error of slope        SE{b} =  %f\n", r.se_b);
+    if (!two) report_printf(" Standard error of slope        SE{b} =  %f\n", r.se_b);
     bool flat = std::isnan(r.r);
-    if (flat) {
+    if (two) {
+        report_write(" Standard errors and P cannot be computed with only two data points.\n \n");
+    } else if (flat) {
         report_write(" Test for slope [Ho: b=0] not possible: all Y values are equal.\n \n");
-        report_write(" Correlation coefficient r not defined: all Y values are equal.\n \n");
     } else {
         report_printf(" Test for slope [Ho: b=0]          P  =  %f\n \n", r.p);
+    }
+    if (flat) {
+        report_write(" Correlation coefficient r not defined: all Y values are equal.\n \n");
+    } else {
         report_printf(" Correlation coefficient           r  =  %f\n", r.r);
-        report_printf(" Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
+        if (!two) report_printf(" Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
         report_printf(" Proportion of variance explained  r%c =  %f\n \n", '\xFD', r.r * r.r);
     }
-    if (flat || 1 - r.r * r.r < 1.0e-6) {
-        report_write(" The regression line fits the data perfectly.\n");
-        if (count == 2) report_write(" (which was to be expected with only two data points!)          \n");
-    }
+    if (r.perfect) report_write(" The regression line fits the data perfectly.\n");
 }
 
 }  // namespace engine
