@@ -6,6 +6,7 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "shell/report_format.h"
 #include "shell/report_stream.h"
 #include "ui/screen.h"
 
@@ -24,7 +25,7 @@ number_text text_of(const derived_number& n) {
     } else if (n.state == number_infinite) {
         std::snprintf(t.text, sizeof t.text, "infinite");
     } else {
-        std::snprintf(t.text, sizeof t.text, "%.3lf", n.value);
+        shell::format_number(t.text, sizeof t.text, "%.3lf", n.value);
     }
     return t;
 }

@@ -2,10 +2,11 @@
 #include "shell/report_stream.h"
 
 #include <cstdarg>
-#include <vector>
+#include <string>
 
 #include "shell/file_fault.h"
 #include "shell/date_time_text.h"
+#include "shell/report_format.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
 
@@ -46,16 +47,9 @@ void report_write(std::string_view text) {
 void report_printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = format_report(format, args);
     va_end(args);
-    if (length > 0) {
-        std::vector<char> text(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        report_write(std::string_view(text.data(), static_cast<std::size_t>(length)));
-    }
-    va_end(again);
+    report_write(text);
 }
 
 bool report_on_screen() { return target == nullptr; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "biostat/engine/mean_analysis.h"
+#include "shell/report_format.h"
 #include "shell/report_stream.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ struct cell {
     char text[64];
     explicit cell(double v) {
         if (std::isfinite(v)) {
-            std::snprintf(text, sizeof text, "%9.4f", v);
+            shell::format_number(text, sizeof text, "%9.4f", v);
         } else {
             std::snprintf(text, sizeof text, "%9s", "-");
         }
