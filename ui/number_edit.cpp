@@ -2,11 +2,16 @@
 // the soft cursor, and the bell for a character the field cannot take.
 #include "ui/number_edit.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/bell.h"
 #include "platform/key_codes.h"
 #include "ui/bottom_message.h"
 #include "ui/help.h"
 #include "ui/number_rules.h"
 #include "ui/number_text.h"
+#include "ui/paste.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -63,6 +68,38 @@ void type_key(number_state& s, int key) {
     number_took(s.rules, ch);
 }
 
+// A paste into the field: its first value, checked as typing would check it, typed from the
+// start of the field; a value the field cannot take leaves it as it was and says why.
+void paste_into(number_state& s) {
+    paste_text paste = paste_read();
+    if (paste.cut) {
+        paste_too_much();
+        return;
+    }
+    bool reals = s.rules.reals;
+    const paste_value* first = nullptr;
+    std::vector<paste_value> values = paste_split(paste.bytes, paste_commas_separate(paste.bytes, reals));
+    for (const paste_value& v : values) {
+        if (!v.text.empty()) {
+            first = &v;
+            break;
+        }
+    }
+    if (first == nullptr) {
+        platform::console_bell();
+        return;
+    }
+    double real = 0;
+    std::int32_t integer = 0;
+    int result = reals ? paste_real(first->text, s.rules.w, real) : paste_integer(first->text, s.rules.w, integer);
+    if (result != paste_number_ok) {
+        paste_refused(0, 0, first->text, result);
+        return;
+    }
+    s.rules = number_rules{s.rules.w, reals};
+    for (char c : first->text) type_key(s, static_cast<unsigned char>(c));
+}
+
 // Characters are the keys 32 to 255 but Del (127); the others (Tab, Home, Ins...) do nothing here.
 bool is_character(int key) { return key >= 32 && key <= 255 && key != 127; }
 
@@ -78,7 +115,8 @@ bool ends_field(int key) {
 
 }  // namespace
 
-int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed) {
+int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed,
+                bool pastes_out) {
     number_state s;
     s.text = text;
     s.rules.w = w;
@@ -87,14 +125,15 @@ int number_edit(char* text, int w, int row, int col, bool reals, const char* hel
     s.col = col;
     for (;;) {
         put_cell(s, s.rules.p, static_cast<unsigned char>(s.text[s.rules.p]), true);
-        int key = get_key();
+        int key = get_key_or_paste();
         bottom_message_clear();
-        if (ends_field(key)) {
+        if (ends_field(key) || (key == platform::key_paste_begin && pastes_out)) {
             typed = s.typed;
             return key;
         }
         if (key == platform::key_f1) help_show(help_file);
         else if (key == platform::key_backspace) backspace(s);
+        else if (key == platform::key_paste_begin) paste_into(s);
         else if (is_character(key)) type_key(s, key);
     }
 }
