@@ -6,6 +6,7 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "report/report_format.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -23,7 +24,7 @@ number_text text_of(const derived_number& n) {
     } else if (n.state == number_infinite) {
         std::snprintf(t.text, sizeof t.text, "infinite");
     } else {
-        std::snprintf(t.text, sizeof t.text, "%.3lf", n.value);
+        report::format_number(t.text, sizeof t.text, "%.3lf", n.value);
     }
     return t;
 }

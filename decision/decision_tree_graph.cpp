@@ -6,6 +6,7 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "report/report_format.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -74,7 +75,7 @@ void tree_draw() {
         tree_line_put(t.text);
         if (t.has_value) {
             char text[64];
-            std::snprintf(text, sizeof text, " %.2lf", t.value(data));
+            report::format_number(text, sizeof text, " %.2lf", t.value(data));
             ui::put_string(text);
         }
     }

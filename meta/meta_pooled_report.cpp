@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "meta/meta_report.h"
+#include "report/report_format.h"
 
 namespace meta {
 namespace {
@@ -14,7 +15,9 @@ constexpr unsigned char superscript_two = 0xFD;
 // "%8.<precision>f", or "%8.2e" when the number does not fit in 8 characters.
 std::string fixed8(double v, int precision) {
     char text[64];
-    std::snprintf(text, sizeof text, "%8.*f", precision, v);
+    char conversion[16];
+    std::snprintf(conversion, sizeof conversion, "%%8.%df", precision);
+    report::format_number(text, sizeof text, conversion, v);
     if (std::strlen(text) > 8) std::snprintf(text, sizeof text, "%8.2e", v);
     return text;
 }

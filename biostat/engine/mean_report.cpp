@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "biostat/engine/mean_analysis.h"
+#include "report/report_format.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ struct cell {
     char text[64];
     explicit cell(double v) {
         if (std::isfinite(v)) {
-            std::snprintf(text, sizeof text, "%9.4f", v);
+            report::format_number(text, sizeof text, "%9.4f", v);
         } else {
             std::snprintf(text, sizeof text, "%9s", "-");
         }
