@@ -6,6 +6,7 @@
 #include <termcap.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -54,6 +55,13 @@ std::string ansi_colours(int fg, int bg) {
 
 bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
+// The terminal family a name belongs to ("xterm-kitty" is an xterm), or nullptr.
+const char* family_of(const std::string& name) {
+    for (const char* family : {"xterm", "screen", "tmux", "rxvt", "linux"})
+        if (name.rfind(family, 0) == 0) return family;
+    return nullptr;
+}
+
 }  // namespace
 
 void terminal_caps_ansi(terminal_caps& caps, bool utf8) {
@@ -69,12 +77,19 @@ void terminal_caps_ansi(terminal_caps& caps, bool utf8) {
     caps.utf8 = utf8;
 }
 
-void terminal_caps_load(terminal_caps& caps, bool utf8) {
+bool terminal_caps_load(terminal_caps& caps, bool utf8) {
+    const char* term = std::getenv("TERM");
+    std::string name = term != nullptr ? term : "";
     int error = 0;
-    if (setupterm(nullptr, 1, &error) != OK || !present(cap_string("cup"))) {
-        terminal_caps_ansi(caps, utf8);
-        return;
+    if (name.empty() || setupterm(name.c_str(), 1, &error) != OK) {
+        const char* family = family_of(name);
+        if (family == nullptr) return false;
+        if (setupterm(family, 1, &error) != OK) {
+            terminal_caps_ansi(caps, utf8);
+            return true;
+        }
     }
+    if (!present(cap_string("cup"))) return false;
     ospeed = 0;  // no padding characters: today's terminals keep up without them
     caps = terminal_caps{};
     caps.move = terminfo_move;
@@ -91,6 +106,10 @@ void terminal_caps_load(terminal_caps& caps, bool utf8) {
     if (caps.clear.empty()) caps.clear = terminfo_move(0, 0) + send_form(cap_string("ed"));
     caps.utf8 = utf8;
     caps.last_cell_scrolls = flag("am") && !flag("xenl");
+    caps.enter_alternate = send_form(cap_string("smcup"));
+    caps.leave_alternate = send_form(cap_string("rmcup"));
+    if (caps.enter_alternate.empty() || caps.leave_alternate.empty()) caps.enter_alternate.clear();
+    return true;
 }
 
 }  // namespace platform

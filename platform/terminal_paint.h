@@ -14,6 +14,7 @@ struct terminal_caps {
     std::string (*move)(int row, int col) = nullptr;      // cursor to a 0-based row and column
     std::string (*colours)(int fg, int bg) = nullptr;     // ANSI colour numbers; nullptr: no colour
     std::string reset, bold, reverse, hide_cursor, show_cursor, clear;
+    std::string enter_alternate, leave_alternate;  // the alternate screen (empty: the terminal has none)
     bool sixteen_colours = false;    // bright foregrounds as colours 8 to 15 rather than bold
     bool utf8 = true;                // the terminal takes UTF-8; else code page 437 is drawn in ASCII
     bool last_cell_scrolls = false;  // writing the bottom right cell of an 80 x 25 terminal scrolls it
