@@ -41,6 +41,31 @@ std::string terminfo_colours(int fg, int bg) {
     return send_form(tiparm(cap_string("setaf"), fg)) + send_form(tiparm(cap_string("setab"), bg));
 }
 
+// A capability with one number, sent as the terminal's strings for it.
+template <const char* name>
+std::string terminfo_one(int value) {
+    return send_form(tiparm(cap_string(name), value));
+}
+
+constexpr char setaf[] = "setaf", setab[] = "setab", hpa[] = "hpa", cuf[] = "cuf", ech[] = "ech";
+
+template <const char* name>
+std::string (*if_present())(int) {
+    return present(cap_string(name)) ? terminfo_one<name> : nullptr;
+}
+
+template <char final>
+std::string ansi_one(int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\x1b[%d%c", value, final);
+    return text;
+}
+
+std::string ansi_column(int col) { return ansi_one<'G'>(col + 1); }
+std::string ansi_foreground(int fg) { return ansi_one<'m'>(30 + (fg & 7)); }
+std::string ansi_background(int bg) { return ansi_one<'m'>(40 + (bg & 7)); }
+std::string terminfo_column(int col) { return send_form(tiparm(cap_string("hpa"), col)); }
+
 std::string ansi_move(int row, int col) {
     char text[32];
     std::snprintf(text, sizeof text, "\x1b[%d;%dH", row + 1, col + 1);
@@ -74,6 +99,14 @@ void terminal_caps_ansi(terminal_caps& caps, bool utf8) {
     caps.hide_cursor = "\x1b[?25l";
     caps.show_cursor = "\x1b[?25h";
     caps.clear = "\x1b[H\x1b[2J";
+    caps.foreground = ansi_foreground;
+    caps.background = ansi_background;
+    caps.column = ansi_column;
+    caps.right = ansi_one<'C'>;
+    caps.right1 = "\x1b[C";
+    caps.line_start = "\r";
+    caps.erase_line = "\x1b[K";
+    caps.erase_below = "\x1b[J";
     caps.utf8 = utf8;
 }
 
@@ -96,6 +129,16 @@ bool terminal_caps_load(terminal_caps& caps, bool utf8) {
     int colours = tigetnum(const_cast<char*>("colors"));
     bool has_colour = colours >= 8 && present(cap_string("setaf")) && present(cap_string("setab"));
     caps.colours = has_colour ? terminfo_colours : nullptr;
+    caps.foreground = has_colour ? terminfo_one<setaf> : nullptr;
+    caps.background = has_colour ? terminfo_one<setab> : nullptr;
+    caps.column = present(cap_string("hpa")) ? terminfo_column : nullptr;
+    caps.right = if_present<cuf>();
+    caps.erase_count = if_present<ech>();
+    caps.right1 = send_form(cap_string("cuf1"));
+    caps.line_start = send_form(cap_string("cr"));
+    caps.erase_line = send_form(cap_string("el"));
+    caps.erase_below = send_form(cap_string("ed"));
+    caps.erase_keeps_colour = flag("bce");
     caps.sixteen_colours = colours >= 16;
     caps.reset = send_form(cap_string("sgr0"));
     caps.bold = send_form(cap_string("bold"));

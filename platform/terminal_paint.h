@@ -9,12 +9,21 @@
 
 namespace platform {
 
-// The control strings of one terminal (from terminfo, or fixed ones in tests).
+// The control strings of one terminal (from terminfo, or fixed ones in tests). Those that may be
+// missing are nullptr or empty; the painter then does without them.
 struct terminal_caps {
     std::string (*move)(int row, int col) = nullptr;      // cursor to a 0-based row and column
     std::string (*colours)(int fg, int bg) = nullptr;     // ANSI colour numbers; nullptr: no colour
+    std::string (*foreground)(int fg) = nullptr;          // one of the two colours alone
+    std::string (*background)(int bg) = nullptr;
+    std::string (*column)(int col) = nullptr;             // cursor to a column of its row
+    std::string (*right)(int count) = nullptr;            // cursor right by count columns
+    std::string (*erase_count)(int count) = nullptr;      // blanks count cells from the cursor on
     std::string reset, bold, reverse, hide_cursor, show_cursor, clear;
+    std::string right1, line_start;                        // cursor one column right; to column 0
+    std::string erase_line, erase_below;                   // blanks to the end of the row; of the screen
     std::string enter_alternate, leave_alternate;  // the alternate screen (empty: the terminal has none)
+    bool erase_keeps_colour = false;  // erasing fills with the background in force (bce)
     bool sixteen_colours = false;    // bright foregrounds as colours 8 to 15 rather than bold
     bool utf8 = true;                // the terminal takes UTF-8; else code page 437 is drawn in ASCII
     bool last_cell_scrolls = false;  // writing the bottom right cell of an 80 x 25 terminal scrolls it
@@ -33,7 +42,9 @@ struct paint_state {
 void paint_forget(paint_state& state);
 
 // Appends to out the bytes that make the terminal show cells (laid out as video memory) and the
-// cursor, sending only the cells that differ from the last paint.
+// cursor, sending only the cells that differ from the last paint, by the shortest means the
+// terminal has: a cursor move only where rewriting the cells between is longer, erasing where
+// the cells become blank, each attribute change as the shortest string that reaches it.
 void paint_screen(paint_state& state, const terminal_caps& caps, const std::uint8_t* cells, int cursor_row,
                   int cursor_col, bool cursor_visible, std::string& out);
 

@@ -340,6 +340,9 @@ TEST_F(TerminalTest, ChangedCellsOnlyAfterTheFirstPaint) {
 
 TEST_F(TerminalTest, ASmallTerminalShowsANoticeDropsKeysAndRepaintsWhenLargeAgain) {
     start(child_mode::keys);
+    type("k");  // shown at row 3
+    ASSERT_EQ(next_key(), 'k');
+    ASSERT_TRUE(wait_for_screen("k"));
     resize(20, 60);
     kill(pid_, SIGWINCH);  // as the terminal would on a resize of its window
     ASSERT_TRUE(wait_for_screen("Please make the terminal at least 80 x 25 (it is 60 x 20)."));
@@ -347,8 +350,8 @@ TEST_F(TerminalTest, ASmallTerminalShowsANoticeDropsKeysAndRepaintsWhenLargeAgai
     ASSERT_TRUE(typed_bytes_read());
     resize(30, 100);
     kill(pid_, SIGWINCH);
-    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J\x1b[1;1H")) << "cleared";
-    ASSERT_TRUE(wait_for_screen("\x1b[25;1H")) << "and sent whole";
+    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J")) << "cleared";
+    ASSERT_TRUE(wait_for_screen("\x1b[4;6Hk")) << "and sent whole";
     type("y");
     EXPECT_EQ(next_key(), 'y');
     type("q");
