@@ -95,9 +95,11 @@ void terminal_write(const char* bytes, int length) {
     }
 }
 
-// Keys byte for byte: no echo, no line editing, no signals from Ctrl-C, no CR to LF translation.
+// Keys byte for byte: no echo, no line editing, no signals from Ctrl-C, no CR to LF translation;
+// output as sent (a line feed only moves down: the painter uses it so).
 void terminal_raw_mode() {
     termios raw = state.found;
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);

@@ -47,7 +47,8 @@ std::string terminfo_one(int value) {
     return send_form(tiparm(cap_string(name), value));
 }
 
-constexpr char setaf[] = "setaf", setab[] = "setab", hpa[] = "hpa", cuf[] = "cuf", ech[] = "ech";
+constexpr char setaf[] = "setaf", setab[] = "setab", cuf[] = "cuf", cub[] = "cub", cud[] = "cud", cuu[] = "cuu",
+               ech[] = "ech";
 
 template <const char* name>
 std::string (*if_present())(int) {
@@ -65,6 +66,7 @@ std::string ansi_column(int col) { return ansi_one<'G'>(col + 1); }
 std::string ansi_foreground(int fg) { return ansi_one<'m'>(30 + (fg & 7)); }
 std::string ansi_background(int bg) { return ansi_one<'m'>(40 + (bg & 7)); }
 std::string terminfo_column(int col) { return send_form(tiparm(cap_string("hpa"), col)); }
+std::string terminfo_row(int row) { return send_form(tiparm(cap_string("vpa"), row)); }
 
 std::string ansi_move(int row, int col) {
     char text[32];
@@ -104,7 +106,7 @@ void terminal_caps_ansi(terminal_caps& caps, bool utf8) {
     caps.column = ansi_column;
     caps.right = ansi_one<'C'>;
     caps.right1 = "\x1b[C";
-    caps.line_start = "\r";
+    caps.line_start.assign(1, '\r');
     caps.erase_line = "\x1b[K";
     caps.erase_below = "\x1b[J";
     caps.utf8 = utf8;
@@ -132,9 +134,15 @@ bool terminal_caps_load(terminal_caps& caps, bool utf8) {
     caps.foreground = has_colour ? terminfo_one<setaf> : nullptr;
     caps.background = has_colour ? terminfo_one<setab> : nullptr;
     caps.column = present(cap_string("hpa")) ? terminfo_column : nullptr;
+    caps.row = present(cap_string("vpa")) ? terminfo_row : nullptr;
     caps.right = if_present<cuf>();
+    caps.left = if_present<cub>();
+    caps.down = if_present<cud>();
+    caps.up = if_present<cuu>();
     caps.erase_count = if_present<ech>();
     caps.right1 = send_form(cap_string("cuf1"));
+    caps.left1 = send_form(cap_string("cub1"));
+    caps.down1 = send_form(cap_string("cud1"));  // a line feed: output is not translated in raw mode
     caps.line_start = send_form(cap_string("cr"));
     caps.erase_line = send_form(cap_string("el"));
     caps.erase_below = send_form(cap_string("ed"));
@@ -149,6 +157,7 @@ bool terminal_caps_load(terminal_caps& caps, bool utf8) {
     if (caps.clear.empty()) caps.clear = terminfo_move(0, 0) + send_form(cap_string("ed"));
     caps.utf8 = utf8;
     caps.last_cell_scrolls = flag("am") && !flag("xenl");
+    caps.margin_waits = flag("am") && flag("xenl");
     caps.enter_alternate = send_form(cap_string("smcup"));
     caps.leave_alternate = send_form(cap_string("rmcup"));
     if (caps.enter_alternate.empty() || caps.leave_alternate.empty()) caps.enter_alternate.clear();

@@ -104,21 +104,64 @@ bool scrolls(const painter& p, int row, int col) {
     return p.caps.last_cell_scrolls && row == screen_rows - 1 && col == screen_cols - 1;
 }
 
-// The shortest cursor move from where the cursor is to (row, col).
+// The shortest string among candidates (an empty candidate stands for "not possible").
+void keep_shorter(std::string& best, const std::string& other) {
+    if (!other.empty() && (best.empty() || other.size() < best.size())) best = other;
+}
+
+std::string repeated(const std::string& step, int count) {
+    std::string out;
+    if (step.empty() || count > 4) return out;
+    for (int i = 0; i < count; ++i) out += step;
+    return out;
+}
+
+// Along a row, from column from to column to ("" when there already); false when the terminal
+// has no way.
+bool horizontal(const terminal_caps& caps, int from, int to, std::string& best) {
+    best.clear();
+    if (from == to) return true;
+    if (caps.column != nullptr) keep_shorter(best, caps.column(to));
+    if (to == 0) keep_shorter(best, caps.line_start);
+    if (to > from) {
+        if (caps.right != nullptr) keep_shorter(best, caps.right(to - from));
+        keep_shorter(best, repeated(caps.right1, to - from));
+    } else {
+        if (caps.left != nullptr) keep_shorter(best, caps.left(from - to));
+        keep_shorter(best, repeated(caps.left1, from - to));
+    }
+    return !best.empty();
+}
+
+// Down or up a column, from row from to row to (never past the bottom row, so never scrolling).
+bool vertical(const terminal_caps& caps, int from, int to, std::string& best) {
+    best.clear();
+    if (from == to) return true;
+    if (caps.row != nullptr) keep_shorter(best, caps.row(to));
+    if (to > from) {
+        if (caps.down != nullptr) keep_shorter(best, caps.down(to - from));
+        keep_shorter(best, repeated(caps.down1, to - from));
+    } else if (caps.up != nullptr) {
+        keep_shorter(best, caps.up(from - to));
+    }
+    return !best.empty();
+}
+
+// The shortest cursor move from where the cursor is to (row, col): an address, or relative moves
+// from where it is or from the start of its row. From the margin only a carriage return is sure.
 std::string move_string(const painter& p, int row, int col) {
     const paint_state& s = p.state;
+    if (s.cursor_row == row && s.cursor_col == col) return "";
     std::string best = p.caps.move(row, col);
-    if (s.cursor_row != row || s.cursor_col < 0) return best;
-    if (s.cursor_col == col) return "";
-    auto consider = [&best](const std::string& other) {
-        if (!other.empty() && other.size() < best.size()) best = other;
+    if (s.cursor_row < 0) return best;
+    auto consider = [&](const std::string& prefix, int from_col) {
+        std::string v, h;
+        if (vertical(p.caps, s.cursor_row, row, v) && horizontal(p.caps, from_col, col, h) &&
+            prefix.size() + v.size() + h.size() < best.size())
+            best = prefix + v + h;
     };
-    if (p.caps.column != nullptr) consider(p.caps.column(col));
-    if (col == 0) consider(p.caps.line_start);
-    if (col > s.cursor_col) {
-        if (p.caps.right != nullptr) consider(p.caps.right(col - s.cursor_col));
-        if (col - s.cursor_col == 1) consider(p.caps.right1);
-    }
+    if (s.cursor_col >= 0 && s.cursor_col < screen_cols) consider("", s.cursor_col);
+    if (!p.caps.line_start.empty()) consider(p.caps.line_start, 0);
     return best;
 }
 
@@ -140,7 +183,8 @@ void write_cell(painter& p, int row, int col) {
     set_attr(p, p.cells[i + 1]);
     p.out += glyph_string(p.caps, p.cells[i], p.cells[i + 1]);
     p.state.cursor_col = col + 1;
-    if (col + 1 >= screen_cols) p.state.cursor_row = -1;  // at the margin: where it is depends on the terminal
+    // At the margin the cursor waits there, or where it went depends on the terminal.
+    if (col + 1 >= screen_cols && !p.caps.margin_waits) p.state.cursor_row = -1;
 }
 
 // Puts the cursor on (row, col), ready to draw a cell of attribute next: by a move, or by writing

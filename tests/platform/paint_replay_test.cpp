@@ -67,6 +67,10 @@ struct emulator {
         case 'H': row = n - 1; col = (params.size() > 1 && params[1] > 0 ? params[1] : 1) - 1; break;
         case 'G': col = n - 1; break;
         case 'C': col = std::min(col + n, screen_cols - 1); break;
+        case 'D': col = std::max(col - n, 0); break;
+        case 'B': row = row + n; break;
+        case 'A': row = row - n; break;
+        case 'd': row = n - 1; break;
         case 'X': erase(here(), std::min(here() + n, (row + 1) * screen_cols)); break;
         case 'K': erase(here(), (row + 1) * screen_cols); break;
         case 'J':
@@ -77,7 +81,7 @@ struct emulator {
         case 'h': case 'l': break;  // modes (screen's cursor visibility)
         default: error += std::string("CSI ") + final + "; ";
         }
-        if (row >= screen_rows || col >= screen_cols) error += "moved off the screen; ";
+        if (row < 0 || row >= screen_rows || col >= screen_cols) error += "moved off the screen; ";
     }
 
     void glyph(char32_t ch) {
@@ -123,6 +127,12 @@ struct emulator {
             } else if (b == '\r') {
                 col = 0;
                 pending_wrap = false;
+            } else if (b == '\n') {
+                if (pending_wrap) error += "line feed at the margin; ";
+                if (++row >= screen_rows) error += "scrolled; ";
+            } else if (b == '\b') {
+                if (pending_wrap) error += "backspace at the margin; ";
+                col = std::max(col - 1, 0);
             } else if (b == 0x0F || b == 0x0E) {
             } else if (b < 0x20) {
                 error += "control " + std::to_string(b) + "; ";

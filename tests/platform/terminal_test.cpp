@@ -326,8 +326,8 @@ TEST_F(TerminalTest, ChangedCellsOnlyAfterTheFirstPaint) {
     std::size_t before = seen_ = screen_.size();
     type("y");  // the child writes it into one cell, and the next wait for a key sends that cell
     ASSERT_EQ(next_key(), 'y');
-    ASSERT_TRUE(wait_for_screen("\x1b[1;1H"));
-    EXPECT_EQ(screen_.substr(before), "\x1b[4;6Hy\x1b[1;1H");
+    ASSERT_TRUE(wait_for_screen("\x1b[1d\r"));
+    EXPECT_EQ(screen_.substr(before), "\x1b[4;6Hy\x1b[1d\r") << "the cell, and the cursor back to the top left";
     before = screen_.size();
     type("y");  // the same key again changes no cell: nothing is sent
     ASSERT_EQ(next_key(), 'y');
