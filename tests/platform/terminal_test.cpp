@@ -127,12 +127,13 @@ protected:
     }
 
     // Waits until the child has read every byte typed so far (none left in the terminal's input).
+    // A poll of the terminal first moves what was typed into its input queue; FIONREAD alone can
+    // report an empty queue while the bytes are still on their way.
     bool typed_bytes_read() {
         auto until = clock_type::now() + std::chrono::seconds(3);
         for (;;) {
-            int queued = 0;
-            if (ioctl(slave_, FIONREAD, &queued) != 0) return false;
-            if (queued == 0) return true;
+            pollfd p{slave_, POLLIN, 0};
+            if (poll(&p, 1, 0) == 0) return true;
             if (clock_type::now() > until) return false;
             drain_screen(1);
         }
