@@ -14,4 +14,8 @@ double noncentral_t_upper(double t, double df, double ncp);  // P(T > t)
 // value of a t test, t(1 - alpha/2, df) for upper = alpha/2). NaN when upper is outside (0, 1).
 double t_critical_value(double upper, double df);
 
+// Power of the two-sided t test at level alpha: P(|T| > t(1 - alpha/2, df)) for T noncentral t
+// on df degrees of freedom, both tails.
+double two_sided_t_power(double alpha, double df, double noncentrality);
+
 }  // namespace engine

@@ -19,3 +19,179 @@ for (df in c(1, 3, 18, 98, 5000, 2e7))
   for (p in c(5e-5, 0.005, 0.025, 0.3))
     out("    {", g(p), ", ", g(df), ", ", g(qt(p, df, lower.tail = FALSE)), "},")
 out("};")
+
+# The calculators. whole_up mirrors the rounding rule: within 1e-9 of its size above a whole
+# number counts as that number.
+suppressMessages(library(pwr))
+whole_up <- function(x) ceiling(x - 1e-9 * pmax(1, abs(x)))
+b <- function(x) if (x) "true" else "false"
+
+# Fleiss, Levin and Paik with ratio r and the continuity correction, written out; at r = 1
+# without the correction it must be power.prop.test.
+flp_n1 <- function(alpha, power, p1, p2, r, cc) {
+  p <- (p1 + r * p2) / (1 + r)
+  n <- (qnorm(1 - alpha / 2) * sqrt((1 + 1 / r) * p * (1 - p)) +
+        qnorm(power) * sqrt(p1 * (1 - p1) + p2 * (1 - p2) / r))^2 / (p1 - p2)^2
+  if (cc) n / 4 * (1 + sqrt(1 + 2 * (r + 1) / (r * n * abs(p1 - p2))))^2 else n
+}
+flp_power <- function(alpha, n1, p1, p2, r, cc) {
+  # the uncorrected n1 that the correction turns into n1, found numerically here
+  n <- if (cc) uniroot(function(m) flp_n1_at(m, p1, p2, r) - n1, c(1e-9, n1), tol = 1e-13)$root else n1
+  p <- (p1 + r * p2) / (1 + r)
+  pnorm((sqrt(n) * abs(p1 - p2) - qnorm(1 - alpha / 2) * sqrt((1 + 1 / r) * p * (1 - p))) /
+        sqrt(p1 * (1 - p1) + p2 * (1 - p2) / r))
+}
+flp_n1_at <- function(n, p1, p2, r) n / 4 * (1 + sqrt(1 + 2 * (r + 1) / (r * n * abs(p1 - p2))))^2
+for (p in list(c(0.2, 0.3), c(0.5, 0.52), c(0.1, 0.7)))
+  for (power in c(0.8, 0.9)) {
+    n <- power.prop.test(p1 = p[1], p2 = p[2], power = power, tol = 1e-13)$n
+    stopifnot(abs(n / flp_n1(0.05, power, p[1], p[2], 1, FALSE) - 1) < 1e-10)
+    pw <- power.prop.test(p1 = p[1], p2 = p[2], n = 40)$power
+    stopifnot(abs(pw - flp_power(0.05, 40, p[1], p[2], 1, FALSE)) < 1e-14)
+  }
+
+out("")
+out("struct two_proportions_reference {")
+out("    double alpha, power, p1, p2, ratio;")
+out("    bool corrected;")
+out("    double n1_exact;")
+out("    long long n1, n2, total;")
+out("    double power_back;  // the power of n1 patients in group 1")
+out("};")
+out("inline constexpr two_proportions_reference two_proportions_references[] = {")
+prop_cases <- list(
+  list(0.05, 0.8, 0.2, 0.3, 1, FALSE), list(0.05, 0.8, 0.2, 0.3, 1, TRUE),
+  list(0.01, 0.9, 0.2, 0.3, 0.5, TRUE), list(0.05, 0.9, 0.5, 0.52, 2, FALSE),
+  list(0.05, 0.9, 0.5, 0.52, 2, TRUE), list(0.05, 0.8, 0.1, 0.7, 2, TRUE),
+  list(0.01, 0.8, 0.9, 0.6, 0.5, FALSE), list(0.05, 0.8, 0.05, 0.95, 1, TRUE),
+  list(0.0001, 0.9999, 0.35, 0.45, 10, TRUE))
+for (k in prop_cases) {
+  n <- flp_n1(k[[1]], k[[2]], k[[3]], k[[4]], k[[5]], k[[6]])
+  n1 <- whole_up(n); n2 <- whole_up(k[[5]] * n)
+  out("    {", g(k[[1]]), ", ", g(k[[2]]), ", ", g(k[[3]]), ", ", g(k[[4]]), ", ", g(k[[5]]), ", ", b(k[[6]]), ", ",
+      g(n), ", ", n1, ", ", n2, ", ", n1 + n2, ", ", g(flp_power(k[[1]], n1, k[[3]], k[[4]], k[[5]], k[[6]])), "},")
+}
+out("};")
+
+# The power of exactly 50 patients in group 1, given back as the target: 50 again, and with
+# r = 0.5 exactly 25 in group 2.
+out("")
+out("struct whole_number_reference { double alpha, target, p1, p2, ratio; bool corrected; long long n1, n2; };")
+out("inline constexpr whole_number_reference two_proportions_whole_numbers[] = {")
+for (k in list(list(0.05, 0.2, 0.35, 0.5, FALSE), list(0.05, 0.2, 0.35, 0.5, TRUE), list(0.01, 0.6, 0.3, 2, TRUE)))
+  out("    {", g(k[[1]]), ", ", g(flp_power(k[[1]], 50, k[[2]], k[[3]], k[[4]], k[[5]])), ", ", g(k[[2]]), ", ", g(k[[3]]),
+      ", ", g(k[[4]]), ", ", b(k[[5]]), ", 50, ", 50 * k[[4]], "},")
+out("};")
+
+# Two means: the smallest n1 (n2 = ceiling(r n1)) whose strict power reaches the target, by
+# pwr.t2n.test at each n1; at r = 1 also R's ceiling(power.t.test(strict = TRUE)$n).
+t2n_power <- function(alpha, n1, n2, d) pwr.t2n.test(n1 = n1, n2 = n2, d = d, sig.level = alpha)$power
+smallest_two <- function(alpha, power, d, r) {
+  n1 <- 2
+  while (t2n_power(alpha, n1, max(2, whole_up(r * n1)), d) < power) n1 <- n1 + 1
+  n1
+}
+out("")
+out("struct two_means_reference {")
+out("    double alpha, power, difference, sd, ratio;")
+out("    long long n1, n2;")
+out("    double power_at_n1;     // reaches the target")
+out("    double power_below_n1;  // at n1 - 1 (its own group 2): below the target")
+out("};")
+out("inline constexpr two_means_reference two_means_references[] = {")
+for (k in list(list(0.05, 0.8, 1, 2, 1), list(0.01, 0.9, 0.5, 1, 1), list(0.05, 0.8, 5, 10, 2),
+               list(0.05, 0.9, 3, 2, 0.5), list(0.01, 0.8, 0.3, 1, 1), list(0.05, 0.8, -2.5, 1.5, 1))) {
+  d <- k[[3]] / k[[4]]; r <- k[[5]]
+  n1 <- smallest_two(k[[1]], k[[2]], d, r)
+  if (r == 1) stopifnot(n1 == ceiling(power.t.test(delta = k[[3]], sd = k[[4]], power = k[[2]], sig.level = k[[1]],
+                                                   strict = TRUE, tol = 1e-12)$n))
+  out("    {", g(k[[1]]), ", ", g(k[[2]]), ", ", g(k[[3]]), ", ", g(k[[4]]), ", ", g(r), ", ", n1, ", ", whole_up(r * n1), ", ",
+      g(t2n_power(k[[1]], n1, whole_up(r * n1), d)), ", ", g(t2n_power(k[[1]], n1 - 1, max(2, whole_up(r * (n1 - 1))), d)), "},")
+}
+out("};")
+
+out("")
+out("struct two_means_power_reference { double alpha; long long n1, n2; double effect, power; };")
+out("inline constexpr two_means_power_reference two_means_powers[] = {")
+for (k in list(list(0.05, 20, 40, 0.5), list(0.01, 50, 25, 0.3), list(0.05, 30, 3, 1.2), list(0.0001, 400, 400, 0.2)))
+  out("    {", g(k[[1]]), ", ", k[[2]], ", ", k[[3]], ", ", g(k[[4]]), ", ", g(t2n_power(k[[1]], k[[2]], k[[3]], k[[4]])), "},")
+out("};")
+
+# One mean or paired: power.t.test(type = "one.sample" / "paired", strict = TRUE).
+one_power <- function(alpha, n, delta, sd, type) power.t.test(n = n, delta = delta, sd = sd, sig.level = alpha, type = type, strict = TRUE)$power
+out("")
+out("struct one_mean_reference { double alpha, power, difference, sd; long long n; double power_at_n, power_below_n; };")
+out("inline constexpr one_mean_reference one_mean_references[] = {")
+for (k in list(list(0.05, 0.8, 1, 2, "one.sample"), list(0.01, 0.9, 0.3, 1, "paired"), list(0.05, 0.8, 2, 1, "one.sample"),
+               list(0.05, 0.9, -4, 5, "paired"), list(0.01, 0.8, 3, 1, "one.sample"))) {
+  n <- ceiling(power.t.test(delta = k[[3]], sd = k[[4]], power = k[[2]], sig.level = k[[1]], type = k[[5]], strict = TRUE, tol = 1e-12)$n)
+  stopifnot(one_power(k[[1]], n, k[[3]], k[[4]], k[[5]]) >= k[[2]], one_power(k[[1]], n - 1, k[[3]], k[[4]], k[[5]]) < k[[2]])
+  out("    {", g(k[[1]]), ", ", g(k[[2]]), ", ", g(k[[3]]), ", ", g(k[[4]]), ", ", n, ", ", g(one_power(k[[1]], n, k[[3]], k[[4]], k[[5]])),
+      ", ", g(one_power(k[[1]], n - 1, k[[3]], k[[4]], k[[5]])), "},")
+}
+out("};")
+
+# Powers given back as targets at whole numbers: 30 and 0.1 x 30 = 3 (R's 0.1 * 30 is 3 plus one
+# unit in the last place), and a one-sample n of 20.
+out("")
+out("struct t_whole_number_reference { double alpha, target, difference, sd, ratio; long long n1, n2; };")
+out("inline constexpr t_whole_number_reference t_whole_numbers[] = {")
+out("    {0.05, ", g(t2n_power(0.05, 30, 3, 1.5)), ", 1.5, 1, 0.1, 30, 3},")
+out("    {0.05, ", g(t2n_power(0.05, 40, 20, 0.6)), ", 0.6, 1, 0.5, 40, 20},")
+out("    {0.01, ", g(one_power(0.01, 20, 1, 1, "one.sample")), ", 1, 1, 0, 20, 0},")
+out("};")
+
+# Case-control: the two-proportion formula at p1 = OR p0 / (1 + p0 (OR - 1)), group 1 the cases.
+out("")
+out("struct case_control_reference {")
+out("    double alpha, power, p0, odds_ratio, controls_per_case;")
+out("    bool corrected;")
+out("    double case_proportion;")
+out("    long long cases, controls, total;")
+out("    double power_back;")
+out("};")
+out("inline constexpr case_control_reference case_control_references[] = {")
+for (k in list(list(0.05, 0.8, 0.3, 2, 1, TRUE), list(0.01, 0.9, 0.1, 3, 2, FALSE), list(0.05, 0.8, 0.2, 0.5, 0.5, TRUE),
+               list(0.05, 0.8, 0.4, 1.2, 1, TRUE), list(0.05, 0.9, 0.05, 4, 4, TRUE))) {
+  p1 <- k[[4]] * k[[3]] / (1 + k[[3]] * (k[[4]] - 1))
+  n <- flp_n1(k[[1]], k[[2]], p1, k[[3]], k[[5]], k[[6]])
+  n1 <- whole_up(n); n2 <- whole_up(k[[5]] * n)
+  out("    {", g(k[[1]]), ", ", g(k[[2]]), ", ", g(k[[3]]), ", ", g(k[[4]]), ", ", g(k[[5]]), ", ", b(k[[6]]), ", ", g(p1), ", ",
+      n1, ", ", n2, ", ", n1 + n2, ", ", g(flp_power(k[[1]], n1, p1, k[[3]], k[[5]], k[[6]])), "},")
+}
+out("};")
+
+# Time to event, Schoenfeld: events and patients each rounded up, split by r; the power of n1
+# patients (n2 = ceiling(r n1)) at their events and their share of group 1.
+schoenfeld <- function(alpha, power, hr, r) (qnorm(1 - alpha / 2) + qnorm(power))^2 / (1 / (1 + r) * r / (1 + r) * log(hr)^2)
+event_power <- function(alpha, n1, hr, r, e) {
+  n2 <- whole_up(r * n1)
+  pnorm(sqrt(e * n1 * n2 / (n1 + n2)) * abs(log(hr)) - qnorm(1 - alpha / 2))
+}
+out("")
+out("struct time_to_event_reference {")
+out("    double alpha, power, hazard_ratio, ratio, event_proportion;")
+out("    double events_exact;")
+out("    long long events, n1, n2, total;")
+out("    double power_back;")
+out("};")
+out("inline constexpr time_to_event_reference time_to_event_references[] = {")
+for (k in list(list(0.05, 0.8, 0.7, 1, 0.6), list(0.01, 0.9, 1.5, 2, 0.3), list(0.05, 0.9, 0.5, 0.5, 0.8),
+               list(0.05, 0.8, 1.1, 1, 0.95))) {
+  d <- schoenfeld(k[[1]], k[[2]], k[[3]], k[[4]])
+  n <- d / k[[5]] / (1 + k[[4]])
+  n1 <- whole_up(n); n2 <- whole_up(k[[4]] * n)
+  out("    {", g(k[[1]]), ", ", g(k[[2]]), ", ", g(k[[3]]), ", ", g(k[[4]]), ", ", g(k[[5]]), ", ", g(d), ", ", whole_up(d), ", ",
+      n1, ", ", n2, ", ", n1 + n2, ", ", g(event_power(k[[1]], n1, k[[3]], k[[4]], k[[5]])), "},")
+}
+out("};")
+
+# Precision of a proportion: z(0.975)^2 p (1 - p) / margin^2; the last margin makes n exactly 400.
+out("")
+out("struct precision_reference { double p, margin, n_exact; long long n; };")
+out("inline constexpr precision_reference precision_references[] = {")
+for (k in list(c(0.3, 0.05), c(0.5, 0.1), c(0.02, 0.01), c(0.9, 0.03), c(0.5, qnorm(0.975) / 40))) {
+  n <- qnorm(0.975)^2 * k[1] * (1 - k[1]) / k[2]^2
+  out("    {", g(k[1]), ", ", g(k[2]), ", ", g(n), ", ", whole_up(n), "},")
+}
+out("};")
