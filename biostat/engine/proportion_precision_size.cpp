@@ -1,7 +1,6 @@
 // Precision of one proportion: the patients for a 95% interval of a given half-width.
 //
-// n = z(0.975)^2 p (1 - p) / margin^2, rounded up (the normal-approximation interval; Fleiss,
-// Levin and Paik 2003, 2.5).
+// n = z(0.975)^2 p (1 - p) / margin^2, rounded up: the normal-approximation (Wald) interval.
 #include "biostat/engine/probability.h"
 #include "biostat/engine/sample_size.h"
 #include "biostat/engine/sample_size_split.h"

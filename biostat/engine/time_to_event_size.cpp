@@ -2,7 +2,7 @@
 // the power of a number of patients.
 //
 // d = (z(1 - alpha/2) + z(power))^2 / (pi (1 - pi) (ln HR)^2), pi = 1 / (1 + r) the share of
-// group 1 (Schoenfeld, Biometrika 1981; Biometrics 1983). The patients are d / (proportion with an
+// group 1 (Schoenfeld, Biometrics 1983). The patients are d / (proportion with an
 // event), split by r; events and patients are each rounded up. The power of n1 patients (n2 =
 // whole_up(r n1)) is the formula solved for z(power) at their d = (n1 + n2) x proportion and their
 // share pi = n1 / (n1 + n2); rounding both groups up never lowers d pi (1 - pi), so the power of

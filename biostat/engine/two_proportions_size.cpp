@@ -4,7 +4,7 @@
 // With r group-2 patients per group-1 patient, p = (p1 + r p2) / (1 + r) and q = 1 - p:
 //   n1 = [z(1 - alpha/2) sqrt((1 + 1/r) p q) + z(power) sqrt(p1 q1 + p2 q2 / r)]^2 / (p1 - p2)^2,
 // corrected n1' = (n1 / 4) [1 + sqrt(1 + 2 (r + 1) / (r n1 |p1 - p2|))]^2 (Fleiss, Levin and Paik,
-// Statistical Methods for Rates and Proportions, 3rd ed., 2003, 4.3). With r = 1 and no correction
+// Statistical Methods for Rates and Proportions, 3rd ed., 2003). With r = 1 and no correction
 // this is R's power.prop.test. The correction is undone in closed form: with c = (r + 1) / (r |p1 - p2|),
 // n1 = (n1' - c/2)^2 / n1' (0 when n1' <= c/2, where the test cannot reach significance).
 #include <cmath>

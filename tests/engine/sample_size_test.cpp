@@ -96,6 +96,7 @@ TEST(SampleSize, TTestsThatNoStudyCanReach) {
     EXPECT_TRUE(engine::one_mean(size_for(0.05, 0.8), 1e-6, 1.0).too_large);
     // An effect so large that the smallest study suffices.
     expect_groups(engine::one_mean(size_for(0.05, 0.8), 50.0, 1.0), 0, 0, 2);
+    expect_groups(engine::two_means(size_for(0.05, 0.8), 1e300, 1e-300, 1.0), 2, 2, 4);
 }
 
 TEST(SampleSize, CaseControlAgreesWithR) {
