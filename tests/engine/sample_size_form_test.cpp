@@ -28,7 +28,7 @@ engine::form_values typed(calculator c, std::vector<double> values) {
         v.empty[i] = initial.empty();
         if (initial == "Y") v.value[i] = 1.0;
         else if (!initial.empty()) v.value[i] = std::stod(initial);
-        if (i < static_cast<int>(values.size()) && !std::isnan(values[i]) ) {
+        if (i < static_cast<int>(values.size()) && !std::isnan(values[i])) {
             v.value[i] = values[i];
             v.empty[i] = false;
         }
