@@ -44,7 +44,8 @@ void estimates(const report::sink& out, void* results) {
     for (int g = 0; g < p.groups; ++g) {
         with.push_back(p.counts[ui::counts_per_column * g]);
         without.push_back(p.counts[ui::counts_per_column * g + 1]);
-        names.push_back(stored_text(p.group_names[g]));
+        std::string name = stored_text(p.group_names[g]);
+        names.push_back(name.empty() ? "group " + std::to_string(g + 1) : name);
     }
     std::string event = stored_text(p.event_name);
     std::string compared;
@@ -59,7 +60,8 @@ void estimates(const report::sink& out, void* results) {
         compared = " Group 1 " + names[0] + " against group 2 " + names[1] + "; outcome: " + event;
         if (!negative) lines = engine::effect_measure_lines(with[0], without[0], with[1], without[1]);
     } else {
-        compared = " Groups by " + stored_text(p.group_variable) + "; event: " + event;
+        std::string variable = stored_text(p.group_variable);
+        compared = (variable.empty() ? std::string(" Groups") : " Groups by " + variable) + "; event: " + event;
         if (!negative) lines = engine::group_proportion_lines(names, with, without);
     }
     if (negative) lines = {engine::note_line(" A count is negative: no estimates.")};

@@ -58,9 +58,8 @@ void plot(const report::sink& out, void* results) {
     bool fitted = in.results.status == engine::regression_done;
     report::heading(out, analysis);
     if (out.printing) report::date_line(out);
-    report::put(out, stored_text(in.set->title) + "\n");
-    for (const std::string& line : engine::scatter_plot(x, y, fitted, in.results.a, in.results.b))
-        report::put(out, line + "\n");
+    page_line(out, stored_text(in.set->title));
+    for (const std::string& line : engine::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
 }
 
 enum view { report_view, estimates_view, plot_view };
