@@ -114,7 +114,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
         {"five letters", {'a', 'b', 'c', 'd', 'e'}},
         {"help keys count", {key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, 'x'}},
         {"a redraw starts the count again", {key_f5, 'a', 'b', 'c', 'd', 'e'}},
-        {"a dead function key counts", {key_f8, key_f9, key_f10, key_f3, key_home}},
+        {"a dead function key counts", {key_f9, key_f10, key_f3, key_home, key_end}},
     };
     for (const hint_case& c : cases) {
         SCOPED_TRACE(c.what);
