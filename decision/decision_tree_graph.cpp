@@ -36,25 +36,25 @@ struct tree_row {
 
 const tree_row tree_rows[] = {
     {4, "                                   C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_treated - r.treatment_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk]; }},
     {5, "C-------------Treatment------------X", false, nullptr},
     {6, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.treatment_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk]; }},
     {7, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_treated - r.treatment_risk - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
     {8, "V             C-----Treatment------X", false, nullptr},
     {9, "V    Test     V                    K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.treatment_risk - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
     {10, "Y-------------X                    C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_untreated - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_untreated] - r.utilities[test_risk]; }},
     {11, "V             K----No treatment----X", false, nullptr},
     {12, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[test_risk]; }},
     {13, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_untreated; }},
+     [](const decision_data& r) { return r.utilities[disease_untreated]; }},
     {14, "K-----------No treatment-----------X", false, nullptr},
     {15, "                                   K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease; }},
+     [](const decision_data& r) { return r.utilities[no_disease]; }},
 };
 
 void put_at(int row, int col, int c) {
@@ -68,7 +68,7 @@ void rule(int row, int first, int middle, int last) {
     ui::put_char(last);
 }
 
-void tree_draw() {
+void tree_draw(const decision_data& data) {
     for (const tree_row& t : tree_rows) {
         ui::cursor_to(t.row, 2);
         tree_line_put(t.text);
@@ -126,13 +126,13 @@ void tree_line_put(const char* text) {
     }
 }
 
-void decision_tree_graph(const report::sink& screen) {
+void decision_tree_graph(const decision_set& set, const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
     report::date_line(screen);
-    report::format(screen, "%s\n", title);
-    tree_draw();
-    graph_draw(graph_compute(decision_compute(data), data.pretest));
+    report::format(screen, "%s\n", set.title);
+    tree_draw(set.record);
+    graph_draw(graph_compute(decision_compute(set.record), set.record.pretest));
 }
 
 }  // namespace decision
