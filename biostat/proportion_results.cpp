@@ -4,6 +4,7 @@
 #include "biostat/engine/table_report.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stored/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -17,8 +18,8 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     const proportion_data& proportion = *static_cast<const proportion_data*>(results);
     engine::count_matrix counts = {};
     for (int g = 0; g < proportion.groups; ++g) {
-        counts[1][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g]);
-        counts[2][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g + 1]);
+        counts[1][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g]);
+        counts[2][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g + 1]);
     }
     const char* groups[shell::table_limit];
     for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];

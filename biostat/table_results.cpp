@@ -3,6 +3,7 @@
 #include "biostat/engine/table_report.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stored/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -15,7 +16,7 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     engine::count_matrix counts = {};
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < table.columns; ++c) {
-            counts[r + 1][c + 1] = static_cast<float>(table.counts[ui::counts_per_column * c + r]);
+            counts[r + 1][c + 1] = static_cast<float>(table.counts[stored::counts_per_column * c + r]);
         }
     }
     const char* rows[shell::table_limit];

@@ -1,6 +1,7 @@
 // The decision-analysis data set: its title and its 127-byte record, whose numbers the grids edit in place.
 #pragma once
 #include "shell/catalogue.h"
+#include "stored/widths.h"
 
 namespace decision {
 
@@ -28,7 +29,7 @@ struct decision_data {
 
 // The data set in hand: its title (kept in the catalogue) and its record.
 struct decision_set {
-    char title[shell::title_size];
+    char title[stored::title_width + 1];
     decision_data record;
 };
 

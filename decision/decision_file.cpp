@@ -6,6 +6,7 @@
 #include "decision/decision_data.h"
 #include "shell/data_field.h"
 #include "shell/data_file_io.h"
+#include "stored/widths.h"
 
 namespace decision {
 
@@ -14,7 +15,7 @@ int decision_data_read(decision_set& set, const shell::catalogue_record& record)
     int got = shell::data_file_read(data_prefix, record.number, bytes, decision_data_size);
     if (got == shell::data_missing) return shell::data_missing;  // the data in memory stay
     if (got < decision_data_size) {
-        char kept[shell::title_size];
+        char kept[stored::title_width + 1];
         std::memcpy(kept, set.title, sizeof kept);
         decision_data_clear(set);
         std::memcpy(set.title, kept, sizeof kept);

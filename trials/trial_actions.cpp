@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_io.h"
 #include "shell/entry_messages.h"
+#include "stored/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
@@ -33,8 +34,8 @@ void treatments_lost_box() {
 // trial file: 0, or negative when the module must go back to the menu with nothing randomized.
 // A new trial whose header cannot be written is taken out of the catalogue again.
 int trial_save(trial_data& trial) {
-    std::memcpy(trial.record.title, trial.title, shell::title_width);
-    trial.record.title[shell::title_width] = '\0';
+    std::memcpy(trial.record.title, trial.title, stored::title_width);
+    trial.record.title[stored::title_width] = '\0';
     bool added = trial.new_trial;
     if (added) {
         if (shell::catalogue_add(trial_catalogue, &trial.record) < 0) return -1;

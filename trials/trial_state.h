@@ -2,6 +2,7 @@
 // every step and screen that reads or changes it.
 #pragma once
 #include "shell/catalogue.h"
+#include "stored/widths.h"
 #include "trials/trial_file.h"
 
 namespace trials {
@@ -10,7 +11,7 @@ inline constexpr const char* trial_catalogue = "CLI.DAT";
 
 struct trial_data {
     shell::catalogue_record record;                          // title and data-set number
-    char title[shell::title_width + 1] = {};                 // 60 characters, blanks after the text
+    char title[stored::title_width + 1] = {};                 // 60 characters, blanks after the text
     trial_header header;                                     // number of treatments and their names
     char patient_name[patient_field_width + 1] = {};
     char chart_number[patient_field_width + 1] = {};

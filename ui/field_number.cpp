@@ -1,6 +1,7 @@
 // field_real and field_integer: one number drawn from its value, edited, and read back.
 #include <algorithm>
 
+#include "stored/missing_values.h"
 #include "ui/field.h"
 #include "ui/number_edit.h"
 #include "ui/number_text.h"
@@ -28,7 +29,7 @@ int field_real(double* value, int w, int row, int col, const char* help_file, in
     int key = number_edit(text, w, row, col, true, help_file, typed);
     // A field left without typing keeps its value bit for bit.
     if (typed) {
-        if (number_text_finish(text, w)) *value = missing_real();
+        if (number_text_finish(text, w)) *value = stored::missing_real();
         else read_real(text, *value);
     }
     real_text(*value, w, text);
@@ -45,7 +46,7 @@ int field_integer(std::int32_t* value, int w, int row, int col, const char* help
     bool typed = false;
     int key = number_edit(text, w, row, col, false, help_file, typed);
     if (typed) {
-        if (number_text_finish(text, w)) *value = missing_integer;
+        if (number_text_finish(text, w)) *value = stored::missing_integer;
         else read_integer(text, *value);
     }
     integer_text(*value, w, text);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -50,7 +51,7 @@ int edit_points(const points_grid& g) {
     int R = 0, s = 1, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
-        int step = grid_view_key(view_of(g), key, points_per_column, g.columns, R, s, c);
+        int step = grid_view_key(view_of(g), key, stored::points_per_column, g.columns, R, s, c);
         if (step == grid_key_ends) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
@@ -64,7 +65,7 @@ int edit_points(const points_grid& g) {
 int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
                 char* const* headings, const char* help_file, int mode) {
     points_grid g;
-    g.cells = grid_cells{nullptr, cells, points_per_column, help_file};
+    g.cells = grid_cells{nullptr, cells, stored::points_per_column, help_file};
     g.columns = columns;
     g.w = w;
     g.top = top;
@@ -74,7 +75,7 @@ int grid_points(double* cells, int columns, int w, int top, int left, int bottom
     int title_length = static_cast<int>(std::strlen(g.title));
     // A title as wide as the grid would run into the corner: the frame is then one wider.
     g.inner = std::max(12 * columns + 8, title_length + 1);
-    g.lines = std::min(bottom - top - 2, points_per_column);
+    g.lines = std::min(bottom - top - 2, stored::points_per_column);
     g.title_col = left + (g.inner - title_length) / 2 + 1;
     if (columns < 1 || g.lines < 1) return mode == mode_display ? 0 : platform::key_esc;
     draw_points(g, headings, mode != mode_display);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -96,9 +97,9 @@ int run_table(const grid_cells& cells, int columns, int rows, int w, int top, in
 
 int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
                 char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
-    grid_cells table{cells, nullptr, counts_per_column, help_file};
-    return run_table(table, columns, std::min(rows, counts_per_column), w, top, left, title, headings, row_labels,
-                     mode, 0);
+    grid_cells table{cells, nullptr, stored::counts_per_column, help_file};
+    return run_table(table, columns, std::min(rows, stored::counts_per_column), w, top, left, title, headings,
+                     row_labels, mode, 0);
 }
 
 int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
