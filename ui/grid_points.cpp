@@ -35,14 +35,14 @@ void draw_line(const points_grid& g, int s, int R) {
 
 void draw_points(const points_grid& g, char* const* headings, bool highlighted) {
     int right = g.left + g.inner;
-    frame_border(g.top, g.left, right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
-    frame_side_row(g.top + 1, g.left, right, line_v);
+    frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + 7);
     for (int s = 1; s <= g.lines; ++s) {
-        frame_side_row(g.top + 1 + s, g.left, right, line_v);
+        frame_side_row(g.top + 1 + s, g.left, right, cp437::line_v);
         draw_line(g, s, s - 1);
     }
-    frame_border(g.bottom, g.left, right, line_bl, line_br, line_h, "", 0, false);
+    frame_border(g.bottom, g.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }

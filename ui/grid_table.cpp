@@ -46,15 +46,15 @@ table_grid layout(const grid_cells& cells, int columns, int rows, int w, int top
 }
 
 void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
-    frame_border(g.top, g.left, g.right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
-    frame_side_row(g.top + 1, g.left, g.right, line_v);
+    frame_border(g.top, g.left, g.right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, g.right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + g.label_width + 1);
     for (int m = 0; m < g.rows; ++m) {
-        frame_side_row(g.top + 2 + m, g.left, g.right, line_v);
+        frame_side_row(g.top + 2 + m, g.left, g.right, cp437::line_v);
         if (row_labels != nullptr && row_labels[m] != nullptr) put_at(g.top + 2 + m, g.left + 2, row_labels[m]);
         for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
     }
-    frame_border(g.top + g.rows + 2, g.left, g.right, line_bl, line_br, line_h, "", 0, false);
+    frame_border(g.top + g.rows + 2, g.left, g.right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 // Moves r and c for the key; false when the key ends the edit.

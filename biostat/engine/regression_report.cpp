@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "biostat/engine/regression_analysis.h"
+#include "cp437/chars.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ void regression_report(const report::sink& out, const char* title, const char* x
         report::format(out, " Test for slope [Ho: b=0]          P  =  %f\n \n", r.p);
         report::format(out, " Correlation coefficient           r  =  %f\n", r.r);
         report::format(out, " Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
-        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", '\xFD', r.r * r.r);
+        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", cp437::squared, r.r * r.r);
     }
     if (flat || 1 - r.r * r.r < 1.0e-6) {
         report::put(out, " The regression line fits the data perfectly.\n");
