@@ -8,15 +8,16 @@
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace biostat {
 namespace {
 
 struct regression_inputs {
     const shell::regression_data* set = nullptr;
-    double x[ui::points_per_column];
-    double y[ui::points_per_column];
+    double x[stored::points_per_column];
+    double y[stored::points_per_column];
     int count = 0;
     engine::regression_results results{};
 };
@@ -24,9 +25,9 @@ struct regression_inputs {
 void analyse(const shell::regression_data& regression, regression_inputs& in) {
     in.set = &regression;
     in.count = 0;
-    for (int row = 0; row < ui::points_per_column; ++row) {
-        double x = regression.points[row], y = regression.points[ui::points_per_column + row];
-        if (ui::is_missing(x) || ui::is_missing(y)) continue;
+    for (int row = 0; row < stored::points_per_column; ++row) {
+        double x = regression.points[row], y = regression.points[stored::points_per_column + row];
+        if (stored::is_missing(x) || stored::is_missing(y)) continue;
         in.x[in.count] = x;
         in.y[in.count] = y;
         ++in.count;
