@@ -24,5 +24,7 @@ inline constexpr code sigma = 0xE5;    // σ
 inline constexpr code mu = 0xE6;       // µ
 inline constexpr code phi = 0xED;      // φ
 inline constexpr code squared = 0xFD;  // ²
+inline constexpr code middle_dot = 0xFA;  // ·
+inline constexpr code diamond = 0x04;     // ♦
 
 }  // namespace cp437

@@ -6,13 +6,16 @@
 #include <cmath>
 
 #include "biostat/engine/estimate_line.h"
+#include "cp437/chars.h"
 
 namespace engine {
 namespace {
 
 constexpr int area_width = plot_last_column - plot_first_column;  // steps between first and last column
 constexpr int area_height = plot_area_lines - 1;
-constexpr char y_axis = '\xB3', y_tick = '\xB4', corner = '\xC0', x_axis = '\xC4', x_tick = '\xC2';
+constexpr char y_axis = static_cast<char>(cp437::line_v), y_tick = static_cast<char>(cp437::tee_left),
+               corner = static_cast<char>(cp437::line_bl), x_axis = static_cast<char>(cp437::line_h),
+               x_tick = static_cast<char>(cp437::tee_down);
 
 struct axis {
     double low, high;
