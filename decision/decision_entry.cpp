@@ -1,6 +1,8 @@
 // The entry screen: title, names, pre-test probability, test and utilities, each checked on leaving.
 #include "decision/decision_entry.h"
 
+#include <cstring>
+
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
@@ -112,6 +114,21 @@ const shell::entry_element elements[] = {
 
 bool complete(void*) { return decision_data_complete(); }
 
+// What the screen edits: the title, the record's names and probability, the two arrays.
+int state(const void*, unsigned char* out) {
+    unsigned char* at = out;
+    auto keep = [&at](const void* from, std::size_t size) {
+        std::memcpy(at, from, size);
+        at += size;
+    };
+    keep(title, sizeof title);
+    keep(&data, sizeof data);
+    keep(utilities, sizeof utilities);
+    keep(test_values, sizeof test_values);
+    static_assert(sizeof title + sizeof data + sizeof utilities + sizeof test_values <= shell::entry_state_limit);
+    return static_cast<int>(at - out);
+}
+
 }  // namespace
 
 bool decision_data_complete() {
@@ -123,6 +140,6 @@ bool decision_data_complete() {
 }
 
 const shell::entry_screen decision_entry{screen_title, entry_hints, elements, sizeof elements / sizeof elements[0],
-                                         complete, nullptr};
+                                         complete, state};
 
 }  // namespace decision
