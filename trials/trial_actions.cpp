@@ -111,6 +111,8 @@ void trial_list_patients() {
 }
 
 void trial_create() {
+    // Said before anything is typed; adding checks again when the trial is saved.
+    if (shell::catalogue_full(trial_catalogue)) return;
     trial_clear();
     trial.new_trial = true;
     trial.from_identification = false;
