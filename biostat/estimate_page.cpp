@@ -11,10 +11,7 @@ std::string stored_text(const char* text) {
     return s;
 }
 
-void page_line(const report::sink& out, const std::string& line) {
-    bool wraps = !out.printing && line.size() >= static_cast<std::size_t>(engine::line_width);
-    report::put(out, wraps ? line.substr(0, engine::line_width) : line + "\n");
-}
+void page_line(const report::sink& out, const std::string& line) { report::put(out, line + "\n"); }
 
 void estimate_page(const report::sink& out, const char* analysis, const char* title, const std::string& compared,
                    const engine::estimate_text& lines) {

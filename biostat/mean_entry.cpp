@@ -152,6 +152,7 @@ bool mean_complete(void* data) {
 }  // namespace
 
 const shell::entry_screen mean_entry{"Mean Analysis", entry_key_hints, elements, sizeof elements / sizeof elements[0],
-                                     mean_complete, nullptr};
+                                     mean_complete,
+        shell::entry_state_of<shell::mean_data>};
 
 }  // namespace biostat

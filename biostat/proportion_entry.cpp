@@ -123,6 +123,7 @@ bool proportion_complete(void* data) {
 }  // namespace
 
 const shell::entry_screen proportion_entry{"Proportion Analysis", entry_key_hints, elements,
-                                           sizeof elements / sizeof elements[0], proportion_complete, nullptr};
+                                           sizeof elements / sizeof elements[0], proportion_complete,
+        shell::entry_state_of<shell::proportion_data>};
 
 }  // namespace biostat

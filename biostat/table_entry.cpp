@@ -132,6 +132,7 @@ bool table_complete(void* data) {
 }  // namespace
 
 const shell::entry_screen table_entry{"Table Analysis", entry_key_hints, elements,
-                                      sizeof elements / sizeof elements[0], table_complete, nullptr};
+                                      sizeof elements / sizeof elements[0], table_complete,
+        shell::entry_state_of<shell::table_data>};
 
 }  // namespace biostat

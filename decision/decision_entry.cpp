@@ -1,6 +1,8 @@
 // The entry screen: title, names, pre-test probability, test and utilities, each checked on leaving.
 #include "decision/decision_entry.h"
 
+#include <cstring>
+
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
@@ -134,6 +136,6 @@ bool decision_data_complete(const decision_set& set) {
 }
 
 const shell::entry_screen decision_entry{screen_title, entry_hints, elements, sizeof elements / sizeof elements[0],
-                                         complete, nullptr};
+                                         complete, shell::entry_state_of<decision_set>};
 
 }  // namespace decision

@@ -114,6 +114,6 @@ bool meta_data_complete(const meta_data& d) {
 }
 
 const shell::entry_screen meta_entry{"Meta-analysis", entry_keys, elements, sizeof elements / sizeof elements[0],
-                                     complete, nullptr};
+                                     complete, shell::entry_state_of<meta_data>};
 
 }  // namespace meta

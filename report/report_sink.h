@@ -12,8 +12,10 @@ struct sink {
     void* target;
     bool printing;          // a print file or PRINT.OUT: each report starts with its own heading
     const char* date_time;  // the 24-character date and time of the report's date line
+    int (*column)(const void* target);  // where the line being written stands (nullptr: no fitting)
 };
 
+// Text out; with a column, each line is first fitted into report::line_limit (report_fit.h).
 void put(const sink& out, std::string_view text);
 void format(const sink& out, const char* text_format, ...) __attribute__((format(printf, 2, 3)));
 

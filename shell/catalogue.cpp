@@ -1,4 +1,4 @@
-// catalogue_add, catalogue_remove, catalogue_update and catalogue_withdraw. Adding appends one
+// catalogue_full, catalogue_add, catalogue_remove, catalogue_update and catalogue_withdraw. Adding appends one
 // record (cut back if the write fails); removing and updating rewrite the file through a
 // temporary file, so the old catalogue stays whole whatever goes wrong.
 #include <fcntl.h>
@@ -127,6 +127,13 @@ int rewrite_without(const char* file_name, int index) {
 }
 
 }  // namespace
+
+bool catalogue_full(const char* file_name) {
+    catalogue_table table;
+    if (!catalogue_table_load(file_name, table) || table.whole < catalogue_limit) return false;
+    too_many_message();
+    return true;
+}
 
 int catalogue_add(const char* file_name, catalogue_record* record) {
     record->title[stored::title_width] = '\0';

@@ -22,6 +22,10 @@ int catalogue_add(const char* file_name, catalogue_record* record);
 int catalogue_remove(const char* file_name, catalogue_record* record);
 int catalogue_update(const char* file_name, catalogue_record* record);
 
+// True, after the "There are too many data sets" box, when the catalogue already holds 40
+// records; a catalogue that is missing or cannot be read is not full (adding tells its fault).
+bool catalogue_full(const char* file_name);
+
 // Takes back the record that catalogue_add has just appended, without a message, when the data
 // set could not be saved after all: 0 done, -2 the file could not be rewritten, -3 not found.
 int catalogue_withdraw(const char* file_name, const catalogue_record* record);

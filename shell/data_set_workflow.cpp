@@ -78,6 +78,8 @@ void data_set_menu(const data_set_kind& kind) {
 }
 
 void data_set_create(const data_set_kind& kind, catalogue_record& record) {
+    // Said before anything is typed; adding checks again when the data set is saved.
+    if (catalogue_full(kind.catalogue_file)) return;
     kind.clear(kind.data);
     ui::key_bar(kind.entry->key_hints, kind.entry->title);
     if (entry_walk(*kind.entry, kind.data) != 13) return;

@@ -1,7 +1,10 @@
 // The entry walk over a table of elements, and the display of every element.
 #include "shell/entry_screen.h"
 
+#include <cstring>
+
 #include "platform/key_codes.h"
+#include "ui/box.h"
 #include "ui/key_bar.h"
 
 namespace shell {
@@ -11,8 +14,27 @@ int line_back_into(const entry_element& element, const void* data) {
     return element.last_line ? element.last_line(data) : 0;
 }
 
-bool esc_leaves(const entry_screen& screen, void* data) {
-    return screen.may_leave == nullptr || screen.may_leave(data);
+// The data set's bytes when the walk began.
+struct opened_state {
+    unsigned char bytes[entry_state_limit];
+    int size = 0;
+};
+
+void state_keep(const entry_screen& screen, const void* data, opened_state& opened) {
+    if (screen.state != nullptr) opened.size = screen.state(data, opened.bytes);
+}
+
+bool changed_since(const entry_screen& screen, const void* data, const opened_state& opened) {
+    if (screen.state == nullptr) return false;
+    unsigned char now[entry_state_limit];
+    int size = screen.state(data, now);
+    return size != opened.size || std::memcmp(now, opened.bytes, static_cast<std::size_t>(size)) != 0;
+}
+
+bool esc_leaves(const entry_screen& screen, const void* data, const opened_state& opened) {
+    if (!changed_since(screen, data, opened)) return true;
+    const char* lines[] = {"Leave without saving the changes?"};
+    return ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) == ui::choice_yes;
 }
 
 }  // namespace
@@ -27,6 +49,8 @@ int entry_walk(const entry_screen& screen, void* data) {
     int e = 0;
     int line = 0;
     int direction = 1;
+    opened_state opened;
+    state_keep(screen, data, opened);
     for (;;) {
         int key = screen.elements[e].edit(data, line);
         line = 0;
@@ -38,7 +62,7 @@ int entry_walk(const entry_screen& screen, void* data) {
         }
         switch (key) {
         case platform::key_esc:
-            if (esc_leaves(screen, data)) return platform::key_esc;
+            if (esc_leaves(screen, data, opened)) return platform::key_esc;
             break;
         case platform::key_f2:
             if (screen.complete(data)) return platform::key_enter;

@@ -1,6 +1,8 @@
 // An entry screen as a table of elements, and the one walk that edits them: Enter and Down go on,
-// Up goes back, F2 asks for the analysis, Esc leaves; the completeness check on F2 and at the end.
+// Up goes back, F2 asks for the analysis, Esc leaves (asking first when the data were changed);
+// the completeness check on F2 and at the end.
 #pragma once
+#include <cstring>
 
 namespace shell {
 
@@ -20,14 +22,27 @@ struct entry_screen {
     const entry_element* elements;
     int element_count;
     bool (*complete)(void* data);       // shows its own message when the data cannot be analysed
-    bool (*may_leave)(void* data);      // asked on Esc, e.g. whether changes may be dropped (nullptr: yes)
+    // Writes the data set as the screen edits it into out (at most entry_state_limit bytes) and
+    // gives the size; nullptr: Esc always leaves at once.
+    int (*state)(const void* data, unsigned char* out);
 };
+
+inline constexpr int entry_state_limit = 4096;
+
+// The state of a data set that is one record of type T, its bytes as they stand.
+template <typename T>
+int entry_state_of(const void* data, unsigned char* out) {
+    static_assert(sizeof(T) <= entry_state_limit);
+    std::memcpy(out, data, sizeof(T));
+    return static_cast<int>(sizeof(T));
+}
 
 // The key bar and every element in display mode.
 void entry_show(const entry_screen& screen, void* data);
 
 // Edits the elements from the first: Esc gives 27, complete data asked for with F2 (or left at
-// the end of the last element) give 13.
+// the end of the last element) give 13. Esc on data changed since the walk began asks "Leave
+// without saving the changes?" (No highlighted); No edits the same element again.
 int entry_walk(const entry_screen& screen, void* data);
 
 }  // namespace shell

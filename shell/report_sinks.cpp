@@ -1,6 +1,7 @@
 // The screen sink through put_char and the file sink, both with CR LF line ends.
 #include "shell/report_sinks.h"
 
+#include "platform/video.h"
 #include "shell/file_fault.h"
 #include "ui/screen.h"
 
@@ -16,12 +17,44 @@ void file_write(void* to, std::string_view text) {
     for (char c : text) {
         if (c == '\n' && std::fputc('\r', target.file) == EOF) target.failed = true;
         if (std::fputc(static_cast<unsigned char>(c), target.file) == EOF) target.failed = true;
+        target.column = c == '\n' ? 0 : target.column + 1;
     }
 }
 
-void screen_write(void*, std::string_view text) {
+int file_column(const void* to) { return static_cast<const report_target*>(to)->column; }
+
+int screen_column(const void*) {
+    int row = 0, col = 0;
+    ui::cursor_get(row, col);
+    return col;
+}
+
+// Teletype output that never wraps or scrolls: the last column of a row is written in place (the
+// cursor stays there, and what follows on that row waits for the line end), and a line end on the
+// last row leaves the cursor in its last column, where nothing more is written.
+void screen_write(void* to, std::string_view text) {
+    report_target& target = *static_cast<report_target*>(to);
+    constexpr int last_col = platform::screen_cols - 1, last_row = platform::screen_rows - 1;
     for (char c : text) {
-        if (c == '\n') ui::put_char('\r');
+        int row = 0, col = 0;
+        ui::cursor_get(row, col);
+        bool held = target.held_row == row && col == last_col;
+        if (c == '\n') {
+            if (row < last_row) {
+                ui::cursor_to(row + 1, 0);
+                target.held_row = -1;
+            } else {
+                ui::cursor_to(last_row, last_col);
+                target.held_row = last_row;
+            }
+            continue;
+        }
+        if (c == '\r' || held) continue;
+        if (col == last_col) {
+            ui::put_char_here(static_cast<unsigned char>(c));
+            target.held_row = row;
+            continue;
+        }
         ui::put_char(static_cast<unsigned char>(c));
     }
 }
@@ -31,15 +64,17 @@ void screen_write(void*, std::string_view text) {
 report::sink screen_sink(report_target& target) {
     target.file = nullptr;
     target.failed = false;
+    target.held_row = -1;
     date_time_now(target.date_time);
-    return {screen_write, &target, false, target.date_time};
+    return {screen_write, &target, false, target.date_time, screen_column};
 }
 
 report::sink file_sink(report_target& target, std::FILE* file) {
     target.file = file;
     target.failed = false;
     date_time_now(target.date_time);
-    return {file_write, &target, true, target.date_time};
+    target.column = 0;
+    return {file_write, &target, true, target.date_time, file_column};
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // The sinks that reports write to: the screen (text at the cursor, through the primitives) and
-// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both.
+// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both. On the
+// screen nothing is written past column 79 or below row 24, so a report never scrolls it.
 #pragma once
 #include <cstdio>
 
@@ -13,6 +14,8 @@ struct report_target {
     std::FILE* file = nullptr;  // nullptr: the screen
     bool failed = false;        // a write to the file failed
     char date_time[date_time_length + 1] = {};
+    int column = 0;             // of the line being written to the file
+    int held_row = -1;          // the screen row whose last column is written: more text there waits for a line end
 };
 
 // Each takes the clock's time for the date lines; the sink writes through target.

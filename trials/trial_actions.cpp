@@ -112,6 +112,8 @@ void trial_list_patients(trial_data& trial) {
 }
 
 void trial_create(trial_data& trial) {
+    // Said before anything is typed; adding checks again when the trial is saved.
+    if (shell::catalogue_full(trial_catalogue)) return;
     trial_clear(trial);
     trial.new_trial = true;
     trial.from_identification = false;

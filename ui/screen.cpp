@@ -66,6 +66,8 @@ int put_char(int c) {
     return code;
 }
 
+void put_char_here(int c) { write_cells(c & 0xFF, current_attribute, 1); }
+
 void put_string(const char* text) {
     for (const char* p = text; *p != '\0'; ++p) put_char(static_cast<unsigned char>(*p));
 }

@@ -20,6 +20,7 @@ void cursor_to(int row, int col);  // clamps to row 24, column 79
 void cursor_get(int& row, int& col);
 void cursor_left(int n);
 int put_char(int c);  // gives the character code 0 to 255
+void put_char_here(int c);  // the character at the cursor, which stays where it is
 void put_string(const char* text);
 void attr_reverse();
 void attr_normal();

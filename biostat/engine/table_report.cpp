@@ -52,6 +52,10 @@ void single_column(const report::sink& out, const count_matrix t, int rows, cons
 
 enum class display { counts, row, column, total };
 
+// Counts and their totals stand right-aligned in seven places ("  %5.0f" for the five digits a
+// count cell takes): a total of six or seven digits takes the blanks before it, the line keeps
+// its width.
+
 // Writes the table of two or more columns; false when a row or column total is zero.
 bool general_table(const report::sink& out, const count_matrix t, int rows, int columns, const char* row_variable,
                    const char* column_variable, const char* const row_names[], const char* const column_names[],
@@ -87,13 +91,13 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
                 case display::total: shown = percent(n, m.total); break;
             }
             if (mode == display::counts) {
-                report::format(out, j < columns ? "  %5.0f    " : "  %5.0f   %c", shown, cp437::line_v);
+                report::format(out, j < columns ? "%7.0f    " : "%7.0f   %c", shown, cp437::line_v);
             } else {
                 report::format(out, j < columns ? "  %5.0f%%   " : "  %5.0f%%  %c", shown, cp437::line_v);
             }
         }
         switch (mode) {
-            case display::counts: report::format(out, "  %5.0f\n", m.row[i]); break;
+            case display::counts: report::format(out, "%7.0f\n", m.row[i]); break;
             case display::row: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.row[i])); break;
             case display::column: report::put(out, "\n"); break;
             case display::total: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total)); break;
@@ -105,7 +109,7 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     if (mode != display::row) report::format(out, "TOTAL     %c", cp437::line_v);
     for (int j = 1; j < columns; ++j) {
         switch (mode) {
-            case display::counts: report::format(out, "  %5.0f    ", m.column[j]); break;
+            case display::counts: report::format(out, "%7.0f    ", m.column[j]); break;
             case display::row: report::put(out, " "); break;
             case display::column: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.column[j])); break;
             case display::total: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.total)); break;
@@ -113,7 +117,7 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     }
     double last = m.column[columns];
     switch (mode) {
-        case display::counts: report::format(out, "  %5.0f   %c  %5.0f\n", last, cp437::line_v, m.total); break;
+        case display::counts: report::format(out, "%7.0f   %c%7.0f\n", last, cp437::line_v, m.total); break;
         case display::row: report::put(out, "\n"); break;
         case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), cp437::line_v); break;
         case display::total:

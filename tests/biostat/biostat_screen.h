@@ -93,12 +93,17 @@ struct step {
     std::string then;
 };
 
-// Queues the keys of every step; after the screen has run, each step's element is checked in
+// Leaves an entry screen: Esc, and Yes to "Leave without saving the changes?" when the data were
+// changed (left unread otherwise).
+inline void leave_keys() { platform::memory_keys({27, 'y'}); }
+
+// Queues the keys of every step and the keys that leave; after the screen has run, each step's element is checked in
 // the picture taken when the key after that step was waited for.
 inline void walk_keys(const std::vector<step>& steps) {
     for (const step& s : steps) {
         for (int k : s.keys) platform::memory_keys({k});
     }
+    leave_keys();
 }
 inline void walk_check(const std::vector<step>& steps, const std::vector<probe>& probes) {
     std::size_t read = 0;
@@ -132,6 +137,7 @@ inline void check_cases(const std::vector<check_case>& cases, const std::vector<
         c.prepare();
         for (int k : c.keys) platform::memory_keys({k});
         if (!c.lines.empty()) platform::memory_keys({13});  // closes the message
+        if (c.result == 27) leave_keys();
         EXPECT_EQ(entry(), c.result);
         int after = static_cast<int>(c.keys.size());
         if (c.lines.empty()) {

@@ -167,6 +167,7 @@ TEST(MeanEntry, ANewNumberOfGroupsRedrawsNamesAndGridAndShowDrawsEveryElement) {
     EXPECT_EQ(shot_bytes(s, 16, 16, 20), "_______3    _____4.5");
 
     memory_keys({key_enter, '1', key_enter});  // two groups -> one
+    leave_keys();
     EXPECT_EQ(biostat_test::mean_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& one = shots[3];

@@ -109,6 +109,7 @@ TEST(ProportionEntry, ANewNumberOfGroupsRedrawsNamesAndGridAtOnce) {
     groups_filled(2);
     biostat_test::proportion_entry_show();
     memory_keys({key_enter, '4', key_enter});  // 2 -> 4 groups, then the names box
+    leave_keys();
     EXPECT_EQ(biostat_test::proportion_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& four = shots[3];

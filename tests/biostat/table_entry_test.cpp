@@ -127,7 +127,8 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         if (c.missing_cell >= 0) t.counts[c.missing_cell] = stored::missing_integer;
         if (c.negative_cell >= 0) t.counts[c.negative_cell] = -4;
         for (int k : c.keys) memory_keys({k});
-        memory_keys({key_enter, key_esc});  // closes the message, then leaves
+        memory_keys({key_enter});  // closes the message
+        leave_keys();
         int result = entry_new();
         if (c.lines.empty()) {  // complete: F2 goes to the analysis
             EXPECT_EQ(result, key_enter);
@@ -187,6 +188,7 @@ TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
     std::string five(reinterpret_cast<const char*>(video_memory()), video_bytes);
     ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
     memory_keys({key_enter, '2', key_enter});  // rows 5 -> 2, then the columns
+    leave_keys();
     EXPECT_EQ(biostat_test::table_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& two = shots[3];

@@ -43,6 +43,16 @@ bool in_group(const std::string& shot, int group) {
     return shot_bytes(shot, 15, 50, 9) == "Utilities" && shot_attrs(shot, 15, 50, 9, 0x70);
 }
 
+// Leaves the entry: Esc, and Yes to the question that changed data bring (unread otherwise).
+const keys leave = {key_esc, 'y'};
+
+// The picture taken as the leaving Esc was read: the one before the question, if it was asked.
+const std::string& picture_at_esc() {
+    const auto& shots = screen_test::shots;
+    bool asked = shots.size() > 1 && screen_test::shot_has(shots.back(), "Leave without saving the changes?");
+    return asked ? shots[shots.size() - 2] : shots.back();
+}
+
 struct check_case {
     const char* what;
     keys script;
@@ -65,7 +75,7 @@ protected:
 
 TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     const check_case& c = GetParam();
-    for (int key : c.script) platform::memory_keys({key});
+    for (int key : c.script + leave) platform::memory_keys({key});
     int result = shell::entry_walk(decision_entry, &set);
     SCOPED_TRACE(platform::screen_dump());
     EXPECT_EQ(result, c.result);
@@ -74,7 +84,7 @@ TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     }
     EXPECT_EQ(shots_showing("ERROR"), c.boxes);
     if (c.result == key_esc) {
-        EXPECT_TRUE(in_group(screen_test::shots.back(), c.final_group));
+        EXPECT_TRUE(in_group(picture_at_esc(), c.final_group));
     }
     for (int k = 0; k < 2 && c.watched[k] != nullptr; ++k) EXPECT_EQ(*c.watched[k], c.expected[k]) << k;
 }
@@ -128,10 +138,9 @@ protected:
 
 // The very small value is set to 0 and shown so before the field is edited again.
 TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
-    for (int key : to_pretest + typed("0.0001") + keys{key_enter}) platform::memory_keys({key});
-    platform::memory_keys({' '});
+    for (int key : to_pretest + typed("0.0001") + keys{key_enter, ' '} + leave) platform::memory_keys({key});
     shell::entry_walk(decision_entry, &set);
-    EXPECT_EQ(shot_bytes(screen_test::shots.back(), 13, 36, 7), "______0");
+    EXPECT_EQ(shot_bytes(picture_at_esc(), 13, 36, 7), "______0");
 }
 
 // Each very small value is set to 0 and its grid redrawn before the next one's box: the second
@@ -150,7 +159,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
         screen_test::start();
         decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
-        for (int key : c.script + keys{' ', ' '}) platform::memory_keys({key});
+        for (int key : c.script + keys{' ', ' '} + leave) platform::memory_keys({key});
         EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
         std::vector<std::string> boxes;
         for (const std::string& shot : screen_test::shots) {
@@ -160,7 +169,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
         EXPECT_NE(shot_bytes(boxes[0], c.row, c.col, 7), "______0") << c.col;
         EXPECT_EQ(shot_bytes(boxes[1], c.row, c.col, 7), "______0") << c.col;
         EXPECT_NE(shot_bytes(boxes[1], c.row + 1, c.col, 7), "______0") << c.col;
-        EXPECT_EQ(shot_bytes(screen_test::shots.back(), c.row + 1, c.col, 7), "______0") << c.col;
+        EXPECT_EQ(shot_bytes(picture_at_esc(), c.row + 1, c.col, 7), "______0") << c.col;
     }
 }
 
@@ -185,12 +194,12 @@ TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
 }
 
 TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
-    for (int key : to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '}) {
+    for (int key : to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '} + leave) {
         platform::memory_keys({key});
     }
     EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
-    EXPECT_TRUE(in_group(screen_test::shots.back(), group_utilities));
+    EXPECT_TRUE(in_group(picture_at_esc(), group_utilities));
 }
 
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {

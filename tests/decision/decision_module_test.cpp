@@ -81,7 +81,7 @@ TEST_F(DecisionModule, CreateWritesCatalogueAndDataAndShowsTheResults) {
 }
 
 TEST_F(DecisionModule, CreateAbandonedWithEscWritesNothing) {
-    run(keys{key_enter} + typed("Abandoned") + keys{key_enter} + typed("Angina") + keys{key_esc, key_esc});
+    run(keys{key_enter} + typed("Abandoned") + keys{key_enter} + typed("Angina") + keys{key_esc, 'y', key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), "<missing>");
     EXPECT_EQ(file_bytes("DCS0.DAT"), "<missing>");
 }
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(ExistingDataSet, EscInTheEntryLeavesTheFilesUnchanged) {
     run(use_second + typed("Changed title") + keys{key_enter} + typed("Other disease") + keys{key_down, key_down} +
-        typed("0.7") + keys{key_esc, key_esc});
+        typed("0.7") + keys{key_esc, 'y', key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
     EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
 }

@@ -103,7 +103,7 @@ TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     meta::meta_data& d = fresh(3);
     shell::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
-    memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc});
+    memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
     EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
@@ -173,11 +173,13 @@ TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     screen_test::start();
     meta::meta_data& d = fresh(2);
     shell::entry_show(meta::meta_entry, &current);
-    // Title, number of studies, the three names, the table; Up on its first study.
-    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc});
+    // Title, number of studies, the three names, the table; Up on its first study. Esc after the
+    // change asks; No goes back to the names, where 'Y' is typed on their first line; Esc, Yes.
+    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc, 'n', 'Y', key_esc, 'y'});
     EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
     EXPECT_EQ(d.control_name[0], 'Z');
-    EXPECT_EQ(d.outcome_name[0], ' ');
+    EXPECT_EQ(d.outcome_name[0], 'Y');
+    EXPECT_EQ(screen_test::shots_showing("Leave without saving the changes?"), 2);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ std::deque<std::string> title_edits;  // applied by the next edit pass that has 
 int write_result = 0;
 int screens_at_entry = -1;
 int read_number = -1;
+void (*during_edit)() = nullptr;  // what else happens while the data are typed
 
 void fake_clear(void*) {
     calls.push_back("clear");
@@ -103,6 +104,7 @@ void fake_show(void*) { calls.push_back("show"); }
 int fake_edit(void*, int) {
     calls.push_back("edit");
     screens_at_entry = static_cast<int>(screens.size());
+    if (during_edit != nullptr) during_edit();
     if (!title_edits.empty()) {
         std::string text = title_edits.front();
         title_edits.pop_front();
@@ -176,6 +178,7 @@ protected:
         write_result = 0;
         screens_at_entry = -1;
         read_number = -1;
+        during_edit = nullptr;
     }
     void TearDown() override {
         memory_console_start();  // the plain memory console for whatever runs next
@@ -286,17 +289,33 @@ TEST_F(DataSetWorkflow, DeleteWhoseCatalogueCannotBeRewrittenKeepsTheDataFile) {
     EXPECT_TRUE(fs::exists("FAK1.DAT"));
 }
 
-TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWritesNothing) {
+TEST_F(DataSetWorkflow, CreateWithFortyDataSetsSaysSoBeforeTheEntryAndGoesBackToTheMenu) {
     catalogue_write(40);
+    script = {key_enter, key_enter, key_esc};  // Create; a key closes the message; Esc leaves the menu
+    shell::data_set_menu(kind);
+    EXPECT_TRUE(calls.empty());  // neither cleared nor edited
+    int message = screen_with("There are too many data sets for");
+    ASSERT_GE(message, 0);
+    const std::string& shown = screens[static_cast<std::size_t>(message)];
+    EXPECT_NE(shown.find(" this option. Please delete one"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("   before creating a new one."), std::string::npos) << shown;
+    ASSERT_EQ(static_cast<int>(screens.size()), message + 2);
+    EXPECT_NE(screens.back().find("Create new data set"), std::string::npos) << screens.back();
+    EXPECT_EQ(mark(screens.back(), 9, 27), '#') << screens.back();
+    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(fs::file_size("FAK.DAT"), 40u * 63u);
+}
+
+// The catalogue filled while the data were typed (another program, say): adding still refuses.
+TEST_F(DataSetWorkflow, CatalogueFilledDuringTheEntryIsStillRefusedOnSaving) {
+    catalogue_write(39);
+    during_edit = [] { catalogue_write(40); };
     entry_answers = {13};
     shell::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
     int message = screen_with("There are too many data sets for");
     ASSERT_GE(message, 0);
     EXPECT_GE(message, screens_at_entry);
-    const std::string& shown = screens[static_cast<std::size_t>(message)];
-    EXPECT_NE(shown.find(" this option. Please delete one"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("   before creating a new one."), std::string::npos) << shown;
     EXPECT_EQ(fs::file_size("FAK.DAT"), 40u * 63u);
     for (int n = 0; n < 40; ++n) EXPECT_FALSE(fs::exists(data_name(n)));
 }

@@ -1,5 +1,5 @@
 // The screen kit's loops on small fake tables: view switching, F4 where a view prints and where it
-// does not, the hint count, a screen's own keys, and the entry walk's Esc question.
+// does not, the hint count, a screen's own keys, and the entry walk's Esc question on changed data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,43 +112,68 @@ TEST_F(ScreenKit, F4PrintsTheViewsReportAndTheScreensOwnKeyMayLeave) {
     EXPECT_EQ(r.own_keys, 2);  // 'q' and 'x'; F4 never reaches it
 }
 
-// The entry walk: two elements, each ending with the next scripted key; Esc asks may_leave.
+// The entry walk: two elements, each ending with the next scripted key; 'c' changes the data
+// (and, as any other key, gives the same element again).
 std::vector<int> walk_keys;
 std::vector<int> edited;
-int leave_questions = 0;
-bool leave_answer = true;
 
-int fake_edit(void*, int line) {
+int fake_edit(void* data, int line) {
     edited.push_back(line);
     int key = walk_keys.front();
     walk_keys.erase(walk_keys.begin());
+    if (key == 'c') ++*static_cast<int*>(data);
     return key;
 }
 void fake_show(void*) {}
 int second_line(const void*) { return 1; }
 bool always_complete(void*) { return true; }
-bool may_leave(void*) {
-    ++leave_questions;
-    return leave_answer;
-}
 
 const shell::entry_element elements[] = {{fake_edit, fake_show, second_line}, {fake_edit, fake_show, nullptr}};
+const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements, 2, always_complete,
+                                shell::entry_state_of<int>};
 
-TEST_F(ScreenKit, EscOnAnEntryScreenLeavesOnlyWhenItsQuestionAllows) {
-    const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, may_leave};
-    // Esc refused: the same element again; Enter on, Up back into its line 1; Esc refused again;
-    // Down, and Enter at the end with the data complete.
-    walk_keys = {key_esc, key_enter, key_up, key_esc, key_down, key_enter};
+const char* const leave_question = "Leave without saving the changes?";
+
+TEST_F(ScreenKit, EscLeavesAtOnceWhileTheDataAreAsTheWalkFoundThem) {
+    int value = 7;
+    // Moving between the elements changes nothing.
+    walk_keys = {key_enter, key_up, key_esc};
     edited.clear();
-    leave_questions = 0;
-    leave_answer = false;
-    EXPECT_EQ(shell::entry_walk(entry, nullptr), key_enter);
-    EXPECT_EQ(edited, (std::vector<int>{0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(leave_questions, 2);
+    EXPECT_EQ(shell::entry_walk(entry, &value), key_esc);
+    EXPECT_EQ(edited, (std::vector<int>{0, 0, 1}));
+    EXPECT_FALSE(shown(leave_question));
+}
 
-    walk_keys = {key_esc};
-    leave_answer = true;
-    EXPECT_EQ(shell::entry_walk(entry, nullptr), key_esc);
+TEST_F(ScreenKit, EscAfterAChangeAsksAndNoGoesBackToTheSameElement) {
+    int value = 7;
+    // Second element changed; Esc, No (Enter on the highlighted No): the second element again;
+    // Esc, Yes: the walk leaves.
+    walk_keys = {key_enter, 'c', key_esc, key_esc};
+    edited.clear();
+    memory_keys({key_enter, 'y'});
+    EXPECT_EQ(shell::entry_walk(entry, &value), key_esc);
+    EXPECT_EQ(edited, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(screen_test::shots_showing(leave_question), 2);
+    int asked = screen_test::first_shot_with(leave_question);
+    ASSERT_GE(asked, 0);
+    const std::string& box = shots[static_cast<std::size_t>(asked)];
+    EXPECT_TRUE(screen_test::shot_has(box, "CONFIRM"));
+    // No in reverse video, Yes not.
+    int row = 0;
+    std::size_t yes = std::string::npos;
+    for (; row < 25 && yes == std::string::npos; ++row) yes = shot_row(box, row).find("Yes   No");
+    ASSERT_NE(yes, std::string::npos) << screen_test::shot_text(box);
+    EXPECT_EQ(screen_test::shot_attr(box, row - 1, static_cast<int>(yes)), 0x07);
+    EXPECT_EQ(screen_test::shot_attr(box, row - 1, static_cast<int>(yes) + 6), 0x70);
+    EXPECT_EQ(value, 8);  // Yes leaves the data as they are; the caller drops them
+}
+
+TEST_F(ScreenKit, EscWithNoQuestionWhereTheScreenKeepsNoState) {
+    const shell::entry_screen stateless{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, nullptr};
+    int value = 0;
+    walk_keys = {'c', key_esc};
+    EXPECT_EQ(shell::entry_walk(stateless, &value), key_esc);
+    EXPECT_FALSE(shown(leave_question));
 }
 
 }  // namespace

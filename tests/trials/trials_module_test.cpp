@@ -93,6 +93,23 @@ TEST(TrialsModule, TrialCreatedThenEditedFromIdentificationKeepsOneEntry) {
     EXPECT_EQ(file_bytes("CLI0.DAT"), header_bytes(2, {"Placebo", "ASA"}));
 }
 
+TEST(TrialsModule, CreateWithFortyTrialsSaysSoBeforeTheDefinitionAndGoesBackToTheMenu) {
+    file_test::scratch_dir dir;
+    module_start();
+    std::string catalogue;
+    for (int n = 0; n < 40; ++n) catalogue += catalogue_entry("Trial " + std::to_string(n), n);
+    file_put("CLI.DAT", catalogue);
+    memory_keys({'c', key_enter, key_space, key_esc});  // Create; a key closes the message; Esc
+    trials::trials_module();
+    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+    int message = box_shot("", {"There are too many data sets for", " this option. Please delete one",
+                                "   before creating a new one."});
+    ASSERT_GE(message, 0) << shot_dump(last_shot());
+    EXPECT_EQ(message, 2) << shot_dump(message);  // the menu, then the message at once
+    EXPECT_EQ(shot_bytes(shots[3], 12, 25, 18), "Create a new trial") << shot_dump(3);  // the menu again
+    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue);
+}
+
 TEST(TrialsModule, RandomizingInAnExistingTrialAppendsThePatient) {
     file_test::scratch_dir dir;
     module_start();
