@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/bell.h"
+#include "platform/key_codes.h"
+
 namespace platform {
 namespace {
 
@@ -28,18 +31,26 @@ const console_backend& console() {
 }
 
 int key_wait() {
-    const console_backend& c = console();
-    c.present();
-    return c.read_key();
+    for (;;) {
+        const console_backend& c = console();
+        c.present();
+        int key = c.read_key();
+        if (key != key_paste_begin) return key;
+        while (c.read_key() != key_paste_end) {
+        }
+        console_bell();
+    }
 }
 
-int console_input_byte() {
+int console_input_byte(bool alt_keys) {
     if (pending_scan >= 0) {
         int scan = pending_scan;
         pending_scan = -1;
         return scan;
     }
-    int key = key_wait();
+    const console_backend& c = console();
+    c.present();
+    int key = alt_keys && c.read_key_alt != nullptr ? c.read_key_alt() : c.read_key();
     if (key >= 256) {
         pending_scan = key - 256;
         return 0;

@@ -6,9 +6,11 @@ namespace platform {
 
 struct console_backend {
     void (*present)();  // bring the user's screen up to date with the cell buffer
-    int (*read_key)();  // wait for one key and give its key code
+    int (*read_key)();  // wait for one key and give its key code; an Alt key gives Esc, and its
+                        // character is the next key read
     void (*suspend)();  // hand the terminal to a child program (the screen stays as it is)
     void (*resume)();   // take the terminal back and repaint every cell
+    int (*read_key_alt)() = nullptr;  // read_key with Alt keys given whole (none: read_key)
 };
 
 // The exit status of a program that uses the console before choosing a backend.
@@ -21,11 +23,13 @@ void console_use(const console_backend* backend);
 // error and status_no_console.
 const console_backend& console();
 
-// Shows the screen, then waits for one key: the keyboard service as the launcher reads it.
+// Shows the screen, then waits for one key: the keyboard service as the launcher reads it. An
+// Alt key comes as Esc and then its character; a paste is read, dropped and the bell rung.
 int key_wait();
 
 // Direct console input without echo, one byte at a time: a key without a character comes as
-// 0 followed by its scan code.
-int console_input_byte();
+// 0 followed by its scan code (the key code less 256: the paste marks and Alt keys come so too).
+// An Alt key comes whole only when alt_keys is set, else as Esc and then its character.
+int console_input_byte(bool alt_keys);
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Key codes: a key that gives a character gives its code; any other key gives 256 + its scan code;
-// the two marks of a paste lie above both.
+// the two marks of a paste and the Alt keys lie above both.
 #pragma once
 
 namespace platform {
@@ -36,5 +36,12 @@ inline constexpr int key_del = 339;
 // key's action runs from pasted text. Above 511: never 256 + a scan code.
 inline constexpr int key_paste_begin = 512;
 inline constexpr int key_paste_end = 513;
+
+// Alt and a character: Esc followed at once by the character, as terminals send Alt+letter, is
+// key_alt_base + the character's code (32 to 255). Only a reader that asks for Alt keys gets them
+// (the fields, where they do nothing); any other gets Esc, and the character as the next key.
+inline constexpr int key_alt_base = 1024;
+inline constexpr int key_alt(int ch) { return key_alt_base + ch; }
+inline constexpr bool is_alt_key(int key) { return key >= key_alt_base + 32 && key <= key_alt_base + 255; }
 
 }  // namespace platform

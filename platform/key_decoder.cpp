@@ -71,7 +71,16 @@ const number_key tilde_numbers[] = {
     {6, key_pgdn}, {7, key_home}, {8, key_end},  {11, key_f1},  {12, key_f2},
     {13, key_f3},  {14, key_f4},  {15, key_f5},  {17, key_f6},  {18, key_f7},
     {19, key_f8},  {20, key_f9},  {21, key_f10}, {23, key_f11}, {24, key_f12},
+    {200, key_paste_begin},  // the start of a bracketed paste; its end is read by key_decode_paste
 };
+
+// What a bracketed paste ends with.
+constexpr unsigned char paste_end_mark[] = {esc, '[', '2', '0', '1', '~'};
+constexpr int paste_end_length = static_cast<int>(sizeof paste_end_mark);
+
+// A byte of a paste that stands for no character (NUL, a character code page 437 lacks, broken
+// UTF-8): DEL, which no field takes, so that the paste is refused where it would be changed.
+constexpr int key_unpastable = 127;
 
 template <typename Row, int N>
 int find_key(const Row (&table)[N], unsigned char final) {
@@ -147,6 +156,19 @@ key_decoded decode_utf8(const unsigned char* bytes, int count, bool more_may_com
     return give(code != 0 ? code : key_none, length);
 }
 
+// Esc and what follows it: Alt and a character when a printable one (ASCII, or UTF-8 that code
+// page 437 has) follows at once, else Esc alone and the rest keys of their own.
+key_decoded decode_after_esc(const unsigned char* bytes, int count, bool more_may_come) {
+    unsigned char next = bytes[1];
+    if (next >= 0x20 && next <= 0x7E) return give(key_alt(next), 2);
+    if (next >= 0x80 && next != c1_csi && next != c1_ss3) {
+        key_decoded ch = decode_utf8(bytes + 1, count - 1, more_may_come);
+        if (ch.used == 0) return ch;
+        if (ch.key != key_none) return give(key_alt(ch.key), ch.used + 1);
+    }
+    return give(key_esc, 1);
+}
+
 int plain_key(unsigned char b) {
     if (b == 0x7F) return key_backspace;
     if (b == 0) return key_ctrl_at;
@@ -174,9 +196,28 @@ key_decoded key_decode(const unsigned char* bytes, int count, bool more_may_come
     if (count == 1) return more_may_come ? need_more() : give(key_esc, 1);
     if (bytes[1] == '[') sequence = decode_csi(bytes, count, 2);
     else if (bytes[1] == 'O') sequence = decode_ss3(bytes, count, 2);
-    else return give(key_esc, 1);  // Esc, then a key of its own
-    if (sequence.used == 0 && !more_may_come) return give(key_esc, 1);
+    else return decode_after_esc(bytes, count, more_may_come);
+    if (sequence.used == 0 && !more_may_come) return count == 2 ? give(key_alt(bytes[1]), 2) : give(key_esc, 1);
     return sequence;
+}
+
+key_decoded key_decode_paste(const unsigned char* bytes, int count, bool more_may_come) {
+    if (count <= 0) return need_more();
+    unsigned char first = bytes[0];
+    if (first == esc) {
+        int n = count < paste_end_length ? count : paste_end_length;
+        bool mark_so_far = true;
+        for (int i = 0; i < n; ++i) mark_so_far = mark_so_far && bytes[i] == paste_end_mark[i];
+        if (mark_so_far && n == paste_end_length) return give(key_paste_end, n);
+        if (mark_so_far && more_may_come) return need_more();
+        return give(key_esc, 1);
+    }
+    if (first >= 0x80) {
+        key_decoded ch = decode_utf8(bytes, count, more_may_come);
+        if (ch.used > 0 && ch.key == key_none) ch.key = key_unpastable;
+        return ch;
+    }
+    return give(first == 0 ? key_unpastable : first, 1);
 }
 
 key_runaway_byte key_runaway_next(unsigned char b) {

@@ -20,9 +20,13 @@ int reads_past_end = 0;
 
 void memory_present() { ++presents; }
 
-int memory_read_key() {
+int memory_read(bool alt_keys) {
     if (!script.empty()) {
         int key = script.front();
+        if (is_alt_key(key) && !alt_keys) {  // Esc now, the character next
+            script.front() = key - key_alt_base;
+            return key_esc;
+        }
         script.pop_front();
         return key;
     }
@@ -34,9 +38,12 @@ int memory_read_key() {
     return key_esc;
 }
 
+int memory_read_key() { return memory_read(false); }
+int memory_read_key_alt() { return memory_read(true); }
+
 void memory_nothing() {}
 
-const console_backend memory_backend{memory_present, memory_read_key, memory_nothing, memory_nothing};
+const console_backend memory_backend{memory_present, memory_read_key, memory_nothing, memory_nothing, memory_read_key_alt};
 
 char attr_mark(std::uint8_t attr) {
     switch (attr) {

@@ -9,7 +9,9 @@ namespace platform {
 // Selects the memory backend, blanks the cell buffer and empties the key script.
 void memory_console_start();
 
-void memory_keys(std::initializer_list<int> keys);  // appends key codes to the script
+// Appends key codes to the script (an Alt key is read as Esc and its character by readers that
+// do not ask for Alt keys, as on the terminal).
+void memory_keys(std::initializer_list<int> keys);
 void memory_type(const char* text);                 // appends each character as its key code
 int memory_keys_left();
 int memory_presents();  // how many times the screen has been shown since the start

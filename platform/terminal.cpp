@@ -46,7 +46,8 @@ void terminal_resume() {
     terminal_repaint();
 }
 
-const console_backend terminal_backend{terminal_present, terminal_read_key, terminal_suspend, terminal_resume};
+const console_backend terminal_backend{terminal_present, terminal_read_key, terminal_suspend, terminal_resume,
+                                       terminal_read_key_alt};
 
 // UTF-8 unless the user has chosen a locale with another character set: with no locale chosen
 // (C or POSIX) the terminal is taken to be a UTF-8 one, as terminals are nowadays.
@@ -57,12 +58,19 @@ bool utf8_terminal() {
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// What a signal handler sends on the way out: reset, cursor shown, and the shell's screen back
-// (or, on the screen the programs share, the cursor below the 25 rows). It starts with CAN, which
-// ends any control sequence the signal broke off half way.
+// The modes this program set that the shell must not keep: bracketed paste, the alternate screen.
+std::string modes_off() {
+    std::string out = state.paste_mode ? paste_mode_off : "";
+    if (state.alternate) out += state.caps.leave_alternate;
+    return out;
+}
+
+// What a signal handler sends on the way out: reset, cursor shown, bracketed paste off and the
+// shell's screen back (or, on the screen the programs share, the cursor below the 25 rows). It
+// starts with CAN, which ends any control sequence the signal broke off half way.
 void build_restore() {
-    std::string out = "\x18" + state.caps.reset + state.caps.show_cursor;
-    out += state.alternate ? state.caps.leave_alternate : state.caps.move(screen_rows - 1, 0) + "\r\n";
+    std::string out = "\x18" + state.caps.reset + state.caps.show_cursor + modes_off();
+    out += state.alternate ? "" : state.caps.move(screen_rows - 1, 0) + "\r\n";
     std::size_t length = out.size() < sizeof state.restore ? out.size() : sizeof state.restore;
     std::memcpy(state.restore, out.data(), length);
     state.restore_length = static_cast<int>(length);
@@ -79,6 +87,12 @@ void build_restore() {
 }  // namespace
 
 terminal_state& terminal() { return state; }
+
+void terminal_modes_on() {
+    std::string out = state.alternate ? state.caps.enter_alternate : "";
+    if (state.paste_mode) out += paste_mode_on;
+    terminal_write(out.data(), static_cast<int>(out.size()));
+}
 
 void terminal_write(const char* bytes, int length) {
     while (length > 0) {
@@ -151,7 +165,8 @@ bool terminal_start() {
     if (pipe2(state.wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     bool shared = handoff_accept();
     state.alternate = !shared && !state.caps.enter_alternate.empty();
-    if (state.alternate) terminal_write(state.caps.enter_alternate.data(), static_cast<int>(state.caps.enter_alternate.size()));
+    state.paste_mode = !shared;
+    terminal_modes_on();
     terminal_input_start();
     build_restore();
     terminal_measure();
@@ -170,8 +185,7 @@ void terminal_end() {
     if (!terminal_started) return;
     if (!terminal_suspended) terminal_present();
     handoff_return();
-    std::string out = state.caps.reset + state.caps.show_cursor;
-    if (state.alternate) out += state.caps.leave_alternate;
+    std::string out = state.caps.reset + state.caps.show_cursor + modes_off();
     terminal_write(out.data(), static_cast<int>(out.size()));
     terminal_started = 0;
     terminal_suspended = 0;

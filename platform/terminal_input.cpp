@@ -1,6 +1,6 @@
 // Reading keys from the terminal: one byte at a time, so that bytes past the key being decoded
 // stay in the kernel for whichever program reads next, with a wait for the rest of a sequence;
-// resizes and continuing after a stop repaint on the way.
+// bracketed pastes byte for byte; resizes and continuing after a stop repaint on the way.
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/key_codes.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal.h"
 #include "platform/terminal_state.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int default_escape_wait_ms = 100;
 constexpr int longest_escape_wait_ms = 60000;
+// A paste whose bytes stop coming for this long without its end mark is taken as ended, so that
+// a terminal that never sends the mark cannot swallow every key typed after it.
+constexpr int paste_gap_ms = 3000;
 
 int escape_wait = default_escape_wait_ms;
 
@@ -25,6 +29,8 @@ int escape_wait = default_escape_wait_ms;
 unsigned char pending[key_longest_sequence];
 int pending_count = 0;
 bool skipping_runaway = false;  // dropping the rest of a runaway sequence
+bool in_paste = false;          // between the marks of a bracketed paste
+bool paste_dropped = false;     // the paste began while the screen could not be seen: all dropped
 
 void pending_drop(int used) {
     std::memmove(pending, pending + used, static_cast<std::size_t>(pending_count - used));
@@ -44,8 +50,7 @@ void handle_wake() {
     }
     if (continued && !terminal_suspended) {
         terminal_raw_mode();
-        const std::string& enter = terminal().caps.enter_alternate;
-        if (terminal().alternate) terminal_write(enter.data(), static_cast<int>(enter.size()));
+        terminal_modes_on();
     }
     if (resized || continued) terminal_repaint();
 }
@@ -113,6 +118,7 @@ void terminal_input_start() {
     escape_wait = escape_wait_from(std::getenv("ESCDELAY"));
     pending_count = 0;
     skipping_runaway = false;
+    in_paste = paste_dropped = false;
 }
 
 void terminal_input_take(const unsigned char* bytes, int count) {
@@ -126,28 +132,52 @@ int terminal_input_leftover(unsigned char* bytes, int room) {
     return n;
 }
 
-int terminal_read_key() {
+namespace {
+
+key_decoded decode_pending(bool more_may_come) {
+    return in_paste ? key_decode_paste(pending, pending_count, more_may_come) : key_decode(pending, pending_count, more_may_come);
+}
+
+// The next key; an Alt key whole when alt_keys, else its Esc alone, the character left pending.
+int read_key(bool alt_keys) {
     for (;;) {
         key_decoded d{};
-        if (pending_count > 0) d = key_decode(pending, pending_count, true);
+        if (pending_count > 0) d = decode_pending(true);
         if (d.used == 0 && pending_count < key_longest_sequence) {
             unsigned char byte = 0;
             bool waiting = pending_count > 0 || skipping_runaway;
-            if (read_byte(waiting ? escape_wait : -1, byte)) {
+            if (read_byte(in_paste ? paste_gap_ms : waiting ? escape_wait : -1, byte)) {
                 if (skipping_runaway && !runaway_ends_before(byte)) continue;
                 pending[pending_count++] = byte;
                 continue;
             }
             skipping_runaway = false;  // the sequence stopped coming: it stands as it is
-            if (pending_count == 0) continue;
-            d = key_decode(pending, pending_count, false);
+            if (pending_count == 0) {
+                if (!in_paste) continue;
+                d = key_decoded{key_paste_end, 0, false};  // the paste stopped coming without its end
+            } else {
+                d = decode_pending(false);
+            }
         }
-        if (d.used == 0) d = key_decoded{key_none, pending_count, true};  // cannot happen: the bound
-        pending_drop(d.used);
+        if (d.used == 0 && d.key == key_none) d = key_decoded{key_none, pending_count, true};  // cannot happen: the bound
+        bool split = is_alt_key(d.key) && !alt_keys;
+        pending_drop(split ? 1 : d.used);
         skipping_runaway = d.runaway;
+        if (split) d.key = key_esc;
+        if (d.key == key_paste_begin) {
+            in_paste = true;
+            paste_dropped = too_small();
+        }
+        bool dropped = paste_dropped;
+        if (d.key == key_paste_end) in_paste = paste_dropped = false;
         // Keys typed while the screen cannot be seen would act blindly: they are dropped.
-        if (d.key != key_none && !too_small()) return d.key;
+        if (d.key != key_none && !too_small() && !dropped) return d.key;
     }
 }
+
+}  // namespace
+
+int terminal_read_key() { return read_key(false); }
+int terminal_read_key_alt() { return read_key(true); }
 
 }  // namespace platform

@@ -11,11 +11,11 @@ namespace platform {
 namespace {
 
 // Only async-signal-safe calls: write and tcsetattr, with strings made beforehand.
-// While a child has the terminal it is in the modes as found; only the shell's screen, when this
-// program took it away and is ending, is given back.
+// While a child has the terminal it is in the modes as found; only the shell's screen and the
+// paste mode, when this program set them and is ending, are given back.
 void give_back_tty(bool ending) {
     terminal_state& t = terminal();
-    if (!terminal_started || (terminal_suspended && !(ending && t.alternate))) return;
+    if (!terminal_started || (terminal_suspended && !(ending && (t.alternate || t.paste_mode)))) return;
     ssize_t ignored = write(STDOUT_FILENO, t.restore, static_cast<std::size_t>(t.restore_length));
     (void)ignored;
     if (!terminal_suspended) tcsetattr(STDIN_FILENO, TCSANOW, &t.found);

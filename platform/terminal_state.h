@@ -18,6 +18,7 @@ struct terminal_state {
     char restore[256]{};        // reset, cursor shown, below the screen: sent from signal handlers
     int restore_length = 0;
     bool alternate = false;     // this program entered the alternate screen and leaves it at the end
+    bool paste_mode = false;    // this program switched bracketed paste on and switches it off at the end
 };
 
 terminal_state& terminal();
@@ -33,7 +34,14 @@ void terminal_found_mode();
 void terminal_measure();   // the terminal's rows and columns now
 void terminal_present();   // the cells to the terminal, or the notice when it is too small
 void terminal_repaint();   // everything sent again (after a resize or a stop)
-int terminal_read_key();   // one key code, repainting on resize meanwhile
+// Bracketed paste on and off: pasted text comes between ESC [ 200 ~ and ESC [ 201 ~.
+inline constexpr const char* paste_mode_on = "\x1b[?2004h";
+inline constexpr const char* paste_mode_off = "\x1b[?2004l";
+void terminal_modes_on();  // the alternate screen and bracketed paste, when this program holds them
+// One key code, repainting on resize meanwhile: an Alt key as its Esc, the character left for the
+// next read; with _alt the Alt key whole.
+int terminal_read_key();
+int terminal_read_key_alt();
 
 // The escape wait in milliseconds as ESCDELAY gives it (digits only; 100 when unset or not a
 // number, at most a minute).

@@ -1,6 +1,7 @@
 // The primitives on the emulated video service and the console's direct input.
 #include "ui/screen.h"
 
+#include "platform/bell.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "ui/paste.h"
@@ -137,15 +138,27 @@ void restore_area() {
 
 void cursor_hide() { display_service(0x0100, 0, 0x2000, 0); }
 
-int get_key_or_paste() {
-    int c = platform::console_input_byte();
+namespace {
+
+int read_key(bool alt_keys) {
+    int c = platform::console_input_byte(alt_keys);
     if (c != 0) return c;
-    return platform::console_input_byte() + 256;
+    return platform::console_input_byte(alt_keys) + 256;
+}
+
+}  // namespace
+
+int get_key_or_paste() {
+    for (;;) {
+        int key = read_key(true);
+        if (!platform::is_alt_key(key)) return key;
+        platform::console_bell();  // no field has an Alt key: it neither types nor leaves
+    }
 }
 
 int get_key() {
     for (;;) {
-        int key = get_key_or_paste();
+        int key = read_key(false);
         if (key != platform::key_paste_begin) return key;
         paste_skip();
     }

@@ -135,3 +135,31 @@ TEST(RegressionEntry, ShowDrawsEveryElement) {
 }
 
 }  // namespace
+
+// Alt and a letter (Esc and the letter in one burst) in a field or the grid is one key that
+// only rings the bell: the letter is not typed, the screen is not left, nothing typed is lost.
+TEST(RegressionEntry, AltAndALetterNeitherTypesNorLeaves) {
+    start();
+    named();
+    pair_set(1, 3, 4);
+    biostat_test::regression_entry_show();
+    memory_type("Dose");
+    memory_keys({key_alt('x')});
+    memory_type("s");
+    memory_keys({key_enter, key_enter, key_enter});  // the names, then the grid's first cell
+    memory_type("5");
+    memory_keys({key_alt('x'), key_alt('q')});
+    memory_type("2");
+    memory_keys({key_right});
+    memory_keys({key_alt(130)});  // Alt+\u00e9
+    memory_type("7");
+    memory_keys({key_f2});
+    EXPECT_EQ(biostat_test::regression_entry(), key_enter) << "left by F2, after every key was read";
+    EXPECT_EQ(memory_keys_left(), 0);
+    EXPECT_EQ(memory_bells(), 4);
+    EXPECT_EQ(std::string(g.title, 6), "Doses ");
+    EXPECT_EQ(g.points[0], 52);
+    EXPECT_EQ(g.points[ui::points_per_column], 7);
+    EXPECT_EQ(g.points[1], 3) << "the pair already there is kept";
+    EXPECT_EQ(g.count, 2);
+}

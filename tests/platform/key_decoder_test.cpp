@@ -122,21 +122,44 @@ TEST(KeyDecoder, AfterTheTimeoutEscStandsAloneAndTheRestAreKeysOfTheirOwn) {
     platform::key_decoded d = decode("\x1b", false);
     EXPECT_EQ(d.key, platform::key_esc);
     EXPECT_EQ(d.used, 1);
+    d = decode("\x1b[1", false);
+    EXPECT_EQ(d.key, platform::key_esc);
+    EXPECT_EQ(d.used, 1);
+    // ESC [ and ESC O with nothing after them within the wait are Alt+[ and Alt+O.
     d = decode("\x1b[", false);
-    EXPECT_EQ(d.key, platform::key_esc);
-    EXPECT_EQ(d.used, 1);
+    EXPECT_EQ(d.key, platform::key_alt('['));
+    EXPECT_EQ(d.used, 2);
     d = decode("\x1bO", false);
-    EXPECT_EQ(d.key, platform::key_esc);
-    EXPECT_EQ(d.used, 1);
+    EXPECT_EQ(d.key, platform::key_alt('O'));
+    EXPECT_EQ(d.used, 2);
 }
 
-TEST(KeyDecoder, EscFollowedByALetterIsEscThenTheLetter) {
-    platform::key_decoded d = decode("\x1bx");
-    EXPECT_EQ(d.key, platform::key_esc);
-    EXPECT_EQ(d.used, 1);
-    d = decode("\x1b\x1b");
-    EXPECT_EQ(d.key, platform::key_esc);
-    EXPECT_EQ(d.used, 1);
+// Esc and a printable character at once is how terminals send Alt and the character: one key.
+TEST(KeyDecoder, EscFollowedAtOnceByAPrintableCharacterIsOneAltKey) {
+    struct alt_case {
+        const char* bytes;
+        int key;
+        int used;
+    } cases[] = {
+        {"\x1bx", platform::key_alt('x'), 2},
+        {"\x1b" "d\x1b[A", platform::key_alt('d'), 2},
+        {"\x1b ", platform::key_alt(' '), 2},
+        {"\x1b~", platform::key_alt('~'), 2},
+        {"\x1b\xc3\xa9", platform::key_alt(130), 3},  // Alt+\u00e9
+        {"\x1b\x1b", platform::key_esc, 1},            // Esc, Esc
+        {"\x1b\r", platform::key_esc, 1},              // Esc, then Enter on its own
+        {"\x1b\x7f", platform::key_esc, 1},
+        {"\x1b\xe2\x82\xac", platform::key_esc, 1},  // \u20ac has no code: Esc, then no key
+        {"\x1b\x9b" "A", platform::key_esc, 1},        // Esc, then an 8-bit CSI Up
+    };
+    for (const alt_case& c : cases) {
+        platform::key_decoded d = decode(c.bytes);
+        EXPECT_EQ(d.key, c.key) << std::string(c.bytes).substr(1);
+        EXPECT_EQ(d.used, c.used) << std::string(c.bytes).substr(1);
+    }
+    EXPECT_EQ(decode("\x1b\xc3").used, 0) << "the rest of the character is waited for";
+    EXPECT_FALSE(platform::is_alt_key(platform::key_paste_begin));
+    EXPECT_FALSE(platform::is_alt_key(platform::key_f10));
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
@@ -208,6 +231,55 @@ TEST(KeyDecoder, BrokenUtf8IsDroppedWithoutEatingTheNextKey) {
     d = decode("\xe2\x94", false);  // cut short by the timeout
     EXPECT_EQ(d.key, platform::key_none);
     EXPECT_EQ(d.used, 2);
+}
+
+platform::key_decoded decode_paste(const std::string& bytes, bool more_may_come = true) {
+    return platform::key_decode_paste(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), more_may_come);
+}
+
+TEST(KeyDecoder, ABracketedPasteBeginsWithItsMark) {
+    platform::key_decoded d = decode("\x1b[200~5\t12.1");
+    EXPECT_EQ(d.key, platform::key_paste_begin);
+    EXPECT_EQ(d.used, 6);
+    EXPECT_EQ(decode("\x1b[201~").key, platform::key_none) << "an end with no beginning is no key";
+}
+
+// Inside a paste every byte is its character; only the end mark is a sequence.
+TEST(KeyDecoder, InsideAPasteEveryByteIsItsCharacterUpToTheEndMark) {
+    struct paste_case {
+        std::string bytes;
+        bool more_may_come;
+        int key;
+        int used;
+    } cases[] = {
+        {"\x1b[201~x", true, platform::key_paste_end, 6},
+        {"\x1b[201~", false, platform::key_paste_end, 6},
+        {"\x1b[A", true, 27, 1},       // no key inside a paste: Esc, [ and A are text
+        {"\x1bOP", true, 27, 1},
+        {"\x1b[200~", true, 27, 1},    // nor a second beginning
+        {"\x1b[202~", true, 27, 1},
+        {"\x1b[20", false, 27, 1},     // an end mark broken off stands as text
+        {"\x1bx", true, 27, 1},        // no Alt key either
+        {"\r\n", true, 13, 1},
+        {"\n", true, 10, 1},
+        {"\t", true, 9, 1},
+        {"\x7f", true, 127, 1},        // not Backspace
+        {"\x08", true, 8, 1},
+        {std::string("\0", 1), true, 127, 1},  // no zero, which would read as a scan code follows
+        {"a", true, 'a', 1},
+        {"\xc2\xb5", true, 230, 2},   // \u00b5 as typed
+        {"\xe2\x82\xac" "5", true, 127, 3},  // a character code page 437 lacks: one no field takes
+        {"\x9b" "A", true, 127, 1},
+        {"\xc3" "a", true, 127, 1},
+    };
+    for (const paste_case& c : cases) {
+        platform::key_decoded d = decode_paste(c.bytes, c.more_may_come);
+        EXPECT_EQ(d.key, c.key) << c.bytes.substr(1);
+        EXPECT_EQ(d.used, c.used) << c.bytes.substr(1);
+    }
+    for (const char* part : {"\x1b", "\x1b[", "\x1b[2", "\x1b[201", "\xe2\x82"})
+        EXPECT_EQ(decode_paste(part).used, 0) << std::string(part).substr(1) << " waits for more";
 }
 
 }  // namespace

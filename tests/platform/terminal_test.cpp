@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "platform/terminal_state.h"
@@ -38,7 +39,13 @@ std::string file_text(const std::string& path) {
     return text;
 }
 
-enum class child_mode { keys, hide_then_keys, abort_on_key, program_on_key };
+// keys: as the launcher reads them; field_keys: as a field reads them (pastes and Alt keys whole).
+enum class child_mode { keys, field_keys, hide_then_keys, abort_on_key, program_on_key };
+
+int field_key() {
+    int c = platform::console_input_byte(true);
+    return c != 0 ? c : platform::console_input_byte(true) + 256;
+}
 
 // How the child is started: its TERM, ESCDELAY, and whether a program that holds the terminal
 // started it (the environment variable such a program sets for its children).
@@ -106,14 +113,15 @@ protected:
             platform::video_service(r);
         }
         for (;;) {
-            int key = platform::key_wait();
+            int key = mode == child_mode::field_keys ? field_key() : platform::key_wait();
             if (mode == child_mode::abort_on_key) std::abort();
             if (mode == child_mode::program_on_key && key == 'c') key = platform::program_start("CHILD.EXE", "x");
             platform::video_memory()[(3 * 80 + 5) * 2] = static_cast<std::uint8_t>(key);  // shown at row 3
             char line[16];
             int n = std::snprintf(line, sizeof line, "%d\n", key);
             if (write(report, line, static_cast<std::size_t>(n)) != n) _exit(92);
-            if (key == 'q') break;
+            if (key == 'q' && mode != child_mode::field_keys) break;
+            if (key == platform::key_alt('q')) break;
         }
         platform::terminal_end();
         _exit(0);
@@ -267,6 +275,54 @@ TEST_F(TerminalTest, WithNoEscapeWaitALoneEscIsEscAtOnce) {
     wait_child();
 }
 
+// A field's reader: pasted bytes come as text between the marks, split writes and all; Alt and a
+// letter is one key; a lone Esc is Esc once the wait has passed.
+TEST_F(TerminalTest, PastesAndAltKeysAsAFieldReadsThem) {
+    child_setup setup;
+    setup.escdelay = "100";
+    start(child_mode::field_keys, setup);
+    EXPECT_EQ(screen_.find("\x1b[?1049h"), 0u);
+    EXPECT_LT(screen_.find("\x1b[?2004h"), screen_.find("\x1b[H")) << "bracketed paste on before the first paint";
+
+    type("\x1b[200~5\t12.1\r\n\x1b[A\x1bx\xc2\xb5\x1b[201~\x1bx");
+    for (int key : {platform::key_paste_begin, int('5'), 9, int('1'), int('2'), int('.'), int('1'), 13, 10, 27,
+                    int('['), int('A'), 27, int('x'), 230, platform::key_paste_end, platform::key_alt('x')})
+        EXPECT_EQ(next_key(), key);
+    // The end mark split between two writes, the first read before the second is typed.
+    type("\x1b[200~ab\x1b[20");
+    ASSERT_TRUE(typed_bytes_read());
+    type("1~");
+    for (int key : {platform::key_paste_begin, int('a'), int('b'), platform::key_paste_end}) EXPECT_EQ(next_key(), key);
+    type("\x1b");
+    EXPECT_EQ(next_key(), 27) << "Esc alone, after the wait";
+    type("x");
+    EXPECT_EQ(next_key(), 'x');
+
+    type("\x1bq");
+    EXPECT_EQ(next_key(), platform::key_alt('q'));
+    ASSERT_EQ(wait_child(), 0);
+    std::size_t off = screen_.rfind("\x1b[?2004l"), left = screen_.rfind("\x1b[?1049l");
+    ASSERT_NE(off, std::string::npos) << "bracketed paste off at the end";
+    EXPECT_LT(off, left) << "before the shell's screen comes back";
+    EXPECT_LT(screen_.rfind("\x1b[?2004h"), off);
+}
+
+// As the launcher reads keys: Alt and a letter is Esc and then the letter (so that keys typed ahead
+// reach the menus), and a paste is dropped with the bell.
+TEST_F(TerminalTest, TheLauncherReadsAltAsEscThenTheLetterAndDropsPastes) {
+    start(child_mode::keys);
+    type("\x1bx");
+    EXPECT_EQ(next_key(), 27);
+    EXPECT_EQ(next_key(), 'x');
+    seen_ = screen_.size();
+    type("\x1b[200~q\r\x1b\x1b[201~z");
+    EXPECT_EQ(next_key(), 'z');
+    EXPECT_TRUE(wait_for_screen("\a")) << "the bell";
+    type("q");
+    EXPECT_EQ(next_key(), 'q');
+    wait_child();
+}
+
 TEST(EscapeWait, EscdelayInMillisecondsOrTheDefault) {
     struct wait_case {
         const char* text;
@@ -284,6 +340,7 @@ TEST_F(TerminalTest, AProgramStartedByAnotherSharesItsScreen) {
     EXPECT_EQ(next_key(), 'q');
     wait_child();
     EXPECT_EQ(screen_.find("\x1b[?1049"), std::string::npos) << "neither entered nor left:\n" << screen_;
+    EXPECT_EQ(screen_.find("\x1b[?2004"), std::string::npos) << "bracketed paste neither on nor off:\n" << screen_;
     EXPECT_NE(screen_.rfind("\x1b[?25h"), std::string::npos);
 }
 
@@ -370,6 +427,7 @@ TEST_F(TerminalTest, EndingSignalsGiveTheTtyBackWithTheCursorShown) {
         ASSERT_TRUE(WIFSIGNALED(status)) << sig;
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_TRUE(wait_for_screen("\x1b[?25h")) << "cursor shown again: " << sig;
+        EXPECT_TRUE(wait_for_screen("\x1b[?2004l")) << "bracketed paste off: " << sig;
         EXPECT_TRUE(wait_for_screen("\x1b[?1049l")) << "the shell's screen back: " << sig;
         expect_tty_as_found();
     }
@@ -384,6 +442,7 @@ TEST_F(TerminalTest, ACrashGivesTheTtyBack) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGABRT);
     EXPECT_TRUE(wait_for_screen("\x1b[?25h"));
+    EXPECT_TRUE(wait_for_screen("\x1b[?2004l"));
     EXPECT_TRUE(wait_for_screen("\x1b[?1049l"));
     expect_tty_as_found();
 }

@@ -1,7 +1,9 @@
 // The screen and keyboard primitives: clamping, writing, clearing, scrolling, saving and keys.
 #include <gtest/gtest.h>
 
+#include "platform/console.h"
 #include "platform/key_codes.h"
+#include "platform/memory_console.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/screen.h"
 
@@ -194,6 +196,23 @@ TEST(ScreenKeys, GetKeyGivesCharactersAndScanCodesPlus256) {
     EXPECT_EQ(ui::get_key(), 97);
     EXPECT_EQ(ui::get_key(), 339);
     EXPECT_EQ(ui::get_key(), 255);
+}
+
+// Alt and a letter: Esc and then the letter where keys act (menus, boxes: typed ahead, both act);
+// one key that only rings the bell where a field reads keys.
+TEST(ScreenKeys, AltAndALetterIsEscThenTheLetterExceptInAField) {
+    screen_test::start();
+    platform::memory_keys({platform::key_alt('d'), platform::key_alt(130), platform::key_f1});
+    for (int key : {27, int('d'), 27, 130, 315}) EXPECT_EQ(ui::get_key(), key);
+    EXPECT_EQ(platform::memory_bells(), 0);
+    platform::memory_keys({platform::key_alt('x'), platform::key_alt(' '), 'y', platform::key_esc});
+    EXPECT_EQ(ui::get_key_or_paste(), 'y');
+    EXPECT_EQ(platform::memory_bells(), 2);
+    EXPECT_EQ(ui::get_key_or_paste(), 27) << "Esc alone is still Esc";
+    // The launcher's key service splits it too, and drops a paste with the bell.
+    platform::memory_keys({platform::key_alt('m'), platform::key_paste_begin, 'b', '\r', platform::key_paste_end, 'z'});
+    for (int key : {27, int('m'), int('z')}) EXPECT_EQ(platform::key_wait(), key);
+    EXPECT_EQ(platform::memory_bells(), 3);
 }
 
 TEST(ScreenCursor, CursorHideSwitchesTheHardwareCursorOff) {
