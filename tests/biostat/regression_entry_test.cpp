@@ -159,7 +159,7 @@ TEST(RegressionEntry, AltAndALetterNeitherTypesNorLeaves) {
     EXPECT_EQ(memory_bells(), 4);
     EXPECT_EQ(std::string(g.title, 6), "Doses ");
     EXPECT_EQ(g.points[0], 52);
-    EXPECT_EQ(g.points[ui::points_per_column], 7);
+    EXPECT_EQ(g.points[stored::points_per_column], 7);
     EXPECT_EQ(g.points[1], 3) << "the pair already there is kept";
     EXPECT_EQ(g.count, 2);
 }
