@@ -1,8 +1,10 @@
-// The Biostatistics menu and the four analyses as kinds of data set of the shared workflow.
+// The Biostatistics menu: the four analyses as kinds of data set of the shared workflow, and the
+// sample-size calculators.
 #include "biostat/biostat_module.h"
 
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
+#include "biostat/sample_size_screens.h"
 #include "shell/data_set_workflow.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
@@ -53,11 +55,13 @@ shell::data_set_kind regression_kind(shell::regression_data& set) {
             &regression_entry, regression_results};
 }
 
-constexpr int item_count = 5;
-constexpr int item_quit = 5;
+constexpr int item_count = 6;
+constexpr int item_sample_size = 5;
+constexpr int item_quit = 6;
 
 constexpr const char* items[item_count] = {
-    "Table analysis", "Proportion Analysis", "Mean Analysis", "Linear Regression Analysis", "Quit",
+    "Table analysis", "Proportion Analysis", "Mean Analysis", "Linear Regression Analysis", "Sample size and power",
+    "Quit",
 };
 
 constexpr const char* descriptions[item_count] = {
@@ -65,14 +69,17 @@ constexpr const char* descriptions[item_count] = {
     "Analysis of proportions in one or more samples",
     "Analysis of means in one or two samples       ",
     "Linear regression of Y on X                   ",
+    "Number of patients a study needs, or its power",
     "Go back to previous menu                      ",
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "men.hlp"};
+constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "ssz.hlp",
+                                                "men.hlp"};
 
 }  // namespace
 
 void biostat_module() {
+    static sample_size_forms calculators;  // the values typed stay while the program runs
     data_sets sets;
     const shell::data_set_kind kinds[] = {table_kind(sets.table), proportion_kind(sets.proportion),
                                           mean_kind(sets.mean), regression_kind(sets.regression)};
@@ -86,7 +93,11 @@ void biostat_module() {
             continue;
         }
         if (choice == 0 || choice == item_quit) return;
-        shell::data_set_menu(kinds[choice - 1]);
+        if (choice == item_sample_size) {
+            sample_size_menu(calculators);
+        } else {
+            shell::data_set_menu(kinds[choice - 1]);
+        }
         start = 1;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/bell.h"
 #include "platform/key_codes.h"
 #include "ui/bottom_message.h"
+#include "ui/field_keys.h"
 #include "ui/help.h"
 #include "ui/number_rules.h"
 #include "ui/number_text.h"
@@ -102,16 +103,6 @@ void paste_into(number_state& s) {
 
 // Characters are the keys 32 to 255 but Del (127); the others (Tab, Home, Ins...) do nothing here.
 bool is_character(int key) { return key >= 32 && key <= 255 && key != 127; }
-
-bool ends_field(int key) {
-    switch (key) {
-    case platform::key_esc: case platform::key_enter: case platform::key_up: case platform::key_down:
-    case platform::key_left: case platform::key_right:
-        return true;
-    default:
-        return key >= platform::key_f2 && key <= platform::key_f10;
-    }
-}
 
 }  // namespace
 

@@ -46,16 +46,76 @@ TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 10u);
     EXPECT_EQ(shot_bytes(shots[0], 1, 33, 13), "Biostatistics");
-    EXPECT_EQ(shot_bytes(shots[0], 8, 26, 14), "Table analysis");
+    EXPECT_EQ(shot_bytes(shots[0], 7, 26, 14), "Table analysis");
     EXPECT_EQ(shot_bytes(shots[0], 24, 0, 46), "Analysis of (2x2) or (rxc) contingency tables ");
     EXPECT_EQ(shot_bytes(shots[3], 2, 0, 21), "Help on mean analysis");
-    EXPECT_EQ(shot_attr(shots[4], 12, 26), ui::attr_inverse);  // "Mean Analysis" again
-    EXPECT_EQ(shot_bytes(shots[4], 12, 26, 13), "Mean Analysis");
+    EXPECT_EQ(shot_attr(shots[4], 11, 26), ui::attr_inverse);  // "Mean Analysis" again
+    EXPECT_EQ(shot_bytes(shots[4], 11, 26, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 1, 33, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 9, 27, 19), "Create new data set");
     EXPECT_EQ(shot_bytes(shots[7], 2, 0, 25), "Help on the data-set menu");
     EXPECT_EQ(shot_attr(shots[8], 11, 27), ui::attr_inverse);  // "Use existing data set" again
-    EXPECT_EQ(shot_attr(shots[9], 8, 26), ui::attr_inverse);   // back on "Table analysis"
+    EXPECT_EQ(shot_attr(shots[9], 7, 26), ui::attr_inverse);   // back on "Table analysis"
+}
+
+TEST_F(BiostatModule, EveryItemByItsLetter) {
+    memory_keys({'t', 'p', 'm', 'l', 's', 'q', 'S', key_esc});
+    biostat::biostat_module();
+    ASSERT_EQ(shots.size(), 8u);
+    const int rows[] = {7, 9, 11, 13, 15, 17, 15};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 26), ui::attr_inverse) << k;
+    EXPECT_EQ(shot_bytes(shots[5], 15, 26, 21), "Sample size and power");
+    EXPECT_EQ(shot_bytes(shots[5], 24, 0, 47), "Number of patients a study needs, or its power ");
+    EXPECT_EQ(shot_bytes(shots[6], 17, 26, 4), "Quit");
+    EXPECT_EQ(shot_bytes(shots[6], 24, 0, 46), "Go back to previous menu                      ");
+}
+
+TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
+    std::ofstream("ssz.hlp", std::ios::binary) << "Help on sample size\r\n";
+    memory_keys({'s', key_f1, key_enter,     // help on the new item, closed
+                 key_enter,                  // the calculators' menu
+                 key_down, key_down, key_down, key_down, key_down, key_down,
+                 key_f1, key_enter,          // help on its Quit, closed
+                 key_enter,                  // Quit: the Biostatistics menu again
+                 key_esc});
+    biostat::biostat_module();
+    ASSERT_EQ(shots.size(), 14u);
+    EXPECT_EQ(shot_bytes(shots[2], 2, 0, 19), "Help on sample size");
+    EXPECT_EQ(shot_attr(shots[3], 15, 26), ui::attr_inverse);  // the new item again
+    EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
+    EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), "\xC4Sample Size and Power\xC4") << shot_text(shots[4]);
+    const char* items[] = {"Two proportions", "Two means", "One mean or paired means", "Case-control study",
+                           "Time to event (log-rank)", "Precision of a proportion", "Quit"};
+    const char* descriptions[] = {"Compare the proportions with an event in two groups",
+                                  "Compare the means of two independent groups",
+                                  "Compare one mean, or a mean difference, with a value",
+                                  "Detect an odds ratio between cases and controls",
+                                  "Events and patients to detect a hazard ratio",
+                                  "Estimate one proportion within a given margin",
+                                  "Go back to previous menu"};
+    for (int k = 0; k < 7; ++k) {
+        const std::string& shot = shots[4 + static_cast<std::size_t>(k)];
+        std::string item = items[k], description = descriptions[k];
+        EXPECT_EQ(shot_bytes(shot, 6 + 2 * k, 26, static_cast<int>(item.size())), item);
+        EXPECT_EQ(shot_attr(shot, 6 + 2 * k, 26), ui::attr_inverse);
+        EXPECT_EQ(shot_row(shot, 24), description + std::string(80 - description.size(), ' '));
+    }
+    EXPECT_EQ(shot_bytes(shots[11], 2, 0, 19), "Help on sample size");
+    EXPECT_EQ(shot_attr(shots[12], 18, 26), ui::attr_inverse);  // Quit again
+    EXPECT_EQ(shot_bytes(shots[13], 1, 33, 13), "Biostatistics");
+}
+
+TEST_F(BiostatModule, ACalculatorsValuesStayWhenTheModuleIsLeft) {
+    memory_keys({'s', key_enter, key_down, key_down, key_enter});  // One mean or paired means
+    type("\r\r3.5\r");  // the difference to detect
+    memory_keys({key_esc, key_esc, key_esc});
+    biostat::biostat_module();
+    start();
+    memory_keys({'s', key_enter, key_down, key_down, key_enter, key_esc, key_esc, key_esc});
+    biostat::biostat_module();
+    ASSERT_EQ(shots.size(), 8u);
+    EXPECT_NE(shot_row(shots[5], 1).find("One mean or paired means"), std::string::npos);
+    EXPECT_EQ(shot_bytes(shots[5], 6, 41, 10), "_______3.5") << shot_text(shots[5]);
 }
 
 TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
