@@ -24,6 +24,8 @@ protected:
 TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     session.type("m");
     ASSERT_TRUE(session.wait_for("Meta-analysis", 1)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Enter");
     ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
@@ -42,7 +44,7 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     session.key("F7");
     ASSERT_TRUE(session.wait_for("<- fewer events", 22)) << session.screen();
     EXPECT_EQ(e2e::column_of(session.row(3), "Study       OR (95% CI)"), 1) << session.screen();
-    EXPECT_EQ(e2e::column_of(session.row(21), "0.1"), 32) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(21), "0.1"), 37) << session.screen();
 
     session.key("F4");
     ASSERT_TRUE(session.wait_for("PRINTER OR FILE")) << session.screen();
@@ -72,6 +74,8 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     ASSERT_NO_FATAL_FAILURE(delete_listed("1 - Beta blockers"));
     EXPECT_FALSE(exists("MET0.DAT"));
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET.DAT"), 0u);
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
 }
