@@ -8,6 +8,7 @@
 
 #include "meta/forest_plot.h"
 
+
 namespace meta {
 namespace {
 
@@ -33,20 +34,35 @@ void put(std::string& line, int col, const std::string& s) {
     }
 }
 
-// The ticks of the horizontal axis: 1, 2, 5 steps of a power of ten on the analysis scale; for
-// ratios the ratios 1, 2, 5 times a power of ten (and their inverses) that lie in the range.
-int axis_ticks(const funnel_frame& f, bool ratio, double* values) {
+// The largest of 1, 2 and 5 times a power of ten that is not above x (x > 0).
+double step_below(double x) {
+    double power = std::pow(10.0, std::floor(std::log10(x)));
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * power <= x * (1 + 1e-12)) return m * power;
+    return power;
+}
+
+// Ticks at whole steps of a round size, three to about seven across the axis, from `from` to `to`
+// on the scale shown; for ratios that scale is the ratio's own and the ticks are placed at their logs.
+int step_ticks(double from, double to, bool ratio, double* values) {
     int n = 0;
-    if (ratio) {
-        for (int e = -4; e <= 4; ++e)
-            for (double m : {1.0, 2.0, 5.0}) {
-                double v = std::log(m * std::pow(10.0, e));
-                if (v >= f.low && v <= f.high && n < 24) values[n++] = v;
-            }
-        return n;
-    }
-    double step = forest_range((f.high - f.low) / 4);
-    for (double v = std::ceil(f.low / step) * step; v <= f.high && n < 24; v += step) values[n++] = v;
+    double step = step_below((to - from) / 3);
+    for (double v = std::ceil(from / step) * step; v <= to * (1 + 1e-12) && n < 24; v += step)
+        if (!ratio || v > 0) values[n++] = ratio ? std::log(v) : v;
+    return n;
+}
+
+// The ticks of the horizontal axis; ratios spanning more than a factor of ten get 1, 2 and 5
+// times the powers of ten.
+int axis_ticks(const funnel_frame& f, bool ratio, double* values) {
+    if (!ratio) return step_ticks(f.low, f.high, false, values);
+    if (f.high - f.low < std::log(10.0)) return step_ticks(std::exp(f.low), std::exp(f.high), true, values);
+    int n = 0;
+    for (int e = -6; e <= 6; ++e)
+        for (double m : {1.0, 2.0, 5.0}) {
+            double v = std::log(m * std::pow(10.0, e));
+            if (v >= f.low && v <= f.high && n < 24) values[n++] = v;
+        }
     return n;
 }
 

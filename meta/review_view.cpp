@@ -96,14 +96,18 @@ std::string names_line(const review_view& v) {
     return cut(line);
 }
 
+std::string effect_line(const review_view& v) {
+    if (v.means) return " " + v.effect_name;
+    return " " + v.effect_name + (v.ratio ? ": ratios, pooled on the log scale" : ": differences, pooled as they are");
+}
+
 std::string count_line(const review_view& v) {
     char line[96];
     if (v.means)
-        std::snprintf(line, sizeof line, " Number of studies: %d      Patients: %ld treated, %ld controls      %s",
-                      v.studies, v.treated, v.controls, v.effect_name.c_str());
+        std::snprintf(line, sizeof line, " Number of studies: %d      Patients: %ld treated, %ld controls", v.studies,
+                      v.treated, v.controls);
     else
-        std::snprintf(line, sizeof line, " Number of studies: %d      %s", v.studies,
-                      v.ratio ? "Ratios, pooled on the log scale" : "Differences, pooled as they are");
+        std::snprintf(line, sizeof line, " Number of studies: %d", v.studies);
     return line;
 }
 
@@ -157,7 +161,8 @@ int review_pages(const review_view& v) {
 std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
     char date[96];
     std::snprintf(date, sizeof date, "%75s", date_time);
-    std::vector<std::string> lines = {date, cut(v.title), "", names_line(v), count_line(v), "", engine::estimate_heading()};
+    std::vector<std::string> lines = {date,          cut(v.title), effect_line(v), names_line(v),
+                                      count_line(v), "",           engine::estimate_heading()};
     for (const std::string& l : result_texts(pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
     return lines;
 }
