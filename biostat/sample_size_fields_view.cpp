@@ -23,8 +23,8 @@ void entries_start(engine::calculator c, calculator_entries& e) {
     for (int k = 0; k < form.count; ++k) {
         const char* initial = form.fields[k].initial;
         bool empty = initial[0] == '\0';
-        e.number[k] = empty ? ui::missing_real() : std::strtod(initial, nullptr);
-        e.whole[k] = empty ? ui::missing_integer : static_cast<std::int32_t>(std::atol(initial));
+        e.number[k] = empty ? stored::missing_real() : std::strtod(initial, nullptr);
+        e.whole[k] = empty ? stored::missing_integer : static_cast<std::int32_t>(std::atol(initial));
         e.letter[k] = empty ? ' ' : initial[0];
     }
     e.started = true;
@@ -37,7 +37,7 @@ int field_column(const engine::calculator_form& form) {
 }
 
 bool field_skipped(engine::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == engine::patients_field && !ui::is_missing(e.number[engine::power_field]);
+    return has_patients_field(c) && field == engine::patients_field && !stored::is_missing(e.number[engine::power_field]);
 }
 
 int form_field(engine::calculator c, calculator_entries& e, int k, int mode) {
@@ -64,11 +64,11 @@ engine::form_values values_of(engine::calculator c, const calculator_entries& e)
     for (int k = 0; k < form.count; ++k) {
         switch (form.fields[k].kind) {
         case engine::field_kind::number:
-            v.empty[k] = ui::is_missing(e.number[k]);
+            v.empty[k] = stored::is_missing(e.number[k]);
             v.value[k] = e.number[k];
             break;
         case engine::field_kind::whole_number:
-            v.empty[k] = ui::is_missing(e.whole[k]);
+            v.empty[k] = stored::is_missing(e.whole[k]);
             v.value[k] = e.whole[k];
             break;
         case engine::field_kind::yes_no: {

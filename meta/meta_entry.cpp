@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
 #include "platform/key_codes.h"
 #include "shell/data_field.h"
@@ -18,23 +19,6 @@ namespace {
 const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
-int title_field(meta_data& d, int mode) {
-    char* values[1] = {d.title};
-    const char* labels[1] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, 0, 0, mode);
-}
-
-int studies_field(meta_data& d, int mode) {
-    ui::cursor_to(7, 2);
-    ui::put_string("Number of studies: ");
-    return ui::field_integer(&d.studies, 2, 8, 23, "int.hlp", mode);
-}
-
-int names_field(meta_data& d, int start_line, int mode) {
-    char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
-    return ui::field_text("Names", 8, 35, 3, stored::name_width, values, name_labels, start_line, 0, mode);
-}
-
 int studies_table(meta_data& d, int mode) {
     ui::blank_area(13, 3, 23, 79);
     return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
@@ -42,31 +26,23 @@ int studies_table(meta_data& d, int mode) {
 
 bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= study_limit; }
 
-// The number of studies, edited until it is valid or the user leaves with Esc.
-int edit_studies(meta_data& d) {
-    std::int32_t before = d.studies;
-    for (;;) {
-        int key = studies_field(d, ui::mode_edit);
-        if (key == platform::key_esc) return key;
-        if (!studies_valid(d.studies)) {
-            shell::error_box("The number of studies must be", "   between 1 and 15. Retry.");
-            continue;
-        }
-        if (studies_valid(before) && before != d.studies) studies_table(d, ui::mode_display);
-        return key;
-    }
+void redraw_table(void* data) { studies_table(*static_cast<meta_data*>(data), ui::mode_display); }
+
+int names_of(meta_data& d, int start_line, int mode) {
+    char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
+    return names_field(values, name_labels, start_line, mode);
 }
 
 meta_data& data_of(void* data) { return *static_cast<meta_data*>(data); }
 
-int edit_title(void* data, int) { return title_field(data_of(data), ui::mode_edit); }
-int edit_studies_count(void* data, int) { return edit_studies(data_of(data)); }
-int edit_names(void* data, int line) { return names_field(data_of(data), line, ui::mode_edit); }
+int edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
+int edit_studies_count(void* data, int) { return edit_studies(&data_of(data).studies, study_limit, redraw_table, data); }
+int edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
 int edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }
 
-void show_title(void* data) { title_field(data_of(data), ui::mode_display); }
-void show_studies(void* data) { studies_field(data_of(data), ui::mode_display); }
-void show_names(void* data) { names_field(data_of(data), 0, ui::mode_display); }
+void show_title(void* data) { title_field(data_of(data).title, ui::mode_display); }
+void show_studies(void* data) { studies_field(&data_of(data).studies, ui::mode_display); }
+void show_names(void* data) { names_of(data_of(data), 0, ui::mode_display); }
 void show_table(void* data) { studies_table(data_of(data), ui::mode_display); }
 
 int last_name(const void*) { return 2; }

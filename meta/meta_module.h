@@ -1,4 +1,5 @@
-// The meta-analysis module: its menu of data sets in "MET.DAT" and the create/use/delete workflow.
+// The meta-analysis module: the menu of its three kinds of data set, each run through the
+// create/use/delete workflow on its own catalogue ("MET.DAT", "MEC.DAT", "MEG.DAT").
 #pragma once
 
 namespace meta {

@@ -73,12 +73,16 @@ void risk_difference_lines(const report::sink& out, const meta_result& r) {
 
 }  // namespace
 
-void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& r) {
+void meta_report_head(const report::sink& out, const meta_data& data) {
     report::heading(out, "Meta-analysis");
     report::format(out, "%75s\n", out.date_time);
     report::format(out, "%s \n\n", data.title);
     report::format(out, " Outcome: %-10s   Treatment group: %-10s   Control group: %-10s\n", data.outcome_name,
                          data.treatment_name, data.control_name);
+}
+
+void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& r) {
+    meta_report_head(out, data);
     report::format(out, " Number of studies: %d      Patients: %ld treated, %ld controls\n\n", r.studies, r.treated,
                          r.controls);
     odds_ratio_line(out, "Mantel-Haenszel", r.or_mh);

@@ -1,25 +1,45 @@
-// The three meta-analysis reports: pooled results, the studies table and the forest plot. Each
-// writes to a sink: on the screen under the results screen's key bar, in a file after its own
-// heading.
+// The meta-analysis reports: pooled results, the studies table, the forest plot, random effects
+// and small-study bias, and the funnel plot. Each writes to a sink: on the screen under the
+// results screen's key bar, in a file after its own heading.
 #pragma once
 #include <string>
 
+#include "meta/forest_plot.h"
 #include "meta/meta_data.h"
 #include "meta/meta_statistics.h"
+#include "meta/pooling.h"
 #include "report/report_sink.h"
 
 namespace meta {
 
-inline constexpr int forest_lines = 21;  // screen rows 2 to 22
+inline constexpr int forest_lines = forest_page_lines;  // screen rows 2 to 22
 
 // A ratio in exactly 5 characters: "%5.2f", "%5.1f", "%5.0f" as it grows, " >1e5" past 99999.5.
 std::string ratio_text(double ratio);
 
-// The column of value v on the logarithmic scale from 0.1 (column 33) to 10 (column 77).
+// The column of value v on the logarithmic scale from 0.1 (column 38) to 10 (column 78).
 int forest_column(double v);
 
 // Line k (0 to 20) of the forest plot, the text of screen row 2 + k, without trailing blanks.
 std::string forest_line(const meta_data& data, const meta_result& result, int k);
+
+// The two-by-two studies pooled as log odds ratios by the common pooling, and the
+// Mantel-Haenszel risk ratio, for the random-effects view and the funnel plot.
+struct meta_review {
+    int studies = 0;
+    study_effect effects[study_limit];
+    pooled_result pooled;
+    pooled_estimate risk_ratio;
+};
+meta_review meta_review_of(const meta_data& data);
+
+// Line k (0 to 20) of the funnel plot of the log odds ratios.
+std::string meta_funnel_line(const meta_data& data, const meta_review& review, int k);
+
+void meta_random_report(const report::sink& out, const meta_data& data, const meta_review& review);
+void meta_funnel(const report::sink& out, const meta_data& data, const meta_review& review);
+// The heading, the date line, the title and the names line of the pooled and random-effects reports.
+void meta_report_head(const report::sink& out, const meta_data& data);
 
 void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& result);
 void meta_study_report(const report::sink& out, const meta_data& data, const meta_result& result);

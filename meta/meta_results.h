@@ -1,4 +1,5 @@
-// The meta-analysis results: pooled results, studies and forest plot, switched with F5 to F7.
+// The meta-analysis results: pooled results, studies, forest plot, random effects and bias, and the
+// funnel plot, switched with F5 to F9.
 #pragma once
 
 #include "meta/meta_data.h"
@@ -8,10 +9,14 @@
 
 namespace meta {
 
-// Key bars of the three results screens.
+// Key bars of the results screens, and their row 24: the first three name F8 and F9.
 extern const char* const pooled_keys;
 extern const char* const studies_keys;
 extern const char* const forest_keys;
+extern const char* const random_keys;  // also of the funnel plot
+extern const char* const more_views;
+extern const char* const random_bottom;
+extern const char* const funnel_bottom;
 
 // Shows the results of the data set (a meta_data); gives 27 (back to the menu) or 13 (F2: edit).
 int meta_results(void* data, const shell::catalogue_record& record);

@@ -1,5 +1,4 @@
-// Ratios in five characters, and the columns of the forest plot's logarithmic scale.
-#include <cmath>
+// Ratios in five characters.
 #include <cstdio>
 
 #include "meta/meta_report.h"
@@ -19,7 +18,5 @@ std::string ratio_text(double ratio) {
     }
     return text;
 }
-
-int forest_column(double v) { return 33 + static_cast<int>(std::floor(22 * (std::log10(v) + 1) + 0.5)); }
 
 }  // namespace meta

@@ -1,13 +1,20 @@
 // Meta-analysis and the literature-searching guide in a real terminal, through the launcher: a
-// data set created, its three results screens, printing to PRINT.OUT, use again and delete.
+// data set created, its three results screens, printing to PRINT.OUT, use again and delete; five
+// published hazard ratios typed in, their pooled results and forest plot read against metafor.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "biostat/engine/estimate_line.h"
 #include "terminal_test.h"
+#include "tests/meta/pooling_values.h"
 
 namespace {
 
@@ -24,6 +31,8 @@ protected:
 TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     session.type("m");
     ASSERT_TRUE(session.wait_for("Meta-analysis", 1)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Enter");
     ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
@@ -42,7 +51,7 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     session.key("F7");
     ASSERT_TRUE(session.wait_for("<- fewer events", 22)) << session.screen();
     EXPECT_EQ(e2e::column_of(session.row(3), "Study       OR (95% CI)"), 1) << session.screen();
-    EXPECT_EQ(e2e::column_of(session.row(21), "0.1"), 32) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(21), "0.1"), 37) << session.screen();
 
     session.key("F4");
     ASSERT_TRUE(session.wait_for("PRINTER OR FILE")) << session.screen();
@@ -72,6 +81,75 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     ASSERT_NO_FATAL_FAILURE(delete_listed("1 - Beta blockers"));
     EXPECT_FALSE(exists("MET0.DAT"));
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET.DAT"), 0u);
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
+}
+
+// The reference script's five hazard ratios (tests/meta/reference/make_pooling.R).
+const pooling_reference::case_reference& hazard_ratios() {
+    for (const auto& c : pooling_reference::cases)
+        if (std::string(c.name) == "hazard_ratios") return c;
+    return pooling_reference::cases[0];
+}
+
+engine::interval ratio_of(double lower, double estimate, double upper) {
+    return {std::exp(estimate), std::exp(lower), std::exp(upper)};
+}
+
+std::string start_of(const std::string& row, std::size_t size) { return row.substr(0, size); }
+
+TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
+    const auto& ref = hazard_ratios();
+    session.type("m");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Down");
+    session.key("Down");
+    ASSERT_TRUE(session.wait_for("Published ratios or differences with their 95% limits", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
+    for (const char* text : {"Statins", "5", "y", "Hazard rat", "Statin", "Placebo"}) field(text);
+    for (int i = 0; i < 5; ++i) {
+        char value[3][32];
+        for (int k = 0; k < 3; ++k) std::snprintf(value[k], sizeof value[k], "%.2f", ref.study[i].data[k]);
+        field(("Trial " + std::to_string(i + 1)).c_str());
+        for (const char* v : value) field(v);
+    }
+    ASSERT_TRUE(session.wait_for(" Hazard rat: ratios, pooled on the log scale", 4)) << session.screen();
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/MEG0.DAT"), 1091u);
+    EXPECT_TRUE(exists("MEG.DAT"));
+    const std::pair<int, std::string> pooled[] = {
+        {9, engine::estimate_line("Fixed effect (inverse variance)", ratio_of(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper))},
+        {12, engine::estimate_line("Random effects (DerSimonian-Laird)", ratio_of(ref.dl_lower, ref.dl_estimate, ref.dl_upper))},
+        {13, engine::estimate_line("Random effects (REML)", ratio_of(ref.reml_lower, ref.reml_estimate, ref.reml_upper))},
+        {14, engine::estimate_line("REML, Hartung-Knapp limits", ratio_of(ref.knha_lower, ref.reml_estimate, ref.knha_upper))},
+        {17, engine::test_line(" Egger's test  t = " + engine::statistic_number(ref.egger_t, 3) + " on 3 df", ref.egger_p)},
+    };
+    for (const auto& [row, line] : pooled) EXPECT_EQ(start_of(session.row(row), line.size()), line) << session.screen();
+    std::string prediction = engine::estimate_line("Prediction interval", ratio_of(ref.prediction_lower, 0, ref.prediction_upper));
+    EXPECT_EQ(session.row(15).substr(51, 23), prediction.substr(51, 23)) << session.screen();
+
+    // The forest plot: each study's ratio, limits and REML weight, the REML diamond's label.
+    session.key("F7");
+    ASSERT_TRUE(session.wait_for("<- lower in treated", 22)) << session.screen();
+    for (int i = 0; i < 5; ++i) {
+        double y = ref.study[i].y, se = std::sqrt(ref.study[i].v);
+        char label[64];
+        std::snprintf(label, sizeof label, " Trial %-4d %5.2f (%5.2f-%5.2f) %5.1f", i + 1, std::exp(y),
+                      std::exp(y - 1.959964 * se), std::exp(y + 1.959964 * se), ref.study[i].weight_reml);
+        EXPECT_EQ(start_of(session.row(4 + i), std::strlen(label)), label) << session.screen();
+    }
+    char diamond[64];
+    std::snprintf(diamond, sizeof diamond, " %-10s %5.2f (%5.2f-%5.2f) 100.0", "REML", std::exp(ref.reml_estimate),
+                  std::exp(ref.reml_lower), std::exp(ref.reml_upper));
+    EXPECT_EQ(start_of(session.row(19), std::strlen(diamond)), diamond) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Published ratios or differences with their 95% limits", 24)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
 }

@@ -1,5 +1,5 @@
 // The forest plot lines for a known case: a limit clipped on each side, a point off the scale,
-// the line of no effect, the pooled diamond and the axis.
+// the weights, the line of no effect, the pooled diamond and the axis.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,7 +36,7 @@ const std::string bar(1, '\xB3');
 
 TEST(MetaForest, ScaleColumns) {
     const double values[] = {0.1, 0.2, 0.5, 1, 2, 5, 10};
-    const int columns[] = {33, 40, 48, 55, 62, 70, 77};
+    const int columns[] = {38, 44, 52, 58, 64, 72, 78};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(meta::forest_column(values[i]), columns[i]) << values[i];
 }
 
@@ -47,28 +47,30 @@ TEST(MetaForest, LinesOfAKnownCase) {
     meta::meta_result r = meta::meta_statistics(3, counts);
 
     EXPECT_EQ(meta::forest_line(d, r, 0), "Aspirin after infarction");
-    EXPECT_EQ(meta::forest_line(d, r, 1), " Study       OR (95% CI)");
+    EXPECT_EQ(meta::forest_line(d, r, 1), with(" Study       OR (95% CI)", 31, "Wt (%)"));
+    // Mantel-Haenszel weights b c / n: 14.85, 0.4 and 5.4, in percent of their sum, in columns 32 to 36.
     // Alpha: OR 0.02 (0.00-0.18): the lower limit is clipped to "<", the point is off the scale.
-    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)", 33, "<" + run('\xC4', 34, 38));
-    EXPECT_EQ(meta::forest_line(d, r, 2), with(alpha, 55, bar));
+    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)  71.9", 38, "<" + run('\xC4', 39, 43));
+    EXPECT_EQ(meta::forest_line(d, r, 2), with(alpha, 58, bar));
     // Beta: OR 36.0 (7.85-165.2): the upper limit is clipped to ">".
-    std::string beta = with(" Beta       36.00 ( 7.85-165.2)", 75, run('\xC4', 75, 76) + ">");
-    EXPECT_EQ(meta::forest_line(d, r, 3), with(beta, 55, bar));
-    // Gamma: OR 0.81 (0.33-1.98): the interval covers the line of no effect; the point at column 53.
-    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)", 45, run('\xC4', 45, 62));
-    EXPECT_EQ(meta::forest_line(d, r, 4), with(gamma, 53, "\xFE"));
-    for (int k = 5; k < 17; ++k) EXPECT_EQ(meta::forest_line(d, r, k), with("", 55, bar)) << k;
+    std::string beta = with(" Beta       36.00 ( 7.85-165.2)   1.9", 76, run('\xC4', 76, 77) + ">");
+    EXPECT_EQ(meta::forest_line(d, r, 3), with(beta, 58, bar));
+    // Gamma: OR 0.81 (0.33-1.98): the interval crosses the line of no effect, which stays in
+    // sight; the point at column 56.
+    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)  26.2", 48, run('\xC4', 48, 64));
+    EXPECT_EQ(meta::forest_line(d, r, 4), with(with(gamma, 56, "\xFE"), 58, bar));
+    for (int k = 5; k < 17; ++k) EXPECT_EQ(meta::forest_line(d, r, k), with("", 58, bar)) << k;
     // The pooled line on screen row 19: the diamond from the lower to the upper limit.
-    EXPECT_EQ(meta::forest_line(d, r, 17), with(" M-H pooled  0.93 ( 0.60- 1.44)", 50, run('\x04', 50, 58)));
-    std::string axis = with("", 33, run('\xC4', 33, 77));
-    for (int col : {33, 40, 48, 62, 70, 77}) axis[static_cast<std::size_t>(col)] = '\xC2';
-    axis[55] = '\xC5';
+    EXPECT_EQ(meta::forest_line(d, r, 17), with(" M-H pooled  0.93 ( 0.60- 1.44) 100.0", 54, run('\x04', 54, 61)));
+    std::string axis = with("", 38, run('\xC4', 38, 78));
+    for (int col : {38, 44, 52, 64, 72, 78}) axis[static_cast<std::size_t>(col)] = '\xC2';
+    axis[58] = '\xC5';
     EXPECT_EQ(meta::forest_line(d, r, 18), axis);
     std::string labels;
-    for (auto [col, text] : {std::pair{32, "0.1"}, {39, "0.2"}, {47, "0.5"}, {55, "1"}, {62, "2"}, {70, "5"}, {76, "10"}})
+    for (auto [col, text] : {std::pair{37, "0.1"}, {43, "0.2"}, {51, "0.5"}, {58, "1"}, {64, "2"}, {72, "5"}, {77, "10"}})
         labels = with(labels, col, text);
     EXPECT_EQ(meta::forest_line(d, r, 19), labels);
-    EXPECT_EQ(meta::forest_line(d, r, 20), with(with("", 39, "<- fewer events"), 57, "more events ->"));
+    EXPECT_EQ(meta::forest_line(d, r, 20), with(with("", 42, "<- fewer events"), 60, "more events ->"));
 }
 
 TEST(MetaForest, StudyWithoutAnOddsRatioAndUnestimablePool) {
@@ -79,8 +81,9 @@ TEST(MetaForest, StudyWithoutAnOddsRatioAndUnestimablePool) {
     meta::study_counts counts[1];
     meta::meta_counts_of(d, counts);
     meta::meta_result r = meta::meta_statistics(1, counts);
-    EXPECT_EQ(meta::forest_line(d, r, 2), with(" Alpha        not estimable", 55, bar));
-    EXPECT_EQ(meta::forest_line(d, r, 17), with(" M-H pooled   not estimable", 55, bar));
+    // No events: every Mantel-Haenszel weight b c / n is 0, so there are none to show.
+    EXPECT_EQ(meta::forest_line(d, r, 2), with(" Alpha        not estimable", 58, bar));
+    EXPECT_EQ(meta::forest_line(d, r, 17), with(" M-H pooled   not estimable", 58, bar));
 }
 
 TEST(MetaForest, RatioTextIsAlwaysFiveCharacters) {

@@ -1,4 +1,4 @@
-// The seven pages of this program (the literature guide and the meta-analysis screens): one
+// The pages of this program (the literature guide and the three meta-analysis kinds): one
 // screen page each, in the form help_show reads, and shown line for line.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 
 namespace {
 
-const char* const pages[] = {"lit1.hlp", "lit2.hlp", "lit3.hlp", "lit4.hlp", "lit5.hlp", "lit6.hlp", "met.hlp"};
+const char* const pages[] = {"lit1.hlp", "lit2.hlp", "lit3.hlp", "lit4.hlp", "lit5.hlp", "lit6.hlp",
+                             "met.hlp",  "mec.hlp",  "meg.hlp"};
 
 TEST(MetaHelpPages, EachIsOnePageOfCodePage437LinesWithCrLf) {
     for (const char* name : pages) help_test::expect_one_page(name, 10);

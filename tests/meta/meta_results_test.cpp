@@ -54,7 +54,7 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(key_bar_of(shots[k]), expected[k]) << k;
     EXPECT_TRUE(shot_has(shots[0], " Odds ratio     Mantel-Haenszel   OR = "));
     EXPECT_EQ(shot_bytes(shots[1], 4, 0, 6), " Study");
-    EXPECT_EQ(shot_bytes(shots[2], 22, 39, 15), "<- fewer events");
+    EXPECT_EQ(shot_bytes(shots[2], 22, 42, 15), "<- fewer events");
 }
 
 TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
@@ -112,7 +112,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     EXPECT_GE(screen_test::first_shot_with("Your results have been saved on file MET3.PRT"), 0);
     // The forest plot is drawn again after each print.
     EXPECT_EQ(key_bar_of(shots.back()), meta::forest_keys);
-    EXPECT_EQ(shot_bytes(shots.back(), 22, 39, 15), "<- fewer events");
+    EXPECT_EQ(shot_bytes(shots.back(), 22, 42, 15), "<- fewer events");
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// The random-effects and small-study view of the two-by-two data set: REML with normal and
+// Hartung-Knapp limits, the prediction interval, tau², the Mantel-Haenszel risk ratio and Egger's
+// test, on the log odds ratios of the studies; and its funnel plot.
+#include <cstdio>
+
+#include "biostat/engine/estimate_line.h"
+#include "meta/funnel_plot.h"
+#include "meta/meta_report.h"
+#include "meta/result_text.h"
+#include "meta/study_effects.h"
+
+namespace meta {
+
+meta_review meta_review_of(const meta_data& data) {
+    meta_review r;
+    study_counts counts[study_limit];
+    meta_counts_of(data, counts);
+    r.studies = data.studies < 0 ? 0 : data.studies > study_limit ? study_limit : data.studies;
+    for (int i = 0; i < r.studies; ++i) r.effects[i] = log_odds_ratio_effect(counts[i]);
+    r.pooled = pool_studies(r.studies, r.effects);
+    r.risk_ratio = mantel_haenszel_risk_ratio(r.studies, counts);
+    return r;
+}
+
+void meta_random_report(const report::sink& out, const meta_data& data, const meta_review& r) {
+    meta_report_head(out, data);
+    report::format(out, " Odds ratios of %d of the %d studies; random effects by REML\n\n", r.pooled.pooled, r.studies);
+    report::format(out, "%s\n", engine::estimate_heading().c_str());
+    for (const std::string& l : result_texts(random_effects_view_lines(r.pooled, r.risk_ratio)))
+        report::format(out, "%s\n", l.c_str());
+}
+
+std::string meta_funnel_line(const meta_data& data, const meta_review& r, int k) {
+    funnel_input in;
+    in.title = data.title;
+    in.effect_name = "Odds ratio";
+    in.ratio = true;
+    in.studies = r.studies;
+    in.effects = r.effects;
+    in.fixed = r.pooled.fixed;
+    return funnel_line(in, k);
+}
+
+void meta_funnel(const report::sink& out, const meta_data& data, const meta_review& r) {
+    report::heading(out, "Meta-analysis");
+    for (int k = 0; k < funnel_lines; ++k) report::format(out, "%s\n", meta_funnel_line(data, r, k).c_str());
+}
+
+}  // namespace meta

@@ -1,0 +1,214 @@
+// review_entry: the five elements of the mean-difference and published-estimate entry screens,
+// the columns of their studies tables and their checks.
+#include "meta/review_entry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "meta/entry_fields.h"
+#include "meta/grid_studies.h"
+#include "shell/entry_messages.h"
+#include "stored/widths.h"
+#include "ui/field.h"
+#include "ui/field_name.h"
+#include "ui/screen.h"
+
+namespace meta {
+namespace {
+
+const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
+
+// What the two screens differ in; the data pointer is an mec_data or a meg_data.
+struct review_form {
+    const char* kind_label;
+    const char* const* name_labels;
+    review_head& (*head)(void* data);
+    char* (*title)(void* data);
+    const study_column* columns;
+    int column_count;
+    int inner;
+};
+
+int table_rows(const review_head& head) { return std::clamp(static_cast<int>(head.studies), 0, pooled_study_limit); }
+
+template <const review_form& F>
+int studies_table(void* data, int mode) {
+    ui::blank_area(13, 3, 23, 79);
+    study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
+    return grid_study_table(table, 13, 3, 23, "Studies", "int.hlp", mode);
+}
+
+template <const review_form& F>
+void redraw_table(void* data) { studies_table<F>(data, ui::mode_display); }
+
+template <const review_form& F>
+int names_of(void* data, int start_line, int mode) {
+    review_head& h = F.head(data);
+    char* values[3] = {h.outcome_name, h.treatment_name, h.control_name};
+    return names_field(values, F.name_labels, start_line, mode);
+}
+
+template <const review_form& F>
+int kind_of(void* data, int mode) { return yes_no_field(F.kind_label, 9, 2, &F.head(data).kind, mode); }
+
+template <const review_form& F>
+int edit_title(void* data, int) { return title_field(F.title(data), ui::mode_edit); }
+template <const review_form& F>
+int edit_count(void* data, int) { return edit_studies(&F.head(data).studies, pooled_study_limit, redraw_table<F>, data); }
+template <const review_form& F>
+int edit_kind(void* data, int) { return kind_of<F>(data, ui::mode_edit); }
+template <const review_form& F>
+int edit_names(void* data, int line) { return names_of<F>(data, line, ui::mode_edit); }
+template <const review_form& F>
+int edit_table(void* data, int) { return studies_table<F>(data, ui::mode_edit); }
+
+template <const review_form& F>
+void show_title(void* data) { title_field(F.title(data), ui::mode_display); }
+template <const review_form& F>
+void show_count(void* data) { studies_field(&F.head(data).studies, ui::mode_display); }
+template <const review_form& F>
+void show_kind(void* data) { kind_of<F>(data, ui::mode_display); }
+template <const review_form& F>
+void show_names(void* data) { names_of<F>(data, 0, ui::mode_display); }
+template <const review_form& F>
+void show_table(void* data) { studies_table<F>(data, ui::mode_display); }
+
+int last_name(const void*) { return 2; }
+
+template <const review_form& F>
+constexpr shell::entry_element elements[] = {
+    {edit_title<F>, show_title<F>, nullptr},  {edit_count<F>, show_count<F>, nullptr},
+    {edit_kind<F>, show_kind<F>, nullptr},    {edit_names<F>, show_names<F>, last_name},
+    {edit_table<F>, show_table<F>, nullptr},
+};
+
+// The mean-difference screen.
+mec_data& mec_of(void* data) { return *static_cast<mec_data*>(data); }
+
+int mec_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
+    return ui::field_name(mec_of(data).head.study_names[R], width, row, col, mode);
+}
+
+int mec_patients(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+    mean_sd_record& s = mec_of(data).study[R];
+    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, row, col, help_file, mode);
+}
+
+int mec_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+    mean_sd_record& s = mec_of(data).study[R];
+    double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
+    return ui::field_real(cells[c], width, row, col, help_file, mode);
+}
+
+const study_column mec_columns[] = {
+    {"Study", 7, 11, 10, mec_name},        {"Trt n", 19, 7, 5, mec_patients},
+    {"Trt mean", 26, 10, 8, mec_number},   {"Trt SD", 36, 10, 8, mec_number},
+    {"Ctl n", 46, 7, 5, mec_patients},     {"Ctl mean", 53, 10, 8, mec_number},
+    {"Ctl SD", 63, 10, 8, mec_number},
+};
+
+const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group:"};
+
+const review_form mec_form{"Standardized (Y/N): ", mec_names, [](void* d) -> review_head& { return mec_of(d).head; },
+                           [](void* d) -> char* { return mec_of(d).title; }, mec_columns, 7, 74};
+
+// The published-estimate screen.
+meg_data& meg_of(void* data) { return *static_cast<meg_data*>(data); }
+
+int meg_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
+    return ui::field_name(meg_of(data).head.study_names[R], width, row, col, mode);
+}
+
+int meg_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+    published_record& s = meg_of(data).study[R];
+    double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
+    return ui::field_real(cells[c], width, row, col, help_file, mode);
+}
+
+const study_column meg_columns[] = {
+    {"Study", 7, 11, 10, meg_name},
+    {"Estimate", 19, 11, 9, meg_number},
+    {"Lower 95%", 31, 11, 9, meg_number},
+    {"Upper 95%", 43, 11, 9, meg_number},
+};
+
+const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group:"};
+
+const review_form meg_form{"Ratios (Y/N): ", meg_names, [](void* d) -> review_head& { return meg_of(d).head; },
+                           [](void* d) -> char* { return meg_of(d).title; }, meg_columns, 4, 56};
+
+// "Study 3 (Alpha):" or "Study 3:" when it has no name.
+void study_words(char* out, std::size_t size, const review_head& head, int i) {
+    char name[stored::name_width + 1];
+    std::snprintf(name, sizeof name, "%s", head.study_names[i]);
+    for (int k = static_cast<int>(std::strlen(name)) - 1; k >= 0 && name[k] == ' '; --k) name[k] = '\0';
+    if (name[0] == '\0') std::snprintf(out, size, "Study %d:", i + 1);
+    else std::snprintf(out, size, "Study %d (%s):", i + 1, name);
+}
+
+bool refused(const review_head& head, int i, const char* why) {
+    char line[40];
+    study_words(line, sizeof line, head, i);
+    shell::error_box(line, why, "   The analysis cannot be performed.");
+    return false;
+}
+
+bool head_complete(const review_head& head) {
+    if (head.studies < 1 || head.studies > pooled_study_limit) {
+        shell::incomplete_message();
+        return false;
+    }
+    return true;
+}
+
+bool mec_complete(void* data) { return mec_data_complete(mec_of(data)); }
+bool meg_complete(void* data) { return meg_data_complete(meg_of(data)); }
+
+}  // namespace
+
+bool mec_data_complete(const mec_data& d) {
+    if (!head_complete(d.head)) return false;
+    for (int i = 0; i < d.head.studies; ++i) {
+        const mean_sd_record& s = d.study[i];
+        if (stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) || stored::is_missing(s.mean_treated) ||
+            stored::is_missing(s.sd_treated) || stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control)) {
+            shell::incomplete_message();
+            return false;
+        }
+    }
+    for (int i = 0; i < d.head.studies; ++i) {
+        const mean_sd_record& s = d.study[i];
+        if (s.patients_treated < 2 || s.patients_control < 2)
+            return refused(d.head, i, "Each group needs at least 2 patients.");
+        if (!(s.sd_treated > 0) || !(s.sd_control > 0)) return refused(d.head, i, "Each SD must be above 0.");
+    }
+    return true;
+}
+
+bool meg_data_complete(const meg_data& d) {
+    if (!head_complete(d.head)) return false;
+    for (int i = 0; i < d.head.studies; ++i) {
+        const published_record& s = d.study[i];
+        if (stored::is_missing(s.estimate) || stored::is_missing(s.lower) || stored::is_missing(s.upper)) {
+            shell::incomplete_message();
+            return false;
+        }
+    }
+    for (int i = 0; i < d.head.studies; ++i) {
+        const published_record& s = d.study[i];
+        if (d.head.kind == 1 && !(s.lower > 0 && s.estimate > 0 && s.upper > 0))
+            return refused(d.head, i, "A ratio and its limits must be above 0.");
+        if (!(s.lower <= s.estimate && s.estimate <= s.upper))
+            return refused(d.head, i, "Lower <= estimate <= upper is needed.");
+        if (!(s.lower < s.upper)) return refused(d.head, i, "The two limits must differ.");
+    }
+    return true;
+}
+
+const shell::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
+                                    nullptr};
+const shell::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5,
+                                    meg_complete, nullptr};
+
+}  // namespace meta

@@ -1,0 +1,129 @@
+// review_results: the four views of the kit's results loop on a prepared review_view, the page
+// of studies in hand, and PgDn and PgUp.
+#include "meta/review_results.h"
+
+#include <cstdio>
+
+#include "meta/forest_plot.h"
+#include "meta/funnel_plot.h"
+#include "meta/meta_results.h"
+#include "meta/review_view.h"
+#include "platform/key_codes.h"
+#include "shell/results_hint.h"
+#include "shell/results_screen.h"
+#include "ui/screen.h"
+
+namespace meta {
+
+const char* const review_paged_bottom = "<F9>=Funnel plot";
+
+namespace {
+
+enum view { pooled_view, studies_view, forest_view, funnel_view };
+
+struct review_inputs {
+    review_view data;
+    int page = 0;
+    int shown = pooled_view;
+};
+
+review_inputs& inputs_of(void* results) { return *static_cast<review_inputs*>(results); }
+
+void put_lines(const report::sink& out, const std::vector<std::string>& lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        ui::cursor_to(2 + static_cast<int>(k), 0);
+        report::put(out, lines[k]);
+    }
+}
+
+// Row 24 of a paged view: the funnel plot's key, and the paging keys when there is more than a page.
+void paged_bottom(const report::sink& out, const review_inputs& in) {
+    int pages = review_pages(in.data);
+    if (pages < 2) return;
+    int first = in.page * review_page_studies + 1;
+    int last = first + review_page_studies - 1 < in.data.studies ? first + review_page_studies - 1 : in.data.studies;
+    char text[96];
+    std::snprintf(text, sizeof text, "%s  <PgDn>=Next page  <PgUp>=Previous page   Studies %d-%d of %d",
+                  review_paged_bottom, first, last, in.data.studies);
+    ui::cursor_to(24, 0);
+    report::put(out, text);
+}
+
+void pooled_draw(const report::sink& out, void* results) {
+    review_inputs& in = inputs_of(results);
+    in.shown = pooled_view;
+    put_lines(out, review_pooled_lines(in.data, out.date_time));
+}
+
+void studies_draw(const report::sink& out, void* results) {
+    review_inputs& in = inputs_of(results);
+    in.shown = studies_view;
+    put_lines(out, review_study_lines(in.data, in.page * review_page_studies, review_page_studies));
+    paged_bottom(out, in);
+}
+
+void forest_draw(const report::sink& out, void* results) {
+    review_inputs& in = inputs_of(results);
+    in.shown = forest_view;
+    std::vector<std::string> lines;
+    for (int k = 0; k < forest_page_lines; ++k) lines.push_back(review_forest_line(in.data, in.page, k));
+    put_lines(out, lines);
+    paged_bottom(out, in);
+}
+
+void funnel_draw(const report::sink& out, void* results) {
+    review_inputs& in = inputs_of(results);
+    in.shown = funnel_view;
+    std::vector<std::string> lines;
+    for (int k = 0; k < funnel_lines; ++k) lines.push_back(review_funnel_line(in.data, k));
+    put_lines(out, lines);
+}
+
+void pooled_print(const report::sink& out, void* results) { review_pooled_report(out, inputs_of(results).data); }
+void studies_print(const report::sink& out, void* results) { review_study_report(out, inputs_of(results).data); }
+void forest_print(const report::sink& out, void* results) { review_forest_report(out, inputs_of(results).data); }
+void funnel_print(const report::sink& out, void* results) { review_funnel_report(out, inputs_of(results).data); }
+
+// PgDn and PgUp on the studies and the forest plot, within the pages there are.
+int page_key(int key, void* results) {
+    review_inputs& in = inputs_of(results);
+    if (in.shown != studies_view && in.shown != forest_view) return shell::key_unheeded;
+    int to = key == platform::key_pgdn ? in.page + 1 : key == platform::key_pgup ? in.page - 1 : in.page;
+    if (to == in.page || to < 0 || to >= review_pages(in.data)) return shell::key_unheeded;
+    in.page = to;
+    return shell::key_redraw;
+}
+
+constexpr auto f5 = platform::key_f5;
+constexpr auto f6 = platform::key_f6;
+constexpr auto f7 = platform::key_f7;
+constexpr auto f9 = platform::key_f9;
+
+const shell::results_view views[] = {
+    {pooled_keys, review_paged_bottom, pooled_draw, pooled_print, {{f6, studies_view}, {f7, forest_view}, {f9, funnel_view}}},
+    {studies_keys, review_paged_bottom, studies_draw, studies_print, {{f5, pooled_view}, {f7, forest_view}, {f9, funnel_view}}},
+    {forest_keys, review_paged_bottom, forest_draw, forest_print, {{f5, pooled_view}, {f6, studies_view}, {f9, funnel_view}}},
+    {random_keys, "<F7>=Forest plot", funnel_draw, funnel_print, {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}}},
+};
+
+int results_of(review_inputs& in, const char* help_file, const char* prefix, int number) {
+    const shell::results_screen screen{"Meta-analysis", help_file, prefix, views, sizeof views / sizeof views[0],
+                                       true, true, shell::results_hint, page_key};
+    return shell::results_run(screen, &in, number);
+}
+
+}  // namespace
+
+int mec_results(void* data, const shell::catalogue_record& record) {
+    review_inputs in;
+    in.data = review_view_of(*static_cast<const mec_data*>(data));
+    return results_of(in, "mec.hlp", "MEC", record.number);
+}
+
+int meg_results(void* data, const shell::catalogue_record& record) {
+    review_inputs in;
+    in.data = review_view_of(*static_cast<const meg_data*>(data));
+    return results_of(in, "meg.hlp", "MEG", record.number);
+}
+
+}  // namespace meta

@@ -1,0 +1,15 @@
+// The results screens of the mean-difference and published-estimate data sets: pooled results
+// (F5), studies (F6) and forest plot (F7), paged with PgDn and PgUp, and the funnel plot (F9).
+#pragma once
+
+#include "shell/catalogue.h"
+
+namespace meta {
+
+extern const char* const review_paged_bottom;  // row 24 of the pooled results, of the studies and the forest plot
+
+// Each shows the results of its data set (an mec_data, a meg_data); 27 (menu) or 13 (F2: edit).
+int mec_results(void* data, const shell::catalogue_record& record);
+int meg_results(void* data, const shell::catalogue_record& record);
+
+}  // namespace meta

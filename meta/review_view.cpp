@@ -1,0 +1,242 @@
+// review_view: the study effects and pooled result of a mean-difference or published-estimate
+// data set, and the lines of its pooled, studies, forest and funnel views.
+#include "meta/review_view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "biostat/engine/estimate_line.h"
+#include "meta/forest_plot.h"
+#include "meta/funnel_plot.h"
+#include "meta/result_text.h"
+#include "meta/review_effects.h"
+#include "ui/field.h"
+
+namespace meta {
+namespace {
+
+constexpr char rule_char = static_cast<char>(0xC4);
+
+// The name without its padding blanks.
+std::string trimmed_name(const char* name) {
+    std::string s(name);
+    s.resize(s.find_last_not_of(' ') == std::string::npos ? 0 : s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The estimate of study i and its normal limits on the scale shown.
+pooled_estimate study_estimate(const review_view& v, int i) {
+    const study_effect& e = v.effects[i];
+    if (!e.present) return {};
+    pooled_estimate s = normal_estimate(e.y, std::sqrt(e.v));
+    if (v.ratio) {
+        s.value = std::exp(s.value);
+        s.lower = std::exp(s.lower);
+        s.upper = std::exp(s.upper);
+    }
+    return s;
+}
+
+pooled_estimate shown(const review_view& v, pooled_estimate e) {
+    if (v.ratio && e.computed) {
+        e.value = std::exp(e.value);
+        e.lower = std::exp(e.lower);
+        e.upper = std::exp(e.upper);
+    }
+    return e;
+}
+
+void put_right(std::string& line, const std::string& text, int end) {
+    int start = end + 1 - static_cast<int>(text.size());
+    if (start < 0) start = 0;
+    if (line.size() < static_cast<std::size_t>(start) + text.size()) line.resize(static_cast<std::size_t>(start) + text.size(), ' ');
+    line.replace(static_cast<std::size_t>(start), text.size(), text);
+}
+
+std::string cut(std::string line) {
+    line.resize(line.find_last_not_of(' ') == std::string::npos ? 0 : line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+// A line of the studies table: name from column 1, estimate to 23, limits to 35 and 49 with "to"
+// between, the fixed and the REML weight to 60 and 69.
+std::string study_row(const std::string& name, const pooled_estimate& e, const char* fixed, const char* reml) {
+    std::string line(80, ' ');
+    line.replace(1, name.size() > 10 ? 10 : name.size(), name.substr(0, 10));
+    if (!e.computed) {
+        line.replace(15, 13, "not estimable");
+    } else {
+        put_right(line, engine::estimate_number(e.value), 23);
+        put_right(line, engine::estimate_number(e.lower), 35);
+        line.replace(36, 4, " to ");
+        put_right(line, engine::estimate_number(e.upper), 49);
+    }
+    put_right(line, fixed, 60);
+    put_right(line, reml, 69);
+    return cut(line);
+}
+
+std::string percent(double w) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", w);
+    return text;
+}
+
+std::string rule_line() {
+    std::string line(1, ' ');
+    line.append(69, rule_char);
+    return line;
+}
+
+std::string names_line(const review_view& v) {
+    char line[96];
+    std::snprintf(line, sizeof line, " %s %-10s   Treatment group: %-10s   Control group: %-10s",
+                  v.means ? "Outcome:" : "Measure:", v.head->outcome_name, v.head->treatment_name, v.head->control_name);
+    return cut(line);
+}
+
+std::string effect_line(const review_view& v) {
+    if (v.means) return " " + v.effect_name;
+    return " " + v.effect_name + (v.ratio ? ": ratios, pooled on the log scale" : ": differences, pooled as they are");
+}
+
+std::string count_line(const review_view& v) {
+    char line[96];
+    if (v.means)
+        std::snprintf(line, sizeof line, " Number of studies: %d      Patients: %ld treated, %ld controls", v.studies,
+                      v.treated, v.controls);
+    else
+        std::snprintf(line, sizeof line, " Number of studies: %d", v.studies);
+    return line;
+}
+
+forest_row forest_row_of(const char* name, const pooled_estimate& e, double weight) {
+    return forest_row{name, e.computed, e.value, e.lower, e.upper, true, weight};
+}
+
+double largest_limit(const review_view& v) {
+    double m = 0;
+    for (int i = 0; i < v.studies; ++i) {
+        pooled_estimate e = study_estimate(v, i);
+        if (e.computed) m = std::fmax(m, std::fmax(std::fabs(e.lower), std::fabs(e.upper)));
+    }
+    if (v.pooled.reml.computed) m = std::fmax(m, std::fmax(std::fabs(v.pooled.reml.lower), std::fabs(v.pooled.reml.upper)));
+    return m;
+}
+
+}  // namespace
+
+review_view review_view_of(const mec_data& data) {
+    review_view v;
+    v.title = data.title;
+    v.head = &data.head;
+    v.means = true;
+    v.effect_name = data.head.kind == 1 ? "Standardized mean difference (Hedges' g)" : "Mean difference";
+    v.studies = mec_effects(data, v.effects);
+    for (int i = 0; i < v.studies; ++i) {
+        if (!stored::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
+        if (!stored::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
+    }
+    v.pooled = pool_studies(v.studies, v.effects);
+    return v;
+}
+
+review_view review_view_of(const meg_data& data) {
+    review_view v;
+    v.title = data.title;
+    v.head = &data.head;
+    v.ratio = data.head.kind == 1;
+    v.effect_name = trimmed_name(data.head.outcome_name);
+    if (v.effect_name.empty()) v.effect_name = v.ratio ? "Ratio" : "Difference";
+    v.studies = meg_effects(data, v.effects);
+    v.pooled = pool_studies(v.studies, v.effects);
+    return v;
+}
+
+int review_pages(const review_view& v) {
+    return v.studies <= review_page_studies ? 1 : (v.studies + review_page_studies - 1) / review_page_studies;
+}
+
+std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
+    char date[96];
+    std::snprintf(date, sizeof date, "%75s", date_time);
+    std::vector<std::string> lines = {date,          cut(v.title), effect_line(v), names_line(v),
+                                      count_line(v), "",           engine::estimate_heading()};
+    for (const std::string& l : result_texts(pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
+    return lines;
+}
+
+std::vector<std::string> review_study_lines(const review_view& v, int first, int count) {
+    std::string heading(80, ' ');
+    heading.replace(1, 5, "Study");
+    put_right(heading, "Estimate", 23);
+    heading.replace(27, 21, "95% confidence limits");
+    put_right(heading, "Fixed %", 60);
+    put_right(heading, "REML %", 69);
+    std::vector<std::string> lines = {cut(v.title), cut(heading), rule_line()};
+    for (int i = first; i < first + count && i < v.studies; ++i) {
+        const char* name = v.head->study_names[i];
+        lines.push_back(study_row(name, study_estimate(v, i), percent(v.pooled.weight_fixed[i]).c_str(),
+                                  percent(v.pooled.weight_reml[i]).c_str()));
+    }
+    lines.push_back(rule_line());
+    lines.push_back(study_row("Fixed", shown(v, v.pooled.fixed), v.pooled.fixed.computed ? "100.0" : "", ""));
+    lines.push_back(study_row("REML", shown(v, v.pooled.reml), "", v.pooled.reml.computed ? "100.0" : ""));
+    return lines;
+}
+
+std::string review_forest_line(const review_view& v, int page, int k) {
+    forest_row rows[review_page_studies];
+    int first = page * review_page_studies;
+    int count = 0;
+    for (int i = first; i < v.studies && count < review_page_studies; ++i, ++count)
+        rows[count] = forest_row_of(v.head->study_names[i], study_estimate(v, i), v.pooled.weight_reml[i]);
+    forest_page p;
+    p.title = v.title;
+    p.heading = v.means ? (v.head->kind == 1 ? "Study       SMD (95% CI)" : "Study       MD (95% CI)")
+                        : (v.ratio ? "Study       Ratio (95% CI)" : "Study       Diff. (95% CI)");
+    p.scale = forest_scale{v.ratio, forest_range(largest_limit(v))};
+    p.rows = rows;
+    p.count = count;
+    p.pooled = forest_row_of("REML", shown(v, v.pooled.reml), 100);
+    p.pooled.weighted = v.pooled.reml.computed;
+    p.lower_side = "lower in treated";
+    p.higher_side = "higher in treated";
+    return forest_page_line(p, k);
+}
+
+std::string review_funnel_line(const review_view& v, int k) {
+    funnel_input in;
+    in.title = v.title;
+    in.effect_name = v.effect_name.c_str();
+    in.ratio = v.ratio;
+    in.studies = v.studies;
+    in.effects = v.effects;
+    in.fixed = v.pooled.fixed;
+    return funnel_line(in, k);
+}
+
+void review_pooled_report(const report::sink& out, const review_view& v) {
+    report::heading(out, "Meta-analysis");
+    for (const std::string& l : review_pooled_lines(v, out.date_time)) report::format(out, "%s\n", l.c_str());
+}
+
+void review_study_report(const report::sink& out, const review_view& v) {
+    report::heading(out, "Meta-analysis");
+    for (const std::string& l : review_study_lines(v, 0, v.studies)) report::format(out, "%s\n", l.c_str());
+}
+
+void review_forest_report(const report::sink& out, const review_view& v) {
+    for (int page = 0; page < review_pages(v); ++page) {
+        report::heading(out, "Meta-analysis");
+        for (int k = 0; k < forest_page_lines; ++k) report::format(out, "%s\n", review_forest_line(v, page, k).c_str());
+    }
+}
+
+void review_funnel_report(const report::sink& out, const review_view& v) {
+    report::heading(out, "Meta-analysis");
+    for (int k = 0; k < funnel_lines; ++k) report::format(out, "%s\n", review_funnel_line(v, k).c_str());
+}
+
+}  // namespace meta

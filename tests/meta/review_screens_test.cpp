@@ -1,0 +1,411 @@
+// The first menu, the entry screens and the results views of the mean-difference and
+// published-estimate data sets on the memory console, and the two new views of the two-by-two
+// data set: geometry, the checks, paging, the keys of every view and printing the view in hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "biostat/engine/estimate_line.h"
+#include "meta/funnel_plot.h"
+#include "meta/mec_data_file.h"
+#include "meta/meg_data_file.h"
+#include "meta/meta_data_file.h"
+#include "meta/meta_module.h"
+#include "meta/meta_results.h"
+#include "meta/review_entry.h"
+#include "meta/review_results.h"
+#include "platform/key_codes.h"
+#include "tests/meta/pooling_values.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_shots.h"
+#include "ui/field.h"
+
+namespace {
+
+using namespace platform;
+using screen_test::shot_bytes;
+using screen_test::shot_has;
+using screen_test::shots;
+
+meta::meg_data published;
+meta::mec_data means;
+
+const pooling_reference::case_reference& reference_case(const char* name) {
+    for (const auto& c : pooling_reference::cases)
+        if (std::string(c.name) == name) return c;
+    return pooling_reference::cases[0];
+}
+
+// The five hazard ratios of the reference script's "hazard_ratios" case.
+void five_hazard_ratios() {
+    const auto& ref = reference_case("hazard_ratios");
+    meta::meg_data& d = published;
+    meta::meg_data_clear(d);
+    d.head.studies = 5;
+    d.head.kind = 1;
+    std::snprintf(d.head.outcome_name, 11, "%-10s", "Hazard rat");
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(d.head.study_names[i], 11, "Trial %-4d", i + 1);
+        d.study[i] = {ref.study[i].data[0], ref.study[i].data[1], ref.study[i].data[2]};
+    }
+}
+
+void many_means(int studies) {
+    meta::mec_data& d = means;
+    meta::mec_data_clear(d);
+    d.head.studies = studies;
+    for (int i = 0; i < studies; ++i) {
+        std::snprintf(d.head.study_names[i], 11, "%-10s", ("S" + std::to_string(i + 1)).c_str());
+        d.study[i] = {20 + i, 10.0 + 0.1 * i, 3.0, 22 + i, 11.0, 3.5};
+    }
+}
+
+std::string key_bar_of(const std::string& shot) {
+    std::string row = screen_test::shot_row(shot, 0);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+std::string row_text(const std::string& shot, int row) {
+    std::string r = screen_test::shot_row(shot, row);
+    return r.substr(0, r.find_last_not_of(' ') + 1);
+}
+
+shell::catalogue_record record_number(int n) {
+    shell::catalogue_record r;
+    r.number = n;
+    return r;
+}
+
+TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
+    file_test::scratch_dir dir;
+    screen_test::start();
+    // Means and SDs: Create; title, 2 studies, not standardized, the names; then two studies.
+    memory_keys({key_down, key_enter, key_enter});
+    memory_type("Lipids\r2\rn\r\r\r\r");
+    memory_type("A\r10\r5.5\r1.2\r12\r6\r1.1\r");
+    memory_type("B\r20\r5.1\r1.0\r21\r5.9\r1.3\r");
+    memory_keys({key_esc, key_esc, key_esc});
+    meta::meta_module();
+    EXPECT_EQ(key_bar_of(shots[0]), "<Esc>=Previous menu  <F1>=Help");
+    EXPECT_NE(screen_test::shot_row(shots[0], 1).find("Meta-analysis"), std::string::npos);
+    for (const char* item : {"Two-by-two tables", "Means and standard deviations", "Estimates with confidence limits",
+                             "Quit"})
+        EXPECT_TRUE(shot_has(shots[0], item)) << item;
+    EXPECT_EQ(row_text(shots[0], 24), "Events and patients in each group of each study");
+    EXPECT_EQ(row_text(shots[1], 24), "Patients, mean and SD in each group of each study");
+    EXPECT_NE(screen_test::shot_row(shots[2], 1).find("Means and standard deviations"), std::string::npos);
+    int pooled = screen_test::first_shot_with("Patients: 30 treated, 33 controls");
+    ASSERT_GE(pooled, 0);
+    EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 1571u);
+    EXPECT_TRUE(std::filesystem::exists("MEC.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("MET.DAT"));
+    meta::mec_data back;
+    meta::mec_data_clear(back);
+    ASSERT_EQ(meta::mec_data_read(back, record_number(0)), 0);
+    EXPECT_EQ(back.head.studies, 2);
+    EXPECT_EQ(back.head.kind, 0);
+    EXPECT_EQ(back.study[1].patients_control, 21);
+    EXPECT_EQ(back.study[1].sd_control, 1.3);
+    // Esc from the data-set menu comes back to the first menu on the same item.
+    EXPECT_EQ(row_text(shots.back(), 24), "Patients, mean and SD in each group of each study");
+}
+
+TEST(MetaMenu, EstimatesKindAndHelp) {
+    std::filesystem::path old_dir = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(CORVALE_SOURCE_DIR) / "help");
+    screen_test::start();
+    memory_keys({key_f1, ' ', key_down, key_down, key_enter, key_esc, key_down, key_enter});
+    meta::meta_module();
+    std::filesystem::current_path(old_dir);
+    EXPECT_TRUE(shot_has(shots[1], "MENUS"));
+    int estimates = screen_test::first_shot_with("Create a new data set for this analysis");
+    ASSERT_GE(estimates, 0);
+    EXPECT_NE(screen_test::shot_row(shots[static_cast<std::size_t>(estimates)], 1).find("Estimates with confidence limits"),
+              std::string::npos);
+    // Quit leaves the module: no key is left over.
+    EXPECT_EQ(memory_keys_left(), 0);
+}
+
+TEST(ReviewEntry, GeometryOfBothScreens) {
+    screen_test::start();
+    many_means(3);
+    shell::entry_show(meta::mec_entry, &means);
+    EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
+    EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
+    EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
+    EXPECT_EQ(screen_bytes(8, 36, 8), "Outcome:");
+    // Frame columns 3 to 77 (1-based); the row number, the name and the six cells.
+    EXPECT_EQ(char_at(12, 2), 0xDA);
+    EXPECT_EQ(char_at(12, 76), 0xBF);
+    EXPECT_EQ(char_at(22, 76), 0xD9);
+    EXPECT_EQ(screen_bytes(13, 22, 5), "Trt n");
+    EXPECT_EQ(screen_bytes(13, 29, 8), "Trt mean");
+    EXPECT_EQ(screen_bytes(13, 67, 6), "Ctl SD");
+    EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
+    EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
+    EXPECT_EQ(screen_bytes(14, 22, 5), "___20");
+    EXPECT_EQ(screen_bytes(14, 29, 8), "______10");
+    EXPECT_EQ(screen_bytes(14, 39, 8), "_______3");
+    EXPECT_EQ(screen_bytes(15, 49, 5), "___23");
+    EXPECT_EQ(screen_bytes(14, 66, 8), "_____3.5");
+
+    screen_test::start();
+    five_hazard_ratios();
+    shell::entry_show(meta::meg_entry, &published);
+    EXPECT_EQ(screen_bytes(9, 2, 15), "Ratios (Y/N): Y");
+    EXPECT_EQ(screen_bytes(8, 36, 8), "Measure:");
+    EXPECT_EQ(screen_bytes(8, 53, 10), "Hazard rat");
+    EXPECT_EQ(char_at(12, 58), 0xBF);
+    EXPECT_EQ(screen_bytes(13, 21, 10), " Estimate ");
+    EXPECT_EQ(screen_bytes(13, 34, 9), "Lower 95%");
+    EXPECT_EQ(screen_bytes(14, 22, 9), "_____0.82");
+    EXPECT_EQ(screen_bytes(18, 46, 9), "_____0.98");
+}
+
+TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
+    screen_test::start();
+    many_means(30);
+    shell::entry_show(meta::mec_entry, &means);
+    // Title, then 31 refused, 30 accepted; the answer, three names, then Down through the table.
+    memory_keys({key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter,
+                 key_enter});
+    for (int k = 0; k < 29; ++k) memory_keys({key_down});
+    memory_keys({key_esc});
+    EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
+    int box = screen_test::first_shot_with("The number of studies must be");
+    ASSERT_GE(box, 0);
+    EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
+    EXPECT_EQ(means.head.studies, 30);
+    EXPECT_EQ(screen_bytes(21, 4, 3), " 30");
+    EXPECT_EQ(screen_bytes(21, 9, 3), "S30");
+    EXPECT_EQ(screen_bytes(14, 4, 3), " 23");
+}
+
+TEST(ReviewEntry, TheAnswerIsYOrN) {
+    screen_test::start();
+    many_means(2);
+    shell::entry_show(meta::mec_entry, &means);
+    memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc});
+    EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(screen_test::shots_showing("Please answer Y (yes) or N (no)."), 1);
+    EXPECT_EQ(means.head.kind, 1);
+    EXPECT_EQ(screen_bytes(9, 22, 1), "Y");
+}
+
+TEST(ReviewEntry, ChecksNameTheStudy) {
+    struct check {
+        const char* what;
+        bool mec;
+        void (*spoil)();
+        const char* first;
+        const char* second;
+    };
+    const check cases[] = {
+        {"a missing SD", true, [] { means.study[1].sd_control = stored::missing_real(); },
+         "The data entered so far are incomplete.", "   The analysis cannot be performed."},
+        {"one patient", true, [] { means.study[1].patients_treated = 1; }, "Study 2 (S2):",
+         "Each group needs at least 2 patients."},
+        {"an SD of 0", true, [] { means.study[0].sd_treated = 0; }, "Study 1 (S1):", "Each SD must be above 0."},
+        {"an estimate above its upper limit", false, [] { published.study[2].estimate = 1.2; }, "Study 3 (Trial 3):",
+         "Lower <= estimate <= upper is needed."},
+        {"a ratio of 0", false, [] { published.study[0].lower = 0; }, "Study 1 (Trial 1):",
+         "A ratio and its limits must be above 0."},
+        {"limits of no width", false, [] { published.study[4] = {0.9, 0.9, 0.9}; }, "Study 5 (Trial 5):",
+         "The two limits must differ."},
+    };
+    for (const check& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen_test::start();
+        many_means(2);
+        five_hazard_ratios();
+        c.spoil();
+        memory_keys({key_f2, 'x', key_esc});
+        const shell::entry_screen& screen = c.mec ? meta::mec_entry : meta::meg_entry;
+        void* data = c.mec ? static_cast<void*>(&means) : static_cast<void*>(&published);
+        EXPECT_EQ(shell::entry_walk(screen, data), key_esc);
+        int box = screen_test::first_shot_with(c.second);
+        ASSERT_GE(box, 0);
+        EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], c.first));
+    }
+    // Differences may be negative.
+    screen_test::start();
+    five_hazard_ratios();
+    published.head.kind = 0;
+    published.study[0] = {-0.5, -1.2, 0.2};
+    memory_keys({key_f2});
+    EXPECT_EQ(shell::entry_walk(meta::meg_entry, &published), key_enter);
+}
+
+TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
+    screen_test::start();
+    five_hazard_ratios();
+    // F8 is in no bar of these screens; F9 and F7 are on row 24 where the bar has no room.
+    memory_keys({key_f6, key_f7, key_f9, key_f5, key_f9, key_f7, key_f6, key_f9, key_f6, key_f5, key_f2});
+    EXPECT_EQ(meta::meg_results(&published, record_number(0)), key_enter);
+    const char* const bars[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::random_keys,
+                                meta::pooled_keys, meta::random_keys,  meta::forest_keys, meta::studies_keys,
+                                meta::random_keys, meta::studies_keys, meta::pooled_keys};
+    ASSERT_EQ(shots.size(), 11u);
+    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
+    EXPECT_EQ(row_text(shots[0], 24), "<F9>=Funnel plot");
+    EXPECT_EQ(row_text(shots[3], 24), "<F7>=Forest plot");
+}
+
+TEST(ReviewResults, PooledViewAgreesWithMetafor) {
+    screen_test::start();
+    five_hazard_ratios();
+    memory_keys({key_esc});
+    meta::meg_results(&published, record_number(0));
+    const auto& ref = reference_case("hazard_ratios");
+    const std::string& s = shots[0];
+    auto ratio = [](double lo, double e, double up) { return engine::interval{std::exp(e), std::exp(lo), std::exp(up)}; };
+    EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
+    EXPECT_EQ(row_text(s, 8), engine::estimate_heading());
+    EXPECT_EQ(row_text(s, 9), engine::estimate_line("Fixed effect (inverse variance)",
+                                                    ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
+    EXPECT_EQ(row_text(s, 10), engine::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
+    EXPECT_EQ(row_text(s, 11), engine::estimate_line("I\xFD (%)", ref.i_squared));
+    EXPECT_EQ(row_text(s, 12), engine::estimate_line("Random effects (DerSimonian-Laird)",
+                                                     ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
+    EXPECT_EQ(row_text(s, 13), engine::estimate_line("Random effects (REML)",
+                                                     ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(s, 14), engine::estimate_line("REML, Hartung-Knapp limits",
+                                                     ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+    std::string prediction = engine::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
+    prediction.replace(39, 10, 10, ' ');
+    EXPECT_EQ(row_text(s, 15), prediction);
+    // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
+    ASSERT_LT(ref.reml_tau2, 1e-10);
+    EXPECT_EQ(row_text(s, 16), engine::estimate_line("tau\xFD (REML), Q-profile limits",
+                                                     engine::interval{0, ref.tau2_lower, ref.tau2_upper}));
+    EXPECT_EQ(row_text(s, 17), engine::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
+    EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
+}
+
+TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
+    screen_test::start();
+    many_means(20);
+    // PgDn on the pooled results does nothing; on the studies it goes to studies 16 to 20, and
+    // once more does nothing; the forest plot keeps the page; PgUp goes back.
+    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgup, key_esc});
+    EXPECT_EQ(meta::mec_results(&means, record_number(0)), key_esc);
+    // A shot at every key: the pooled view twice, the studies pages 1, 2 and 2 again, the forest
+    // plot's pages 2 and 1.
+    ASSERT_EQ(shots.size(), 7u);
+    EXPECT_EQ(shots[1], shots[0]);
+    const std::string& first_page = shots[2];
+    EXPECT_EQ(shot_bytes(first_page, 5, 1, 3), "S1 ");
+    EXPECT_EQ(shot_bytes(first_page, 19, 1, 3), "S15");
+    EXPECT_EQ(shot_bytes(first_page, 21, 1, 5), "Fixed");
+    EXPECT_EQ(shot_bytes(first_page, 22, 1, 4), "REML");
+    EXPECT_EQ(row_text(first_page, 24),
+              "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Studies 1-15 of 20");
+    const std::string& second_page = shots[3];
+    EXPECT_EQ(shot_bytes(second_page, 5, 1, 3), "S16");
+    EXPECT_EQ(shot_bytes(second_page, 9, 1, 3), "S20");
+    EXPECT_EQ(shot_bytes(second_page, 10, 1, 3), std::string(1, '\xC4') + std::string(2, '\xC4'));
+    EXPECT_EQ(row_text(second_page, 24),
+              "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Studies 16-20 of 20");
+    EXPECT_EQ(shots[4], shots[3]);
+    EXPECT_EQ(shot_bytes(shots[5], 4, 1, 3), "S16");
+    EXPECT_EQ(shot_bytes(shots[6], 4, 1, 3), "S1 ");
+    EXPECT_EQ(shot_bytes(shots[6], 18, 1, 3), "S15");
+    // The weight column (REML) and the linear scale of differences, its line of no effect at 58.
+    EXPECT_EQ(shot_bytes(shots[6], 3, 31, 6), "Wt (%)");
+    EXPECT_EQ(shot_bytes(shots[6], 21, 57, 3), " 0 ");
+    EXPECT_EQ(screen_test::shot_char(shots[6], 4, 58), 0xB3);  // crossed by S1's interval
+}
+
+TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
+    screen_test::start();
+    five_hazard_ratios();
+    memory_keys({key_f9, key_esc});
+    meta::meg_results(&published, record_number(0));
+    const std::string& s = shots[1];
+    // SE 0 at the top (row 3), the largest SE shown (0.2) at row 19, the axis at row 20.
+    EXPECT_EQ(shot_bytes(s, 3, 0, 10), "       0 \xB4");
+    EXPECT_EQ(shot_bytes(s, 19, 0, 10), "     0.2 \xB4");
+    EXPECT_EQ(screen_test::shot_char(s, 20, 9), 0xC0);
+    // The fixed-effect line: one column from row 3 to 19; the pseudo limits an equal distance
+    // either side of it on every row below the top.
+    int centre = -1;
+    for (int c = 10; c < 80; ++c)
+        if (screen_test::shot_char(s, 3, c) == 0xB3) centre = c;
+    ASSERT_GT(centre, 10);
+    for (int row = 4; row <= 19; ++row) {
+        SCOPED_TRACE(row);
+        std::string line = screen_test::shot_row(s, row);
+        std::size_t left = line.find('/'), right = line.find('\\');
+        ASSERT_NE(left, std::string::npos);
+        ASSERT_NE(right, std::string::npos);
+        EXPECT_LE(std::abs(static_cast<int>(right) - centre - (centre - static_cast<int>(left))), 1);
+    }
+    int studies = 0;
+    for (int row = 3; row <= 19; ++row)
+        for (int c = 10; c < 80; ++c) studies += screen_test::shot_char(s, row, c) == 'o';
+    EXPECT_EQ(studies, 5);
+    // Trial 5, SE 0.055 (row 3 + 16 x 0.055 / 0.2 = 7), lies right of the line (0.88 > 0.844).
+    std::string trial5 = screen_test::shot_row(s, 7);
+    EXPECT_GT(static_cast<int>(trial5.find('o')), centre);
+    EXPECT_TRUE(shot_has(s, " Hazard rat (log scale)   o study"));
+    EXPECT_NE(row_text(s, 21).find("0.8"), std::string::npos);
+}
+
+TEST(ReviewResults, F4PrintsTheViewInHand) {
+    file_test::scratch_dir dir;
+    screen_test::start();
+    many_means(20);
+    const char* path = std::getenv("PATH");
+    std::string old_path = path != nullptr ? path : "";
+    ::setenv("PATH", "/nothing", 1);
+    memory_keys({key_f7, key_f4, 'n', key_esc});
+    meta::mec_results(&means, record_number(4));
+    ::setenv("PATH", old_path.c_str(), 1);
+    std::string printed = file_test::file_bytes("PRINT.OUT");
+    // Both pages of the forest plot, each after its heading, and nothing of the other views.
+    EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n"), 0u);
+    EXPECT_NE(printed.find(" S1 "), std::string::npos);
+    EXPECT_NE(printed.find(" S20 "), std::string::npos);
+    EXPECT_EQ(printed.find("Fixed effect"), std::string::npos);
+    std::size_t second = printed.find("\r\n\r\nMeta-analysis\r\n\r\n", 4);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(printed.find(" S15 "), second);
+    EXPECT_GT(printed.find(" S16 "), second);
+}
+
+// The two-by-two data set's new views: row 24 of the three of today, F8 and F9 from each.
+TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
+    screen_test::start();
+    const auto& ref = reference_case("or_two_studies");
+    meta::meta_data d;
+    meta::meta_data_clear(d);
+    d.studies = 2;
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k) d.counts[i][k] = static_cast<std::int32_t>(ref.study[i].data[k]);
+    memory_keys({key_f8, key_f6, key_f9, key_f7, key_f8, key_f9, key_f8, key_f5, key_esc});
+    EXPECT_EQ(meta::meta_results(&d, record_number(0)), key_esc);
+    const char* const bars[] = {meta::pooled_keys, meta::random_keys, meta::studies_keys, meta::random_keys,
+                                meta::forest_keys, meta::random_keys, meta::random_keys,  meta::random_keys,
+                                meta::pooled_keys};
+    ASSERT_EQ(shots.size(), 9u);
+    for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
+    for (std::size_t k : {0u, 2u, 4u}) EXPECT_EQ(row_text(shots[k], 24), meta::more_views) << k;
+    EXPECT_EQ(row_text(shots[1], 24), meta::random_bottom);
+    EXPECT_EQ(row_text(shots[3], 24), meta::funnel_bottom);
+    const std::string& random = shots[1];
+    auto ratio = [](double lo, double e, double up) { return engine::interval{std::exp(e), std::exp(lo), std::exp(up)}; };
+    EXPECT_EQ(row_text(random, 9), engine::estimate_line("Random effects (REML)",
+                                                         ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(random, 10), engine::estimate_line("REML, Hartung-Knapp limits",
+                                                          ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+    EXPECT_EQ(row_text(random, 13), engine::estimate_line("Risk ratio (Mantel-Haenszel)",
+                                                          ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
+    // Two studies: the words from the estimate's column, where a number would stand.
+    EXPECT_EQ(row_text(random, 14), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
+    EXPECT_TRUE(shot_has(shots[3], " Odds ratio (log scale)   o study"));
+}
+
+}  // namespace
