@@ -207,8 +207,8 @@ bool meg_data_complete(const meg_data& d) {
 }
 
 const shell::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
-                                    nullptr};
+                                    shell::entry_state_of<mec_data>};
 const shell::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5,
-                                    meg_complete, nullptr};
+                                    meg_complete, shell::entry_state_of<meg_data>};
 
 }  // namespace meta

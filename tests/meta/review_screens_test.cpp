@@ -188,7 +188,7 @@ TEST(ReviewEntry, TheAnswerIsYOrN) {
     screen_test::start();
     many_means(2);
     shell::entry_show(meta::mec_entry, &means);
-    memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc});
+    memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc, 'y'});
     EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
     EXPECT_EQ(screen_test::shots_showing("Please answer Y (yes) or N (no)."), 1);
     EXPECT_EQ(means.head.kind, 1);
