@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/file_write.h"
+
 namespace meta {
 namespace {
 
@@ -25,6 +27,7 @@ int program_entry(int argc, char** argv, const program_entry_table& table) {
         std::fputs("Z61SEG2: the standard input and output must be a terminal\n", stderr);
         return 1;
     }
+    shell::stale_temporaries_remove();  // left by a program killed in the middle of a save
     table.parts[part]();
     table.screen_end();
     return 0;

@@ -61,6 +61,14 @@ void edit_loop(const data_set_kind& kind, catalogue_record& record) {
     }
 }
 
+// Run under the catalogue's lock once the record is gone: a new data set cannot take the number
+// before its old file is deleted.
+void data_file_delete(const catalogue_record& record, const void* prefix) {
+    char command[32];
+    std::snprintf(command, sizeof command, "DEL %s%d.DAT", static_cast<const char*>(prefix), record.number);
+    platform::dos_command(command);
+}
+
 }  // namespace
 
 void data_set_menu(const data_set_kind& kind) {
@@ -85,12 +93,10 @@ void data_set_create(const data_set_kind& kind, catalogue_record& record) {
     ui::key_bar(entry_hints, kind.menu_title);
     if (kind.entry(ui::mode_edit) != 13) return;
     title_to_record(kind, record);
-    if (catalogue_add(kind.catalogue_file, &record) < 0) return;
-    if (kind.write(record) < 0) {
-        // The write has shown its message; no catalogue record may point at data never written.
-        catalogue_withdraw(kind.catalogue_file, &record);
-        return;
-    }
+    // The save gives the data set its number: its data file first, then its record.
+    record.number = number_new;
+    record.listed_title[0] = '\0';
+    if (kind.write(record) < 0) return;
     if (kind.results(record) != 13) return;
     edit_loop(kind, record);
 }
@@ -108,10 +114,7 @@ void data_set_delete(const data_set_kind& kind, catalogue_record& record) {
     const char* lines[] = {"Are you sure you want to delete these data?"};
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
     // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
-    if (catalogue_remove(kind.catalogue_file, &record) != 0) return;
-    char command[32];
-    std::snprintf(command, sizeof command, "DEL %s%d.DAT", kind.data_prefix, record.number);
-    platform::dos_command(command);
+    catalogue_remove(kind.catalogue_file, &record, data_file_delete, kind.data_prefix);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/module_codes.h"
+#include "shell/file_write.h"
 
 namespace shell {
 namespace {
@@ -64,6 +65,7 @@ int program_entry(int argc, char** argv, const program_entry_table& table) {
         std::fputs("Z61SEG1: the standard input and output must be a terminal\n", stderr);
         return status_no_terminal;
     }
+    stale_temporaries_remove();  // left by a program killed in the middle of a save
     table.modules[module]();
     table.screen_end();
     return status_normal;

@@ -17,7 +17,9 @@ void patient_identification_show();
 identification_result patient_identification();
 
 // Draws the treatment, writes the patient to the trial file and, once written, announces the
-// treatment: 0, or -2 when the record could not be written (nobody is randomized then).
+// treatment: 0, or -2 when the record could not be written (nobody is randomized then). A
+// chart number recorded already is not randomized again: a box shows the treatment the
+// patient has and since when, nothing is written, and the result is 1.
 int patient_randomize();
 
 }  // namespace trials

@@ -1,11 +1,15 @@
 // The list loop, the writing of one page to the report stream, and printing that page.
 #include "trials/patient_list.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
 #include "platform/key_codes.h"
 #include "shell/date_time_text.h"
+#include "shell/file_open.h"
 #include "shell/print_results.h"
 #include "shell/report_stream.h"
 #include "shell/results_hint.h"
@@ -110,7 +114,10 @@ void patient_list_print(int p) {
 void patient_list() {
     char name[16];
     trial_file_name(trial.record.number, name);
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(name, "a+b"));
+    // Never waited for: a FIFO or a device in the file's place lists no patients.
+    int fd = shell::regular_open(name, O_RDWR | O_APPEND | O_CREAT);
+    std::unique_ptr<std::FILE, file_closer> file(fd >= 0 ? ::fdopen(fd, "a+b") : nullptr);
+    if (fd >= 0 && file == nullptr) ::close(fd);
     list_file = file.get();
     int p = 0;
     for (;;) {

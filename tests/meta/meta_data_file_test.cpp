@@ -46,9 +46,10 @@ TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     meta::meta_data d = fixture_data();
     shell::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", d.title);
-    record.number = 7;
+    record.number = shell::number_new;
     ASSERT_EQ(meta::meta_data_write(d, record), 0);
-    EXPECT_EQ(to_hex(file_test::file_bytes("MET7.DAT")), fixture_hex);
+    EXPECT_EQ(record.number, 0);
+    EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), fixture_hex);
     meta::meta_data back;
     meta::meta_data_clear(back);
     ASSERT_EQ(meta::meta_data_read(back, record), 0);

@@ -85,17 +85,18 @@ int fake_read(const shell::catalogue_record& record) {
 
 std::string data_name(int number) { return "FAK" + std::to_string(number) + ".DAT"; }
 
+// The data file as a kind writes it: under the catalogue's lock, with the number it is saved
+// under; write_result makes it fail.
+int fake_data(int number, bool, const void*) {
+    if (write_result < 0) return write_result;
+    std::ofstream(data_name(number)) << "data";
+    return 0;
+}
+
 int fake_write(shell::catalogue_record& record) {
     calls.push_back("write");
-    if (write_result < 0) {
-        const char* lines[] = {"Unable to write on the disk"};
-        ui::message_box("", 1, lines);
-        return write_result;
-    }
-    std::ofstream(data_name(record.number)) << "data";
     std::memcpy(record.title, title, 61);
-    shell::catalogue_update("FAK.DAT", &record);
-    return 0;
+    return shell::catalogue_save("FAK.DAT", &record, shell::data_writer{fake_data, nullptr});
 }
 
 int fake_entry(int mode) {
@@ -207,7 +208,7 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
 }
 
-TEST_F(DataSetWorkflow, FailingWriteAfterAddLeavesNoCatalogueRecord) {
+TEST_F(DataSetWorkflow, FailingDataFileAddsNoCatalogueRecord) {
     catalogue_write(2);
     entry_answers = {13};
     write_result = -2;
@@ -284,7 +285,9 @@ TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWr
     catalogue_write(40);
     entry_answers = {13};
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write"}));
+    EXPECT_FALSE(fs::exists("FAK40.DAT"));
+    EXPECT_EQ(catalogue().size(), 40u);
     int message = screen_with("There are too many data sets for");
     ASSERT_GE(message, 0);
     EXPECT_GE(message, screens_at_entry);
