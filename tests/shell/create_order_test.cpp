@@ -2,6 +2,9 @@
 // its data file is written before its catalogue record, so no record ever points at no data.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "shell/catalogue.h"
@@ -72,6 +75,34 @@ TEST_F(ShellFiles, CreateEndedAtAnyStepLeavesNoRecordWithoutData) {
             }
         });
     EXPECT_GE(cut, 8) << "the lock, six steps of the data file, the record";
+}
+
+TEST_F(ShellFiles, StartUpRemovesOnlyTheTemporaryFilesOfProgramsThatAreGone) {
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = "TAB.DAT." + std::to_string(gone) + ".tmp";
+    const std::string running = "PRINT.OUT." + std::to_string(::getppid()) + ".tmp";
+    for (const std::string& name : {dead, running, std::string("notes.123.tmp"), std::string("TAB0.DAT")})
+        file_put(name.c_str(), "x");
+    shell::stale_temporaries_remove();
+    EXPECT_EQ(directory_names(), running + " TAB0.DAT notes.123.tmp ");
+}
+
+TEST_F(ShellFiles, SaveEndedWhileWritingLeavesNoTemporaryFile) {
+    // Ended after the data file's first write: the unnamed temporary file goes with the program.
+    file_put("TAB.DAT", old_catalogue);
+    pid_t child = ::fork();
+    if (child == 0) {
+        shell::file_fault_exit_at(3);  // the lock, the temporary file, its first write
+        create_table();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == shell::file_fault_exit_status);
+    EXPECT_EQ(directory_names(), "TAB.DAT ");
 }
 
 }  // namespace
