@@ -20,6 +20,10 @@ std::string ratio_text(double ratio) {
     return text;
 }
 
-int forest_column(double v) { return 33 + static_cast<int>(std::floor(22 * (std::log10(v) + 1) + 0.5)); }
+// Ratios outside the scale (and NaN) are put on its ends, so the column is always 11 to 55.
+int forest_column(double v) {
+    double ratio = v >= 0.1 ? (v <= 10 ? v : 10) : 0.1;
+    return 33 + static_cast<int>(std::floor(22 * (std::log10(ratio) + 1) + 0.5));
+}
 
 }  // namespace meta

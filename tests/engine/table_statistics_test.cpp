@@ -215,4 +215,12 @@ TEST(OrdinalAssociation, PerfectDiagonalAndZeroVariance) {
     EXPECT_FALSE(v.t_defined);
 }
 
+TEST(OrdinalMeasures, DegreesOfFreedomOfAHugeTableAreCappedNotWrapped) {
+    engine::count_matrix t = {};
+    fill(t, {{1e10f, 1e9f}, {1e9f, 1e10f}});  // 0.4 N is 8.8e9, past any int
+    engine::ordinal_values v = engine::ordinal_measures(t, 2, 2, engine::margins_of(t, 2, 2));
+    EXPECT_EQ(v.df, 2147483647);
+    EXPECT_TRUE(v.t_defined);
+}
+
 }  // namespace

@@ -69,10 +69,16 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
     too_many[0] = 16;
     std::string negative = from_hex(fixture_hex);
     negative.replace(202, 4, "\xFF\xFF\xFF\xFF");  // the first count -1
+    std::string huge = from_hex(fixture_hex);
+    huge.replace(206, 4, "\xFF\xFF\xFF\x7F");  // 2147483647, more than five digits
+    std::string six_digits = from_hex(fixture_hex);
+    six_digits.replace(210, 4, std::string("\xA0\x86\x01\x00", 4));  // 100000
     const damage cases[] = {
         {"441 bytes", from_hex(fixture_hex).substr(0, 441)},
         {"16 studies", too_many},
         {"a negative count", negative},
+        {"a count of 2147483647", huge},
+        {"a count of six digits", six_digits},
     };
     for (const damage& c : cases) {
         SCOPED_TRACE(c.what);
