@@ -1,6 +1,7 @@
 // "DEL name" as unlink(2) and "TYPE name >PRN:" as the print spooler client lp, both without a
 // shell: the command lines the programs hand to the DOS command interpreter.
 #include "platform/dos_command.h"
+#include "platform/child_wait.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -56,7 +57,9 @@ int print_file(const char* name) {
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A group of its own, so that a client that never returns can be stopped with all it started.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     char program[] = "lp";
     char argument[name_limit + 1];
     std::strcpy(argument, name);
@@ -67,9 +70,7 @@ int print_file(const char* name) {
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
+    if (!child_wait_limited(child, print_wait_limit_ms(), status)) return -1;  // stopped: not printed
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
