@@ -12,6 +12,8 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/module_child.h"
+#include "platform/terminal_state.h"
 
 extern char** environ;
 
@@ -34,7 +36,12 @@ struct keyboard_signals_ignored {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        sigaction(SIGINT, &ignore, &old_int);
+        struct sigaction interrupt {};
+        interrupt.sa_sigaction = on_module_interrupt;
+        interrupt.sa_flags = SA_SIGINFO;
+        sigemptyset(&interrupt.sa_mask);
+        sigaction(SIGINT, nullptr, &old_int);
+        sigaction(SIGINT, old_int.sa_handler == SIG_IGN ? &ignore : &interrupt, nullptr);
         sigaction(SIGQUIT, &ignore, &old_quit);
     }
     ~keyboard_signals_ignored() {
@@ -83,7 +90,10 @@ int spawn_and_wait(const std::string& path, const char* file, const char* argume
     spawn_attributes attributes(keyboard);
     pid_t child = 0;
     if (posix_spawn(&child, path.c_str(), nullptr, &attributes.attr, argv, environ) != 0) return -1;
-    return wait_for(child);
+    module_child_set(child);  // a SIGTERM, SIGHUP or SIGINT to us ends it too
+    int result = wait_for(child);
+    module_child_set(0);
+    return result;
 }
 
 }  // namespace
