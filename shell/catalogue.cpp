@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "shell/catalogue.h"
@@ -68,10 +69,11 @@ struct locked_catalogue {
 outcome catalogue_open(locked_catalogue& c, const char* file_name, bool create) {
     c.name = file_name;
     bool locked = file_lock_take(c.lock, file_name, create);
+    bool missing = !locked && errno == ENOENT;
     if (create) locked = file_step_ok(locked);  // the open of an add
     if (!locked) {
         if (c.lock.special) return damaged;
-        return create ? not_writable : empty;
+        return create || !missing ? not_writable : empty;  // a read-only catalogue cannot be changed
     }
     if (!catalogue_table_read(c.lock.fd, c.table)) return create ? not_writable : empty;
     return done;

@@ -7,18 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "shell/file_open.h"
 
 namespace shell {
 namespace {
-
-// The one lock this process holds (a catalogue, or a trial file), for nested takes.
-constexpr int held_name_size = 256;
-char held_name[held_name_size] = {};
-int held_fd = -1;
-int held_depth = 0;
 
 bool same_file(int fd, const char* name) {
     struct stat open_file {}, named {};
@@ -40,25 +33,12 @@ int open_for_lock(const char* name, bool create, file_lock& lock) {
 
 file_lock::~file_lock() {
     if (fd < 0) return;
-    if (nested) {
-        --held_depth;
-        return;
-    }
-    held_depth = 0;
-    held_fd = -1;
-    held_name[0] = '\0';
     ::flock(fd, LOCK_UN);
     ::close(fd);
 }
 
 bool file_lock_take(file_lock& lock, const char* name, bool create) {
-    if (name == nullptr || std::strlen(name) >= held_name_size) return false;
-    if (held_depth > 0 && std::strcmp(held_name, name) == 0) {
-        lock.fd = held_fd;
-        lock.nested = true;
-        ++held_depth;
-        return true;
-    }
+    if (name == nullptr) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         lock.created = false;
         int fd = open_for_lock(name, create, lock);
@@ -68,9 +48,6 @@ bool file_lock_take(file_lock& lock, const char* name, bool create) {
         }
         if (locked == 0 && same_file(fd, name)) {
             lock.fd = fd;
-            std::strcpy(held_name, name);
-            held_fd = fd;
-            held_depth = 1;
             return true;
         }
         // Renamed over or removed while we waited: the name stands for another file now.

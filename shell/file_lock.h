@@ -10,7 +10,6 @@ struct file_lock {
     int fd = -1;           // the locked file, open for reading and writing; -1 when not held
     bool created = false;  // this lock created the file (it was missing)
     bool special = false;  // the name is a FIFO, a device or a directory: refused, not locked
-    bool nested = false;   // this process held the lock already; the outer holder releases it
 
     file_lock() = default;
     file_lock(const file_lock&) = delete;
@@ -19,8 +18,8 @@ struct file_lock {
 };
 
 // Waits for the lock on name, creating the file when create is set. False when the file is
-// missing (and create is not set), is not a regular file, or cannot be opened. The lock is
-// taken again by the same process without waiting: the inner holder shares the outer's file.
+// missing (and create is not set), is not a regular file, or cannot be opened. A process holds
+// one such lock at a time (another open of the same file would wait for itself).
 bool file_lock_take(file_lock& lock, const char* name, bool create);
 
 }  // namespace shell

@@ -122,7 +122,7 @@ bool rewrite_open(file_rewrite& w, const char* name) {
         w.temp_name[0] = '\0';
         return false;
     }
-    if (w.unnamed) ::fchmod(fd, mode);  // the umask is not the old file's business
+    if (w.unnamed && exists) ::fchmod(fd, mode);  // the old file's mode, whatever the umask
     w.file = ::fdopen(fd, "wb");
     if (w.file == nullptr) {
         ::close(fd);
