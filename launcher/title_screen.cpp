@@ -49,7 +49,7 @@ std::string box_rule(int left, char first, char middle, char last, int right) {
            std::string(static_cast<std::size_t>(right - left - 1), middle) + last;
 }
 
-// A line of a box: blanks, the side at left, text placed at column from inside, the side at right.
+// An empty line of a box: blanks before column left, the side there, blanks, the side at right.
 std::string box_line(int left, char side, int right) {
     std::string line = std::string(static_cast<std::size_t>(left), ' ') + side +
                        std::string(static_cast<std::size_t>(right - left - 1), ' ') + side;

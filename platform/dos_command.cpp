@@ -1,19 +1,15 @@
 // "DEL name" as unlink(2) and "TYPE name >PRN:" as the print spooler client lp, both without a
 // shell: the command lines the programs hand to the DOS command interpreter.
 #include "platform/dos_command.h"
-#include "platform/child_wait.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <strings.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <strings.h>
 
-extern char** environ;
+#include "platform/child_process.h"
+#include "platform/child_wait.h"
 
 namespace platform {
 namespace {
@@ -44,35 +40,23 @@ bool plain_name(const char* name) { return std::strchr(name, '/') == nullptr && 
 int del_file(const char* name) { return ::unlink(name) == 0 ? 0 : 1; }
 
 // lp name, its input from and its output to /dev/null, the default action for every signal.
+// Gives lp's exit status, or 128 and the signal number when a signal killed it.
 int print_file(const char* name) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    // A group of its own, so that a client that never returns can be stopped with all it started.
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     char program[] = "lp";
     char argument[name_limit + 1];
     std::strcpy(argument, name);
     char* argv[] = {program, argument, nullptr};
-    pid_t child = 0;
-    int started = posix_spawnp(&child, program, &actions, &attr, argv, environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    if (!child_wait_limited(child, print_wait_limit_ms(), status)) return -1;  // stopped: not printed
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    // A group of its own, so that a client that never returns can be stopped with all it started.
+    child_spawn spawn{program, argv, true, true, {}, true, print_wait_limit_ms(), nullptr};
+    sigfillset(&spawn.reset);
+    child_end end = spawn_and_wait(spawn);
+    switch (end.how) {
+    case child_ending::not_started:
+    case child_ending::stopped: return -1;  // stopped past the limit: not printed
+    case child_ending::exited: return end.code;
+    case child_ending::killed: return 128 + end.code;
+    }
+    return -1;
 }
 
 }  // namespace

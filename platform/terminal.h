@@ -1,4 +1,4 @@
-// The real terminal: selecting the ncursesw backend and always giving the terminal back as found.
+// The real terminal: the backend our terminfo painter draws, always given back as found.
 #pragma once
 
 namespace platform {

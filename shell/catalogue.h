@@ -6,21 +6,22 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/data_field.h"
+
 namespace shell {
 
 inline constexpr int catalogue_record_size = 63;
 inline constexpr int catalogue_limit = 40;
-inline constexpr int title_width = 60;
 
 // The number of a data set that is not in its catalogue yet: saving it gives it a number.
 inline constexpr std::int16_t number_new = -1;
 
 struct catalogue_record {
-    char title[61] = {};      // 60 characters padded with blanks, then a NUL
+    char title[title_size] = {};
     std::int16_t number = 0;  // data-set number 0 to 39, or number_new
     // The title the catalogue held under this number when the record was last read from it or
     // written to it; empty when unknown. Not stored: a save checks it is still there.
-    char listed_title[61] = {};
+    char listed_title[title_size] = {};
 };
 
 int catalogue_select(const char* file_name, catalogue_record* record);  // list position, or -1

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/dos_command.h"
+#include "shell/data_file_names.h"
 #include "ui/box.h"
-#include "ui/field.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -15,12 +15,8 @@ namespace shell {
 namespace {
 
 constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
-constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 constexpr const char* menu_help = "men.hlp";
 
-constexpr int item_create = 1;
-constexpr int item_use = 2;
-constexpr int item_delete = 3;
 constexpr int item_count = 4;
 
 constexpr const char* items[item_count] = {
@@ -53,19 +49,20 @@ void record_to_title(const catalogue_record& record, const data_set_kind& kind) 
 // The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
 void edit_loop(const data_set_kind& kind, catalogue_record& record) {
     for (;;) {
-        kind.entry(ui::mode_display);
-        if (kind.entry(ui::mode_edit) != 13) return;
+        entry_show(*kind.entry, kind.data);
+        if (entry_walk(*kind.entry, kind.data) != 13) return;
         title_to_record(kind, record);
-        if (kind.write(record) < 0) return;
-        if (kind.results(record) != 13) return;
+        if (kind.write(kind.data, record) < 0) return;
+        if (kind.results(kind.data, record) != 13) return;
     }
 }
 
 // Run under the catalogue's lock once the record is gone: a new data set cannot take the number
 // before its old file is deleted.
 void data_file_delete(const catalogue_record& record, const void* prefix) {
-    char command[32];
-    std::snprintf(command, sizeof command, "DEL %s%d.DAT", static_cast<const char*>(prefix), record.number);
+    char name[data_file_name_size];
+    char command[data_file_name_size + 4];
+    std::snprintf(command, sizeof command, "DEL %s", data_file_name(name, static_cast<const char*>(prefix), record.number));
     platform::dos_command(command);
 }
 
@@ -89,23 +86,23 @@ void data_set_menu(const data_set_kind& kind) {
 }
 
 void data_set_create(const data_set_kind& kind, catalogue_record& record) {
-    kind.clear();
-    ui::key_bar(entry_hints, kind.menu_title);
-    if (kind.entry(ui::mode_edit) != 13) return;
+    kind.clear(kind.data);
+    ui::key_bar(kind.entry->key_hints, kind.entry->title);
+    if (entry_walk(*kind.entry, kind.data) != 13) return;
     title_to_record(kind, record);
     // The save gives the data set its number: its data file first, then its record.
     record.number = number_new;
     record.listed_title[0] = '\0';
-    if (kind.write(record) < 0) return;
-    if (kind.results(record) != 13) return;
+    if (kind.write(kind.data, record) < 0) return;
+    if (kind.results(kind.data, record) != 13) return;
     edit_loop(kind, record);
 }
 
 void data_set_use(const data_set_kind& kind, catalogue_record& record) {
     if (catalogue_select(kind.catalogue_file, &record) < 0) return;
-    kind.clear();
+    kind.clear(kind.data);
     record_to_title(record, kind);
-    kind.read(record);  // a missing file has shown its message and left the cleared data
+    kind.read(kind.data, record);  // a missing file has shown its message and left the cleared data
     edit_loop(kind, record);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "shell/byte_order.h"
+#include "shell/data_file_names.h"
 #include "shell/file_lock.h"
 #include "shell/file_open.h"
 #include "shell/file_write.h"
@@ -68,7 +69,7 @@ void patient_record_from_bytes(const unsigned char* in, patient_record& patient)
     get_text(in + time_offset, randomization_time_width, patient.randomization_time);
 }
 
-void trial_file_name(int number, char* out) { std::snprintf(out, 16, "CLI%d.DAT", number); }
+void trial_file_name(int number, char* out) { shell::data_file_name(out, "CLI", number); }
 
 off_t patient_record_offset(off_t k) { return trial_header_size + patient_record_size * k; }
 

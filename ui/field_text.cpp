@@ -6,6 +6,7 @@
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/help.h"
+#include "ui/paste.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -86,7 +87,7 @@ int edit_form(const text_form& f, int line, int k) {
     bool insert = false;
     for (;;) {
         soft_cursor(f, line, k, true);
-        int key = get_key();
+        int key = get_key_or_paste();
         soft_cursor(f, line, k, false);
         bool last = line == f.n - 1;
         if (key == platform::key_esc || (key >= platform::key_f2 && key <= platform::key_f10)) return leave(f, key);
@@ -110,6 +111,8 @@ int edit_form(const text_form& f, int line, int k) {
             if (k > 0) close_up(f, line, --k);
         } else if (key >= 32 && key <= 127 && k < f.w) {
             type_char(f, line, k, insert, key);
+        } else if (key == platform::key_paste_begin) {
+            for (char c : paste_printable(f.w - k)) type_char(f, line, k, insert, c);
         }
     }
 }

@@ -50,6 +50,12 @@ int edit_points(const points_grid& g) {
     int R = 0, s = 1, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
+        if (key == platform::key_paste_begin) {
+            grid_paste(g.cells, points_per_column, g.columns, g.w, R, c);
+            // Line t of the view shows row R - s + t.
+            for (int t = 1; t <= g.lines; ++t) draw_line(g, t, R - s + t);
+            continue;
+        }
         int step = grid_view_key(view_of(g), key, points_per_column, g.columns, R, s, c);
         if (step == grid_key_ends) {
             put_highlighted(g.top, g.title_col, g.title, false);

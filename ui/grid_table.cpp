@@ -44,6 +44,11 @@ table_grid layout(const grid_cells& cells, int columns, int rows, int w, int top
     return g;
 }
 
+void draw_cells(const table_grid& g) {
+    for (int m = 0; m < g.rows; ++m)
+        for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
+}
+
 void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
     frame_border(g.top, g.left, g.right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
     frame_side_row(g.top + 1, g.left, g.right, line_v);
@@ -51,8 +56,8 @@ void draw_table(const table_grid& g, char* const* headings, const char* const* r
     for (int m = 0; m < g.rows; ++m) {
         frame_side_row(g.top + 2 + m, g.left, g.right, line_v);
         if (row_labels != nullptr && row_labels[m] != nullptr) put_at(g.top + 2 + m, g.left + 2, row_labels[m]);
-        for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
     }
+    draw_cells(g);
     frame_border(g.top + g.rows + 2, g.left, g.right, line_bl, line_br, line_h, "", 0, false);
 }
 
@@ -76,6 +81,11 @@ int edit_table(const table_grid& g) {
     int r = 0, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, r, c, g.w, g.top + 2 + r, cell_col(g, c));
+        if (key == platform::key_paste_begin) {
+            grid_paste(g.cells, g.rows, g.columns, g.w, r, c);
+            draw_cells(g);
+            continue;
+        }
         if (!table_move(g, key, r, c)) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;

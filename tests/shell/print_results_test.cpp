@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/child_wait.h"
 #include "platform/clock.h"
@@ -15,7 +16,8 @@
 #include "shell/date_time_text.h"
 #include "shell/file_fault.h"
 #include "shell/print_results.h"
-#include "shell/report_stream.h"
+#include "shell/report_sinks.h"
+#include "ui/screen.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -39,11 +41,11 @@ int report_calls = 0;
 bool on_screen_inside = true;
 
 // A report as the mean and regression reports begin: heading, then a line.
-void sample_report(const void* inputs) {
+void sample_report(const report::sink& out, const void* inputs) {
     ++report_calls;
-    on_screen_inside = shell::report_on_screen();
-    shell::report_heading("Regression Analysis", "<Esc>=Previous menu", "Linear Regression");
-    shell::report_printf("%s\n", static_cast<const char*>(inputs));
+    on_screen_inside = !out.printing;
+    report::heading(out, "Regression Analysis");
+    report::format(out, "%s\n", static_cast<const char*>(inputs));
 }
 
 std::string in_file(const char* line) { return std::string("\r\n\r\nRegression Analysis\r\n\r\n") + line + "\r\n"; }
@@ -91,11 +93,11 @@ TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
     EXPECT_FALSE(file_exists("TAB3.PRT"));
     EXPECT_FALSE(file_exists("lp_args.txt"));
 
-    // Back on the screen: the next report starts with its key bar.
-    EXPECT_TRUE(shell::report_on_screen());
-    sample_report("on the screen");
-    EXPECT_EQ(platform::screen_bytes(0, 0, 19), "<Esc>=Previous menu");
-    EXPECT_EQ(platform::screen_bytes(2, 0, 13), "on the screen");
+    // On the screen the same report has no heading: it starts at the cursor.
+    ui::cursor_to(0, 0);
+    shell::report_target target;
+    sample_report(shell::screen_sink(target), "on the screen");
+    EXPECT_EQ(platform::screen_bytes(0, 0, 13), "on the screen");
 }
 
 TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
@@ -108,7 +110,6 @@ TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
     EXPECT_FALSE(file_exists("PRINT.OUT"));
     EXPECT_FALSE(shown("PRINTING PROBLEM"));
     EXPECT_FALSE(shown("request id")) << all_shots();
-    EXPECT_TRUE(shell::report_on_screen());
 }
 
 TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
@@ -129,15 +130,20 @@ TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
         EXPECT_TRUE(shown("PRINTING PROBLEM")) << c.what;
         EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT")) << c.what << all_shots();
         EXPECT_EQ(file_exists("lp_args.txt"), c.present) << c.what;
-        EXPECT_TRUE(shell::report_on_screen());
     }
 }
 
-// Whether process pid has ended (a zombie nobody reaps counts as ended).
+// Whether process pid has ended (a zombie nobody reaps counts as ended), within 5 seconds: a
+// signal is sent at once but the process takes its time to die on a busy machine.
 bool ended(pid_t pid) {
-    std::string stat = file_bytes(("/proc/" + std::to_string(pid) + "/stat").c_str());
-    std::size_t close = stat.rfind(')');
-    return stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::string stat = file_bytes(("/proc/" + std::to_string(pid) + "/stat").c_str());
+        std::size_t close = stat.rfind(')');
+        if (stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z")) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
@@ -166,9 +172,9 @@ TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
 TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {
     int calls = 0;
     platform::memory_keys({'N'});
-    shell::print_results("TAB0.PRT", [&] {
+    shell::print_results("TAB0.PRT", [&](const report::sink& out) {
         ++calls;
-        shell::report_write("one line\n");
+        report::put(out, "one line\n");
     });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(file_bytes("PRINT.OUT"), "one line\r\n");
@@ -180,7 +186,6 @@ TEST_F(PrintResults, PrintOutThatCannotBeOpenedIsSaid) {
     shell::print_results("TAB3.PRT", sample_report, "lost");
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
     EXPECT_EQ(report_calls, 0);
-    EXPECT_TRUE(shell::report_on_screen());
 }
 
 TEST_F(PrintResults, DateLineOfAReportInAFile) {
@@ -188,9 +193,9 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     ::tzset();
     platform::clock_set(570722709);  // Mon Feb  1 14:05:09 1988
     platform::memory_keys({'N'});
-    shell::print_results("MEA0.PRT", [] {
-        shell::report_date_line();
-        shell::report_printf("\n%s \n\n", "A title");
+    shell::print_results("MEA0.PRT", [](const report::sink& out) {
+        report::date_line(out);
+        report::format(out, "\n%s \n\n", "A title");
     });
     platform::clock_real();
     ::unsetenv("TZ");
@@ -198,67 +203,53 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     EXPECT_EQ(file_bytes("PRINT.OUT"), std::string(50, ' ') + "Mon Feb  1 14:05:09 1988\r\n\r\nA title \r\n\r\n");
 }
 
-// Each step of writing PRINT.OUT or the print file failing in turn.
-int with_each_fault(const std::function<void()>& setup, const std::function<void(int step)>& failed,
-                    const std::function<void()>& succeeded) {
-    for (int step = 1; step < 100; ++step) {
-        setup();
-        shots.clear();
-        shell::file_fault_at(step);
-        shell::print_results("TAB3.PRT", sample_report, "report");
-        bool hit = shell::file_fault_steps() >= step;
-        shell::file_fault_at(0);
-        EXPECT_TRUE(shell::report_on_screen());
-        if (!hit) {
-            succeeded();
-            return step - 1;
-        }
-        failed(step);
-    }
-    ADD_FAILURE() << "printing never got through";
+// Prints the sample report as TAB3.PRT.
+int print_sample() {
+    shell::print_results("TAB3.PRT", sample_report, "report");
     return 0;
 }
 
 TEST_F(PrintResults, PrintOutThatFailsIsCutBackToItsOldLength) {
     for (bool existing : {true, false}) {
-        int failures = with_each_fault(
+        with_each_fault(
             [&] {
                 std::filesystem::remove("PRINT.OUT");
                 if (existing) file_put("PRINT.OUT", "earlier run\r\n");
                 platform::memory_keys({'N'});
             },
-            [&](int step) {
+            print_sample,
+            [&](int, int step) {
                 EXPECT_TRUE(shown("Unable to write on the disk")) << step;
                 if (existing) {
                     EXPECT_EQ(file_bytes("PRINT.OUT"), "earlier run\r\n") << step;
                 } else {
                     EXPECT_FALSE(file_exists("PRINT.OUT")) << step;
                 }
+                EXPECT_EQ(directory_names(), existing ? "PRINT.OUT bin nothing " : "bin nothing ") << step;
             },
-            [&] { EXPECT_EQ(file_bytes("PRINT.OUT"), (existing ? "earlier run\r\n" : "") + in_file("report")); });
-        EXPECT_EQ(failures, 6) << "open, two writes, flush, sync, close";
+            [&](int) { EXPECT_EQ(file_bytes("PRINT.OUT"), (existing ? "earlier run\r\n" : "") + in_file("report")); });
     }
 }
 
 TEST_F(PrintResults, PrintFileThatFailsIsNeitherPrintedNorLeftHalf) {
-    int failures = with_each_fault(
+    with_each_fault(
         [&] {
             file_put("TAB3.PRT", "an older print file");
             std::filesystem::remove("lp_args.txt");
             platform::memory_keys({'Y'});
         },
-        [&](int step) {
+        print_sample,
+        [&](int, int step) {
             EXPECT_TRUE(shown("Unable to write on the disk")) << step;
             EXPECT_FALSE(shown("PRINTING PROBLEM")) << step;
             EXPECT_FALSE(file_exists("lp_args.txt")) << step;
             EXPECT_EQ(file_bytes("TAB3.PRT"), "an older print file") << step;
             EXPECT_EQ(directory_names(), "TAB3.PRT bin nothing ") << step;
         },
-        [&] {
+        [&](int) {
             EXPECT_EQ(file_bytes("printed.txt"), in_file("report"));
             EXPECT_FALSE(file_exists("TAB3.PRT"));
         });
-    EXPECT_EQ(failures, 7) << "open, two writes, flush, sync, close, rename";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "platform/memory_console.h"
 #include "shell/catalogue.h"
 #include "shell/print_results.h"
-#include "shell/report_stream.h"
 #include "shell/table_data.h"
 #include "shell_fixture.h"
 
@@ -42,7 +41,7 @@ shell::table_data two_by_two(const char* title) {
     return data;
 }
 
-void report(const void*) { shell::report_write("a report\n"); }
+void report(const report::sink& out, const void*) { report::put(out, "a report\n"); }
 
 // Runs body in a child that an alarm ends after 10 seconds: a blocked open fails the test
 // instead of hanging it.
@@ -97,7 +96,6 @@ TEST_F(ShellFiles, SpecialFilesAreRefusedAtOnce) {
                 platform::memory_keys({name[0] == 'P' ? 'N' : 'Y'});
                 shell::print_results("TAB0.PRT", report, nullptr);
                 EXPECT_TRUE(shown("Unable to write on the disk")) << name << all_shots();
-                EXPECT_TRUE(shell::report_on_screen());
             }
         });
     }

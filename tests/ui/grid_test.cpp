@@ -230,4 +230,15 @@ TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
     }
 }
 
+// A cell is a number field: a decimal comma typed in it is the decimal point, a letter is refused.
+TEST(GridPoints, ACellReadsADecimalCommaAsThePoint) {
+    screen_test::start();
+    points_fixture p;
+    memory_keys({key_right, '1', ',', '5', 'x', '2', key_enter, key_esc});
+    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(p.cells[200], 1.52);
+    EXPECT_EQ(memory_bells(), 1);
+    EXPECT_EQ(screen_bytes(13, 28, 8), "____1.52");
+}
+
 }  // namespace
