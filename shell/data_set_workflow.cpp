@@ -46,13 +46,23 @@ void record_to_title(const catalogue_record& record, const data_set_kind& kind) 
     kind.title[title_width] = '\0';
 }
 
+// The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
+// shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
+// was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
+int walk_until_saved(const data_set_kind& kind, catalogue_record& record) {
+    int element = 0;
+    for (;;) {
+        if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
+        title_to_record(kind, record);
+        if (kind.write(kind.data, record) >= 0) return 13;
+    }
+}
+
 // The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
 void edit_loop(const data_set_kind& kind, catalogue_record& record) {
     for (;;) {
         entry_show(*kind.entry, kind.data);
-        if (entry_walk(*kind.entry, kind.data) != 13) return;
-        title_to_record(kind, record);
-        if (kind.write(kind.data, record) < 0) return;
+        if (walk_until_saved(kind, record) != 13) return;
         if (kind.results(kind.data, record) != 13) return;
     }
 }
@@ -88,12 +98,10 @@ void data_set_menu(const data_set_kind& kind) {
 void data_set_create(const data_set_kind& kind, catalogue_record& record) {
     kind.clear(kind.data);
     ui::key_bar(kind.entry->key_hints, kind.entry->title);
-    if (entry_walk(*kind.entry, kind.data) != 13) return;
-    title_to_record(kind, record);
     // The save gives the data set its number: its data file first, then its record.
     record.number = number_new;
     record.listed_title[0] = '\0';
-    if (kind.write(kind.data, record) < 0) return;
+    if (walk_until_saved(kind, record) != 13) return;
     if (kind.results(kind.data, record) != 13) return;
     edit_loop(kind, record);
 }

@@ -67,8 +67,8 @@ std::vector<std::string> calls;
 std::deque<int> entry_answers;
 std::deque<int> results_answers;
 std::deque<std::string> title_edits;  // applied by the next edit pass that has one
-int write_result = 0;
-int screens_at_entry = -1;
+int failing_writes = 0;  // the next this many data files cannot be written
+int screens_at_entry = -1;  // the screens kept before the first edit
 int read_number = -1;
 
 void fake_clear(void*) {
@@ -86,9 +86,12 @@ int fake_read(void*, const shell::catalogue_record& record) {
 std::string data_name(int number) { return "FAK" + std::to_string(number) + ".DAT"; }
 
 // The data file as a kind writes it: under the catalogue's lock, with the number it is saved
-// under; write_result makes it fail.
+// under; failing_writes makes it fail.
 int fake_data(int number, bool, const void*) {
-    if (write_result < 0) return write_result;
+    if (failing_writes > 0) {
+        --failing_writes;
+        return -2;
+    }
     std::ofstream(data_name(number)) << "data";
     return 0;
 }
@@ -103,7 +106,7 @@ void fake_show(void*) { calls.push_back("show"); }
 
 int fake_edit(void*, int) {
     calls.push_back("edit");
-    screens_at_entry = static_cast<int>(screens.size());
+    if (screens_at_entry < 0) screens_at_entry = static_cast<int>(screens.size());
     if (!title_edits.empty()) {
         std::string text = title_edits.front();
         title_edits.pop_front();
@@ -174,7 +177,7 @@ protected:
         entry_answers.clear();
         results_answers.clear();
         title_edits.clear();
-        write_result = 0;
+        failing_writes = 0;
         screens_at_entry = -1;
         read_number = -1;
     }
@@ -214,18 +217,48 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
 }
 
-TEST_F(DataSetWorkflow, FailingDataFileAddsNoCatalogueRecord) {
+TEST_F(DataSetWorkflow, FailingDataFileAddsNoRecordAndEscFromTheEntryLeavesIt) {
     catalogue_write(2);
-    entry_answers = {13};
-    write_result = -2;
+    entry_answers = {13, 27};  // F2, the message, then Esc on the entry screen
+    failing_writes = 1;
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].number, 0);
     EXPECT_EQ(entries[1].number, 1);
     EXPECT_FALSE(fs::exists("FAK2.DAT"));
     EXPECT_GE(screen_with("Unable to write on the disk"), 0);
+}
+
+TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Saves) {
+    // Create, then Use: each time the first F2 cannot save, the entry is walked again without
+    // being cleared or read, and the second F2 saves what was typed before the first.
+    catalogue_write(1);
+    title_edits = {"Typed once"};
+    entry_answers = {13, 13};
+    results_answers = {27};
+    failing_writes = 1;
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit", "write", "results"}));
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].title, "Typed once");
+    EXPECT_EQ(entries[1].number, 1);
+    EXPECT_TRUE(fs::exists("FAK1.DAT"));
+
+    calls.clear();
+    script = {key_down, key_enter};  // the second title
+    title_edits = {"Typed again"};
+    entry_answers = {13, 13};
+    results_answers = {27};
+    failing_writes = 1;
+    shell::data_set_use(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "edit", "write", "results"}));
+    entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].title, "Typed again");
+    EXPECT_EQ(entries[1].number, 1);
 }
 
 TEST_F(DataSetWorkflow, UseWithChangedTitleRenamesTheEntryInPlace) {
@@ -289,9 +322,9 @@ TEST_F(DataSetWorkflow, DeleteWhoseCatalogueCannotBeRewrittenKeepsTheDataFile) {
 
 TEST_F(DataSetWorkflow, CreateWithFortyDataSetsShowsTheMessageAfterTheEntryAndWritesNothing) {
     catalogue_write(40);
-    entry_answers = {13};
+    entry_answers = {13};  // then Esc on the entry screen
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
     EXPECT_FALSE(fs::exists("FAK40.DAT"));
     EXPECT_EQ(catalogue().size(), 40u);
     int message = screen_with("There are too many data sets for");

@@ -43,6 +43,13 @@ struct small_disk {
         small.rlim_cur = static_cast<rlim_t>(limit);
         limited = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
+    // Gives back what fill took: FILLER removed, or the file size limit as it was.
+    void make_room() {
+        if (mounted) std::filesystem::remove("FILLER");
+        if (limited) ::setrlimit(RLIMIT_FSIZE, &old_limit);
+        if (limited) std::signal(SIGXFSZ, old_signal);
+        limited = false;
+    }
     ~small_disk() {
         if (limited) ::setrlimit(RLIMIT_FSIZE, &old_limit);
         if (limited) std::signal(SIGXFSZ, old_signal);
