@@ -112,6 +112,23 @@ TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
     EXPECT_FALSE(shown("request id")) << all_shots();
 }
 
+TEST_F(PrintResults, PrintFileAndPrintOutGetUtf8WithTheGlyphsOfControlBytes) {
+    // Every byte but the line end as the screen shows it: controls as their glyphs (code 0 a
+    // blank), the upper half as its letters and lines; CR LF kept.
+    const char text[] = "\x01\x04\x07\x09\x0d\x1b[2J\x7f \x00|\xb3\xc4\xda\xe6\xe5\xfd\xf1\xff|";
+    const std::string utf8 = "☺♦•○♪←[2J⌂  |│─┌µσ²±\u00a0|";
+    auto report = [&](const report::sink& out) {
+        report::put(out, std::string_view(text, sizeof text - 1));
+        report::put(out, "\nnext\n");
+    };
+    platform::memory_keys({platform::key_enter});
+    shell::print_results("TAB4.PRT", report);
+    EXPECT_EQ(file_bytes("printed.txt"), utf8 + "\r\nnext\r\n");  // what lp got
+    platform::memory_keys({'n'});
+    shell::print_results("TAB4.PRT", report);
+    EXPECT_EQ(file_bytes("PRINT.OUT"), utf8 + "\r\nnext\r\n");
+}
+
 TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
     struct printer_case {
         const char* what;
