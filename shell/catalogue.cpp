@@ -15,6 +15,7 @@
 #include "shell/file_fault.h"
 #include "shell/file_lock.h"
 #include "shell/file_write.h"
+#include "stored/widths.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -138,7 +139,7 @@ bool rewrite_without(const locked_catalogue& c, int index) {
 
 bool title_listed(const catalogue_table& table, int index, const catalogue_record& record) {
     return record.listed_title[0] == '\0' ||
-           std::memcmp(table.records[index].title, record.listed_title, title_width) == 0;
+           std::memcmp(table.records[index].title, record.listed_title, stored::title_width) == 0;
 }
 
 // The data file under a new number, then the record appended.
@@ -153,14 +154,14 @@ outcome save_new(locked_catalogue& c, catalogue_record& record, const data_write
 }
 
 void listed_as_saved(catalogue_record& record) {
-    record.title[title_width] = '\0';
+    record.title[stored::title_width] = '\0';
     std::memcpy(record.listed_title, record.title, sizeof record.listed_title);
 }
 
 }  // namespace
 
 int catalogue_add(const char* file_name, catalogue_record* record) {
-    record->title[title_width] = '\0';
+    record->title[stored::title_width] = '\0';
     catalogue_record added = *record;
     added.number = number_new;
     outcome result;
@@ -178,7 +179,7 @@ int catalogue_add(const char* file_name, catalogue_record* record) {
 
 int catalogue_save(const char* file_name, catalogue_record* record, const data_writer& writer) {
     catalogue_record saved = *record;
-    saved.title[title_width] = '\0';
+    saved.title[stored::title_width] = '\0';
     outcome result;
     bool moved = false;
     {
@@ -217,7 +218,7 @@ int catalogue_remove(const char* file_name, catalogue_record* record,
 }
 
 int catalogue_update(const char* file_name, catalogue_record* record) {
-    record->title[title_width] = '\0';
+    record->title[stored::title_width] = '\0';
     outcome result;
     {
         locked_catalogue c;

@@ -10,10 +10,10 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_names.h"
+#include "shell/file_descriptor.h"
 #include "shell/file_lock.h"
 #include "shell/file_open.h"
 #include "shell/file_write.h"
-#include "trials/file_descriptor.h"
 
 namespace trials {
 namespace {
@@ -80,9 +80,9 @@ off_t patient_record_count(off_t size) {
 int trial_header_read(int number, trial_header& header) {
     char name[16];
     trial_file_name(number, name);
-    file_descriptor file(shell::regular_open(name, O_RDONLY));
+    shell::file_descriptor file(shell::regular_open(name, O_RDONLY));
     unsigned char bytes[trial_header_size];
-    if (!file.is_open() || read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
+    if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
     trial_header_from_bytes(bytes, header);
     return 0;
 }
@@ -99,11 +99,11 @@ int trial_header_write(int number, const trial_header& header) {
     char name[16];
     trial_file_name(number, name);
     // Update in place: in append mode every byte would land at the end, after the patients.
-    file_descriptor file(shell::regular_open(name, O_RDWR | O_CREAT));
+    shell::file_descriptor file(shell::regular_open(name, O_RDWR | O_CREAT));
     if (!file.is_open()) return -2;
     unsigned char bytes[trial_header_size];
     trial_header_to_bytes(header, bytes);
-    if (write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
+    if (shell::write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
     return 0;
 }
 
@@ -119,7 +119,7 @@ bool chart_blank(const char* chart) {
 bool chart_recorded(int fd, off_t records, const char* chart, patient_record& earlier) {
     unsigned char bytes[patient_record_size];
     for (off_t k = 0; k < records; ++k) {
-        if (read_whole(fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) return false;
+        if (shell::read_whole(fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) return false;
         patient_record_from_bytes(bytes, earlier);
         if (std::memcmp(earlier.chart_number, chart, patient_field_width) == 0) return true;
     }
@@ -152,7 +152,8 @@ int locked_append(int fd, off_t length, off_t end, const patient_record& patient
     return 0;
 }
 
-int record_enter(int number, patient_record& patient, void (*fill)(patient_record&), patient_record* earlier) {
+int record_enter(int number, patient_record& patient, void (*fill)(patient_record&, const void*), const void* context,
+                 patient_record* earlier) {
     char name[16];
     trial_file_name(number, name);
     shell::file_lock lock;
@@ -166,7 +167,7 @@ int record_enter(int number, patient_record& patient, void (*fill)(patient_recor
         std::memcpy(chart, patient.chart_number, sizeof chart);
         if (chart_recorded(lock.fd, records, chart, *earlier)) return 1;
     }
-    if (fill != nullptr) fill(patient);
+    if (fill != nullptr) fill(patient, context);
     return locked_append(lock.fd, status.st_size, patient_record_offset(records), patient);
 }
 
@@ -174,12 +175,13 @@ int record_enter(int number, patient_record& patient, void (*fill)(patient_recor
 
 int patient_record_append(int number, const patient_record& patient) {
     patient_record copy = patient;
-    return record_enter(number, copy, nullptr, nullptr);
+    return record_enter(number, copy, nullptr, nullptr, nullptr);
 }
 
-int patient_record_enter(int number, patient_record& patient, void (*fill)(patient_record& patient),
+int patient_record_enter(int number, patient_record& patient,
+                         void (*fill)(patient_record& patient, const void* context), const void* context,
                          patient_record& earlier) {
-    return record_enter(number, patient, fill, &earlier);
+    return record_enter(number, patient, fill, context, &earlier);
 }
 
 }  // namespace trials

@@ -57,8 +57,10 @@ int patient_record_append(int number, const patient_record& patient);
 // Randomizes a patient under the trial file's lock, so that two programs randomizing into one
 // trial both get their records: when a record with the patient's chart number (not blank) is
 // there already, it is copied into earlier and nothing is written (1); otherwise fill draws
-// the treatment and the time into patient and the record is appended (0, or -2 as above).
-int patient_record_enter(int number, patient_record& patient, void (*fill)(patient_record& patient),
+// the treatment and the time into patient (given context) and the record is appended (0, or -2
+// as above).
+int patient_record_enter(int number, patient_record& patient,
+                         void (*fill)(patient_record& patient, const void* context), const void* context,
                          patient_record& earlier);
 
 }  // namespace trials

@@ -32,20 +32,23 @@ using file_test::file_put;
 using trials_test::box_shot;
 using trials_test::shot_dump;
 
+// The trial handed to the screens under test.
+trials::trial_data trial;
+
 // Trial 0 with three treatments on disk, a fresh run of the program.
 void three_treatment_trial() {
     screen_test::start();
-    trials::trial_clear();
-    trials::trial.record.number = 0;
-    trials::trial.header.treatment_count = 3;
-    ASSERT_EQ(trials::trial_header_write(0, trials::trial.header), 0);
+    trials::trial_clear(trial);
+    trial.record.number = 0;
+    trial.header.treatment_count = 3;
+    ASSERT_EQ(trials::trial_header_write(0, trial.header), 0);
     trials::generator_restart();
 }
 
 void identify(const std::string& name, const std::string& chart) {
     std::string n = trials_test::field(name, 20, 21), c = trials_test::field(chart, 20, 21);
-    std::memcpy(trials::trial.patient_name, n.data(), 21);
-    std::memcpy(trials::trial.chart_number, c.data(), 21);
+    std::memcpy(trial.patient_name, n.data(), 21);
+    std::memcpy(trial.chart_number, c.data(), 21);
 }
 
 // The treatment that the last "PLEASE NOTE" box announced, or 0.
@@ -71,7 +74,7 @@ TEST(TrialSharing, TwoProgramsRandomizingAtOnceLoseNobody) {
             std::string chart = std::string(1, static_cast<char>('A' + p)) + std::to_string(k);
             identify("Patient", chart);
             screen_test::shots.clear();
-            int result = trials::patient_randomize();
+            int result = trials::patient_randomize(trial);
             notes << chart << ' ' << (result == 0 ? announced() : -1) << '\n';
         }
         return 0;
@@ -104,7 +107,7 @@ TEST(TrialSharing, ChartNumberRandomizedAgainShowsTheTreatmentItHas) {
     three_treatment_trial();
     trials_test::clock_at(0, 4);
     identify("Smith", "12345");
-    ASSERT_EQ(trials::patient_randomize(), 0);
+    ASSERT_EQ(trials::patient_randomize(trial), 0);
     int first = announced();
     std::string once = file_bytes("CLI0.DAT");
     ASSERT_EQ(once.size(), 173u);
@@ -113,7 +116,7 @@ TEST(TrialSharing, ChartNumberRandomizedAgainShowsTheTreatmentItHas) {
     screen_test::shots.clear();
     trials_test::clock_at(30, 0);
     identify("J. Smith", "12345");
-    EXPECT_EQ(trials::patient_randomize(), 1);
+    EXPECT_EQ(trials::patient_randomize(trial), 1);
     EXPECT_EQ(file_bytes("CLI0.DAT"), once);
     EXPECT_GE(box_shot("PLEASE NOTE", {"This chart number is already in the trial.",
                                        "This patient was randomized on Thu Jan  1 10:00:04 2026",
@@ -124,9 +127,9 @@ TEST(TrialSharing, ChartNumberRandomizedAgainShowsTheTreatmentItHas) {
 
     // A patient known by name only is randomized each time, as before.
     identify("Jones", "");
-    EXPECT_EQ(trials::patient_randomize(), 0);
+    EXPECT_EQ(trials::patient_randomize(trial), 0);
     identify("Jones", "");
-    EXPECT_EQ(trials::patient_randomize(), 0);
+    EXPECT_EQ(trials::patient_randomize(trial), 0);
     EXPECT_EQ(file_bytes("CLI0.DAT").size(), 103u + 3 * 70u);
 }
 
