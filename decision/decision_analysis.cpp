@@ -3,6 +3,8 @@
 // 0 / 0 has none, and a threshold over 0 counts as above 1 or below 0 by its numerator's sign.
 #include "decision/decision_analysis.h"
 
+#include <cmath>
+
 namespace decision {
 namespace {
 
@@ -17,7 +19,9 @@ derived_number quotient(double numerator, double denominator) {
     return q;
 }
 
+// NaN gives low: every value converted to a screen column passes through here.
 double limit(double value, double low, double high) {
+    if (std::isnan(value)) return low;
     if (value < low) return low;
     if (value > high) return high;
     return value;

@@ -9,12 +9,29 @@
 #include "stored/widths.h"
 
 namespace decision {
+namespace {
+
+constexpr int real_width = 7;  // the pre-test probability, the test and the utilities fields
+
+// The numbers a decision file may hold: what the entry fields take, probabilities 0 to 1.
+bool numbers_fit(const decision_data& d) {
+    if (!shell::proportion_fits(d.pretest)) return false;
+    for (double p : d.test_values)
+        if (!shell::proportion_fits(p)) return false;
+    for (double u : d.utilities)
+        if (!shell::real_fits(u, real_width)) return false;
+    return true;
+}
+
+}  // namespace
 
 int decision_data_read(decision_set& set, const shell::catalogue_record& record) {
     unsigned char bytes[decision_data_size];
     int got = shell::data_file_read(data_prefix, record.number, bytes, decision_data_size);
     if (got == shell::data_missing) return shell::data_missing;  // the data in memory stay
-    if (got < decision_data_size) {
+    decision_data read{};
+    if (got == decision_data_size) decision_data_decode(bytes, read);
+    if (got < decision_data_size || !numbers_fit(read)) {
         char kept[stored::title_width + 1];
         std::memcpy(kept, set.title, sizeof kept);
         decision_data_clear(set);
@@ -22,7 +39,7 @@ int decision_data_read(decision_set& set, const shell::catalogue_record& record)
         shell::data_file_damaged();
         return shell::data_missing;
     }
-    decision_data_decode(bytes, set.record);
+    set.record = read;
     return 0;
 }
 

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cp437/chars.h"
 #include "meta/meta_report.h"
 
 namespace meta {
 namespace {
 
-constexpr char rule_char = static_cast<char>(0xC4);
-constexpr char point_char = static_cast<char>(0xFE);
-constexpr char diamond_char = 4;
+constexpr char rule_char = static_cast<char>(cp437::line_h);
+constexpr char point_char = static_cast<char>(cp437::square);
+constexpr char diamond_char = static_cast<char>(cp437::diamond);
 constexpr char axis_line = static_cast<char>(0xB3);
 constexpr char tick_char = static_cast<char>(0xC2);
 constexpr char cross_char = static_cast<char>(0xC5);
@@ -171,6 +172,8 @@ text_line plot_line(const forest_page& page, int k) {
 int forest_scale_column(const forest_scale& s, double v) {
     double span = forest_scale_right - forest_scale_left;
     double at = s.ratio ? (std::log10(v) + 1) / 2 : (v + s.range) / (2 * s.range);
+    // Off the scale (and NaN) on its ends, so that the column is always one of the scale's.
+    at = at >= 0 ? (at <= 1 ? at : 1) : 0;
     return forest_scale_left + static_cast<int>(std::floor(span * at + 0.5));
 }
 

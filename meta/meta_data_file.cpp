@@ -15,7 +15,7 @@ namespace {
 bool counts_valid(const meta_data& d) {
     for (const auto& study : d.counts)
         for (std::int32_t c : study)
-            if (c < 0 && !stored::is_missing(c)) return false;
+            if ((c < 0 && !stored::is_missing(c)) || !shell::integer_fits(c, shell::count_width)) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 // posix_spawn and waitpid behind one call, with how the child ended read from the wait status.
 #include "platform/child_process.h"
+#include "platform/child_wait.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,7 +22,12 @@ struct spawn_attributes {
         sigemptyset(&none);
         posix_spawnattr_setsigdefault(&attr, &spawn.reset);
         posix_spawnattr_setsigmask(&attr, &none);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+        if (spawn.own_group) {
+            posix_spawnattr_setpgroup(&attr, 0);
+            flags |= POSIX_SPAWN_SETPGROUP;
+        }
+        posix_spawnattr_setflags(&attr, flags);
         posix_spawn_file_actions_init(&actions);
         if (spawn.output_discarded) {
             posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -43,15 +49,32 @@ child_end spawn_and_wait(const child_spawn& spawn) {
     const child_end not_started{child_ending::not_started, 0};
     pid_t child = 0;
     {
+        // Signals wait until started knows the child: one the child sends at once is then seen
+        // as the child's (the child itself starts with none blocked).
+        sigset_t all, old;
+        sigfillset(&all);
+        if (spawn.started != nullptr) sigprocmask(SIG_BLOCK, &all, &old);
         spawn_attributes attributes(spawn);
         auto start = spawn.search_path ? posix_spawnp : posix_spawn;
-        if (start(&child, spawn.program, &attributes.actions, &attributes.attr, spawn.argv, environ) != 0)
-            return not_started;
+        bool running = start(&child, spawn.program, &attributes.actions, &attributes.attr, spawn.argv, environ) == 0;
+        if (running && spawn.started != nullptr) spawn.started(child);
+        if (spawn.started != nullptr) sigprocmask(SIG_SETMASK, &old, nullptr);
+        if (!running) return not_started;
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return not_started;
+    bool waited = true;
+    if (spawn.wait_limit_ms > 0) {
+        if (!child_wait_limited(child, spawn.wait_limit_ms, status)) waited = false;
+    } else {
+        while (waitpid(child, &status, 0) < 0) {
+            if (errno != EINTR) {
+                waited = false;
+                break;
+            }
+        }
     }
+    if (spawn.started != nullptr) spawn.started(0);
+    if (!waited) return spawn.wait_limit_ms > 0 ? child_end{child_ending::stopped, 0} : not_started;
     if (WIFEXITED(status)) return {child_ending::exited, WEXITSTATUS(status)};
     return {child_ending::killed, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }

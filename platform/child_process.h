@@ -1,13 +1,15 @@
 // Spawning a child program and waiting for it, and how it ended: the one spawn-and-wait of the
 // programs (starting the module programs, and lp for printing).
 #pragma once
+#include <sys/types.h>
+
 #include <csignal>
 
 namespace platform {
 
-// How a child ended: it could not be started (or not waited for), it exited with a status, or a
-// signal killed it.
-enum class child_ending { not_started, exited, killed };
+// How a child ended: it could not be started (or not waited for), it exited with a status, a
+// signal killed it, or it ran past its wait limit and was stopped.
+enum class child_ending { not_started, exited, killed, stopped };
 
 struct child_end {
     child_ending how;
@@ -16,13 +18,19 @@ struct child_end {
 
 // How the child is started: program is a path, or a name looked up on PATH when search_path is
 // set; output_discarded gives it /dev/null as standard input, output and error; the signals in
-// reset start with their default action; it starts with no signal blocked.
+// reset start with their default action; it starts with no signal blocked. With own_group it
+// leads a process group of its own; a wait_limit_ms above 0 bounds the wait (child_wait.h: past
+// it the group is stopped); started, when set, is told the child's id once it runs and 0 once
+// it has ended.
 struct child_spawn {
     const char* program;
     char* const* argv;
     bool search_path;
     bool output_discarded;
     sigset_t reset;
+    bool own_group = false;
+    int wait_limit_ms = 0;
+    void (*started)(pid_t) = nullptr;
 };
 
 // Starts the child and waits until it has ended (a wait cut short by a signal is taken up again).

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/child_process.h"
+#include "platform/child_wait.h"
 
 namespace platform {
 namespace {
@@ -45,11 +46,13 @@ int print_file(const char* name) {
     char argument[name_limit + 1];
     std::strcpy(argument, name);
     char* argv[] = {program, argument, nullptr};
-    child_spawn spawn{program, argv, true, true, {}};
+    // A group of its own, so that a client that never returns can be stopped with all it started.
+    child_spawn spawn{program, argv, true, true, {}, true, print_wait_limit_ms(), nullptr};
     sigfillset(&spawn.reset);
     child_end end = spawn_and_wait(spawn);
     switch (end.how) {
-    case child_ending::not_started: return -1;
+    case child_ending::not_started:
+    case child_ending::stopped: return -1;  // stopped past the limit: not printed
     case child_ending::exited: return end.code;
     case child_ending::killed: return 128 + end.code;
     }

@@ -6,7 +6,8 @@
 namespace platform {
 
 // Gives -1 when the command cannot be started (lp not found, or a command line of another
-// form), else its exit status: 0 done, anything else failed (DEL of a missing file gives 1).
+// form) or lp has not returned within print_wait_limit_ms() (it is then stopped, child_wait.h),
+// else its exit status: 0 done, anything else failed (DEL of a missing file gives 1).
 int dos_command(const char* command_line);
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/child_process.h"
 #include "platform/console.h"
+#include "platform/module_child.h"
+#include "platform/terminal_state.h"
 
 namespace platform {
 namespace {
@@ -30,7 +32,12 @@ struct keyboard_signals_ignored {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        sigaction(SIGINT, &ignore, &old_int);
+        struct sigaction interrupt {};
+        interrupt.sa_sigaction = on_module_interrupt;
+        interrupt.sa_flags = SA_SIGINFO;
+        sigemptyset(&interrupt.sa_mask);
+        sigaction(SIGINT, nullptr, &old_int);
+        sigaction(SIGINT, old_int.sa_handler == SIG_IGN ? &ignore : &interrupt, nullptr);
         sigaction(SIGQUIT, &ignore, &old_quit);
     }
     ~keyboard_signals_ignored() {
@@ -55,7 +62,8 @@ sigset_t keyboard_reset(const keyboard_signals_ignored& keyboard) {
 // The termination word of how the child ended.
 int termination_word(const child_end& end) {
     switch (end.how) {
-    case child_ending::not_started: return -1;
+    case child_ending::not_started:
+    case child_ending::stopped: return -1;
     case child_ending::exited: return end.code & 0xFF;
     case child_ending::killed: return end.code == SIGINT ? 0x100 : 0x200;
     }
@@ -66,7 +74,9 @@ int child_run(const std::string& path, const char* file, const char* argument) {
     std::string name = file, arg = argument != nullptr ? argument : "";
     char* argv[] = {name.data(), arg.data(), nullptr};
     keyboard_signals_ignored keyboard;
-    return termination_word(spawn_and_wait({path.c_str(), argv, false, false, keyboard_reset(keyboard)}));
+    // Known to the signal handlers while it runs: a SIGTERM, SIGHUP or SIGINT to us ends it too.
+    child_spawn spawn{path.c_str(), argv, false, false, keyboard_reset(keyboard), false, 0, module_child_set};
+    return termination_word(spawn_and_wait(spawn));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/module_child.h"
 #include "platform/terminal_state.h"
 
 namespace platform {
@@ -30,9 +31,11 @@ void wake(char event) {
     errno = saved;
 }
 
-// Installed with SA_RESETHAND: the raise runs the default action once the handler returns.
+// Installed with SA_RESETHAND: the raise runs the default action once the handler returns. A
+// module that is running is ended first; then the terminal is ours to give back as found.
 void on_ending(int sig) {
     int saved = errno;
+    if (module_child_end(sig)) terminal_suspended = 0;
     give_back_tty(true);
     terminal_started = 0;
     raise(sig);
@@ -63,6 +66,18 @@ void install(int sig, void (*handler)(int), int flags) {
 }
 
 }  // namespace
+
+void on_module_interrupt(int sig, siginfo_t* info, void*) {
+    // Ctrl-C at the terminal reaches the module by itself and is its business, as is a SIGINT
+    // the module passes on to us.
+    if (info == nullptr || (info->si_code != SI_USER && info->si_code != SI_QUEUE)) return;
+    if (info->si_pid == module_child_running()) return;
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(sig, &plain, nullptr);
+    on_ending(sig);
+}
 
 void terminal_signals_install() {
     for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})

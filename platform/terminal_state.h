@@ -61,4 +61,9 @@ void handoff_return();   // at the end: our leftover bytes to that program
 
 void terminal_signals_install();
 
+// The launcher's SIGINT handler while a module runs: a SIGINT sent by another process ends the
+// module and then the launcher (the terminal given back); one typed at the terminal (or sent by
+// the module itself) is left to the module.
+void on_module_interrupt(int sig, siginfo_t* info, void* context);
+
 }  // namespace platform

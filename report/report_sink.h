@@ -1,7 +1,7 @@
 // Where a report goes: text out, and whether the text is printed (to a file) rather than shown.
 // The statistics write their reports to a sink passed to them; shell/ provides the screen sink
 // and the file sinks of printing. Text is code page 437 bytes; "\n" ends a line (a sink that
-// needs CR LF adds the CR).
+// needs CR LF adds the CR; a file sink writes each other byte as UTF-8).
 #pragma once
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // at a time, the current entry in reverse video; Enter picks it.
 #include "shell/catalogue.h"
 #include "shell/catalogue_table.h"
+#include "shell/data_file_io.h"
 
 #include <cstdio>
 
@@ -72,7 +73,12 @@ int catalogue_select(const char* file_name, catalogue_record* record) {
     draw_frame();
     catalogue_table table;
     list_entries list;
-    if (catalogue_table_load(file_name, table)) list_from_table(table, list);
+    bool special = false;
+    if (catalogue_table_load(file_name, table, &special)) list_from_table(table, list);
+    if (special) {
+        data_file_damaged();  // a FIFO, a device or a directory: never waited for
+        return -1;
+    }
     if (list.count == 0) {
         catalogue_empty_message();
         return -1;

@@ -2,6 +2,9 @@
 #include "shell/catalogue_table.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +22,7 @@ void catalogue_record_encode(const catalogue_record& record, unsigned char* out)
 
 void catalogue_record_decode(catalogue_record& record, const unsigned char* in) {
     record.number = get_i16(get_text(in, record.title, stored::title_width + 1));
+    std::memcpy(record.listed_title, record.title, sizeof record.listed_title);
 }
 
 void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, long size) {
@@ -34,20 +38,32 @@ void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, 
     }
 }
 
-bool catalogue_table_load(const char* file_name, catalogue_table& table) {
+bool catalogue_table_load(const char* file_name, catalogue_table& table, bool* special) {
     table = catalogue_table{};
     input_file in(file_name);
-    if (in.file == nullptr) return false;
+    if (special != nullptr) *special = in.special;
+    return in.file != nullptr && catalogue_table_read(::fileno(in.file), table);
+}
+
+bool catalogue_table_read(int fd, catalogue_table& table) {
+    table = catalogue_table{};
     struct stat st {};
-    if (::fstat(::fileno(in.file), &st) != 0) return false;
+    if (::fstat(fd, &st) != 0) return false;
     unsigned char bytes[catalogue_limit * catalogue_record_size];
-    std::size_t got = std::fread(bytes, 1, sizeof bytes, in.file);
-    if (std::ferror(in.file) != 0) return false;
     long size = static_cast<long>(st.st_size);
-    catalogue_table_decode(table, bytes, static_cast<long>(got));
+    long want = size < static_cast<long>(sizeof bytes) ? size : static_cast<long>(sizeof bytes);
+    long got = 0;
+    while (got < want) {
+        ssize_t n = ::pread(fd, bytes + got, static_cast<std::size_t>(want - got), got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;  // cut short meanwhile: what is there is what counts
+        got += n;
+    }
+    catalogue_table_decode(table, bytes, got);
     // Records after the 40th are not read, but they are there.
-    table.whole = size / catalogue_record_size;
-    table.length = size;
+    table.whole = (got < want ? got : size) / catalogue_record_size;
+    table.length = got < want ? got : size;
     return true;
 }
 

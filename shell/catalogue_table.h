@@ -22,8 +22,12 @@ void catalogue_record_decode(catalogue_record& record, const unsigned char* in);
 // Decodes the first min(size / 63, 40) records of bytes and marks the listed ones.
 void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, long size);
 
-// Reads the file; false when it cannot be opened or read.
-bool catalogue_table_load(const char* file_name, catalogue_table& table);
+// Reads the file; false when it cannot be opened or read, *special set when it is not a
+// regular file (a FIFO, a device, a directory), which is never waited for.
+bool catalogue_table_load(const char* file_name, catalogue_table& table, bool* special = nullptr);
+
+// Reads the records of an open file (a locked catalogue) from its start; false on a read error.
+bool catalogue_table_read(int fd, catalogue_table& table);
 
 // The index of the listed record with this number, or -1.
 int catalogue_table_find(const catalogue_table& table, int number);

@@ -25,6 +25,7 @@ int data_file_read(const char* prefix, int number, unsigned char* bytes, int cap
     char name[data_file_name_size];
     data_file_name(name, prefix, number);
     input_file in(name);
+    if (in.special) return -4;  // a FIFO, a device or a directory: damaged, never waited for
     if (in.file == nullptr) {
         const char* lines[] = {"These data are no longer on disk!"};
         ui::message_box("ERROR", 1, lines);
@@ -34,19 +35,36 @@ int data_file_read(const char* prefix, int number, unsigned char* bytes, int cap
     return std::ferror(in.file) != 0 ? -4 : static_cast<int>(got);
 }
 
+namespace {
+
+struct data_file_bytes {
+    const char* prefix;
+    const unsigned char* bytes;
+    int size;
+};
+
+int data_file_put(int number, bool, const void* context) {
+    const data_file_bytes& data = *static_cast<const data_file_bytes*>(context);
+    char name[data_file_name_size];
+    data_file_name(name, data.prefix, number);
+    if (name[0] == '\0') return data_not_written;
+    return file_replace(name, data.bytes, static_cast<std::size_t>(data.size)) == 0 ? 0 : data_not_written;
+}
+
+}  // namespace
+
 int data_file_write(const char* prefix, const char* title, catalogue_record& record, const unsigned char* bytes,
                     int size) {
-    char name[data_file_name_size];
-    data_file_name(name, prefix, record.number);
-    if (name[0] == '\0' || file_replace(name, bytes, static_cast<std::size_t>(size)) != 0) {
-        unable_to_write();
-        return data_not_written;
-    }
-    std::memcpy(record.title, title, sizeof record.title);
-    record.title[stored::title_width] = '\0';
+    catalogue_record saved = record;
+    std::memcpy(saved.title, title, sizeof saved.title);
+    saved.title[stored::title_width] = '\0';
     char catalogue[catalogue_name_size];
     catalogue_file_name(catalogue, prefix);
-    return catalogue_update(catalogue, &record) == -2 ? data_not_written : 0;
+    data_file_bytes data{prefix, bytes, size};
+    int result = catalogue_save(catalogue, &saved, data_writer{data_file_put, &data});
+    if (result < 0) return data_not_written;
+    record = saved;
+    return 0;
 }
 
 }  // namespace shell

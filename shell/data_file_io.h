@@ -11,16 +11,17 @@ namespace shell {
 
 // Reads at most capacity bytes of "<prefix><number>.DAT" into bytes and gives how many it read;
 // -1 when the file cannot be opened ("ERROR" / "These data are no longer on disk!" shown),
-// -4 when it could not be read to its end (no message; the caller reports damage).
+// -4 when it could not be read to its end or is not a regular file (no message; the caller
+// reports damage).
 int data_file_read(const char* prefix, int number, unsigned char* bytes, int capacity);
 
 // The "ERROR" / "These data are damaged on disk!" box.
 void data_file_damaged();
 
-// Writes the bytes as the whole data file, then copies title into the record and updates the
-// record in "<prefix>.DAT". 0 done (also when the record is no longer in the catalogue); -2
-// when the data file could not be written ("Unable to write on the disk" shown, the record and
-// the catalogue untouched) or catalogue_update could not rewrite the catalogue.
+// Saves the data set with catalogue_save on "<prefix>.DAT": the bytes as the whole data file,
+// then the record with title (a record of number_new is added; one changed or deleted by
+// another program is saved as a new data set). 0 done, the record updated; -2 or -3 nothing
+// saved, the message shown and the record unchanged. Gives data_not_written for both.
 int data_file_write(const char* prefix, const char* title, catalogue_record& record, const unsigned char* bytes,
                     int size);
 

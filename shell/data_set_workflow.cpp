@@ -47,15 +47,34 @@ void record_to_title(const catalogue_record& record, const data_set_kind& kind) 
     kind.title[stored::title_width] = '\0';
 }
 
+// The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
+// shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
+// was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
+int walk_until_saved(const data_set_kind& kind, catalogue_record& record) {
+    int element = 0;
+    for (;;) {
+        if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
+        title_to_record(kind, record);
+        if (kind.write(kind.data, record) >= 0) return 13;
+    }
+}
+
 // The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
 void edit_loop(const data_set_kind& kind, catalogue_record& record) {
     for (;;) {
         entry_show(*kind.entry, kind.data);
-        if (entry_walk(*kind.entry, kind.data) != 13) return;
-        title_to_record(kind, record);
-        if (kind.write(kind.data, record) < 0) return;
+        if (walk_until_saved(kind, record) != 13) return;
         if (kind.results(kind.data, record) != 13) return;
     }
+}
+
+// Run under the catalogue's lock once the record is gone: a new data set cannot take the number
+// before its old file is deleted.
+void data_file_delete(const catalogue_record& record, const void* prefix) {
+    char name[data_file_name_size];
+    char command[data_file_name_size + 4];
+    std::snprintf(command, sizeof command, "DEL %s", data_file_name(name, static_cast<const char*>(prefix), record.number));
+    platform::dos_command(command);
 }
 
 }  // namespace
@@ -82,14 +101,10 @@ void data_set_create(const data_set_kind& kind, catalogue_record& record) {
     if (catalogue_full(kind.catalogue_file)) return;
     kind.clear(kind.data);
     ui::key_bar(kind.entry->key_hints, kind.entry->title);
-    if (entry_walk(*kind.entry, kind.data) != 13) return;
-    title_to_record(kind, record);
-    if (catalogue_add(kind.catalogue_file, &record) < 0) return;
-    if (kind.write(kind.data, record) < 0) {
-        // The write has shown its message; no catalogue record may point at data never written.
-        catalogue_withdraw(kind.catalogue_file, &record);
-        return;
-    }
+    // The save gives the data set its number: its data file first, then its record.
+    record.number = number_new;
+    record.listed_title[0] = '\0';
+    if (walk_until_saved(kind, record) != 13) return;
     if (kind.results(kind.data, record) != 13) return;
     edit_loop(kind, record);
 }
@@ -107,11 +122,7 @@ void data_set_delete(const data_set_kind& kind, catalogue_record& record) {
     const char* lines[] = {"Are you sure you want to delete these data?"};
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
     // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
-    if (catalogue_remove(kind.catalogue_file, &record) != 0) return;
-    char name[data_file_name_size];
-    char command[data_file_name_size + 4];
-    std::snprintf(command, sizeof command, "DEL %s", data_file_name(name, kind.data_prefix, record.number));
-    platform::dos_command(command);
+    catalogue_remove(kind.catalogue_file, &record, data_file_delete, kind.data_prefix);
 }
 
 }  // namespace shell

@@ -45,8 +45,13 @@ void entry_show(const entry_screen& screen, void* data) {
 }
 
 int entry_walk(const entry_screen& screen, void* data) {
+    int element = 0;
+    return entry_walk_from(screen, data, element);
+}
+
+int entry_walk_from(const entry_screen& screen, void* data, int& e) {
     const int n = screen.element_count;
-    int e = 0;
+    if (e < 0 || e >= n) e = 0;
     int line = 0;
     int direction = 1;
     opened_state opened;

@@ -45,4 +45,8 @@ void entry_show(const entry_screen& screen, void* data);
 // without saving the changes?" (No highlighted); No edits the same element again.
 int entry_walk(const entry_screen& screen, void* data);
 
+// The same from element `element` (its first line), which is left at the element the walk ended
+// on: a walk whose data could not be saved goes on where the analysis was asked for.
+int entry_walk_from(const entry_screen& screen, void* data, int& element);
+
 }  // namespace shell

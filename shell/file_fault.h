@@ -9,6 +9,11 @@ namespace shell {
 // failing one succeeds again.
 void file_fault_at(int n);
 
+// The n-th step from now ends the process at once with status file_fault_exit_status, as a
+// kill -9 there would: for crash tests, in a child process. 0 turns it off.
+inline constexpr int file_fault_exit_status = 86;
+void file_fault_exit_at(int n);
+
 // Counts one step of a write path; true when it must fail.
 bool file_fault_step();
 

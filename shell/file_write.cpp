@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/file_fault.h"
+#include "shell/file_open.h"
 
 namespace shell {
 namespace {
@@ -19,16 +23,21 @@ bool copy_name(char* out, const char* name) {
     return true;
 }
 
-// The directory part of name ("." for a plain name), so that a rename there can be synced.
-void sync_directory(const char* name) {
-    char dir[file_name_limit + 1] = ".";
+// The directory that holds name ("." for a plain name).
+void directory_of(const char* name, char* dir) {
+    std::strcpy(dir, ".");
     const char* slash = std::strrchr(name, '/');
-    if (slash != nullptr) {
-        std::size_t length = slash == name ? 1 : static_cast<std::size_t>(slash - name);
-        std::memcpy(dir, name, length);
-        dir[length] = '\0';
-    }
-    int fd = ::open(dir, O_RDONLY | O_DIRECTORY);
+    if (slash == nullptr) return;
+    std::size_t length = slash == name ? 1 : static_cast<std::size_t>(slash - name);
+    std::memcpy(dir, name, length);
+    dir[length] = '\0';
+}
+
+// Syncs the directory of name, so that a rename there is on disk.
+void sync_directory(const char* name) {
+    char dir[file_path_limit];
+    directory_of(name, dir);
+    int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);  // best effort: the rename has happened either way
         ::close(fd);
@@ -38,28 +47,82 @@ void sync_directory(const char* name) {
 void rewrite_drop(file_rewrite& w) {
     if (w.file != nullptr) std::fclose(w.file);
     w.file = nullptr;
-    if (w.temp_name[0] != '\0') ::unlink(w.temp_name);
+    if (w.temp_name[0] != '\0' && !w.unnamed) ::unlink(w.temp_name);
     w.temp_name[0] = '\0';
 }
 
+// The file that name stands for: a symbolic link's target (false for a link to nothing).
+bool rewrite_target(const char* name, char* target) {
+    struct stat link {};
+    if (::lstat(name, &link) != 0 || !S_ISLNK(link.st_mode)) {
+        std::strcpy(target, name);
+        return true;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(name, resolved) == nullptr || std::strlen(resolved) >= file_path_limit) return false;
+    std::strcpy(target, resolved);
+    return true;
+}
+
+// A file without a name in the directory of w.name, or -1 where the file system has none.
+int unnamed_open(const file_rewrite& w, mode_t mode) {
+#ifdef O_TMPFILE
+    char dir[file_path_limit];
+    directory_of(w.name, dir);
+    return ::open(dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
+    (void)w;
+    (void)mode;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file its temporary name, ready to be renamed over the old file.
+bool unnamed_link(file_rewrite& w) {
+    int fd = ::fileno(w.file);
+    ::unlink(w.temp_name);
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    bool linked = ::linkat(fd, "", AT_FDCWD, w.temp_name, AT_EMPTY_PATH) == 0 ||
+                  ::linkat(AT_FDCWD, self, AT_FDCWD, w.temp_name, AT_SYMLINK_FOLLOW) == 0;
+    if (linked) w.unnamed = false;
+    return linked;
+}
+
 }  // namespace
+
+input_file::input_file(const char* name) {
+    int fd = regular_open(name, O_RDONLY, 0, &special);
+    if (fd < 0) return;
+    file = ::fdopen(fd, "rb");
+    if (file == nullptr) ::close(fd);
+}
 
 file_rewrite::~file_rewrite() { rewrite_drop(*this); }
 
 bool rewrite_open(file_rewrite& w, const char* name) {
     w.failed = false;
-    if (!copy_name(w.name, name)) return false;
-    std::snprintf(w.temp_name, sizeof w.temp_name, "%s.%ld.tmp", name, static_cast<long>(::getpid()));
-    ::unlink(w.temp_name);  // left by a crash of an earlier process with this id
+    w.unnamed = false;
+    char plain[file_name_limit + 1];
+    if (!copy_name(plain, name) || !rewrite_target(plain, w.name)) return false;
     struct stat old {};
-    mode_t mode = ::stat(name, &old) == 0 ? (old.st_mode & 07777) : 0666;
-    int fd = ::open(w.temp_name, O_WRONLY | O_CREAT | O_EXCL, mode);
+    bool exists = ::stat(w.name, &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, a device or a directory stays
+    mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+    std::snprintf(w.temp_name, sizeof w.temp_name, "%s.%ld.tmp", w.name, static_cast<long>(::getpid()));
+    int fd = unnamed_open(w, mode);
+    w.unnamed = fd >= 0;
+    if (fd < 0) {
+        ::unlink(w.temp_name);  // left by a crash of an earlier process with this id
+        fd = ::open(w.temp_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }
     if (!file_step_ok(fd >= 0)) {
         if (fd >= 0) ::close(fd);
-        if (fd >= 0) ::unlink(w.temp_name);
+        if (fd >= 0 && !w.unnamed) ::unlink(w.temp_name);
         w.temp_name[0] = '\0';
         return false;
     }
+    if (w.unnamed && exists) ::fchmod(fd, mode);  // the old file's mode, whatever the umask
     w.file = ::fdopen(fd, "wb");
     if (w.file == nullptr) {
         ::close(fd);
@@ -78,6 +141,7 @@ bool rewrite_commit(file_rewrite& w) {
     if (w.file == nullptr) return false;
     bool ok = !w.failed && file_step_ok(std::fflush(w.file) == 0) && file_step_ok(::fsync(::fileno(w.file)) == 0);
     bool closed = file_step_ok(true);  // the close step: an injected fault still closes the file
+    if (ok && closed && w.unnamed) ok = unnamed_link(w);
     closed = (std::fclose(w.file) == 0) && closed;
     w.file = nullptr;
     // A failing rename renames nothing.
@@ -136,9 +200,10 @@ bool append_open(file_append& a, const char* name) {
     a.failed = false;
     a.created = false;
     if (!copy_name(a.name, name)) return false;
-    int fd = ::open(name, O_WRONLY | O_APPEND);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+    bool special = false;
+    int fd = regular_open(name, O_WRONLY | O_APPEND, 0666, &special);
+    if (fd < 0 && errno == ENOENT && !special) {
+        fd = regular_open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
         a.created = fd >= 0;
     }
     struct stat st {};

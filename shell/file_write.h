@@ -8,13 +8,15 @@
 namespace shell {
 
 inline constexpr int file_name_limit = 240;
+inline constexpr int file_path_limit = 4096;  // a name once its symbolic links are followed
 
 // A file open for reading, closed when it goes out of scope; file is nullptr when it could not
-// be opened.
+// be opened, special set besides when it is a FIFO, a device or a directory (never waited for).
 struct input_file {
     std::FILE* file = nullptr;
+    bool special = false;
 
-    explicit input_file(const char* name) : file(name == nullptr || name[0] == '\0' ? nullptr : std::fopen(name, "rb")) {}
+    explicit input_file(const char* name);
     input_file(const input_file&) = delete;
     input_file& operator=(const input_file&) = delete;
     ~input_file() {
@@ -22,11 +24,16 @@ struct input_file {
     }
 };
 
-// A whole-file rewrite in progress: write into file, then commit or let it go.
+// A whole-file rewrite in progress: write into file, then commit or let it go. The temporary
+// file has no name until it is committed where the file system allows that (O_TMPFILE), so a
+// program killed meanwhile leaves nothing behind; else it is NAME.<pid>.tmp, which the next
+// program removes (stale_temporaries_remove). A name that is a symbolic link is rewritten
+// through it: the new file goes beside the link's target and is renamed over the target.
 struct file_rewrite {
     std::FILE* file = nullptr;
-    char name[file_name_limit + 1] = {};
-    char temp_name[file_name_limit + 24] = {};
+    char name[file_path_limit] = {};       // the file replaced: the target of a link
+    char temp_name[file_path_limit + 24] = {};
+    bool unnamed = false;                  // temp_name is given to the file only on commit
     bool failed = false;
 
     file_rewrite() = default;
@@ -35,7 +42,8 @@ struct file_rewrite {
     ~file_rewrite();  // an uncommitted temporary file is closed and removed
 };
 
-// Creates the temporary file beside name; false when it cannot be created.
+// Creates the temporary file beside name; false when it cannot be created, or when name is
+// there but is not a regular file.
 bool rewrite_open(file_rewrite& w, const char* name);
 void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size);
 // Flushes, syncs and closes the temporary file and renames it over name. False when any step
@@ -64,7 +72,12 @@ struct file_append {
     ~file_append();  // an uncommitted append is cut back
 };
 
-bool append_open(file_append& a, const char* name);  // creates the file if need be
+// Creates the file if need be; false also when name is not a regular file.
+bool append_open(file_append& a, const char* name);
 bool append_commit(file_append& a);
+
+// Removes the NAME.<pid>.tmp files of the current directory whose program no longer runs:
+// what a save killed between naming its temporary file and renaming it left behind.
+void stale_temporaries_remove();
 
 }  // namespace shell

@@ -39,7 +39,11 @@ const unsigned char* get_group(const unsigned char* p, const unsigned char* end,
     p += 2;
     if (count < 0 || count > rows || end - p < 8 * count) return nullptr;
     for (int r = 0; r < rows; ++r) data.values[rows * g + r] = stored::missing_real();
-    for (int r = 0; r < count; ++r, p += 8) data.values[rows * g + r] = get_f64(p);
+    for (int r = 0; r < count; ++r, p += 8) {
+        double value = get_f64(p);
+        if (!real_fits(value, point_width)) return nullptr;
+        data.values[rows * g + r] = value;
+    }
     return p;
 }
 
@@ -86,6 +90,7 @@ int mean_data_decode(mean_data& data, const unsigned char* bytes, int size) {
     mean_data read = data;
     read.groups = groups;
     read.hypothetical_mean = get_f64(bytes + 4);
+    if (!real_fits(read.hypothetical_mean, hypothesis_width)) return -1;
     const unsigned char* p = get_text(bytes + 12, read.group_names[0], stored::name_width + 1);
     p = get_text(p, read.group_names[1], stored::name_width + 1);
     p = get_text(p, read.paired_answer, stored::name_width + 1);

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 
+#include "platform/console.h"
 #include "platform/dos_command.h"
 #include "shell/data_file_io.h"
 #include "shell/file_write.h"
 #include "shell/report_sinks.h"
 #include "ui/box.h"
+#include "ui/screen.h"
 
 namespace shell {
 namespace {
@@ -48,6 +50,19 @@ void printing_problem(const char* name) {
     ui::message_box("PRINTING PROBLEM", 1, lines);
 }
 
+// Runs the print command with " Sending the results to the printer..." on row 24 while it
+// runs (at most the spooler's time limit); the row is put back afterwards.
+int sending_to_printer(const char* command) {
+    int saved = ui::save_area(25, 25, 1, 80);
+    ui::cursor_to(24, 0);
+    ui::clear_to_eol();
+    ui::put_string(" Sending the results to the printer...");
+    platform::console().present();
+    int result = platform::dos_command(command);
+    if (saved != 0) ui::restore_area();
+    return result;
+}
+
 void print_to_printer(const char* name, report_routine report, const void* inputs) {
     if (!write_print_file(name, report, inputs)) {
         unable_to_write();
@@ -55,7 +70,7 @@ void print_to_printer(const char* name, report_routine report, const void* input
     }
     char command[64];
     std::snprintf(command, sizeof command, "TYPE %s >PRN:", name);
-    if (platform::dos_command(command) != 0) {
+    if (sending_to_printer(command) != 0) {
         printing_problem(name);
         return;
     }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/file_write.h"
+
 namespace shell {
 namespace {
 
@@ -67,6 +69,7 @@ int program_entry(int argc, char** argv, const program_entry_table& table) {
         std::fprintf(stderr, "%s: the standard input and output must be a terminal\n", table.program);
         return status_no_terminal;
     }
+    stale_temporaries_remove();  // left by a program killed in the middle of a save
     table.modules[module].run();
     table.screen_end();
     return status_normal;

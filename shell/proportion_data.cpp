@@ -16,6 +16,8 @@ int cell_index(int k) { return stored::counts_per_column * (k / 2) + k % 2; }
 
 bool groups_valid(std::int32_t n) { return n == stored::missing_integer || (n >= 1 && n <= table_limit); }
 
+constexpr int counts_offset = 89;
+
 }  // namespace
 
 void proportion_data_clear(proportion_data& data) {
@@ -41,9 +43,11 @@ int proportion_data_encode(const proportion_data& data, unsigned char* out) {
 int proportion_data_decode(proportion_data& data, const unsigned char* bytes, int size) {
     if (size < proportion_file_size) return -1;
     std::int32_t groups = get_i32(bytes);
-    if (!groups_valid(groups)) return -1;
+    double hypothetical = get_f64(bytes + 4);
+    if (!groups_valid(groups) || !proportion_fits(hypothetical) || !counts_fit(bytes + counts_offset, 2 * table_limit))
+        return -1;
     data.groups = groups;
-    data.hypothetical_proportion = get_f64(bytes + 4);
+    data.hypothetical_proportion = hypothetical;
     const unsigned char* p = get_text(bytes + 12, data.event_name, stored::name_width + 1);
     p = get_text(p, data.group_variable, stored::name_width + 1);
     for (char* name : data.group_names) p = get_text(p, name, stored::name_width + 1);

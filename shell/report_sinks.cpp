@@ -1,6 +1,9 @@
-// The screen sink through put_char and the file sink, both with CR LF line ends.
+// The screen sink through put_char and the file sink in UTF-8, both with CR LF line ends.
 #include "shell/report_sinks.h"
 
+#include <string>
+
+#include "platform/cp437.h"
 #include "platform/video.h"
 #include "shell/file_fault.h"
 #include "ui/screen.h"
@@ -14,11 +17,20 @@ void file_write(void* to, std::string_view text) {
         target.failed = true;
         return;
     }
+    // Every byte but the line end as the character the screen shows for it: a name or a title
+    // holding control bytes (an escape sequence, say) reaches the file and the printer as the
+    // glyphs of code page 437, never as a command to whatever shows the file.
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
     for (char c : text) {
-        if (c == '\n' && std::fputc('\r', target.file) == EOF) target.failed = true;
-        if (std::fputc(static_cast<unsigned char>(c), target.file) == EOF) target.failed = true;
         target.column = c == '\n' ? 0 : target.column + 1;
+        if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += platform::utf8_of(platform::cp437_to_unicode(static_cast<unsigned char>(c)));
+        }
     }
+    if (std::fwrite(out.data(), 1, out.size(), target.file) != out.size()) target.failed = true;
 }
 
 int file_column(const void* to) { return static_cast<const report_target*>(to)->column; }

@@ -1,6 +1,9 @@
 // The sinks that reports write to: the screen (text at the cursor, through the primitives) and
-// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both. On the
-// screen nothing is written past column 79 or below row 24, so a report never scrolls it.
+// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both. The file
+// gets UTF-8: each other code page 437 byte as the character the screen shows for it (4 the
+// diamond, the box lines, the Greek letters), control bytes included, so that no byte of a
+// stored name reaches a file or the printer as a control character. On the screen nothing is
+// written past column 79 or below row 24, so a report never scrolls it.
 #pragma once
 #include <cstdio>
 

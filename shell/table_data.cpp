@@ -16,6 +16,8 @@ int cell_index(int k) { return stored::counts_per_column * (k / table_limit) + k
 
 bool size_valid(std::int32_t n) { return n == stored::missing_integer || (n >= 2 && n <= table_limit); }
 
+constexpr int counts_offset = 140;
+
 }  // namespace
 
 void table_data_clear(table_data& data) {
@@ -46,7 +48,8 @@ int table_data_decode(table_data& data, const unsigned char* bytes, int size) {
     if (size < table_file_size) return -1;
     std::int32_t rows = get_i32(bytes);
     std::int32_t columns = get_i32(bytes + 4);
-    if (!size_valid(rows) || !size_valid(columns)) return -1;
+    if (!size_valid(rows) || !size_valid(columns) || !counts_fit(bytes + counts_offset, table_limit * table_limit))
+        return -1;
     data.rows = rows;
     data.columns = columns;
     const unsigned char* p = get_text(bytes + 8, data.row_variable, stored::name_width + 1);

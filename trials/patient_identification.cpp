@@ -47,6 +47,22 @@ void treatment_box(int treatment) {
     ui::message_box("PLEASE NOTE", 3, lines);
 }
 
+void already_randomized_box(const patient_record& earlier) {
+    char when[64];
+    char treatment[48];
+    std::snprintf(when, sizeof when, "This patient was randomized on %s", earlier.randomization_time);
+    std::snprintf(treatment, sizeof treatment, "and receives treatment %d.", earlier.treatment);
+    const char* lines[3] = {"This chart number is already in the trial.", when, treatment};
+    ui::message_box("PLEASE NOTE", 3, lines);
+}
+
+// context: the trial_header the treatment is drawn from.
+void treatment_draw(patient_record& patient, const void* context) {
+    const trial_header& header = *static_cast<const trial_header*>(context);
+    patient.treatment = static_cast<std::int16_t>(randomize_treatment(header.treatment_count));
+    shell::date_time_now(patient.randomization_time);
+}
+
 }  // namespace
 
 bool patient_identified(const trial_data& trial) {
@@ -75,10 +91,15 @@ int patient_randomize(trial_data& trial) {
     patient_record& patient = trial.patient;
     std::memcpy(patient.patient_name, trial.patient_name, sizeof patient.patient_name);
     std::memcpy(patient.chart_number, trial.chart_number, sizeof patient.chart_number);
-    patient.treatment = static_cast<std::int16_t>(randomize_treatment(trial.header.treatment_count));
-    shell::date_time_now(patient.randomization_time);
-    // Announced only once on disk: a patient told a treatment that was never recorded would be lost.
-    if (patient_record_append(trial.record.number, patient) != 0) {
+    // Drawn and recorded under the trial file's lock, then announced: a patient told a treatment
+    // that was never recorded would be lost, and one recorded already is not drawn again.
+    patient_record earlier;
+    int entered = patient_record_enter(trial.record.number, patient, treatment_draw, &trial.header, earlier);
+    if (entered == 1) {
+        already_randomized_box(earlier);
+        return 1;
+    }
+    if (entered != 0) {
         shell::unable_to_write();
         return -2;
     }

@@ -19,7 +19,9 @@ void patient_identification_show(trial_data& trial);
 identification_result patient_identification(trial_data& trial);
 
 // Draws the treatment, writes the patient to the trial file and, once written, announces the
-// treatment: 0, or -2 when the record could not be written (nobody is randomized then).
+// treatment: 0, or -2 when the record could not be written (nobody is randomized then). A
+// chart number recorded already is not randomized again: a box shows the treatment the
+// patient has and since when, nothing is written, and the result is 1.
 int patient_randomize(trial_data& trial);
 
 }  // namespace trials

@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.h"
 #include "shell/file_descriptor.h"
+#include "shell/file_open.h"
 #include "shell/results_screen.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -107,8 +108,9 @@ const shell::results_screen screen{"Clinical Trials", nullptr, "CLI", views, 1, 
 void patient_list(const trial_data& trial) {
     char name[16];
     trial_file_name(trial.record.number, name);
-    // Opened as for appending, so that a trial without a file gets an empty one, as it always has.
-    patient_pages pages{trial, shell::file_descriptor(::open(name, O_RDWR | O_CREAT | O_APPEND, 0666))};
+    // Opened as for appending, so that a trial without a file gets an empty one, as it always has;
+    // never waited for: a FIFO or a device in the file's place lists no patients.
+    patient_pages pages{trial, shell::file_descriptor(shell::regular_open(name, O_RDWR | O_CREAT | O_APPEND))};
     shell::results_run(screen, &pages, trial.record.number);
 }
 

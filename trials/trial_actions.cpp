@@ -30,28 +30,33 @@ void treatments_lost_box() {
     shell::error_box("The treatments of this trial are", "no longer on disk: enter them again.");
 }
 
-// The title into the catalogue (a new trial gets its number there), then the header into the
-// trial file: 0, or negative when the module must go back to the menu with nothing randomized.
-// A new trial whose header cannot be written is taken out of the catalogue again.
+// The trial file of a trial being saved (context: its trial_header): a new one (or one saved as
+// new because another program changed or deleted its entry) gets a file of its own, an existing
+// one its header rewritten in front of its patients.
+int trial_file_put(int number, bool fresh, const void* context) {
+    const trial_header& header = *static_cast<const trial_header*>(context);
+    return fresh ? trial_file_create(number, header) : trial_header_write(number, header);
+}
+
+// The trial file, then its entry in the catalogue (a new trial gets its number there): 0, or
+// negative when the module must go back to the menu with nothing randomized.
 int trial_save(trial_data& trial) {
     std::memcpy(trial.record.title, trial.title, stored::title_width);
     trial.record.title[stored::title_width] = '\0';
-    bool added = trial.new_trial;
-    if (added) {
-        if (shell::catalogue_add(trial_catalogue, &trial.record) < 0) return -1;
-        trial.new_trial = false;
-    } else if (shell::catalogue_update(trial_catalogue, &trial.record) < 0) {
+    if (trial.new_trial) {
+        trial.record.number = shell::number_new;
+        trial.record.listed_title[0] = '\0';
+    }
+    if (shell::catalogue_save(trial_catalogue, &trial.record, shell::data_writer{trial_file_put, &trial.header}) < 0)
         return -1;
-    }
-    if (trial_header_write(trial.record.number, trial.header) == 0) return 0;
-    shell::unable_to_write();
-    // Taken back without a second message; an entry that stays keeps its file.
-    if (added && shell::catalogue_withdraw(trial_catalogue, &trial.record) == 0) {
-        char name[16];
-        trial_file_name(trial.record.number, name);
-        ::unlink(name);
-    }
-    return -2;
+    trial.new_trial = false;
+    return 0;
+}
+
+void trial_file_delete(const shell::catalogue_record& record, const void*) {
+    char name[16];
+    trial_file_name(record.number, name);
+    ::unlink(name);
 }
 
 // Definition and identification in turn, until the menu is due.
@@ -128,10 +133,7 @@ void trial_delete(trial_data& trial) {
                             "will be permanently erased..."};
     if (ui::confirm_box("CONFIRM", 3, lines, ui::choice_no) != ui::choice_yes) return;
     // The file goes only with its entry: an entry left without its file would lose its treatments.
-    if (shell::catalogue_remove(trial_catalogue, &trial.record) != 0) return;
-    char name[16];
-    trial_file_name(trial.record.number, name);
-    ::unlink(name);
+    shell::catalogue_remove(trial_catalogue, &trial.record, trial_file_delete);
 }
 
 }  // namespace trials

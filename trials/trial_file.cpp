@@ -1,6 +1,7 @@
 // The trial file's two records, byte for byte, and the three ways the module writes and reads it.
 #include "trials/trial_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,9 @@
 #include "shell/byte_order.h"
 #include "shell/data_file_names.h"
 #include "shell/file_descriptor.h"
+#include "shell/file_lock.h"
+#include "shell/file_open.h"
+#include "shell/file_write.h"
 
 namespace trials {
 namespace {
@@ -76,18 +80,26 @@ off_t patient_record_count(off_t size) {
 int trial_header_read(int number, trial_header& header) {
     char name[16];
     trial_file_name(number, name);
-    shell::file_descriptor file(::open(name, O_RDONLY));
+    shell::file_descriptor file(shell::regular_open(name, O_RDONLY));
     unsigned char bytes[trial_header_size];
     if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
     trial_header_from_bytes(bytes, header);
     return 0;
 }
 
+int trial_file_create(int number, const trial_header& header) {
+    char name[16];
+    trial_file_name(number, name);
+    unsigned char bytes[trial_header_size];
+    trial_header_to_bytes(header, bytes);
+    return shell::file_replace(name, bytes, sizeof bytes) == 0 ? 0 : -2;
+}
+
 int trial_header_write(int number, const trial_header& header) {
     char name[16];
     trial_file_name(number, name);
     // Update in place: in append mode every byte would land at the end, after the patients.
-    shell::file_descriptor file(::open(name, O_RDWR | O_CREAT, 0666));
+    shell::file_descriptor file(shell::regular_open(name, O_RDWR | O_CREAT));
     if (!file.is_open()) return -2;
     unsigned char bytes[trial_header_size];
     trial_header_to_bytes(header, bytes);
@@ -95,21 +107,81 @@ int trial_header_write(int number, const trial_header& header) {
     return 0;
 }
 
-int patient_record_append(int number, const patient_record& patient) {
-    char name[16];
-    trial_file_name(number, name);
-    shell::file_descriptor file(::open(name, O_RDWR));
-    struct stat status {};
-    if (!file.is_open() || ::fstat(file.fd, &status) != 0 || status.st_size < trial_header_size) return -2;
-    // After the last whole record: a torn record left by an earlier failure is written over.
-    off_t at = patient_record_offset(patient_record_count(status.st_size));
+namespace {
+
+bool chart_blank(const char* chart) {
+    for (int k = 0; k < patient_field_width && chart[k] != '\0'; ++k)
+        if (chart[k] != ' ') return false;
+    return true;
+}
+
+// The first record of the locked file with this chart number; false when there is none.
+bool chart_recorded(int fd, off_t records, const char* chart, patient_record& earlier) {
+    unsigned char bytes[patient_record_size];
+    for (off_t k = 0; k < records; ++k) {
+        if (shell::read_whole(fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) return false;
+        patient_record_from_bytes(bytes, earlier);
+        if (std::memcmp(earlier.chart_number, chart, patient_field_width) == 0) return true;
+    }
+    return false;
+}
+
+// Writes every byte at the end of a file opened for appending.
+int append_whole(int fd, const unsigned char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t put = ::write(fd, data + done, size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return -1;
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+// Appends the record to the locked file of the given length, whose whole records end at end.
+int locked_append(int fd, off_t length, off_t end, const patient_record& patient) {
+    if (length != end && ::ftruncate(fd, end) != 0) return -2;
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_APPEND) != 0) return -2;
     unsigned char bytes[patient_record_size];
     patient_record_to_bytes(patient, bytes);
-    if (shell::write_whole(file.fd, bytes, sizeof bytes, at) != 0) {
-        [[maybe_unused]] int cut = ::ftruncate(file.fd, at);  // failing too, the list still reads whole records
+    if (append_whole(fd, bytes, sizeof bytes) != 0 || ::fsync(fd) != 0) {
+        [[maybe_unused]] int cut = ::ftruncate(fd, end);  // failing too, the list still reads whole records
         return -2;
     }
     return 0;
+}
+
+int record_enter(int number, patient_record& patient, void (*fill)(patient_record&, const void*), const void* context,
+                 patient_record* earlier) {
+    char name[16];
+    trial_file_name(number, name);
+    shell::file_lock lock;
+    struct stat status {};
+    if (!shell::file_lock_take(lock, name, false) || ::fstat(lock.fd, &status) != 0 ||
+        status.st_size < trial_header_size)
+        return -2;
+    off_t records = patient_record_count(status.st_size);
+    if (earlier != nullptr && !chart_blank(patient.chart_number)) {
+        char chart[patient_field_width + 1];
+        std::memcpy(chart, patient.chart_number, sizeof chart);
+        if (chart_recorded(lock.fd, records, chart, *earlier)) return 1;
+    }
+    if (fill != nullptr) fill(patient, context);
+    return locked_append(lock.fd, status.st_size, patient_record_offset(records), patient);
+}
+
+}  // namespace
+
+int patient_record_append(int number, const patient_record& patient) {
+    patient_record copy = patient;
+    return record_enter(number, copy, nullptr, nullptr, nullptr);
+}
+
+int patient_record_enter(int number, patient_record& patient,
+                         void (*fill)(patient_record& patient, const void* context), const void* context,
+                         patient_record& earlier) {
+    return record_enter(number, patient, fill, context, &earlier);
 }
 
 }  // namespace trials

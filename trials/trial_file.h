@@ -37,15 +37,30 @@ void trial_file_name(int number, char* out);
 off_t patient_record_offset(off_t k);
 off_t patient_record_count(off_t size);
 
-// Reads the header: 0, or -1 when the file is missing or shorter than a header.
+// Reads the header: 0, or -1 when the file is missing, shorter than a header or not a regular
+// file (never waited for).
 int trial_header_read(int number, trial_header& header);
+
+// A new trial's file: the header alone, through a temporary file renamed over any old file of
+// that number (one left by a trial deleted from the catalogue): 0, or -2.
+int trial_file_create(int number, const trial_header& header);
 
 // Rewrites the header in place at the start of the file (created when missing), leaving the
 // patient records after it as they are: 0, or -2 when it could not be written whole.
 int trial_header_write(int number, const trial_header& header);
 
-// Writes the record after the last whole record of the file: 0, or -2 when it could not be
-// written whole, the file then being cut back to the end of the last whole record.
+// Writes the record after the last whole record of the file, under the file's lock (a torn
+// record left by an earlier failure is cut off first, then the record is appended with
+// O_APPEND): 0, or -2 when it could not be written whole, the file then being cut back.
 int patient_record_append(int number, const patient_record& patient);
+
+// Randomizes a patient under the trial file's lock, so that two programs randomizing into one
+// trial both get their records: when a record with the patient's chart number (not blank) is
+// there already, it is copied into earlier and nothing is written (1); otherwise fill draws
+// the treatment and the time into patient (given context) and the record is appended (0, or -2
+// as above).
+int patient_record_enter(int number, patient_record& patient,
+                         void (*fill)(patient_record& patient, const void* context), const void* context,
+                         patient_record& earlier);
 
 }  // namespace trials

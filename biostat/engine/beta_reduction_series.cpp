@@ -16,7 +16,7 @@ double beta_reduction_series(double x, double y, double a, double b) {
     double r = x / y;
     int k = 0;
     double f = (a + b) * y + b;
-    int n = f >= 29999.0 ? 29999 : static_cast<int>(std::floor(f));
+    int n = !(f < 29999.0) ? 29999 : f > 0 ? static_cast<int>(std::floor(f)) : 0;
     if (n > 0) {
         do {
             sum += term;

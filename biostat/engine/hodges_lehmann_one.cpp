@@ -71,13 +71,15 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
     bool ties = tie_correction(average_ranks(magnitude)) > 0;
     for (double& v : x) v += mu;
     if (n < 50 && !ties && !zeros) {
+        // Below 50 values: the sizes are whole numbers as they stand (no real is turned into an
+        // integer), and qu within 1 to the number of averages keeps both limits inside them.
         std::vector<double> walsh = walsh_averages(x);
-        std::vector<double> counts = signed_rank_counts(static_cast<int>(n));
+        std::vector<double> counts = signed_rank_counts(static_cast<int>(x.size()));
         int qu = std::max(1, lower_quantile(counts, 0.025));
-        int ql = static_cast<int>(n * (n + 1) / 2) - qu;
+        int ql = static_cast<int>(walsh.size()) - qu;
         r.exact = true;
         r.value.estimate = median_of_sorted(walsh);
-        if (2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
+        if (ql < 0 || 2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
             r.status = estimate_status::level_not_reached;
             return r;
         }

@@ -52,20 +52,21 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
     std::vector<double> pooled(x);
     pooled.insert(pooled.end(), y.begin(), y.end());
     bool ties = tie_correction(average_ranks(pooled)) > 0;
-    double n1 = static_cast<double>(x.size()), n2 = static_cast<double>(y.size());
     std::vector<double> differences;
     for (double u : x) {
         for (double v : y) differences.push_back(u - v);
     }
     std::sort(differences.begin(), differences.end());
-    if (n1 < 50 && n2 < 50 && !ties) {
+    if (x.size() < 50 && y.size() < 50 && !ties) {
+        // Below 50 values a group: the sizes are whole numbers as they stand (no real is turned
+        // into an integer), and qu within 1 to m keeps both limits inside the differences.
         std::size_t m = differences.size();
-        std::vector<double> counts = rank_sum_counts(static_cast<int>(n1), static_cast<int>(n2));
+        std::vector<double> counts = rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size()));
         int qu = std::max(1, lower_quantile(counts, 0.025));
-        int ql = static_cast<int>(n1 * n2) - qu;
+        int ql = static_cast<int>(m) - qu;
         r.exact = true;
         r.value.estimate = m % 2 ? differences[m / 2] : (differences[m / 2 - 1] + differences[m / 2]) / 2;
-        if (2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
+        if (ql < 0 || 2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
             r.status = estimate_status::level_not_reached;
             return r;
         }

@@ -38,7 +38,9 @@ ordinal_values ordinal_measures(const count_matrix t, int rows, int columns, con
     }
     double n = m.total;
     ordinal_values v{};
-    v.df = static_cast<int>(std::floor(0.4 * n + 0.5));
+    // Capped, as the proportion test caps its degrees of freedom, so that no table makes them wrap.
+    double df = std::floor(0.4 * n + 0.5);
+    v.df = df < 2147483647.0 ? (df > 0 ? static_cast<int>(df) : 0) : 2147483647;
     v.defined = p + q > 0;
     if (!v.defined) return v;
     v.gamma = (p - q) / (p + q);

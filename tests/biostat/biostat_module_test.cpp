@@ -14,6 +14,7 @@
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -173,6 +174,52 @@ TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
     EXPECT_GE(shot_with({"Unable to write on the disk"}), 0);
     EXPECT_EQ(file_bytes("TAB.DAT").size(), 0u);
     EXPECT_EQ(shot_with({"Odds ratio"}), -1);  // no results for data not saved
+}
+
+// Reads the memory console's keys; while "Unable to write on the disk" is shown, the user makes
+// room on the disk before pressing a key.
+file_test::small_disk* full_disk = nullptr;
+int (*memory_read_key)() = nullptr;
+int key_making_room() {
+    if (full_disk != nullptr && shot_has(screen_now(), "Unable to write on the disk")) {
+        full_disk->make_room();
+        full_disk = nullptr;
+    }
+    return memory_read_key();
+}
+
+TEST_F(BiostatModule, F2OnAFullDiskKeepsTheEditsAndF2AgainSavesThem) {
+    file_test::small_disk disk;
+    RecordProperty("tmpfs", disk.mounted ? "mounted" : "file size limit");
+    disk.fill(100);  // less than the 240 bytes of the data file
+    full_disk = &disk;
+    memory_read_key = shooting_backend.read_key;
+    shooting_backend.read_key = key_making_room;
+    memory_keys({key_enter, key_enter});  // Table analysis, Create new data set
+    type("Full disk\r2\r2\rVaccine\rFlu\rYes\rNo\rIll\rWell\r10\r20\r5\r40\r");  // the analysis
+    memory_keys({key_enter, key_f2, key_esc, key_esc, key_esc});  // the message; F2 again; results, menus
+    biostat::biostat_module();
+    full_disk = nullptr;
+
+    int message = shot_with({"Unable to write on the disk"});
+    ASSERT_GE(message, 0);
+    // The entry screen again, every cell as typed, the grid's last cell edited once more.
+    const std::string& entry = shots[static_cast<std::size_t>(message) + 1];
+    EXPECT_FALSE(shot_has(entry, "Unable to write on the disk")) << shot_text(entry);
+    EXPECT_EQ(shot_bytes(entry, 4, 11, 9), "Full disk") << shot_text(entry);
+    for (const char* typed : {"Vaccine", "Flu", "Yes", "Ill", "Well", "10", "20", "40"})
+        EXPECT_TRUE(shot_has(entry, typed)) << typed << shot_text(entry);
+    EXPECT_GE(shot_with({"Row variable: Vaccine", "Column variable: Flu"}, message), 0);
+
+    std::string catalogue = file_bytes("TAB.DAT");
+    ASSERT_EQ(catalogue.size(), 63u);
+    EXPECT_EQ(catalogue.substr(0, 10), "Full disk ");
+    std::string data = file_bytes("TAB0.DAT");
+    ASSERT_EQ(data.size(), 240u);
+    EXPECT_EQ(int32_at(data, 140), 10);
+    EXPECT_EQ(int32_at(data, 144), 5);
+    EXPECT_EQ(int32_at(data, 160), 20);
+    EXPECT_EQ(int32_at(data, 164), 40);
 }
 
 TEST_F(BiostatModule, UseOfADataSetWhoseFileIsGoneStartsFromEmptyDataUnderItsTitle) {

@@ -13,6 +13,7 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
@@ -245,15 +246,16 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
         std::vector<int> keys;  // to the view
         const char* heading;
         int first_row, last_row;  // the rows of the screen that are printed
+        const char* glyphs;       // drawing characters the file holds in UTF-8
     };
     const std::vector<print_case> cases = {
         {"effect measures", [] { table_of(2, 2, {10, 5, 3, 12}); }, biostat_test::table_results, {key_f8},
-         "\r\n\r\nTable Analysis\r\n\r\n", 2, 12},
+         "\r\n\r\nTable Analysis\r\n\r\n", 2, 12, ""},
         {"diagnostic test", [] { table_of(2, 2, {10, 5, 3, 12}); }, biostat_test::table_results, {key_f8, key_f6},
-         "\r\n\r\nTable Analysis\r\n\r\n", 2, 14},
-        {"means", mean_two_groups, biostat_test::mean_results, {key_f8}, "\r\n\r\nMean Analysis\r\n\r\n", 2, 13},
+         "\r\n\r\nTable Analysis\r\n\r\n", 2, 14, ""},
+        {"means", mean_two_groups, biostat_test::mean_results, {key_f8}, "\r\n\r\nMean Analysis\r\n\r\n", 2, 13, ""},
         {"plot", regression_line, biostat_test::regression_results, {key_f8, key_f6},
-         "\r\n\r\nRegression Analysis\r\n\r\n", 2, 21},
+         "\r\n\r\nRegression Analysis\r\n\r\n", 2, 21, "     9.000┤"},
     };
     for (const print_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,8 +267,12 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
         EXPECT_EQ(c.results(0), key_esc);
         const std::string& view = shots[c.keys.size()];
         std::string expected = std::string(c.heading) + std::string(50, ' ') + "Mon Feb  8 14:05:09 1988\r\n";
-        for (int row = c.first_row; row <= c.last_row; ++row) expected += row_of(view, row) + "\r\n";
-        EXPECT_EQ(file_test::file_bytes("PRINT.OUT"), expected);
+        // The rows as the screen shows them, each code page 437 byte as its character in UTF-8.
+        for (int row = c.first_row; row <= c.last_row; ++row)
+            expected += platform::cp437_to_utf8(row_of(view, row)) + "\r\n";
+        std::string out = file_test::file_bytes("PRINT.OUT");
+        EXPECT_EQ(out, expected);
+        EXPECT_NE(out.find(c.glyphs), std::string::npos) << out;
         EXPECT_EQ(shots.back(), view);  // the view is on the screen again
     }
 }

@@ -12,6 +12,7 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "tests/support/report_width.h"
 #include "tests/support/scratch_dir.h"
@@ -91,10 +92,12 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
         std::string printed = file_test::file_bytes("PRINT.OUT");
         EXPECT_EQ(report_width_test::wide_lines(printed), std::vector<std::string>{});
         std::string on_screen = report_width_test::row_with(shot, c.words);
-        std::string on_paper = report_width_test::line_with(printed, c.words);
-        for (const std::string& line : {on_screen, on_paper}) {
+        // The printed text is UTF-8, the screen code page 437.
+        std::string words_printed = platform::cp437_to_utf8(c.words);
+        std::string on_paper = report_width_test::line_with(printed, words_printed);
+        for (const auto& [line, words] : {std::pair{on_screen, std::string(c.words)}, std::pair{on_paper, words_printed}}) {
             ASSERT_FALSE(line.empty()) << shot_text(shot) << printed;
-            std::string after = line.substr(std::string(c.words).size() - 1);
+            std::string after = line.substr(words.size() - 1);
             std::vector<double> values = report_width_test::numbers_after_equals(" =" + after);
             ASSERT_EQ(values.size(), c.values.size()) << line;
             for (std::size_t k = 0; k < values.size(); ++k)

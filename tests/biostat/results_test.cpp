@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "stored/widths.h"
+#include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
 
@@ -175,12 +176,13 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         const char* title;
         const char* heading;
         const char* line;
+        const char* letter;
     };
     const std::vector<report_case> cases = {
         {"mean", mean_one_group, biostat_test::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n",
-         "2.5000"},
+         "2.5000", " Mean                                µ  =     2.5000\r\n"},
         {"regression", regression_line, biostat_test::regression_results, "Linear Regression Analysis",
-         "\r\n\r\nRegression Analysis\r\n\r\n", "Equation of regression line"},
+         "\r\n\r\nRegression Analysis\r\n\r\n", "Equation of regression line", "²"},
     };
     for (const report_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +200,9 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         std::string out = file_bytes("PRINT.OUT");
         EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;
         EXPECT_NE(out.find(c.line), std::string::npos);
+        EXPECT_TRUE(report_test::utf8_valid(out)) << out;
+        EXPECT_NE(out.find(c.letter), std::string::npos) << out;  // code page 437's letter, in UTF-8
+        EXPECT_EQ(report_test::stray_controls(out), "");
     }
 }
 

@@ -1,6 +1,8 @@
 // The derived numbers and the graph positions of the threshold model.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "decision/decision_analysis.h"
 #include "decision_fixture.h"
 
@@ -94,6 +96,12 @@ TEST(DecisionAnalysis, ZeroOverZeroHasNoValue) {
     EXPECT_EQ(g.a, 0);
     EXPECT_EQ(g.cx, 0);
     EXPECT_EQ(g.cy, 50);
+}
+
+TEST(DecisionAnalysis, NanPreTestProbabilityStaysOnTheGraphScale) {
+    decision_test::worked_example();
+    graph_positions g = graph_compute(decision_compute(set.record), std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(g.cp, 0);
 }
 
 struct post_case {

@@ -1,10 +1,12 @@
 // The 127-byte data file: its layout byte for byte, reading, damage, writing and a failed write.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "decision/decision_file.h"
 #include "decision_fixture.h"
+#include "shell/byte_order.h"
 #include "shell/file_fault.h"
 #include "stored/missing_values.h"
 
@@ -115,6 +117,44 @@ TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
     EXPECT_STREQ(set.record.disease, "                    ");
     EXPECT_TRUE(stored::is_missing(set.record.pretest));
     EXPECT_TRUE(stored::is_missing(set.record.utilities[0]));
+}
+
+TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct damage {
+        const char* what;
+        std::size_t offset;  // pre-test 63, utilities 71 to 103, sensitivity 111, specificity 119
+        double value;
+        bool damaged;
+    };
+    const damage cases[] = {
+        {"pre-test NaN", 63, nan, true},         {"pre-test 1.5", 63, 1.5, true},
+        {"pre-test -0.2", 63, -0.2, true},       {"pre-test 1", 63, 1.0, false},
+        {"utility +inf", 71, inf, true},         {"utility 1e308", 87, 1e308, true},
+        {"utility -inf", 103, -inf, true},       {"utility 9999999", 79, 9999999, false},
+        {"sensitivity 7", 111, 7.0, true},       {"specificity -3", 119, -3.0, true},
+        {"specificity NaN", 119, nan, true},     {"sensitivity 0", 111, 0.0, false},
+    };
+    for (const damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = from_hex(fixture_hex);
+        unsigned char value[8];
+        shell::put_f64(value, c.value);
+        bytes.replace(c.offset, 8, reinterpret_cast<const char*>(value), 8);
+        file_put("DCS2.DAT", bytes);
+        screen_test::shots.clear();
+        decision_test::worked_example();
+        shell::catalogue_record record;
+        record.number = 2;
+        platform::memory_keys({' '});
+        EXPECT_EQ(decision_data_read(set, record) < 0, c.damaged);
+        EXPECT_EQ(shots_showing("These data are damaged on disk!"), c.damaged ? 1 : 0);
+        EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
+        if (c.damaged) {
+            EXPECT_TRUE(stored::is_missing(set.record.pretest));
+        }
+    }
 }
 
 TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {

@@ -59,7 +59,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
     std::string out = e2e::file_text(file("PRINT.OUT"));
     EXPECT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
     EXPECT_NE(out.find("\r\nFlu vaccine" + std::string(49, ' ') + "\r\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Yes       \xB3     10         20   \xB3     30\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Yes       │     10         20   │     30\r\n"), std::string::npos) << out;
     for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at + 1)) {
         ASSERT_TRUE(at > 0 && out[at - 1] == '\r') << "a line end without CR at " << at;
     }

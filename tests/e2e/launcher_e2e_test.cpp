@@ -2,7 +2,12 @@
 // and the terminal handed back usable.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "terminal_test.h"
 
@@ -121,6 +126,52 @@ TEST_F(LauncherE2E, LoadingShowsWhileTheChildRunsAndANormalEndGoesStraightBack) 
     session.file_write("go", "", false);  // the child ends with status 0
     back_at_menu_with_biostatistics();
     EXPECT_EQ(session.screen().find("Program"), std::string::npos) << session.screen();
+}
+
+// The processes whose parent is pid and whose command name is name.
+std::vector<int> children_named(int pid, const std::string& name) {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string stat;
+        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        std::size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (parent == pid && stat.substr(open + 1, close - open - 1) == name) found.push_back(std::stoi(stat));
+    }
+    return found;
+}
+
+bool process_ended(int pid) {
+    std::string stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), stat);
+    std::size_t close = stat.rfind(')');
+    return stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z");
+}
+
+TEST_F(LauncherE2E, SignalToTheLauncherEndsTheRunningModuleAndGivesTheTerminalBack) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        to_menu();
+        session.type("d");  // a module that hides the cursor
+        ASSERT_TRUE(session.wait_for("<Esc>=Previous menu", 0)) << session.screen();
+        std::vector<int> launchers = children_named(std::stoi(session.query("#{pane_pid}")), "launcher");
+        ASSERT_EQ(launchers.size(), 1u);
+        std::vector<int> modules = children_named(launchers[0], "Z61SEG1.EXE");
+        ASSERT_EQ(modules.size(), 1u);
+        ASSERT_EQ(::kill(launchers[0], sig), 0);
+        // The shell says how it ended, except after SIGINT: it then drops the rest of the line.
+        if (sig != SIGINT) {
+            ASSERT_TRUE(session.wait_for("launcher-status=" + std::to_string(128 + sig))) << session.screen();
+        }
+        ASSERT_TRUE(session.wait_for(e2e::prompt_shown)) << session.screen();
+        EXPECT_TRUE(process_ended(launchers[0]));
+        EXPECT_TRUE(process_ended(modules[0])) << "the module is still running";
+        EXPECT_EQ(session.query("#{cursor_flag}"), "1") << "the cursor is hidden in the shell";
+    }
 }
 
 TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {

@@ -84,18 +84,18 @@ std::string report_text(const engine::mean_results& r, bool one, bool paired, in
 TEST(MeanReport, TextOfEachLayout) {
     double x[] = {1, 2, 3, 4};
     engine::mean_results one = engine::mean_statistics(true, false, x, 4, nullptr, 0, 2.0);
-    EXPECT_EQ(report_text(one, true, false, 4, 0, 2.0, "Systolic pressure", "Pressure  "), cp437(one_group_text));
+    EXPECT_EQ(report_text(one, true, false, 4, 0, 2.0, "Systolic pressure", "Pressure  "), one_group_text);
     // Groups of 3 and 5: unpooled standard error, P on 6 df (R: 2 pt(-0.5477, 6) = 0.6036).
     double a[] = {4, 6, 8}, b[] = {1, 3, 5, 7, 9};
     engine::mean_results two = engine::mean_statistics(false, false, a, 3, b, 5, 0.0);
-    EXPECT_EQ(report_text(two, false, false, 3, 5, 0.0, "Two diets", "Diet A    ", "Diet B    "), cp437(independent_text));
+    EXPECT_EQ(report_text(two, false, false, 3, 5, 0.0, "Two diets", "Diet A    ", "Diet B    "), independent_text);
     double before[] = {1, 2, 3}, after[] = {2, 2, 5};
     engine::mean_results paired = engine::mean_statistics(false, true, before, 3, after, 3, 0.0);
     EXPECT_EQ(report_text(paired, false, true, 3, 3, 0.0, "Before and after", "Before    ", "After     "),
-              cp437(paired_text));
+              paired_text);
     // One group wins over a paired answer left from an earlier two-group data set.
     engine::mean_results left_paired = engine::mean_statistics(true, true, x, 4, before, 3, 2.0);
-    EXPECT_EQ(report_text(left_paired, true, true, 4, 3, 2.0, "Systolic pressure", "Pressure  "), cp437(one_group_text));
+    EXPECT_EQ(report_text(left_paired, true, true, 4, 3, 2.0, "Systolic pressure", "Pressure  "), one_group_text);
     // The file copy has CR LF line ends.
     std::string bytes = file_text([&](const report::sink& out) { engine::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
     EXPECT_EQ(bytes.substr(0, 21), "\r\n\r\nMean Analysis\r\n\r\n");
@@ -187,8 +187,8 @@ TEST(MeanReport, UndefinedCasesSayWhy) {
         engine::mean_results r = engine::mean_statistics(c.one, c.paired, c.x1.data(), n1, c.x2.data(), n2, 2.0);
         EXPECT_TRUE(std::isnan(r.p));
         std::string text = report_text(r, c.one, c.paired, n1, n2, 2.0);
-        EXPECT_NE(text.find(cp437(c.must)), std::string::npos) << text;
-        EXPECT_EQ(text.find(cp437(c.must_not)), std::string::npos) << text;
+        EXPECT_NE(text.find(c.must), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.must_not), std::string::npos) << text;
         EXPECT_EQ(text.find("nan"), std::string::npos);
         EXPECT_EQ(text.find("inf"), std::string::npos);
     }

@@ -57,7 +57,7 @@ std::string results_part(const std::string& text) {
 }
 
 TEST(RegressionReport, TextOfAFit) {
-    EXPECT_EQ(report_text({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}), cp437(five_points_text));
+    EXPECT_EQ(report_text({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}), five_points_text);
     std::string bytes = file_text([](const report::sink& out) {
         engine::regression_report(out, "T", "X", "Y", 0, engine::regression_statistics(nullptr, nullptr, 0));
     });
@@ -134,7 +134,7 @@ TEST(RegressionReport, EdgeCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(results_part(report_text(c.x, c.y)), cp437(c.expected));
+        EXPECT_EQ(results_part(report_text(c.x, c.y)), c.expected);
     }
 }
 

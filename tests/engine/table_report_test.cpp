@@ -179,10 +179,10 @@ const char* const one_column =
         " Uncorrected  t = -1.342,   P = 0.195\n"
         " Corrected    t = -1.118,   P = 0.277";
 
-// The bytes on disk: code page 437 and CR LF.
+// The bytes on disk: UTF-8 and CR LF.
 std::string on_disk(const char* expected) {
     std::string bytes;
-    for (char c : cp437(expected)) {
+    for (char c : std::string(expected)) {
         if (c == '\n') bytes.push_back('\r');
         bytes.push_back(c);
     }
@@ -257,7 +257,7 @@ TEST(TableReport, ShapesWithoutStatistics) {
     table_case single = table_of(1, 3, {{4, 5, 6}}, "Group     ", "Outcome   ", {"Treated   "},
                                  {"Better    ", "Same      ", "Worse     "}, "One row");
     std::string text = lines(file_text([&](const report::sink& out) { write_report(out, single); }));
-    const std::string tail = "TOTAL     \xB3      4          5          6   \xB3     15\n\n\n"
+    const std::string tail = "TOTAL     │      4          5          6   │     15\n\n\n"
                              " The table has only one row!\n No statistics can be calculated.\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);

@@ -179,10 +179,10 @@ TEST(TableReport, ZeroTotalWritesTheTableAndTheMessageOnly) {
         " \n"
         "\n\n"
         " A row or a column total equals zero!\n No statistics can be calculated.\n";
-    ASSERT_GE(text.size(), cp437(tail).size());
-    EXPECT_EQ(text.substr(text.size() - cp437(tail).size()), cp437(tail));
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // The row of zeros shows 0% where its percentages have no denominator.
-    EXPECT_NE(text.find("Low       \xB3      0%         0%  \xB3      0%\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Low       │      0%         0%  │      0%\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Chi-square"), std::string::npos);
 }
 
@@ -199,10 +199,10 @@ TEST(TableReport, NegativeCountStopsTheStatistics) {
 // A perfect diagonal gives gamma and tau b of 1. With equal diagonal cells every observation has
 // the same concordance as every other, the variance of gamma is zero and t has no value.
 TEST(OrdinalAssociation, PerfectDiagonalAndZeroVariance) {
-    EXPECT_NE(report_of(two_by_two(5, 0, 0, 7)).find(cp437(" Gamma  Γ =  1.000,     t = 10.247,")), std::string::npos);
+    EXPECT_NE(report_of(two_by_two(5, 0, 0, 7)).find(" Gamma  Γ =  1.000,     t = 10.247,"), std::string::npos);
     std::string text = report_of(two_by_two(5, 0, 0, 5));
-    EXPECT_NE(text.find(cp437("\n Gamma  Γ =  1.000\n Tau b    =  1.000\n t and P cannot be calculated: the variance of "
-                              "gamma is zero.\n")),
+    EXPECT_NE(text.find("\n Gamma  Γ =  1.000\n Tau b    =  1.000\n t and P cannot be calculated: the variance of "
+                        "gamma is zero.\n"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -213,6 +213,14 @@ TEST(OrdinalAssociation, PerfectDiagonalAndZeroVariance) {
     EXPECT_EQ(v.gamma, -1.0);
     EXPECT_EQ(v.tau, -1.0);
     EXPECT_FALSE(v.t_defined);
+}
+
+TEST(OrdinalMeasures, DegreesOfFreedomOfAHugeTableAreCappedNotWrapped) {
+    engine::count_matrix t = {};
+    fill(t, {{1e10f, 1e9f}, {1e9f, 1e10f}});  // 0.4 N is 8.8e9, past any int
+    engine::ordinal_values v = engine::ordinal_measures(t, 2, 2, engine::margins_of(t, 2, 2));
+    EXPECT_EQ(v.df, 2147483647);
+    EXPECT_TRUE(v.t_defined);
 }
 
 }  // namespace

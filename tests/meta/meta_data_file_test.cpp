@@ -46,9 +46,10 @@ TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     meta::meta_data d = fixture_data();
     shell::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", d.title);
-    record.number = 7;
+    record.number = shell::number_new;
     ASSERT_EQ(meta::meta_data_write(d, record), 0);
-    EXPECT_EQ(to_hex(file_test::file_bytes("MET7.DAT")), fixture_hex);
+    EXPECT_EQ(record.number, 0);
+    EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), fixture_hex);
     meta::meta_data back;
     meta::meta_data_clear(back);
     ASSERT_EQ(meta::meta_data_read(back, record), 0);
@@ -68,10 +69,16 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
     too_many[0] = 16;
     std::string negative = from_hex(fixture_hex);
     negative.replace(202, 4, "\xFF\xFF\xFF\xFF");  // the first count -1
+    std::string huge = from_hex(fixture_hex);
+    huge.replace(206, 4, "\xFF\xFF\xFF\x7F");  // 2147483647, more than five digits
+    std::string six_digits = from_hex(fixture_hex);
+    six_digits.replace(210, 4, std::string("\xA0\x86\x01\x00", 4));  // 100000
     const damage cases[] = {
         {"441 bytes", from_hex(fixture_hex).substr(0, 441)},
         {"16 studies", too_many},
         {"a negative count", negative},
+        {"a count of 2147483647", huge},
+        {"a count of six digits", six_digits},
     };
     for (const damage& c : cases) {
         SCOPED_TRACE(c.what);

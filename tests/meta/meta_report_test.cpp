@@ -60,7 +60,7 @@ TEST(MetaReport, PooledReportText) {
         " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
         " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
         " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
-        " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I\xFD =   7%,  tau\xFD = 0.0282\r\n\r\n"
+        " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
         " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
         " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
         " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
@@ -93,8 +93,12 @@ TEST(MetaReport, NumbersTooWideForTheirFieldUseAnExponent) {
 
 TEST(MetaReport, StudiesReportText) {
     const int counts[][4] = {{12, 100, 20, 100}, {0, 40, 0, 40}};
-    std::string rule = " " + std::string(10, '\xC4') + " " + std::string(11, '\xC4') + " " + std::string(11, '\xC4') +
-                       " " + std::string(19, '\xC4') + " " + std::string(22, '\xC4') + "\r\n";
+    auto line = [](int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += "─";
+        return out;
+    };
+    std::string rule = " " + line(10) + " " + line(11) + " " + line(11) + " " + line(19) + " " + line(22) + "\r\n";
     std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + "\r\n" +
         " Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\r\n" + rule +
         " Trial 1       12/100      20/100    0.55 ( 0.25, 1.19) -0.080 (-0.181, 0.021)\r\n"

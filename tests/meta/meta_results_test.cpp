@@ -109,6 +109,12 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     EXPECT_NE(expected.find("\r\n\r\nMeta-analysis\r\n\r\n\r\n Study       OR (95% CI)"), std::string::npos);
     EXPECT_EQ(file_test::file_bytes("PRINT.OUT"), expected);
     EXPECT_EQ(file_test::file_bytes("MET3.PRT"), expected);
+    // In UTF-8: the forest plot's diamond as U+2666, its rules as box lines, no control byte.
+    std::string out = file_test::file_bytes("PRINT.OUT");
+    EXPECT_TRUE(report_test::utf8_valid(out));
+    EXPECT_NE(out.find("♦♦"), std::string::npos) << out;
+    EXPECT_NE(out.find("─"), std::string::npos) << out;
+    EXPECT_EQ(report_test::stray_controls(out), "");
     EXPECT_GE(screen_test::first_shot_with("Your results have been saved on file MET3.PRT"), 0);
     // The forest plot is drawn again after each print.
     EXPECT_EQ(key_bar_of(shots.back()), meta::forest_keys);

@@ -86,14 +86,16 @@ shell::catalogue_record record_of(const char* title, int number) {
     return record;
 }
 
-// Writes the data set as file number `number`, expects the fixture's bytes, and reads it back.
+// Saves the data set as a new one in an empty folder (number 0, file `file`), expects the
+// fixture's bytes, and reads it back.
 template <class data_set>
-data_set written_and_read_back(const data_set& d, int number, const char* file, const std::string& hex,
+data_set written_and_read_back(const data_set& d, const char* file, const std::string& hex,
                                int (*write)(const data_set&, shell::catalogue_record&),
                                int (*read)(data_set&, const shell::catalogue_record&), void (*clear)(data_set&)) {
     SCOPED_TRACE(file);
-    shell::catalogue_record record = record_of(d.title, number);
+    shell::catalogue_record record = record_of(d.title, shell::number_new);
     EXPECT_EQ(write(d, record), 0);
+    EXPECT_EQ(record.number, 0);
     EXPECT_EQ(to_hex(file_test::file_bytes(file)), hex);
     data_set back;
     clear(back);
@@ -107,7 +109,7 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     ASSERT_EQ(mec_hex.size(), 2u * 1571);
     ASSERT_EQ(meg_hex.size(), 2u * 1091);
 
-    meta::mec_data mec = written_and_read_back(mec_fixture(), 4, "MEC4.DAT", mec_hex, meta::mec_data_write,
+    meta::mec_data mec = written_and_read_back(mec_fixture(), "MEC0.DAT", mec_hex, meta::mec_data_write,
                                                meta::mec_data_read, meta::mec_data_clear);
     EXPECT_EQ(mec.head.studies, 2);
     EXPECT_EQ(mec.head.kind, 1);
@@ -119,7 +121,7 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     EXPECT_EQ(mec.study[29].patients_treated, stored::missing_integer);
     EXPECT_TRUE(stored::is_missing(mec.study[29].sd_control));
 
-    meta::meg_data meg = written_and_read_back(meg_fixture(), 0, "MEG0.DAT", meg_hex, meta::meg_data_write,
+    meta::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_hex, meta::meg_data_write,
                                                meta::meg_data_read, meta::meg_data_clear);
     EXPECT_STREQ(meg.head.outcome_name, "Hazard rat");
     EXPECT_EQ(meg.study[0].upper, 1.125);

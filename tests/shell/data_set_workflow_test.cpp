@@ -67,8 +67,8 @@ std::vector<std::string> calls;
 std::deque<int> entry_answers;
 std::deque<int> results_answers;
 std::deque<std::string> title_edits;  // applied by the next edit pass that has one
-int write_result = 0;
-int screens_at_entry = -1;
+int failing_writes = 0;  // the next this many data files cannot be written
+int screens_at_entry = -1;  // the screens kept before the first edit
 int read_number = -1;
 void (*during_edit)() = nullptr;  // what else happens while the data are typed
 
@@ -86,24 +86,28 @@ int fake_read(void*, const shell::catalogue_record& record) {
 
 std::string data_name(int number) { return "FAK" + std::to_string(number) + ".DAT"; }
 
+// The data file as a kind writes it: under the catalogue's lock, with the number it is saved
+// under; failing_writes makes it fail.
+int fake_data(int number, bool, const void*) {
+    if (failing_writes > 0) {
+        --failing_writes;
+        return -2;
+    }
+    std::ofstream(data_name(number)) << "data";
+    return 0;
+}
+
 int fake_write(void*, shell::catalogue_record& record) {
     calls.push_back("write");
-    if (write_result < 0) {
-        const char* lines[] = {"Unable to write on the disk"};
-        ui::message_box("", 1, lines);
-        return write_result;
-    }
-    std::ofstream(data_name(record.number)) << "data";
     std::memcpy(record.title, title, 61);
-    shell::catalogue_update("FAK.DAT", &record);
-    return 0;
+    return shell::catalogue_save("FAK.DAT", &record, shell::data_writer{fake_data, nullptr});
 }
 
 void fake_show(void*) { calls.push_back("show"); }
 
 int fake_edit(void*, int) {
     calls.push_back("edit");
-    screens_at_entry = static_cast<int>(screens.size());
+    if (screens_at_entry < 0) screens_at_entry = static_cast<int>(screens.size());
     if (during_edit != nullptr) during_edit();
     if (!title_edits.empty()) {
         std::string text = title_edits.front();
@@ -175,7 +179,7 @@ protected:
         entry_answers.clear();
         results_answers.clear();
         title_edits.clear();
-        write_result = 0;
+        failing_writes = 0;
         screens_at_entry = -1;
         read_number = -1;
         during_edit = nullptr;
@@ -216,18 +220,48 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
 }
 
-TEST_F(DataSetWorkflow, FailingWriteAfterAddLeavesNoCatalogueRecord) {
+TEST_F(DataSetWorkflow, FailingDataFileAddsNoRecordAndEscFromTheEntryLeavesIt) {
     catalogue_write(2);
-    entry_answers = {13};
-    write_result = -2;
+    entry_answers = {13, 27};  // F2, the message, then Esc on the entry screen
+    failing_writes = 1;
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].number, 0);
     EXPECT_EQ(entries[1].number, 1);
     EXPECT_FALSE(fs::exists("FAK2.DAT"));
     EXPECT_GE(screen_with("Unable to write on the disk"), 0);
+}
+
+TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Saves) {
+    // Create, then Use: each time the first F2 cannot save, the entry is walked again without
+    // being cleared or read, and the second F2 saves what was typed before the first.
+    catalogue_write(1);
+    title_edits = {"Typed once"};
+    entry_answers = {13, 13};
+    results_answers = {27};
+    failing_writes = 1;
+    shell::data_set_create(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit", "write", "results"}));
+    auto entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].title, "Typed once");
+    EXPECT_EQ(entries[1].number, 1);
+    EXPECT_TRUE(fs::exists("FAK1.DAT"));
+
+    calls.clear();
+    script = {key_down, key_enter};  // the second title
+    title_edits = {"Typed again"};
+    entry_answers = {13, 13};
+    results_answers = {27};
+    failing_writes = 1;
+    shell::data_set_use(kind, record);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "edit", "write", "results"}));
+    entries = catalogue();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].title, "Typed again");
+    EXPECT_EQ(entries[1].number, 1);
 }
 
 TEST_F(DataSetWorkflow, UseWithChangedTitleRenamesTheEntryInPlace) {
@@ -310,9 +344,11 @@ TEST_F(DataSetWorkflow, CreateWithFortyDataSetsSaysSoBeforeTheEntryAndGoesBackTo
 TEST_F(DataSetWorkflow, CatalogueFilledDuringTheEntryIsStillRefusedOnSaving) {
     catalogue_write(39);
     during_edit = [] { catalogue_write(40); };
-    entry_answers = {13};
+    entry_answers = {13};  // then Esc on the entry screen
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
+    EXPECT_FALSE(fs::exists("FAK40.DAT"));
+    EXPECT_EQ(catalogue().size(), 40u);
     int message = screen_with("There are too many data sets for");
     ASSERT_GE(message, 0);
     EXPECT_GE(message, screens_at_entry);

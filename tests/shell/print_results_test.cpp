@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
+#include "platform/child_wait.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/video.h"
@@ -21,13 +24,14 @@ namespace {
 
 using namespace shell_test;
 
-// Records its arguments and where its output went, copies the file, prints chatter and ends
-// with FAKE_LP_EXIT.
+// Records its arguments and where its output went, sleeps FAKE_LP_SLEEP seconds (in a child of
+// its own) when that is set, copies the file, prints chatter and ends with FAKE_LP_EXIT.
 const char* const fake_lp =
     "#!/bin/sh\n"
     "printf '%s\\n' \"$#\" \"$@\" > lp_args.txt\n"
     "out=$(readlink /proc/$$/fd/1); err=$(readlink /proc/$$/fd/2)\n"
     "printf '%s\\n%s\\n' \"$out\" \"$err\" > lp_out.txt\n"
+    "if [ -n \"$FAKE_LP_SLEEP\" ]; then sleep \"$FAKE_LP_SLEEP\" & echo $! > lp_sleep.txt; wait; fi\n"
     "cp \"$1\" printed.txt\n"
     "echo 'request id is printer-1 (1 file(s))'\n"
     "echo 'lp: some warning' >&2\n"
@@ -63,6 +67,8 @@ protected:
     void TearDown() override {
         ::setenv("PATH", old_path.c_str(), 1);
         ::unsetenv("FAKE_LP_EXIT");
+        ::unsetenv("FAKE_LP_SLEEP");
+        platform::print_wait_limit_set(30000);
         ShellFiles::TearDown();
     }
     void use_lp(bool present) {
@@ -106,6 +112,23 @@ TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
     EXPECT_FALSE(shown("request id")) << all_shots();
 }
 
+TEST_F(PrintResults, PrintFileAndPrintOutGetUtf8WithTheGlyphsOfControlBytes) {
+    // Every byte but the line end as the screen shows it: controls as their glyphs (code 0 a
+    // blank), the upper half as its letters and lines; CR LF kept.
+    const char text[] = "\x01\x04\x07\x09\x0d\x1b[2J\x7f \x00|\xb3\xc4\xda\xe6\xe5\xfd\xf1\xff|";
+    const std::string utf8 = "☺♦•○♪←[2J⌂  |│─┌µσ²±\u00a0|";
+    auto report = [&](const report::sink& out) {
+        report::put(out, std::string_view(text, sizeof text - 1));
+        report::put(out, "\nnext\n");
+    };
+    platform::memory_keys({platform::key_enter});
+    shell::print_results("TAB4.PRT", report);
+    EXPECT_EQ(file_bytes("printed.txt"), utf8 + "\r\nnext\r\n");  // what lp got
+    platform::memory_keys({'n'});
+    shell::print_results("TAB4.PRT", report);
+    EXPECT_EQ(file_bytes("PRINT.OUT"), utf8 + "\r\nnext\r\n");
+}
+
 TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
     struct printer_case {
         const char* what;
@@ -125,6 +148,42 @@ TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
         EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT")) << c.what << all_shots();
         EXPECT_EQ(file_exists("lp_args.txt"), c.present) << c.what;
     }
+}
+
+// Whether process pid has ended (a zombie nobody reaps counts as ended), within 5 seconds: a
+// signal is sent at once but the process takes its time to die on a busy machine.
+bool ended(pid_t pid) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::string stat = file_bytes(("/proc/" + std::to_string(pid) + "/stat").c_str());
+        std::size_t close = stat.rfind(')');
+        if (stat.empty() || (close != std::string::npos && stat.substr(close + 2, 1) == "Z")) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
+    platform::print_wait_limit_set(300);
+    ::setenv("FAKE_LP_SLEEP", "60", 1);
+    platform::memory_keys({'Y'});
+    auto started = std::chrono::steady_clock::now();
+    shell::print_results("TAB3.PRT", sample_report, "kept");
+    auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(file_bytes("TAB3.PRT"), in_file("kept"));
+    EXPECT_FALSE(file_exists("printed.txt"));
+    EXPECT_TRUE(shown("PRINTING PROBLEM"));
+    EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT"));
+    // While it waited, row 24 said so; afterwards the row is as it was.
+    int sending = screen_test::first_shot_with(" Sending the results to the printer...");
+    ASSERT_GE(sending, 0) << all_shots();
+    EXPECT_EQ(shot_row(shots[static_cast<std::size_t>(sending)], 24).substr(0, 38), " Sending the results to the printer...");
+    EXPECT_EQ(platform::screen_bytes(24, 0, 38), std::string(38, ' '));
+    // The client and what it started are stopped with it.
+    std::string sleeper = file_bytes("lp_sleep.txt");
+    ASSERT_FALSE(sleeper.empty());
+    EXPECT_TRUE(ended(static_cast<pid_t>(std::stoi(sleeper))));
 }
 
 TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {

@@ -153,6 +153,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
                 file_put(kind.catalogue, old_catalogue);
                 file_put(kind.file, old_data);
                 set_title(record.title, "Old title");
+                set_title(record.listed_title, "Old title");  // as the catalogue listed it
                 record.number = 5;
             },
             [&] { return kind.write(record); },
@@ -194,11 +195,11 @@ TEST_F(ShellFiles, RealFailuresToo) {
     EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Old title", 0));
     EXPECT_EQ(directory_names(), "TAB.DAT TAB0.DAT ");
 
-    // A catalogue that cannot be opened for appending.
+    // A directory where the catalogue should be: damaged, not a disk that cannot be written.
     shots.clear();
     std::filesystem::create_directory("PRO.DAT");
     EXPECT_EQ(shell::catalogue_add("PRO.DAT", &record), -2);
-    EXPECT_TRUE(shown("Unable to write on the disk"));
+    EXPECT_TRUE(shown("These data are damaged on disk!"));
 
     // A catalogue in a directory that is not there.
     shots.clear();

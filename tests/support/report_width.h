@@ -11,12 +11,21 @@
 
 namespace report_width_test {
 
-// The lines of CR LF text wider than the line limit.
+// The characters of UTF-8 text (every byte that does not continue a character).
+inline int characters(const std::string& utf8) {
+    int count = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+// The lines of CR LF text (UTF-8, as printed) wider than the line limit.
 inline std::vector<std::string> wide_lines(const std::string& crlf) {
     std::vector<std::string> wide;
     std::size_t from = 0;
     for (std::size_t end = crlf.find("\r\n"); end != std::string::npos; end = crlf.find("\r\n", from)) {
-        if (static_cast<int>(end - from) > report::line_limit) wide.push_back(crlf.substr(from, end - from));
+        std::string line = crlf.substr(from, end - from);
+        if (characters(line) > report::line_limit) wide.push_back(line);
         from = end + 2;
     }
     return wide;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/key_codes.h"
+#include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "tests/trials/clock_at.h"
@@ -181,6 +182,25 @@ TEST(PatientList, PrintingPageTwoWritesThatPageOnly) {
     // The page is drawn anew on the screen after printing.
     ASSERT_EQ(shots.size(), 5u);
     expect_page(4, 2, 50);
+}
+
+TEST(PatientList, ControlBytesOfAStoredNameAndTitleArePrintedAsTheirGlyphs) {
+    // A name that would clear the terminal of whoever looks at PRINT.OUT, and a bell in the title.
+    file_test::scratch_dir dir;
+    trial_with_patients(1);
+    std::memcpy(trial.title, "Aspirin\x07trial", 13);
+    std::string file = file_bytes("CLI2.DAT");
+    file.replace(4 + 9 * 11, 21, field("\x1b[2J\x1b]0;pwn\x07", 20, 21));
+    file_test::file_put("CLI2.DAT", file);
+    memory_keys({key_f4, 'n', key_esc});
+    trials::patient_list(trial);
+    std::string out = file_bytes("PRINT.OUT");
+    EXPECT_TRUE(report_test::utf8_valid(out)) << out;
+    EXPECT_EQ(report_test::stray_controls(out), "") << out;
+    EXPECT_NE(out.find("\r\nAspirin•trial" + std::string(47, ' ') + "\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("   ←[2J←]0;pwn•" + std::string(8, ' ') + "  C-001"), std::string::npos) << out;
+    // The screen shows the escape bytes as the same glyphs (its bell rings instead of showing).
+    EXPECT_EQ(shot_bytes(shots.front(), 7, 32, 11), "\x1b[2J\x1b]0;pwn");
 }
 
 TEST(PatientList, PrintingToAnUnreachablePrinterKeepsAFreshPrintFileOfThePage) {

@@ -203,38 +203,37 @@ TEST(TrialsModule, HeaderThatCannotBeWrittenRandomizesNobody) {
     EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
     EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0);
     EXPECT_EQ(shot_bytes(shots.back(), 8, 25, 19), "Randomize a patient");  // back on the menu
-    // The trial that could not be written is not left in the catalogue, nor its file.
+    // The trial that could not be written is not in the catalogue; the device stays as it was.
     EXPECT_EQ(file_bytes("CLI.DAT"), "");
-    EXPECT_FALSE(std::filesystem::is_symlink("CLI0.DAT"));
+    EXPECT_TRUE(std::filesystem::is_symlink("CLI0.DAT"));
 }
 
-TEST(TrialsModule, NewTrialThatCannotBeTakenBackIsReportedOnce) {
-    // The steps of adding the first trial to a catalogue, counted in a directory of its own.
-    int add_steps = 0;
-    {
-        file_test::scratch_dir count_dir;
-        shell::catalogue_record record;
+TEST(TrialsModule, NewTrialIsInTheCatalogueOnlyWithItsFile) {
+    // Each step of saving a new trial failing in turn: the trial file is written before the
+    // entry, so an entry never stands without its treatments, and one box tells the user.
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 50) << "the save never got through";
+        file_test::scratch_dir dir;
+        module_start();
+        shell::file_fault_at(step);
+        memory_keys({'c', key_enter});
+        memory_type("Aspirin");
+        memory_keys({key_enter, key_enter, key_enter, key_esc, key_esc});
+        trials::trials_module();
+        bool hit = shell::file_fault_steps() >= step;
         shell::file_fault_at(0);
-        ASSERT_EQ(shell::catalogue_add("CLI.DAT", &record), 0);
-        add_steps = shell::file_fault_steps();
+        EXPECT_EQ(memory_keys_left(), 0) << step << shot_dump(last_shot());
+        if (!hit) {
+            EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
+            EXPECT_EQ(file_bytes("CLI0.DAT"), header_bytes(1, {""}));
+            break;
+        }
+        int box = box_shot("", {"Unable to write on the disk"});
+        ASSERT_GE(box, 0) << step << shot_dump(last_shot());
+        EXPECT_EQ(box_shot("", {"Unable to write on the disk"}, box + 1), -1) << step;
+        EXPECT_EQ(file_bytes("CLI.DAT"), "") << step;
+        EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0) << step;
     }
-    file_test::scratch_dir dir;
-    module_start();
-    ASSERT_EQ(::symlink("/dev/full", "CLI0.DAT"), 0);
-    shell::file_fault_at(add_steps + 1);  // the header fails, then taking the entry back fails too
-    memory_keys({'c', key_enter});
-    memory_type("Aspirin");
-    memory_keys({key_enter, key_enter, key_enter, key_space, key_esc});
-    trials::trials_module();
-    shell::file_fault_at(0);
-    EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
-    int box = box_shot("", {"Unable to write on the disk"});
-    ASSERT_GE(box, 0) << shot_dump(last_shot());
-    EXPECT_EQ(box_shot("", {"Unable to write on the disk"}, box + 1), -1) << shot_dump(box + 1);
-    EXPECT_EQ(screen_test::shots_showing("New patient identification"), 0);
-    // The entry stays, and so does its file: the treatments are asked for when it is opened.
-    EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
-    EXPECT_TRUE(std::filesystem::is_symlink("CLI0.DAT"));
 }
 
 TEST(TrialsModule, EditedHeaderThatCannotBeWrittenKeepsTheTrial) {
