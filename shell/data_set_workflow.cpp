@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/dos_command.h"
+#include "shell/data_set_add.h"
 #include "ui/box.h"
 #include "ui/field.h"
 #include "ui/help.h"
@@ -85,12 +86,7 @@ void data_set_create(const data_set_kind& kind, catalogue_record& record) {
     ui::key_bar(entry_hints, kind.menu_title);
     if (kind.entry(ui::mode_edit) != 13) return;
     title_to_record(kind, record);
-    if (catalogue_add(kind.catalogue_file, &record) < 0) return;
-    if (kind.write(record) < 0) {
-        // The write has shown its message; no catalogue record may point at data never written.
-        catalogue_withdraw(kind.catalogue_file, &record);
-        return;
-    }
+    if (data_set_add(kind.catalogue_file, record, kind.write) < 0) return;
     if (kind.results(record) != 13) return;
     edit_loop(kind, record);
 }

@@ -1,0 +1,106 @@
+// Mean analysis as CSV: one column per group under a header of the group names, an empty cell a
+// missing value; the hypothetical mean (one group) and the paired answer (two groups) on note
+// lines.
+#include <cstring>
+
+#include "cli/csv_cells.h"
+#include "cli/cp437_text.h"
+#include "cli/data_kinds.h"
+#include "shell/mean_data.h"
+#include "ui/field.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* hypothesis_note = "hypothetical mean";
+constexpr const char* paired_note = "paired";
+
+shell::mean_data set;
+
+double& value_at(int group, int row) { return set.values[ui::points_per_column * group + row]; }
+
+int read(const shell::catalogue_record& record) {
+    shell::mean_data_clear(set);
+    return shell::mean_data_read(set, record);
+}
+
+std::string csv_of() {
+    bool two = set.groups == 2;
+    std::string csv = two ? csv_line({field_utf8(set.group_names[0]), field_utf8(set.group_names[1])})
+                          : csv_line({field_utf8(set.group_names[0])});
+    int rows = two && set.count2 > set.count1 ? set.count2 : set.count1;
+    for (int r = 0; r < rows; ++r)
+        csv += two ? csv_line({real_cell(value_at(0, r)), real_cell(value_at(1, r))}) : csv_line({real_cell(value_at(0, r))});
+    if (two) return csv + csv_note_line(paired_note, field_utf8(set.paired_answer));
+    return csv + csv_note_line(hypothesis_note, real_cell(set.hypothetical_mean));
+}
+
+// The notes that go with the number of groups, read as the entry screen reads its fields.
+bool notes_from(const csv_table& table, csv_error& error) {
+    bool two = set.groups == 2;
+    const csv_record* hypothesis = csv_note_named(table, hypothesis_note);
+    const csv_record* paired = csv_note_named(table, paired_note);
+    if ((two && hypothesis != nullptr) || (!two && paired != nullptr)) {
+        error = {(two ? hypothesis : paired)->line, 0,
+                 two ? "a hypothetical mean goes only with one group" : "paired data need two groups"};
+        return false;
+    }
+    if (hypothesis != nullptr && !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error))
+        return false;
+    if (paired == nullptr) return true;
+    if (!cell_name(*paired, 2, set.paired_answer, shell::name_size - 1, error)) return false;
+    switch (set.paired_answer[0]) {
+    case 'Y': case 'y': set.paired = 1; return true;
+    case 'N': case 'n': set.paired = 0; return true;
+    default:
+        error.what = "\"" + paired->fields[1].text + "\" is not yes or no";
+        return false;
+    }
+}
+
+bool values_from(const csv_table& table, csv_error& error) {
+    int counts[2] = {0, 0};
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const csv_record& row = *table.rows[r];
+        int k = static_cast<int>(r);
+        if (!csv_columns_check(row, set.groups, error)) return false;
+        for (int g = 0; g < set.groups; ++g) {
+            if (!cell_real(row, g + 1, table.separator, true, value_at(g, k), error)) return false;
+            counts[g] += !ui::is_missing(value_at(g, k));
+        }
+        if (set.groups == 2 && set.paired == 1 && ui::is_missing(value_at(0, k)) != ui::is_missing(value_at(1, k))) {
+            error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
+            return false;
+        }
+    }
+    set.count1 = static_cast<std::int16_t>(counts[0]);
+    set.count2 = static_cast<std::int16_t>(counts[1]);
+    if (counts[0] > 0 && (set.groups == 1 || counts[1] > 0)) return true;
+    error = {0, 0, "a group has no values"};
+    return false;
+}
+
+bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    shell::mean_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    const csv_record& header = *table.header;
+    set.groups = static_cast<std::int32_t>(header.fields.size());
+    if (set.groups > 2) {
+        error = {header.line, 0, std::to_string(set.groups) + " group names; there must be one or two groups"};
+        return false;
+    }
+    if (!csv_notes_check(table, {hypothesis_note, paired_note}, error) ||
+        !csv_rows_check(table, 1, shell::point_rows, "rows of data points", error))
+        return false;
+    for (int g = 0; g < set.groups; ++g)
+        if (!cell_name(header, g + 1, set.group_names[g], shell::name_size - 1, error)) return false;
+    return notes_from(table, error) && values_from(table, error);
+}
+
+int write(shell::catalogue_record& record) { return shell::mean_data_write(set, record); }
+
+}  // namespace
+
+const data_kind mean_kind{"MEA", "MEA.DAT", read, csv_of, from_csv, write};
+
+}  // namespace cli

@@ -1,0 +1,65 @@
+// Linear regression as CSV: x and y under a header of the two variables' names, one row a point.
+#include <cstring>
+
+#include "cli/csv_cells.h"
+#include "cli/cp437_text.h"
+#include "cli/data_kinds.h"
+#include "shell/regression_data.h"
+#include "ui/field.h"
+
+namespace cli {
+namespace {
+
+shell::regression_data set;
+
+double& x_at(int row) { return set.points[row]; }
+double& y_at(int row) { return set.points[ui::points_per_column + row]; }
+
+int read(const shell::catalogue_record& record) {
+    shell::regression_data_clear(set);
+    return shell::regression_data_read(set, record);
+}
+
+std::string csv_of() {
+    std::string csv = csv_line({field_utf8(set.x_name), field_utf8(set.y_name)});
+    for (int r = 0; r < set.count; ++r) csv += csv_line({real_cell(x_at(r)), real_cell(y_at(r))});
+    return csv;
+}
+
+bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    shell::regression_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    const csv_record& header = *table.header;
+    if (!csv_notes_check(table, {}, error) || !csv_columns_check(header, 2, error) ||
+        !csv_rows_check(table, 1, shell::point_rows, "data points", error) ||
+        !cell_name(header, 1, set.x_name, shell::name_size - 1, error) ||
+        !cell_name(header, 2, set.y_name, shell::name_size - 1, error))
+        return false;
+    int count = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const csv_record& row = *table.rows[r];
+        int k = static_cast<int>(r);
+        if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(k), error) ||
+            !cell_real(row, 2, table.separator, true, y_at(k), error))
+            return false;
+        if (ui::is_missing(x_at(k)) != ui::is_missing(y_at(k))) {
+            error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};
+            return false;
+        }
+        count += !ui::is_missing(x_at(k));
+    }
+    if (count == 0) {
+        error = {0, 0, "there are no data points"};
+        return false;
+    }
+    set.count = static_cast<std::int16_t>(count);
+    return true;
+}
+
+int write(shell::catalogue_record& record) { return shell::regression_data_write(set, record); }
+
+}  // namespace
+
+const data_kind regression_kind{"REG", "REG.DAT", read, csv_of, from_csv, write};
+
+}  // namespace cli
