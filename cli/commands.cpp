@@ -6,7 +6,7 @@
 namespace cli {
 
 const command commands[] = {
-    {"list", "KIND", "list the data sets of KIND, number and title", list_command},
+    {"list", "KIND", "list the data sets of KIND", list_command},
     {"export", "KIND N [FILE]", "write data set N of KIND as CSV", export_command},
     {"import", "KIND FILE [--title T]", "add a data set of KIND from a CSV file", import_command},
 };
@@ -20,10 +20,10 @@ const command* command_named(const std::string& name) {
 
 namespace {
 
-// One line of the usage: the call in a column of 36, then what it does.
+// One line of the usage: the call in a column of 38, then what it does.
 std::string usage_line(const std::string& call, const char* summary) {
     char line[160];
-    std::snprintf(line, sizeof line, "  %-36s%s\n", call.c_str(), summary);
+    std::snprintf(line, sizeof line, "  %-38s%s\n", call.c_str(), summary);
     return line;
 }
 
@@ -31,7 +31,7 @@ std::string usage_line(const std::string& call, const char* summary) {
 
 std::string usage_text() {
     std::string text = "Usage: corvale [DIR]\n       corvale COMMAND ARGUMENTS\n";
-    text += usage_line("corvale [DIR]", "start on the data folder DIR (default: here)");
+    text += usage_line("corvale [DIR]", "start on data folder DIR (default: here)");
     for (const command& c : commands) text += usage_line(std::string("corvale ") + c.name + " " + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
