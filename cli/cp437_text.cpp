@@ -55,7 +55,8 @@ bool cp437_of_utf8(std::string_view text, std::string& bytes) {
 
 bool field_from_utf8(std::string_view text, char* field, int width, std::string& message) {
     std::string bytes;
-    std::string quoted = "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
     if (!cp437_of_utf8(text, bytes)) {
         message = quoted + " has a character outside code page 437";
         return false;

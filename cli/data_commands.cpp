@@ -30,11 +30,11 @@ int fault(const std::string& message) {
 }
 
 std::string located(const std::string& file, const csv_error& e) {
-    std::string at = file;
-    if (e.line > 0) at += ":" + std::to_string(e.line);
-    at += ": ";
-    if (e.column > 0) at += "column " + std::to_string(e.column) + ": ";
-    return at + e.what;
+    char at[64] = "";
+    if (e.line > 0 && e.column > 0) std::snprintf(at, sizeof at, ":%d: column %d: ", e.line, e.column);
+    else if (e.line > 0) std::snprintf(at, sizeof at, ":%d: ", e.line);
+    else std::snprintf(at, sizeof at, ": ");
+    return file + at + e.what;
 }
 
 const data_kind* kind_of(const std::string& name, const char* command) {
