@@ -5,7 +5,7 @@
 
 #include "biostat/engine/regression_analysis.h"
 #include "biostat/engine/table_report.h"
-#include "shell/report_stream.h"
+#include "shell/report_sinks.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ int main() {
         std::perror("/dev/null");
         return 2;
     }
-    shell::report_to_file(sink);
+    shell::report_target target;
+    const report::sink out = shell::file_sink(target, sink);
 
     engine::count_matrix t = {};
     const float counts[5][5] = {{8, 4, 2, 1, 1}, {3, 9, 4, 2, 1}, {1, 2, 10, 3, 2}, {0, 1, 4, 11, 5}, {1, 1, 2, 3, 12}};
@@ -43,14 +44,14 @@ int main() {
     const char* rows[] = {"Grade 1   ", "Grade 2   ", "Grade 3   ", "Grade 4   ", "Grade 5   "};
     const char* columns[] = {"None      ", "Mild      ", "Moderate  ", "Severe    ", "Extreme   "};
     double table = microseconds_per_call([&] {
-        engine::table_report(t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false, false,
-                             false);
+        engine::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
+                             false, false);
     });
 
     engine::count_matrix large = {};
     large[1][1] = 10;
     large[1][2] = large[2][1] = large[2][2] = 99999;
-    double fisher = microseconds_per_call([&] { engine::fisher_exact(large); });
+    double fisher = microseconds_per_call([&] { engine::fisher_exact(out, large); });
 
     double x[200], y[200];
     for (int i = 0; i < 200; ++i) {
@@ -59,10 +60,9 @@ int main() {
     }
     double regression = microseconds_per_call([&] {
         engine::regression_results r = engine::regression_statistics(x, y, 200);
-        engine::regression_report("Height and weight", "Height    ", "Weight    ", 200, r);
+        engine::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
     });
 
-    shell::report_to_screen();
     std::fclose(sink);
 
     struct {

@@ -4,7 +4,6 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "shell/data_set_workflow.h"
-#include "ui/field.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -12,41 +11,47 @@
 namespace biostat {
 namespace {
 
-// Each analysis: its data set's operations and its screens, in the callbacks' forms.
-template <class D, D& set, void (*clear)(D&), int (*read)(D&, const shell::catalogue_record&),
-          int (*write)(const D&, shell::catalogue_record&), int (*entry)(), void (*show)(), int (*results)(int)>
-struct analysis {
-    static void clear_set() { clear(set); }
-    static int read_set(const shell::catalogue_record& record) { return read(set, record); }
-    static int write_set(shell::catalogue_record& record) { return write(set, record); }
-    static int entry_screen(int mode) {
-        if (mode == ui::mode_edit) return entry();
-        show();
-        return 0;
-    }
-    static int results_screen(const shell::catalogue_record& record) { return results(record.number); }
-    static shell::data_set_kind kind(const char* title, const char* catalogue, const char* prefix) {
-        return {title, catalogue, prefix, set.title, clear_set, read_set, write_set, entry_screen, results_screen};
-    }
-};
+// Each analysis as a kind of data set: its data file operations on its data set, its screens.
+template <class D>
+D& set_of(void* data) {
+    return *static_cast<D*>(data);
+}
 
-using table_analysis = analysis<shell::table_data, table_set, shell::table_data_clear, shell::table_data_read,
-                                shell::table_data_write, table_entry, table_entry_show, table_results>;
-using proportion_analysis =
-    analysis<shell::proportion_data, proportion_set, shell::proportion_data_clear, shell::proportion_data_read,
-             shell::proportion_data_write, proportion_entry, proportion_entry_show, proportion_results>;
-using mean_analysis = analysis<shell::mean_data, mean_set, shell::mean_data_clear, shell::mean_data_read,
-                               shell::mean_data_write, mean_entry, mean_entry_show, mean_results>;
-using regression_analysis =
-    analysis<shell::regression_data, regression_set, shell::regression_data_clear, shell::regression_data_read,
-             shell::regression_data_write, regression_entry, regression_entry_show, regression_results>;
+shell::data_set_kind table_kind(shell::table_data& set) {
+    using D = shell::table_data;
+    return {"Table Analysis", "TAB.DAT", "TAB", &set, set.title,
+            [](void* d) { shell::table_data_clear(set_of<D>(d)); },
+            [](void* d, const shell::catalogue_record& r) { return shell::table_data_read(set_of<D>(d), r); },
+            [](void* d, shell::catalogue_record& r) { return shell::table_data_write(set_of<D>(d), r); },
+            &table_entry, table_results};
+}
 
-const shell::data_set_kind kinds[] = {
-    table_analysis::kind("Table Analysis", "TAB.DAT", "TAB"),
-    proportion_analysis::kind("Proportion Analysis", "PRO.DAT", "PRO"),
-    mean_analysis::kind("Mean Analysis", "MEA.DAT", "MEA"),
-    regression_analysis::kind("Linear Regression Analysis", "REG.DAT", "REG"),
-};
+shell::data_set_kind proportion_kind(shell::proportion_data& set) {
+    using D = shell::proportion_data;
+    return {"Proportion Analysis", "PRO.DAT", "PRO", &set, set.title,
+            [](void* d) { shell::proportion_data_clear(set_of<D>(d)); },
+            [](void* d, const shell::catalogue_record& r) { return shell::proportion_data_read(set_of<D>(d), r); },
+            [](void* d, shell::catalogue_record& r) { return shell::proportion_data_write(set_of<D>(d), r); },
+            &proportion_entry, proportion_results};
+}
+
+shell::data_set_kind mean_kind(shell::mean_data& set) {
+    using D = shell::mean_data;
+    return {"Mean Analysis", "MEA.DAT", "MEA", &set, set.title,
+            [](void* d) { shell::mean_data_clear(set_of<D>(d)); },
+            [](void* d, const shell::catalogue_record& r) { return shell::mean_data_read(set_of<D>(d), r); },
+            [](void* d, shell::catalogue_record& r) { return shell::mean_data_write(set_of<D>(d), r); },
+            &mean_entry, mean_results};
+}
+
+shell::data_set_kind regression_kind(shell::regression_data& set) {
+    using D = shell::regression_data;
+    return {"Linear Regression Analysis", "REG.DAT", "REG", &set, set.title,
+            [](void* d) { shell::regression_data_clear(set_of<D>(d)); },
+            [](void* d, const shell::catalogue_record& r) { return shell::regression_data_read(set_of<D>(d), r); },
+            [](void* d, shell::catalogue_record& r) { return shell::regression_data_write(set_of<D>(d), r); },
+            &regression_entry, regression_results};
+}
 
 constexpr int item_count = 5;
 constexpr int item_quit = 5;
@@ -68,6 +73,9 @@ constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp",
 }  // namespace
 
 void biostat_module() {
+    data_sets sets;
+    const shell::data_set_kind kinds[] = {table_kind(sets.table), proportion_kind(sets.proportion),
+                                          mean_kind(sets.mean), regression_kind(sets.regression)};
     int start = 1;
     for (;;) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");

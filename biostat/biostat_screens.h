@@ -1,25 +1,27 @@
-// The entry and results screens of the four analyses. An entry screen in edit mode gives 27 when
-// the user leaves it or 13 when the data are complete and the analysis was asked for; the show
-// form draws every element with its value under the key bar. A results screen gives 27 (back to
-// the menu) or 13 (F2, edit again); print_number names the print file of F4.
+// The entry and results screens of the four analyses. Each entry screen is a table of the kit
+// (shell/entry_screen.h) over its data set; each results screen takes its data set and the
+// catalogue record whose number names the print file of F4, and gives 27 (back to the menu) or
+// 13 (F2, edit again).
 #pragma once
+
+#include "shell/catalogue.h"
+#include "shell/entry_screen.h"
+#include "shell/mean_data.h"
+#include "shell/proportion_data.h"
+#include "shell/regression_data.h"
+#include "shell/table_data.h"
 
 namespace biostat {
 
-int table_entry();
-void table_entry_show();
-int table_results(int print_number);
+// Each on its data set: table_data, proportion_data, mean_data, regression_data.
+extern const shell::entry_screen table_entry;
+extern const shell::entry_screen proportion_entry;
+extern const shell::entry_screen mean_entry;
+extern const shell::entry_screen regression_entry;
 
-int proportion_entry();
-void proportion_entry_show();
-int proportion_results(int print_number);
-
-int mean_entry();
-void mean_entry_show();
-int mean_results(int print_number);
-
-int regression_entry();
-void regression_entry_show();
-int regression_results(int print_number);
+int table_results(void* table, const shell::catalogue_record& record);
+int proportion_results(void* proportion, const shell::catalogue_record& record);
+int mean_results(void* mean, const shell::catalogue_record& record);
+int regression_results(void* regression, const shell::catalogue_record& record);
 
 }  // namespace biostat

@@ -1,5 +1,5 @@
-// The data sets in hand: one of each kind of analysis, edited by its entry screen and analysed
-// by its results screen.
+// The data sets of the module: one of each kind of analysis, edited by its entry screen and
+// analysed by its results screen.
 #pragma once
 
 #include "shell/mean_data.h"
@@ -9,9 +9,11 @@
 
 namespace biostat {
 
-extern shell::table_data table_set;
-extern shell::proportion_data proportion_set;
-extern shell::mean_data mean_set;
-extern shell::regression_data regression_set;
+struct data_sets {
+    shell::table_data table;
+    shell::proportion_data proportion;
+    shell::mean_data mean;
+    shell::regression_data regression;
+};
 
 }  // namespace biostat

@@ -13,7 +13,7 @@ namespace biostat {
 int title_box(char* title, int start_line, int mode) {
     char* values[] = {title};
     const char* labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, 60, values, labels, start_line, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, shell::title_width, values, labels, start_line, 0, mode);
 }
 
 void label_at(int row, int col, const char* text) {
@@ -21,15 +21,15 @@ void label_at(int row, int col, const char* text) {
     ui::put_string(text);
 }
 
-void headings_of(heading_copies& h, const char (*names)[11], int n) {
+void headings_of(heading_copies& h, const char (*names)[shell::name_size], int n) {
     for (int k = 0; k < n && k < 5; ++k) {
-        std::memcpy(h.text[k], names[k], 10);
-        h.text[k][10] = '\0';
+        std::memcpy(h.text[k], names[k], shell::name_width);
+        h.text[k][shell::name_width] = '\0';
         h.items[k] = h.text[k];
     }
 }
 
-name_pointers pointers_of(char (*names)[11], int n) {
+name_pointers pointers_of(char (*names)[shell::name_size], int n) {
     name_pointers p;
     for (int k = 0; k < n && k < 5; ++k) p.items[k] = names[k];
     return p;

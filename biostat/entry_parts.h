@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/data_field.h"
+
 namespace biostat {
 
 inline constexpr const char* entry_key_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
@@ -16,16 +18,16 @@ void label_at(int row, int col, const char* text);
 // Copies of name fields for grid headings, which the grids centre in place: the stored names
 // keep the form they were typed in.
 struct heading_copies {
-    char text[5][11] = {};
+    char text[shell::table_limit][shell::name_size] = {};
     char* items[5] = {};
 };
-void headings_of(heading_copies& h, const char (*names)[11], int n);
+void headings_of(heading_copies& h, const char (*names)[shell::name_size], int n);
 
 // Pointers to n name fields, as the text forms take them.
 struct name_pointers {
     char* items[5] = {};
 };
-name_pointers pointers_of(char (*names)[11], int n);
+name_pointers pointers_of(char (*names)[shell::name_size], int n);
 
 void negative_message();  // a count below zero
 

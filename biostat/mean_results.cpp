@@ -1,17 +1,16 @@
 // The mean analysis results screen: the values of each group in row order, the t test and its
 // report; printing leaves the screen as it is.
 #include "biostat/biostat_screens.h"
-#include "biostat/data_sets.h"
-#include "biostat/results_keys.h"
 #include "biostat/engine/mean_analysis.h"
+#include "biostat/percent_views.h"
+#include "shell/results_hint.h"
 #include "ui/field.h"
 
 namespace biostat {
 namespace {
 
-shell::mean_data& m = mean_set;
-
 struct mean_inputs {
+    const shell::mean_data* set = nullptr;
     double x1[ui::points_per_column];
     double x2[ui::points_per_column];
     int count1 = 0;
@@ -20,39 +19,47 @@ struct mean_inputs {
     bool paired = false;
     engine::mean_results results{};
 };
-mean_inputs in;
 
 // The values present in a group, in row order; gives how many.
-int values_of(int group, double* out) {
+int values_of(const shell::mean_data& mean, int group, double* out) {
     int n = 0;
     for (int row = 0; row < ui::points_per_column; ++row) {
-        double value = m.values[ui::points_per_column * group + row];
+        double value = mean.values[ui::points_per_column * group + row];
         if (!ui::is_missing(value)) out[n++] = value;
     }
     return n;
 }
 
-void analyse() {
-    in.one_group = m.groups == 1;
-    in.paired = !in.one_group && m.paired == 1;
-    in.count1 = values_of(0, in.x1);
-    in.count2 = in.one_group ? 0 : values_of(1, in.x2);
+void analyse(const shell::mean_data& mean, mean_inputs& in) {
+    in.set = &mean;
+    in.one_group = mean.groups == 1;
+    in.paired = !in.one_group && mean.paired == 1;
+    in.count1 = values_of(mean, 0, in.x1);
+    in.count2 = in.one_group ? 0 : values_of(mean, 1, in.x2);
     in.results = engine::mean_statistics(in.one_group, in.paired, in.x1, in.count1, in.x2, in.count2,
-                                         m.hypothetical_mean);
+                                         mean.hypothetical_mean);
 }
 
-void report(const display_flags&) {
-    engine::mean_report(m.title, m.group_names[0], m.group_names[1], in.results, in.one_group, in.paired,
-                        in.count1, in.count2, m.hypothetical_mean);
+void report(const report::sink& out, void* results) {
+    const mean_inputs& in = *static_cast<const mean_inputs*>(results);
+    const shell::mean_data& mean = *in.set;
+    engine::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group,
+                        in.paired, in.count1, in.count2, mean.hypothetical_mean);
 }
 
-const results_screen screen{"mea.hlp", "MEA", report, report, false, nullptr};
+const shell::results_view views[] = {
+    {plain_key_bar, nullptr, report, report, {}},
+};
+
+const shell::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 1,
+                                   true,            false,     shell::results_hint, nullptr};
 
 }  // namespace
 
-int mean_results(int number) {
-    analyse();
-    return results_run(screen, number);
+int mean_results(void* data, const shell::catalogue_record& record) {
+    mean_inputs in;
+    analyse(*static_cast<const shell::mean_data*>(data), in);
+    return shell::results_run(screen, &in, record.number);
 }
 
 }  // namespace biostat

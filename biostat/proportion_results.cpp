@@ -1,46 +1,50 @@
 // The proportion analysis results screen: the groups as a table of two rows, or one group
 // against its hypothetical proportion.
 #include "biostat/biostat_screens.h"
-#include "biostat/data_sets.h"
-#include "biostat/results_keys.h"
 #include "biostat/engine/table_report.h"
-#include "ui/key_bar.h"
-#include "ui/screen.h"
+#include "biostat/percent_views.h"
+#include "shell/results_hint.h"
+#include "ui/grid.h"
 
 namespace biostat {
 namespace {
 
-shell::proportion_data& p = proportion_set;
+using shell::proportion_data;
 
-constexpr const char* one_group_key_bar = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print";
 const char* const row_names[] = {"With event", "Without   "};
 
-void report(const display_flags& flags) {
+void report(const report::sink& out, void* results, percent_mode mode) {
+    const proportion_data& proportion = *static_cast<const proportion_data*>(results);
     engine::count_matrix counts = {};
-    for (int g = 0; g < p.groups; ++g) {
-        counts[1][g + 1] = static_cast<float>(p.counts[ui::counts_per_column * g]);
-        counts[2][g + 1] = static_cast<float>(p.counts[ui::counts_per_column * g + 1]);
+    for (int g = 0; g < proportion.groups; ++g) {
+        counts[1][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g]);
+        counts[2][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g + 1]);
     }
-    const char* groups[5];
-    for (int k = 0; k < 5; ++k) groups[k] = p.group_names[k];
-    engine::table_report(counts, 2, p.groups, p.event_name, p.group_variable, row_names, groups, p.title,
-                         p.hypothetical_proportion, flags.row_percent, flags.column_percent, flags.total_percent);
+    const char* groups[shell::table_limit];
+    for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];
+    engine::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable,
+                         row_names, groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
+                         mode == column_view, mode == total_view);
 }
 
-bool percentages() { return p.groups > 1; }
+void one_group_report(const report::sink& out, void* results) { report(out, results, counts_view); }
 
-void draw(const display_flags& flags) {
-    ui::key_bar(percentages() ? percent_key_bar(flags) : one_group_key_bar, "Proportion Analysis");
-    ui::cursor_to(2, 0);
-    report(flags);
-}
+// Several groups: the four views of a table; one group: its proportion alone.
+constexpr percent_view_table views = percent_views<report>();
+const shell::results_view one_group_views[] = {
+    {plain_key_bar, nullptr, one_group_report, one_group_report, {}},
+};
 
-const results_screen screen{"pro.hlp", "PRO", draw, report, true, percentages};
+const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, percent_view_count,
+                                          true, true, shell::results_hint, nullptr};
+const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 1,
+                                             true, true, shell::results_hint, nullptr};
 
 }  // namespace
 
-int proportion_results(int number) {
-    return results_run(screen, number);
+int proportion_results(void* data, const shell::catalogue_record& record) {
+    const proportion_data& proportion = *static_cast<const proportion_data*>(data);
+    return shell::results_run(proportion.groups > 1 ? groups_screen : one_group_screen, data, record.number);
 }
 
 }  // namespace biostat

@@ -1,45 +1,42 @@
 // The table analysis results screen: the table report in counts or percentages, printing.
 #include "biostat/biostat_screens.h"
-#include "biostat/data_sets.h"
-#include "biostat/results_keys.h"
 #include "biostat/engine/table_report.h"
-#include "ui/key_bar.h"
-#include "ui/screen.h"
+#include "biostat/percent_views.h"
+#include "shell/results_hint.h"
+#include "ui/grid.h"
 
 namespace biostat {
 namespace {
 
-shell::table_data& t = table_set;
+using shell::table_data;
 
-void report(const display_flags& flags) {
+void report(const report::sink& out, void* results, percent_mode mode) {
+    const table_data& table = *static_cast<const table_data*>(results);
     engine::count_matrix counts = {};
-    for (int r = 0; r < t.rows; ++r) {
-        for (int c = 0; c < t.columns; ++c) counts[r + 1][c + 1] = static_cast<float>(t.counts[ui::counts_per_column * c + r]);
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < table.columns; ++c) {
+            counts[r + 1][c + 1] = static_cast<float>(table.counts[ui::counts_per_column * c + r]);
+        }
     }
-    const char* rows[5];
-    const char* columns[5];
-    for (int k = 0; k < 5; ++k) {
-        rows[k] = t.row_names[k];
-        columns[k] = t.column_names[k];
+    const char* rows[shell::table_limit];
+    const char* columns[shell::table_limit];
+    for (int k = 0; k < shell::table_limit; ++k) {
+        rows[k] = table.row_names[k];
+        columns[k] = table.column_names[k];
     }
-    engine::table_report(counts, t.rows, t.columns, t.row_variable, t.column_variable, rows, columns, t.title,
-                         0.0, flags.row_percent, flags.column_percent, flags.total_percent);
+    engine::table_report(out, counts, table.rows, table.columns, table.row_variable, table.column_variable, rows,
+                         columns, table.title, 0.0, mode == row_view, mode == column_view, mode == total_view);
 }
 
-void draw(const display_flags& flags) {
-    ui::key_bar(percent_key_bar(flags), "Table Analysis");
-    ui::cursor_to(2, 0);
-    report(flags);
-}
+constexpr percent_view_table views = percent_views<report>();
 
-bool percentages() { return true; }
-
-const results_screen screen{"tab.hlp", "TAB", draw, report, true, percentages};
+const shell::results_screen screen{"Table Analysis", "tab.hlp", "TAB", views.views, percent_view_count,
+                                   true,             true,      shell::results_hint, nullptr};
 
 }  // namespace
 
-int table_results(int number) {
-    return results_run(screen, number);
+int table_results(void* data, const shell::catalogue_record& record) {
+    return shell::results_run(screen, data, record.number);
 }
 
 }  // namespace biostat

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "cli/commands.h"
@@ -125,9 +126,11 @@ int export_command(const arguments& args) {
     char data_file[shell::data_file_name_size];
     shell::data_file_name(data_file, kind->name, record.number);
     if (!file_present(data_file)) return fault(std::string(data_file) + ": these data are no longer on disk");
-    if (kind->read(record) < 0) return fault(std::string(data_file) + ": these data are damaged on disk");
+    auto sets = std::make_unique<data_sets>();
+    void* data = kind->data_in(*sets);
+    if (kind->read(data, record) < 0) return fault(std::string(data_file) + ": these data are damaged on disk");
     std::string file = args.size() == 3 ? args[2] : "";
-    if (!text_write(file, kind->csv_of())) return fault("cannot write " + (file.empty() ? "the output" : file));
+    if (!text_write(file, kind->csv_of(data))) return fault("cannot write " + (file.empty() ? "the output" : file));
     return exit_done;
 }
 
@@ -160,14 +163,16 @@ int import_command(const arguments& args) {
         return fault(file + ": the title " + error.what);
     screen_off();
     std::vector<csv_error> notices;
-    if (!kind->from_csv(table, record.title, error, notices)) return fault(located(file, error));
+    auto sets = std::make_unique<data_sets>();
+    void* data = kind->data_in(*sets);
+    if (!kind->from_csv(data, table, record.title, error, notices)) return fault(located(file, error));
     listed_records listed;
     listed_of(*kind, listed);
     if (listed.table.whole >= shell::catalogue_limit)
         return fault(file + ": " + kind->catalogue_file + " already holds " + std::to_string(shell::catalogue_limit) +
                      " data sets, the most it can; delete one first");
     for (const csv_error& notice : notices) std::fprintf(stderr, "corvale: %s\n", located(file, notice).c_str());
-    int added = shell::data_set_add(kind->catalogue_file, record, kind->write);
+    int added = shell::data_set_add(kind->catalogue_file, record, kind->write, data);
     if (added < 0) return fault(std::string("cannot write the data set into ") + kind->catalogue_file + " and its data file");
     listed_of(*kind, listed);
     for (std::size_t k = 0; k < listed.records.size(); ++k)

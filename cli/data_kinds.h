@@ -3,24 +3,35 @@
 #pragma once
 #include <string>
 
+#include "biostat/data_sets.h"
 #include "cli/csv_table.h"
+#include "meta/meta_data.h"
 #include "shell/catalogue.h"
 
 namespace cli {
 
+// The command's own data sets, one of each kind, handed to the kinds' functions below. The
+// decision data set is still the decision module's own record.
+struct data_sets {
+    biostat::data_sets biostat;
+    meta::meta_data meta;
+};
+
 struct data_kind {
     const char* name;            // "TAB": the catalogue "TAB.DAT", the data files "TAB<n>.DAT"
     const char* catalogue_file;
-    // Reads the record's data file into the kind's data set: 0, or negative (missing or damaged).
-    int (*read)(const shell::catalogue_record& record);
+    // The kind's data set among sets: the data that every function below takes.
+    void* (*data_in)(data_sets& sets);
+    // Reads the record's data file into the data set: 0, or negative (missing or damaged).
+    int (*read)(void* data, const shell::catalogue_record& record);
     // The data set read as CSV text.
-    std::string (*csv_of)();
-    // Fills the kind's data set (the title given, 60 characters padded) from the table with the
+    std::string (*csv_of)(const void* data);
+    // Fills the data set (the title given, 60 characters padded) from the table with the
     // checks of the entry screen; false with the error, the data set then being of no use. A
     // value that the entry screen would change (and say so) is changed, and said in notices.
-    bool (*from_csv)(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices);
-    // Writes the kind's data set as the data file of the record and its title into the catalogue.
-    int (*write)(shell::catalogue_record& record);
+    bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices);
+    // Writes the data set as the data file of the record and its title into the catalogue.
+    int (*write)(void* data, shell::catalogue_record& record);
 };
 
 // "TAB", "PRO", "MEA", "REG", "DCS" and "MET"; nullptr for another name.

@@ -11,42 +11,46 @@
 namespace cli {
 namespace {
 
-using decision::data;
+using set_type = decision::decision_data;
 
 constexpr double very_small = 0.00011;  // below it (and above 0) the entry screen sets a value to 0
 
 // Each number is set to 0 when it is very small; a probability lies between 0 and 1.
 struct input {
     const char* name;
-    char* text;  // a name of 20 characters, or nullptr for a number
-    double* number;
+    char (set_type::*text)[decision::name_width + 1];  // a name of 20 characters, or nullptr for a number
+    double set_type::*number;
     bool probability;
 };
 
 const input inputs[] = {
-    {"disease", data.disease, nullptr, false},
-    {"test", data.test, nullptr, false},
-    {"treatment", data.treatment, nullptr, false},
-    {"pre-test probability", nullptr, &data.pretest, true},
-    {"sensitivity", nullptr, &data.sensitivity, true},
-    {"specificity", nullptr, &data.specificity, true},
-    {"utility of no disease", nullptr, &data.no_disease, false},
-    {"utility of disease untreated", nullptr, &data.disease_untreated, false},
-    {"utility of disease treated", nullptr, &data.disease_treated, false},
-    {"risk of test", nullptr, &data.test_risk, false},
-    {"risk of treatment", nullptr, &data.treatment_risk, false},
+    {"disease", &set_type::disease, nullptr, false},
+    {"test", &set_type::test, nullptr, false},
+    {"treatment", &set_type::treatment, nullptr, false},
+    {"pre-test probability", nullptr, &set_type::pretest, true},
+    {"sensitivity", nullptr, &set_type::sensitivity, true},
+    {"specificity", nullptr, &set_type::specificity, true},
+    {"utility of no disease", nullptr, &set_type::no_disease, false},
+    {"utility of disease untreated", nullptr, &set_type::disease_untreated, false},
+    {"utility of disease treated", nullptr, &set_type::disease_treated, false},
+    {"risk of test", nullptr, &set_type::test_risk, false},
+    {"risk of treatment", nullptr, &set_type::treatment_risk, false},
 };
 constexpr int input_count = sizeof inputs / sizeof inputs[0];
 
-int read(const shell::catalogue_record& record) {
+// The decision module reads and writes its own record: the data handed here is that record.
+void* data_in(data_sets&) { return &decision::data; }
+
+int read(void*, const shell::catalogue_record& record) {
     decision::decision_data_clear();
     return decision::decision_data_read(record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({"input", "value"});
     for (const input& in : inputs)
-        csv += csv_line({in.name, in.text != nullptr ? field_utf8(in.text) : real_cell(*in.number)});
+        csv += csv_line({in.name, in.text != nullptr ? field_utf8(set.*in.text) : real_cell(set.*in.number)});
     return csv;
 }
 
@@ -57,11 +61,11 @@ int input_index(const std::string& name) {
 }
 
 // The value of one input with the checks of its entry field.
-bool value_from(const csv_record& row, const input& in, char separator, csv_error& error,
+bool value_from(set_type& set, const csv_record& row, const input& in, char separator, csv_error& error,
                 std::vector<csv_error>& notices) {
-    if (in.text != nullptr) return cell_name(row, 2, in.text, decision::name_width, error);
-    if (!cell_real(row, 2, separator, false, *in.number, error)) return false;
-    double& v = *in.number;
+    if (in.text != nullptr) return cell_name(row, 2, set.*in.text, decision::name_width, error);
+    double& v = set.*in.number;
+    if (!cell_real(row, 2, separator, false, v, error)) return false;
     if (in.probability && (v < 0 || v > 1)) {
         error.what = "\"" + row.fields[1].text + "\": a probability is a number between 0 and 1";
         return false;
@@ -73,7 +77,8 @@ bool value_from(const csv_record& row, const input& in, char separator, csv_erro
     return true;
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices) {
+    set_type& set = *static_cast<set_type*>(data);
     decision::decision_data_clear();
     std::memcpy(decision::title, title, sizeof decision::title);
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(*table.header, 2, error)) return false;
@@ -87,7 +92,7 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
             return false;
         }
         seen[k] = row;
-        if (!value_from(*row, inputs[k], table.separator, error, notices)) return false;
+        if (!value_from(set, *row, inputs[k], table.separator, error, notices)) return false;
     }
     for (int k = 0; k < input_count; ++k) {
         if (seen[k] != nullptr || inputs[k].text != nullptr) continue;  // a name may be left blank
@@ -98,10 +103,10 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     return true;
 }
 
-int write(shell::catalogue_record& record) { return decision::decision_data_write(record); }
+int write(void*, shell::catalogue_record& record) { return decision::decision_data_write(record); }
 
 }  // namespace
 
-const data_kind decision_kind{"DCS", "DCS.DAT", read, csv_of, from_csv, write};
+const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

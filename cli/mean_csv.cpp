@@ -15,28 +15,33 @@ namespace {
 constexpr const char* hypothesis_note = "hypothetical mean";
 constexpr const char* paired_note = "paired";
 
-shell::mean_data set;
+using set_type = shell::mean_data;
 
-double& value_at(int group, int row) { return set.values[ui::points_per_column * group + row]; }
+double value_at(const set_type& set, int group, int row) { return set.values[ui::points_per_column * group + row]; }
+double& value_at(set_type& set, int group, int row) { return set.values[ui::points_per_column * group + row]; }
 
-int read(const shell::catalogue_record& record) {
+void* data_in(data_sets& sets) { return &sets.biostat.mean; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::mean_data_clear(set);
     return shell::mean_data_read(set, record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     bool two = set.groups == 2;
     std::string csv = two ? csv_line({field_utf8(set.group_names[0]), field_utf8(set.group_names[1])})
                           : csv_line({field_utf8(set.group_names[0])});
     int rows = two && set.count2 > set.count1 ? set.count2 : set.count1;
     for (int r = 0; r < rows; ++r)
-        csv += two ? csv_line({real_cell(value_at(0, r)), real_cell(value_at(1, r))}) : csv_line({real_cell(value_at(0, r))});
+        csv += two ? csv_line({real_cell(value_at(set, 0, r)), real_cell(value_at(set, 1, r))}) : csv_line({real_cell(value_at(set, 0, r))});
     if (two) return csv + csv_note_line(paired_note, field_utf8(set.paired_answer));
     return csv + csv_note_line(hypothesis_note, real_cell(set.hypothetical_mean));
 }
 
 // The notes that go with the number of groups, read as the entry screen reads its fields.
-bool notes_from(const csv_table& table, csv_error& error) {
+bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
     bool two = set.groups == 2;
     const csv_record* hypothesis = csv_note_named(table, hypothesis_note);
     const csv_record* paired = csv_note_named(table, paired_note);
@@ -58,17 +63,17 @@ bool notes_from(const csv_table& table, csv_error& error) {
     }
 }
 
-bool values_from(const csv_table& table, csv_error& error) {
+bool values_from(set_type& set, const csv_table& table, csv_error& error) {
     int counts[2] = {0, 0};
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const csv_record& row = *table.rows[r];
         int k = static_cast<int>(r);
         if (!csv_columns_check(row, set.groups, error)) return false;
         for (int g = 0; g < set.groups; ++g) {
-            if (!cell_real(row, g + 1, table.separator, true, value_at(g, k), error)) return false;
-            counts[g] += !ui::is_missing(value_at(g, k));
+            if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
+            counts[g] += !ui::is_missing(value_at(set, g, k));
         }
-        if (set.groups == 2 && set.paired == 1 && ui::is_missing(value_at(0, k)) != ui::is_missing(value_at(1, k))) {
+        if (set.groups == 2 && set.paired == 1 && ui::is_missing(value_at(set, 0, k)) != ui::is_missing(value_at(set, 1, k))) {
             error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
             return false;
         }
@@ -80,7 +85,8 @@ bool values_from(const csv_table& table, csv_error& error) {
     return false;
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::mean_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
@@ -94,13 +100,15 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
         return false;
     for (int g = 0; g < set.groups; ++g)
         if (!cell_name(header, g + 1, set.group_names[g], shell::name_size - 1, error)) return false;
-    return notes_from(table, error) && values_from(table, error);
+    return notes_from(set, table, error) && values_from(set, table, error);
 }
 
-int write(shell::catalogue_record& record) { return shell::mean_data_write(set, record); }
+int write(void* data, shell::catalogue_record& record) {
+    return shell::mean_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", read, csv_of, from_csv, write};
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

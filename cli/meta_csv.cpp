@@ -19,27 +19,33 @@ constexpr const char* outcome_note = "outcome";
 constexpr const char* treatment_note = "treatment group";
 constexpr const char* control_note = "control group";
 
-meta::meta_data set;
+using set_type = meta::meta_data;
 
 struct name_note {
     const char* note;
-    char* field;
+    char (set_type::*field)[meta::name_field];
 };
-const name_note names[] = {{outcome_note, set.outcome_name}, {treatment_note, set.treatment_name}, {control_note, set.control_name}};
+const name_note names[] = {{outcome_note, &set_type::outcome_name},
+                           {treatment_note, &set_type::treatment_name},
+                           {control_note, &set_type::control_name}};
 
-int read(const shell::catalogue_record& record) {
+void* data_in(data_sets& sets) { return &sets.meta; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
     meta::meta_data_clear(set);
     return meta::meta_data_read(set, record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({"study", "events treated", "patients treated", "events control", "patients control"});
     for (int s = 0; s < set.studies; ++s) {
         std::vector<std::string> cells{field_utf8(set.study_names[s])};
         for (int c = 0; c < 4; ++c) cells.push_back(count_cell(set.counts[s][c]));
         csv += csv_line(cells);
     }
-    for (const name_note& n : names) csv += csv_note_line(n.note, field_utf8(n.field));
+    for (const name_note& n : names) csv += csv_note_line(n.note, field_utf8(set.*n.field));
     return csv;
 }
 
@@ -59,7 +65,8 @@ bool study_check(const csv_record& row, const std::int32_t* c, csv_error& error)
     return true;
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
     meta::meta_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     if (!csv_notes_check(table, {outcome_note, treatment_note, control_note}, error) ||
@@ -76,15 +83,17 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     }
     for (const name_note& n : names) {
         const csv_record* note = csv_note_named(table, n.note);
-        if (note != nullptr && !cell_name(*note, 2, n.field, meta::name_field - 1, error)) return false;
+        if (note != nullptr && !cell_name(*note, 2, set.*n.field, meta::name_field - 1, error)) return false;
     }
     return true;
 }
 
-int write(shell::catalogue_record& record) { return meta::meta_data_write(set, record); }
+int write(void* data, shell::catalogue_record& record) {
+    return meta::meta_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 
-const data_kind meta_kind{"MET", "MET.DAT", read, csv_of, from_csv, write};
+const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

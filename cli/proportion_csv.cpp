@@ -14,16 +14,20 @@ namespace {
 constexpr const char* event_note = "event";
 constexpr const char* hypothesis_note = "hypothetical proportion";
 
-shell::proportion_data set;
+using set_type = shell::proportion_data;
 
 int count_at(int group, int with_event) { return ui::counts_per_column * group + (with_event ? 0 : 1); }
 
-int read(const shell::catalogue_record& record) {
+void* data_in(data_sets& sets) { return &sets.biostat.proportion; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::proportion_data_clear(set);
     return shell::proportion_data_read(set, record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({field_utf8(set.group_variable), "with event", "without event"});
     for (int g = 0; g < set.groups; ++g)
         csv += csv_line({field_utf8(set.group_names[g]), count_cell(set.counts[count_at(g, 1)]),
@@ -33,7 +37,7 @@ std::string csv_of() {
     return csv;
 }
 
-bool hypothesis_from(const csv_table& table, csv_error& error) {
+bool hypothesis_from(set_type& set, const csv_table& table, csv_error& error) {
     const csv_record* note = csv_note_named(table, hypothesis_note);
     if (note == nullptr) return true;
     if (set.groups != 1) {
@@ -46,7 +50,8 @@ bool hypothesis_from(const csv_table& table, csv_error& error) {
     return false;
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::proportion_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
@@ -63,13 +68,15 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     }
     const csv_record* event = csv_note_named(table, event_note);
     if (event != nullptr && !cell_name(*event, 2, set.event_name, shell::name_size - 1, error)) return false;
-    return hypothesis_from(table, error);
+    return hypothesis_from(set, table, error);
 }
 
-int write(shell::catalogue_record& record) { return shell::proportion_data_write(set, record); }
+int write(void* data, shell::catalogue_record& record) {
+    return shell::proportion_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 
-const data_kind proportion_kind{"PRO", "PRO.DAT", read, csv_of, from_csv, write};
+const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

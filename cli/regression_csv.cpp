@@ -10,23 +10,30 @@
 namespace cli {
 namespace {
 
-shell::regression_data set;
+using set_type = shell::regression_data;
 
-double& x_at(int row) { return set.points[row]; }
-double& y_at(int row) { return set.points[ui::points_per_column + row]; }
+double x_at(const set_type& set, int row) { return set.points[row]; }
+double y_at(const set_type& set, int row) { return set.points[ui::points_per_column + row]; }
+double& x_at(set_type& set, int row) { return set.points[row]; }
+double& y_at(set_type& set, int row) { return set.points[ui::points_per_column + row]; }
 
-int read(const shell::catalogue_record& record) {
+void* data_in(data_sets& sets) { return &sets.biostat.regression; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::regression_data_clear(set);
     return shell::regression_data_read(set, record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({field_utf8(set.x_name), field_utf8(set.y_name)});
-    for (int r = 0; r < set.count; ++r) csv += csv_line({real_cell(x_at(r)), real_cell(y_at(r))});
+    for (int r = 0; r < set.count; ++r) csv += csv_line({real_cell(x_at(set, r)), real_cell(y_at(set, r))});
     return csv;
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::regression_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
@@ -39,14 +46,14 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const csv_record& row = *table.rows[r];
         int k = static_cast<int>(r);
-        if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(k), error) ||
-            !cell_real(row, 2, table.separator, true, y_at(k), error))
+        if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(set, k), error) ||
+            !cell_real(row, 2, table.separator, true, y_at(set, k), error))
             return false;
-        if (ui::is_missing(x_at(k)) != ui::is_missing(y_at(k))) {
+        if (ui::is_missing(x_at(set, k)) != ui::is_missing(y_at(set, k))) {
             error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};
             return false;
         }
-        count += !ui::is_missing(x_at(k));
+        count += !ui::is_missing(x_at(set, k));
     }
     if (count == 0) {
         error = {0, 0, "there are no data points"};
@@ -56,10 +63,12 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     return true;
 }
 
-int write(shell::catalogue_record& record) { return shell::regression_data_write(set, record); }
+int write(void* data, shell::catalogue_record& record) {
+    return shell::regression_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", read, csv_of, from_csv, write};
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

@@ -12,16 +12,20 @@ namespace {
 
 constexpr const char* column_variable_note = "column variable";
 
-shell::table_data set;
+using set_type = shell::table_data;
 
 int count_at(int row, int column) { return ui::counts_per_column * column + row; }
 
-int read(const shell::catalogue_record& record) {
+void* data_in(data_sets& sets) { return &sets.biostat.table; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::table_data_clear(set);
     return shell::table_data_read(set, record);
 }
 
-std::string csv_of() {
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::string> cells{field_utf8(set.row_variable)};
     for (int c = 0; c < set.columns; ++c) cells.push_back(field_utf8(set.column_names[c]));
     std::string csv = csv_line(cells);
@@ -33,7 +37,8 @@ std::string csv_of() {
     return csv + csv_note_line(column_variable_note, field_utf8(set.column_variable));
 }
 
-bool from_csv(const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
     shell::table_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
@@ -60,10 +65,12 @@ bool from_csv(const csv_table& table, const char* title, csv_error& error, std::
     return variable == nullptr || cell_name(*variable, 2, set.column_variable, shell::name_size - 1, error);
 }
 
-int write(shell::catalogue_record& record) { return shell::table_data_write(set, record); }
+int write(void* data, shell::catalogue_record& record) {
+    return shell::table_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 
-const data_kind table_kind{"TAB", "TAB.DAT", read, csv_of, from_csv, write};
+const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write};
 
 }  // namespace cli

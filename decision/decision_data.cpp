@@ -7,7 +7,7 @@
 
 namespace decision {
 
-char title[shell::title_width + 1];
+char title[shell::title_size];
 decision_data data;
 double utilities[utility_count];
 double test_values[test_count];

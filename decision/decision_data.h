@@ -28,7 +28,7 @@ struct decision_data {
 };
 
 // The module's data set: title (60 characters and a NUL), record, and the arrays the grids edit.
-extern char title[shell::title_width + 1];
+extern char title[shell::title_size];
 extern decision_data data;
 extern double utilities[utility_count];
 extern double test_values[test_count];

@@ -6,7 +6,6 @@
 #include "shell/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
-#include "ui/key_bar.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -15,7 +14,7 @@ namespace {
 constexpr double very_small = 0.00011;
 constexpr const char* real_help = "flo.hlp";
 
-char blank_heading[11] = " ";
+char blank_heading[shell::name_size] = " ";
 char* const headings[] = {blank_heading};
 
 int title_group(int mode) {
@@ -89,16 +88,29 @@ bool test_check() {
 
 bool utilities_check() { return !small_values_to_zero(utilities, utility_count, utilities_group); }
 
-struct entry_group {
-    int (*run)(int mode);
-    bool (*check)();  // false: the group is repeated
+// Each group is edited again until its check passes; Esc leaves at once.
+template <int (*group)(int), bool (*check)()>
+int group_edit(void*, int) {
+    for (;;) {
+        int key = group(ui::mode_edit);
+        if (key == platform::key_esc || check()) return key;
+    }
+}
+
+template <int (*group)(int)>
+void group_show(void*) {
+    group(ui::mode_display);
+}
+
+const shell::entry_element elements[] = {
+    {group_edit<title_group, no_check>, group_show<title_group>, nullptr},
+    {group_edit<names_group, no_check>, group_show<names_group>, nullptr},
+    {group_edit<pretest_group, pretest_check>, group_show<pretest_group>, nullptr},
+    {group_edit<test_group, test_check>, group_show<test_group>, nullptr},
+    {group_edit<utilities_group, utilities_check>, group_show<utilities_group>, nullptr},
 };
 
-const entry_group groups[] = {
-    {title_group, no_check},    {names_group, no_check},         {pretest_group, pretest_check},
-    {test_group, test_check},   {utilities_group, utilities_check},
-};
-constexpr int group_count = sizeof groups / sizeof groups[0];
+bool complete(void*) { return decision_data_complete(); }
 
 }  // namespace
 
@@ -110,28 +122,7 @@ bool decision_data_complete() {
     return complete;
 }
 
-int decision_data_edit() {
-    int g = 0;
-    for (;;) {
-        int key = groups[g].run(ui::mode_edit);
-        if (key == platform::key_esc) return platform::key_esc;
-        if (!groups[g].check()) continue;
-        bool finish = key == platform::key_f2;
-        if (key == platform::key_up && g > 0) --g;
-        if (key == platform::key_enter || key == platform::key_down) {
-            if (g == group_count - 1) {
-                finish = true;
-            } else {
-                ++g;
-            }
-        }
-        if (finish && decision_data_complete()) return platform::key_enter;
-    }
-}
-
-void decision_data_show() {
-    ui::key_bar(entry_hints, screen_title);
-    for (const entry_group& group : groups) group.run(ui::mode_display);
-}
+const shell::entry_screen decision_entry{screen_title, entry_hints, elements, sizeof elements / sizeof elements[0],
+                                         complete, nullptr};
 
 }  // namespace decision

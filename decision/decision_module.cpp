@@ -6,26 +6,19 @@
 #include "decision/decision_file.h"
 #include "decision/decision_results.h"
 #include "shell/data_set_workflow.h"
-#include "shell/report_stream.h"
-#include "ui/field.h"
 
 namespace decision {
 namespace {
 
-int entry(int mode) {
-    if (mode == ui::mode_display) {
-        decision_data_show();
-        return 0;
-    }
-    return decision_data_edit();
-}
+void clear(void*) { decision_data_clear(); }
+int read(void*, const shell::catalogue_record& record) { return decision_data_read(record); }
+int write(void*, shell::catalogue_record& record) { return decision_data_write(record); }
 
 }  // namespace
 
 void decision_module() {
-    shell::report_to_screen();
-    const shell::data_set_kind kind{screen_title,       catalogue_file,       data_prefix,   title, decision_data_clear,
-                                    decision_data_read, decision_data_write, entry, decision_results};
+    const shell::data_set_kind kind{screen_title, catalogue_file, data_prefix, nullptr, title, clear, read, write,
+                                    &decision_entry, decision_results};
     shell::data_set_menu(kind);
 }
 

@@ -6,7 +6,6 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
-#include "shell/report_stream.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -32,17 +31,17 @@ number_text text_of(const derived_number& n) {
 number_text text_of(double value) { return text_of(derived_number{value, number_finite}); }
 
 // Writes a line whose every "%.3lf" takes the next of the given numbers.
-void number_line(const char* format, const number_text* numbers) {
+void number_line(const report::sink& out, const char* format, const number_text* numbers) {
     const char* mark = "%.3lf";
     const std::size_t mark_length = std::strlen(mark);
     for (const char* p = format; *p != '\0';) {
         const char* next = std::strstr(p, mark);
         if (next == nullptr) {
-            shell::report_write(p);
+            report::put(out, p);
             return;
         }
-        shell::report_write(std::string_view(p, static_cast<std::size_t>(next - p)));
-        shell::report_write((numbers++)->text);
+        report::put(out, std::string_view(p, static_cast<std::size_t>(next - p)));
+        report::put(out, (numbers++)->text);
         p = next + mark_length;
     }
 }
@@ -54,15 +53,18 @@ struct report_line {
 
 }  // namespace
 
-void decision_report() {
-    decision_values v = decision_compute(data);
+void decision_report_show(const report::sink& screen) {
     ui::work_area_clear();
-    if (!shell::report_on_screen()) shell::report_write("\n\nDecision Analysis\n\n");
     ui::cursor_to(2, 0);
+    decision_report(screen);
+}
 
-    shell::report_date_line();
-    shell::report_printf("%s\n", title);
-    shell::report_printf("\nDisease: %s\n", data.disease);
+void decision_report(const report::sink& out) {
+    decision_values v = decision_compute(data);
+    report::heading(out, "Decision Analysis");
+    report::date_line(out);
+    report::format(out, "%s\n", title);
+    report::format(out, "\nDisease: %s\n", data.disease);
 
     const report_line before_test[] = {
         {"                                Utilities:        No disease: %.3lf\n", {text_of(data.no_disease)}},
@@ -86,11 +88,11 @@ void decision_report() {
          {text_of(v.testing), text_of(v.test_treatment)}},
     };
 
-    for (const report_line& l : before_test) number_line(l.format, l.numbers);
-    shell::report_printf("Test: %s\n", data.test);
-    for (const report_line& l : test_lines) number_line(l.format, l.numbers);
-    shell::report_printf("\nTreatment: %s\n", data.treatment);
-    for (const report_line& l : treatment_lines) number_line(l.format, l.numbers);
+    for (const report_line& l : before_test) number_line(out, l.format, l.numbers);
+    report::format(out, "Test: %s\n", data.test);
+    for (const report_line& l : test_lines) number_line(out, l.format, l.numbers);
+    report::format(out, "\nTreatment: %s\n", data.treatment);
+    for (const report_line& l : treatment_lines) number_line(out, l.format, l.numbers);
 }
 
 }  // namespace decision

@@ -1,4 +1,4 @@
-// The results screen and the tree-and-graph screen, switched by F5; F4 prints the report.
+// The results view and the tree-and-graph view, switched by F5; F4 prints the report.
 #include "decision/decision_results.h"
 
 #include "decision/decision_data.h"
@@ -6,63 +6,32 @@
 #include "decision/decision_report.h"
 #include "decision/decision_tree_graph.h"
 #include "platform/key_codes.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "shell/results_hint.h"
-#include "ui/help.h"
-#include "ui/key_bar.h"
-#include "ui/screen.h"
+#include "shell/results_screen.h"
 
 namespace decision {
 namespace {
 
-struct results_screen {
-    const char* key_hints;
-    void (*draw)();
-    bool prints;  // F4 prints the report
+void report_draw(const report::sink& screen, void*) { decision_report_show(screen); }
+void report_print(const report::sink& out, void*) { decision_report(out); }
+void graph_draw(const report::sink& screen, void*) { decision_tree_graph(screen); }
+
+enum view { report_view, graph_view };
+
+const shell::results_view views[] = {
+    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph", nullptr, report_draw, report_print,
+     {{platform::key_f5, graph_view}}},
+    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F5>=Results", nullptr, graph_draw, nullptr,
+     {{platform::key_f5, report_view}}},
 };
 
-const results_screen screens[] = {
-    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph", decision_report, true},
-    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F5>=Results", decision_tree_graph, false},
-};
-
-void screen_draw(const results_screen& screen) {
-    ui::key_bar(screen.key_hints, screen_title);
-    screen.draw();
-}
-
-void report_print(const shell::catalogue_record& record) {
-    char name[shell::print_file_name_size];
-    shell::print_file_name(name, data_prefix, record.number);
-    shell::print_results(name, [] { decision_report(); });
-}
+const shell::results_screen screen{screen_title, "dec.hlp", data_prefix, views, sizeof views / sizeof views[0],
+                                   true, true, shell::results_hint, nullptr};
 
 }  // namespace
 
-int decision_results(const shell::catalogue_record& record) {
-    int shown = 0;
-    screen_draw(screens[shown]);
-    int keys_read = 0;
-    for (;;) {
-        int key = ui::get_key();
-        ++keys_read;
-        if (key == platform::key_esc) return platform::key_esc;
-        if (key == platform::key_f2) return platform::key_enter;
-        if (key == platform::key_f1) {
-            ui::help_show("dec.hlp");
-        } else if (key == platform::key_f4 && screens[shown].prints) {
-            report_print(record);
-            screen_draw(screens[shown]);
-            keys_read = 0;
-        } else if (key == platform::key_f5) {
-            shown = 1 - shown;
-            screen_draw(screens[shown]);
-            keys_read = 0;
-        } else if (keys_read >= shell::hint_after_keys) {
-            shell::results_hint();
-        }
-    }
+int decision_results(void* data, const shell::catalogue_record& record) {
+    return shell::results_run(screen, data, record.number);
 }
 
 }  // namespace decision

@@ -5,7 +5,7 @@
 
 namespace decision {
 
-// The two screens, switched by F5; F4 prints the report. Gives 27 (menu) or 13 (edit again).
-int decision_results(const shell::catalogue_record& record);
+// The two views, switched by F5; F4 prints the report. Gives 27 (menu) or 13 (edit again).
+int decision_results(void* data, const shell::catalogue_record& record);
 
 }  // namespace decision

@@ -6,7 +6,6 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
-#include "shell/report_stream.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -25,6 +24,7 @@ constexpr int box_cross = 197;       // ┼
 constexpr int arrow_down = 25;
 
 constexpr int scale_left = 11;   // column of 0 on the scale
+constexpr const char* testing_label = "Test thresh";
 constexpr int scale_right = 61;  // column of 1
 
 struct tree_row {
@@ -96,8 +96,11 @@ void graph_draw(const graph_positions& g) {
     put_at(20, scale_right, box_vertical);
     ui::cursor_to(22, scale_left);
     ui::put_string("0   .1   .2   .3   .4   .5   .6   .7   .8   .9    1");
-    ui::cursor_to(18, g.cx);
-    ui::put_string("Test thresh");
+    // Each label's corner stands on its threshold mark: the testing label ends there, the
+    // test-treatment label starts there.
+    int testing_column = scale_left + g.cx;
+    ui::cursor_to(18, testing_column - static_cast<int>(std::strlen(testing_label)));
+    ui::put_string(testing_label);
     ui::put_char(box_down_left);
     put_at(18, scale_left + g.cy, g.cy == g.cx ? box_tee_down : box_down_right);
     ui::put_string("Test-trt thresh");
@@ -123,11 +126,11 @@ void tree_line_put(const char* text) {
     }
 }
 
-void decision_tree_graph() {
+void decision_tree_graph(const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
-    shell::report_date_line();
-    shell::report_printf("%s\n", title);
+    report::date_line(screen);
+    report::format(screen, "%s\n", title);
     tree_draw();
     graph_draw(graph_compute(decision_compute(data), data.pretest));
 }

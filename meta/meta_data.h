@@ -3,17 +3,19 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/data_field.h"
+
 #include "meta/meta_statistics.h"
 
 namespace meta {
 
-inline constexpr int name_field = 11;  // 10 characters padded with blanks, then a NUL
+inline constexpr int name_field = shell::name_size;  // a name field of the data layer
 inline constexpr int meta_file_size = 442;
 
 enum count_column { events_treated = 0, patients_treated = 1, events_control = 2, patients_control = 3 };
 
 struct meta_data {
-    char title[61] = {};  // kept in the catalogue only
+    char title[shell::title_size] = {};  // kept in the catalogue only
     std::int32_t studies = 0;
     char outcome_name[name_field] = {};
     char treatment_name[name_field] = {};

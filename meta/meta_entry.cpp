@@ -1,29 +1,25 @@
-// meta_entry: moving between the four elements of the entry screen and their checks.
+// meta_entry: the four elements of the entry screen and their checks.
 #include "meta/meta_entry.h"
 
 #include <cstdio>
 
 #include "meta/grid_studies.h"
 #include "platform/key_codes.h"
+#include "shell/data_field.h"
 #include "shell/entry_messages.h"
 #include "ui/field.h"
-#include "ui/key_bar.h"
 #include "ui/screen.h"
 
 namespace meta {
 namespace {
 
-enum element { title_element, studies_element, names_element, table_element, element_count };
-
 const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
-
-meta_data current;
 
 int title_field(meta_data& d, int mode) {
     char* values[1] = {d.title};
     const char* labels[1] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, 60, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, shell::title_width, values, labels, 0, 0, mode);
 }
 
 int studies_field(meta_data& d, int mode) {
@@ -34,7 +30,7 @@ int studies_field(meta_data& d, int mode) {
 
 int names_field(meta_data& d, int start_line, int mode) {
     char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
-    return ui::field_text("Names", 8, 35, 3, 10, values, name_labels, start_line, 0, mode);
+    return ui::field_text("Names", 8, 35, 3, shell::name_width, values, name_labels, start_line, 0, mode);
 }
 
 int studies_table(meta_data& d, int mode) {
@@ -59,14 +55,28 @@ int edit_studies(meta_data& d) {
     }
 }
 
-int edit_element(meta_data& d, int e, bool from_below) {
-    switch (e) {
-    case title_element: return title_field(d, ui::mode_edit);
-    case studies_element: return edit_studies(d);
-    case names_element: return names_field(d, from_below ? 2 : 0, ui::mode_edit);
-    default: return studies_table(d, ui::mode_edit);
-    }
-}
+meta_data& data_of(void* data) { return *static_cast<meta_data*>(data); }
+
+int edit_title(void* data, int) { return title_field(data_of(data), ui::mode_edit); }
+int edit_studies_count(void* data, int) { return edit_studies(data_of(data)); }
+int edit_names(void* data, int line) { return names_field(data_of(data), line, ui::mode_edit); }
+int edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }
+
+void show_title(void* data) { title_field(data_of(data), ui::mode_display); }
+void show_studies(void* data) { studies_field(data_of(data), ui::mode_display); }
+void show_names(void* data) { names_field(data_of(data), 0, ui::mode_display); }
+void show_table(void* data) { studies_table(data_of(data), ui::mode_display); }
+
+int last_name(const void*) { return 2; }
+
+const shell::entry_element elements[] = {
+    {edit_title, show_title, nullptr},
+    {edit_studies_count, show_studies, nullptr},
+    {edit_names, show_names, last_name},
+    {edit_table, show_table, nullptr},
+};
+
+bool complete(void* data) { return meta_data_complete(data_of(data)); }
 
 bool counts_present(const meta_data& d) {
     if (!studies_valid(d.studies)) return false;
@@ -77,8 +87,6 @@ bool counts_present(const meta_data& d) {
 }
 
 }  // namespace
-
-meta_data& meta_current() { return current; }
 
 bool meta_data_complete(const meta_data& d) {
     if (!counts_present(d)) {
@@ -103,36 +111,7 @@ bool meta_data_complete(const meta_data& d) {
     return true;
 }
 
-void meta_entry_show() {
-    ui::key_bar(entry_keys, "Meta-analysis");
-    title_field(current, ui::mode_display);
-    studies_field(current, ui::mode_display);
-    names_field(current, 0, ui::mode_display);
-    studies_table(current, ui::mode_display);
-}
-
-int meta_entry() {
-    int e = title_element;
-    bool from_below = false;
-    for (;;) {
-        int key = edit_element(current, e, from_below);
-        from_below = false;
-        if (key == platform::key_esc) return key;
-        if (key == platform::key_f2) {
-            if (meta_data_complete(current)) return platform::key_enter;
-        } else if (key == platform::key_enter || key == platform::key_down) {
-            if (e < table_element) {
-                ++e;
-            } else if (meta_data_complete(current)) {
-                return platform::key_enter;
-            }
-        } else if (key == platform::key_up) {
-            if (e > title_element) {
-                --e;
-                from_below = true;
-            }
-        }
-    }
-}
+const shell::entry_screen meta_entry{"Meta-analysis", entry_keys, elements, sizeof elements / sizeof elements[0],
+                                     complete, nullptr};
 
 }  // namespace meta

@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "meta/meta_report.h"
-#include "shell/report_stream.h"
-#include "ui/screen.h"
 
 namespace meta {
 namespace {
@@ -111,8 +109,6 @@ text_line plot_line(const meta_data& data, const meta_result& r, int k) {
 
 }  // namespace
 
-const char* const forest_keys = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Results  <F6>=Studies";
-
 std::string forest_line(const meta_data& data, const meta_result& r, int k) {
     text_line t = blank_line();
     if (k == 0) {
@@ -132,17 +128,9 @@ std::string forest_line(const meta_data& data, const meta_result& r, int k) {
     return trimmed(t);
 }
 
-void meta_forest(const meta_data& data, const meta_result& r) {
-    shell::report_heading("Meta-analysis", forest_keys, "Meta-analysis");
-    for (int k = 0; k < forest_lines; ++k) {
-        std::string line = forest_line(data, r, k);
-        if (shell::report_on_screen()) {
-            ui::cursor_to(2 + k, 0);
-            shell::report_write(line);
-        } else {
-            shell::report_printf("%s\n", line.c_str());
-        }
-    }
+void meta_forest(const report::sink& out, const meta_data& data, const meta_result& r) {
+    report::heading(out, "Meta-analysis");
+    for (int k = 0; k < forest_lines; ++k) report::format(out, "%s\n", forest_line(data, r, k).c_str());
 }
 
 }  // namespace meta

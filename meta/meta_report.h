@@ -1,11 +1,12 @@
 // The three meta-analysis reports: pooled results, the studies table and the forest plot. Each
-// writes to the report stream: on the screen after the results screen's key bar, in a file after
-// its own heading.
+// writes to a sink: on the screen under the results screen's key bar, in a file after its own
+// heading.
 #pragma once
 #include <string>
 
 #include "meta/meta_data.h"
 #include "meta/meta_statistics.h"
+#include "report/report_sink.h"
 
 namespace meta {
 
@@ -20,13 +21,8 @@ int forest_column(double v);
 // Line k (0 to 20) of the forest plot, the text of screen row 2 + k, without trailing blanks.
 std::string forest_line(const meta_data& data, const meta_result& result, int k);
 
-void meta_pooled_report(const meta_data& data, const meta_result& result);
-void meta_study_report(const meta_data& data, const meta_result& result);
-void meta_forest(const meta_data& data, const meta_result& result);
-
-// Key bars of the three results screens.
-extern const char* const pooled_keys;
-extern const char* const studies_keys;
-extern const char* const forest_keys;
+void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& result);
+void meta_study_report(const report::sink& out, const meta_data& data, const meta_result& result);
+void meta_forest(const report::sink& out, const meta_data& data, const meta_result& result);
 
 }  // namespace meta

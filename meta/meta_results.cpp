@@ -1,87 +1,79 @@
-// meta_results: the three results screens, their keys, the hint and printing.
+// meta_results: the three results views of the kit's results loop, and the printed report.
 #include "meta/meta_results.h"
 
-#include "meta/meta_entry.h"
 #include "meta/meta_report.h"
 #include "platform/key_codes.h"
-#include "shell/data_file_names.h"
-#include "shell/print_results.h"
 #include "shell/results_hint.h"
-#include "ui/help.h"
+#include "shell/results_screen.h"
 #include "ui/screen.h"
 
 namespace meta {
 namespace {
 
-enum results_screen { pooled_screen, studies_screen, forest_screen };
-
-using report_writer = void (*)(const meta_data&, const meta_result&);
-
-// Each screen: its report, and the screen F5, F6 and F7 lead to (-1 where the key bar has none).
-struct screen_entry {
-    report_writer report;
-    int on_f5, on_f6, on_f7;
+struct meta_inputs {
+    const meta_data* data;
+    meta_result result;
 };
 
-const screen_entry screens[] = {
-    {meta_pooled_report, -1, studies_screen, forest_screen},
-    {meta_study_report, pooled_screen, -1, forest_screen},
-    {meta_forest, pooled_screen, studies_screen, -1},
-};
+const meta_inputs& inputs_of(void* results) { return *static_cast<const meta_inputs*>(results); }
 
-meta_result result_now() {
-    const meta_data& d = meta_current();
-    study_counts counts[study_limit];
-    meta_counts_of(d, counts);
-    return meta_statistics(d.studies, counts);
+void pooled_draw(const report::sink& out, void* results) {
+    meta_pooled_report(out, *inputs_of(results).data, inputs_of(results).result);
 }
 
-void draw(int screen) {
-    meta_result r = result_now();
-    screens[screen].report(meta_current(), r);
+void studies_draw(const report::sink& out, void* results) {
+    meta_study_report(out, *inputs_of(results).data, inputs_of(results).result);
 }
 
-int switch_target(int screen, int key) {
-    if (key == platform::key_f5) return screens[screen].on_f5;
-    if (key == platform::key_f6) return screens[screen].on_f6;
-    if (key == platform::key_f7) return screens[screen].on_f7;
-    return -1;
+// The plot's lines at their rows, each from column 0.
+void forest_draw(const report::sink& out, void* results) {
+    for (int k = 0; k < forest_lines; ++k) {
+        ui::cursor_to(2 + k, 0);
+        report::put(out, forest_line(*inputs_of(results).data, inputs_of(results).result, k));
+    }
 }
+
+void print_all(const report::sink& out, void* results) {
+    meta_print_report(out, *inputs_of(results).data, inputs_of(results).result);
+}
+
+enum view { pooled_view, studies_view, forest_view };
+
+constexpr auto f5 = platform::key_f5;
+constexpr auto f6 = platform::key_f6;
+constexpr auto f7 = platform::key_f7;
 
 }  // namespace
 
-void meta_print_report() {
-    meta_result r = result_now();
-    for (const screen_entry& s : screens) s.report(meta_current(), r);
+const char* const pooled_keys = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Studies  <F7>=Forest plot";
+const char* const studies_keys = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Results  <F7>=Forest plot";
+const char* const forest_keys = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Results  <F6>=Studies";
+
+namespace {
+
+const shell::results_view views[] = {
+    {pooled_keys, nullptr, pooled_draw, print_all, {{f6, studies_view}, {f7, forest_view}}},
+    {studies_keys, nullptr, studies_draw, print_all, {{f5, pooled_view}, {f7, forest_view}}},
+    {forest_keys, nullptr, forest_draw, print_all, {{f5, pooled_view}, {f6, studies_view}}},
+};
+
+const shell::results_screen screen{"Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0],
+                                   true, true, shell::results_hint, nullptr};
+
+}  // namespace
+
+void meta_print_report(const report::sink& out, const meta_data& data, const meta_result& result) {
+    meta_pooled_report(out, data, result);
+    meta_study_report(out, data, result);
+    meta_forest(out, data, result);
 }
 
-int meta_results(const shell::catalogue_record& record) {
-    int screen = pooled_screen;
-    for (;;) {
-        draw(screen);
-        int keys_read = 0;
-        bool redraw = false;
-        while (!redraw) {
-            int key = ui::get_key();
-            ++keys_read;
-            int target = switch_target(screen, key);
-            if (key == platform::key_esc) return platform::key_esc;
-            if (key == platform::key_f2) return platform::key_enter;
-            if (key == platform::key_f1) {
-                ui::help_show("met.hlp");
-            } else if (key == platform::key_f4) {
-                char name[shell::print_file_name_size];
-                shell::print_file_name(name, "MET", record.number);
-                shell::print_results(name, [] { meta_print_report(); });
-                redraw = true;
-            } else if (target >= 0) {
-                screen = target;
-                redraw = true;
-            } else if (keys_read >= shell::hint_after_keys) {
-                shell::results_hint();
-            }
-        }
-    }
+int meta_results(void* data, const shell::catalogue_record& record) {
+    const meta_data& set = *static_cast<const meta_data*>(data);
+    study_counts counts[study_limit];
+    meta_counts_of(set, counts);
+    meta_inputs in{&set, meta_statistics(set.studies, counts)};
+    return shell::results_run(screen, &in, record.number);
 }
 
 }  // namespace meta

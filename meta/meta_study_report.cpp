@@ -3,8 +3,6 @@
 #include <string>
 
 #include "meta/meta_report.h"
-#include "shell/date_time_text.h"
-#include "shell/report_stream.h"
 
 namespace meta {
 namespace {
@@ -20,37 +18,34 @@ std::string odds_ratio_part(const estimate& e) {
     return ratio_text(e.value) + " (" + ratio_text(e.lower) + "," + ratio_text(e.upper) + ")";
 }
 
-void rule_line() {
+void rule_line(const report::sink& out) {
     const int widths[] = {10, 11, 11, 19, 22};
     std::string line;
     for (int w : widths) line.append(1, ' ').append(static_cast<std::size_t>(w), rule_char);
-    shell::report_printf("%s\n", line.c_str());
+    report::format(out, "%s\n", line.c_str());
 }
 
-void risk_part(const estimate& rd) {
-    shell::report_printf(" %6.3f (%6.3f,%6.3f)\n", rd.value, rd.lower, rd.upper);
+void risk_part(const report::sink& out, const estimate& rd) {
+    report::format(out, " %6.3f (%6.3f,%6.3f)\n", rd.value, rd.lower, rd.upper);
 }
 
 }  // namespace
 
-const char* const studies_keys = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Results  <F7>=Forest plot";
-
-void meta_study_report(const meta_data& data, const meta_result& r) {
-    char now[32];
-    shell::report_heading("Meta-analysis", studies_keys, "Meta-analysis");
-    shell::report_printf("%75s\n", shell::date_time_now(now));
-    shell::report_printf("%s\n", data.title);
-    shell::report_write(" Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\n");
-    rule_line();
+void meta_study_report(const report::sink& out, const meta_data& data, const meta_result& r) {
+    report::heading(out, "Meta-analysis");
+    report::format(out, "%75s\n", out.date_time);
+    report::format(out, "%s\n", data.title);
+    report::put(out, " Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\n");
+    rule_line(out);
     for (int i = 0; i < r.studies; ++i) {
-        shell::report_printf(" %-10s %5d/%-5d %5d/%-5d %s", data.study_names[i], data.counts[i][events_treated],
+        report::format(out, " %-10s %5d/%-5d %5d/%-5d %s", data.study_names[i], data.counts[i][events_treated],
                              data.counts[i][patients_treated], data.counts[i][events_control],
                              data.counts[i][patients_control], odds_ratio_part(r.study[i].odds_ratio).c_str());
-        risk_part(r.study[i].risk_difference);
+        risk_part(out, r.study[i].risk_difference);
     }
-    rule_line();
-    shell::report_printf(" %-10s%25s%s", "M-H pooled", "", odds_ratio_part(r.or_mh).c_str());
-    risk_part(r.rd_mh);
+    rule_line(out);
+    report::format(out, " %-10s%25s%s", "M-H pooled", "", odds_ratio_part(r.or_mh).c_str());
+    risk_part(out, r.rd_mh);
 }
 
 }  // namespace meta

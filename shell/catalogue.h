@@ -4,14 +4,15 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/data_field.h"
+
 namespace shell {
 
 inline constexpr int catalogue_record_size = 63;
 inline constexpr int catalogue_limit = 40;
-inline constexpr int title_width = 60;
 
 struct catalogue_record {
-    char title[61] = {};      // 60 characters padded with blanks, then a NUL
+    char title[title_size] = {};
     std::int16_t number = 0;  // data-set number 0 to 39
 };
 

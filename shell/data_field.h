@@ -4,8 +4,10 @@
 
 namespace shell {
 
-inline constexpr int name_size = 11;     // 10 characters padded with blanks, then a NUL
-inline constexpr int title_size = 61;    // 60 characters padded with blanks, then a NUL
+inline constexpr int name_width = 10;               // a name field: 10 characters padded with blanks,
+inline constexpr int name_size = name_width + 1;    // then a NUL
+inline constexpr int title_width = 60;              // a title: 60 characters padded with blanks,
+inline constexpr int title_size = title_width + 1;  // then a NUL
 inline constexpr int point_rows = 200;   // rows of the data-point grids
 inline constexpr int table_limit = 5;    // rows, columns and groups of tables and proportions
 

@@ -3,10 +3,10 @@
 
 namespace shell {
 
-int data_set_add(const char* catalogue_file, catalogue_record& record, int (*write)(catalogue_record& record)) {
+int data_set_add(const char* catalogue_file, catalogue_record& record, int (*write)(void* data, catalogue_record& record), void* data) {
     int added = catalogue_add(catalogue_file, &record);
     if (added < 0) return added;
-    int written = write(record);
+    int written = write(data, record);
     if (written < 0) {
         catalogue_withdraw(catalogue_file, &record);
         return written;

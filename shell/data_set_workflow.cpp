@@ -6,8 +6,8 @@
 
 #include "platform/dos_command.h"
 #include "shell/data_set_add.h"
+#include "shell/data_file_names.h"
 #include "ui/box.h"
-#include "ui/field.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -16,12 +16,8 @@ namespace shell {
 namespace {
 
 constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
-constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 constexpr const char* menu_help = "men.hlp";
 
-constexpr int item_create = 1;
-constexpr int item_use = 2;
-constexpr int item_delete = 3;
 constexpr int item_count = 4;
 
 constexpr const char* items[item_count] = {
@@ -54,11 +50,11 @@ void record_to_title(const catalogue_record& record, const data_set_kind& kind) 
 // The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
 void edit_loop(const data_set_kind& kind, catalogue_record& record) {
     for (;;) {
-        kind.entry(ui::mode_display);
-        if (kind.entry(ui::mode_edit) != 13) return;
+        entry_show(*kind.entry, kind.data);
+        if (entry_walk(*kind.entry, kind.data) != 13) return;
         title_to_record(kind, record);
-        if (kind.write(record) < 0) return;
-        if (kind.results(record) != 13) return;
+        if (kind.write(kind.data, record) < 0) return;
+        if (kind.results(kind.data, record) != 13) return;
     }
 }
 
@@ -82,20 +78,20 @@ void data_set_menu(const data_set_kind& kind) {
 }
 
 void data_set_create(const data_set_kind& kind, catalogue_record& record) {
-    kind.clear();
-    ui::key_bar(entry_hints, kind.menu_title);
-    if (kind.entry(ui::mode_edit) != 13) return;
+    kind.clear(kind.data);
+    ui::key_bar(kind.entry->key_hints, kind.entry->title);
+    if (entry_walk(*kind.entry, kind.data) != 13) return;
     title_to_record(kind, record);
-    if (data_set_add(kind.catalogue_file, record, kind.write) < 0) return;
-    if (kind.results(record) != 13) return;
+    if (data_set_add(kind.catalogue_file, record, kind.write, kind.data) < 0) return;
+    if (kind.results(kind.data, record) != 13) return;
     edit_loop(kind, record);
 }
 
 void data_set_use(const data_set_kind& kind, catalogue_record& record) {
     if (catalogue_select(kind.catalogue_file, &record) < 0) return;
-    kind.clear();
+    kind.clear(kind.data);
     record_to_title(record, kind);
-    kind.read(record);  // a missing file has shown its message and left the cleared data
+    kind.read(kind.data, record);  // a missing file has shown its message and left the cleared data
     edit_loop(kind, record);
 }
 
@@ -105,8 +101,9 @@ void data_set_delete(const data_set_kind& kind, catalogue_record& record) {
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
     // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
     if (catalogue_remove(kind.catalogue_file, &record) != 0) return;
-    char command[32];
-    std::snprintf(command, sizeof command, "DEL %s%d.DAT", kind.data_prefix, record.number);
+    char name[data_file_name_size];
+    char command[data_file_name_size + 4];
+    std::snprintf(command, sizeof command, "DEL %s", data_file_name(name, kind.data_prefix, record.number));
     platform::dos_command(command);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/catalogue.h"
+#include "shell/entry_screen.h"
 
 namespace shell {
 
@@ -11,12 +12,13 @@ struct data_set_kind {
     const char* menu_title;      // key bar title of the second-level menu, e.g. "Table Analysis"
     const char* catalogue_file;  // e.g. "TAB.DAT"
     const char* data_prefix;     // the data file is "<prefix><number>.DAT", e.g. "TAB"
-    char* title;                 // the entry screen's title buffer (60 characters and a NUL)
-    void (*clear)();             // clears the data set in memory (title included)
-    int (*read)(const catalogue_record& record);   // reads the data file: 0, or negative after its message
-    int (*write)(catalogue_record& record);        // writes the data file and updates the catalogue title
-    int (*entry)(int mode);      // entry screen; mode 2 draws only; mode 1 edits and gives 27 or 13
-    int (*results)(const catalogue_record& record);  // results screen: 27 (menu) or 13 (edit again)
+    void* data;                  // the module's data set, handed to every callback and screen below
+    char* title;                 // its title buffer (60 characters and a NUL)
+    void (*clear)(void* data);   // clears the data set in memory (title included)
+    int (*read)(void* data, const catalogue_record& record);  // reads the data file: 0, or negative after its message
+    int (*write)(void* data, catalogue_record& record);       // writes the data file and updates the catalogue title
+    const entry_screen* entry;   // shown, then walked (27 leaves, 13 analyses)
+    int (*results)(void* data, const catalogue_record& record);  // results screen: 27 (menu) or 13 (edit again)
 };
 
 // Runs the second-level menu ("Create new data set", "Use existing data set",

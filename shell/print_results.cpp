@@ -7,7 +7,7 @@
 #include "platform/dos_command.h"
 #include "shell/data_file_io.h"
 #include "shell/file_write.h"
-#include "shell/report_stream.h"
+#include "shell/report_sinks.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -25,10 +25,9 @@ void print_to_print_out(report_routine report, const void* inputs) {
         unable_to_write();
         return;
     }
-    report_to_file(out.file);
-    report(inputs);
-    report_to_screen();
-    out.failed = report_failed();
+    report_target target;
+    report(file_sink(target, out.file), inputs);
+    out.failed = target.failed;
     if (!append_commit(out)) unable_to_write();
 }
 
@@ -36,10 +35,9 @@ void print_to_print_out(report_routine report, const void* inputs) {
 bool write_print_file(const char* name, report_routine report, const void* inputs) {
     file_rewrite file;
     if (!rewrite_open(file, name)) return false;
-    report_to_file(file.file);
-    report(inputs);
-    report_to_screen();
-    file.failed = report_failed();
+    report_target target;
+    report(file_sink(target, file.file), inputs);
+    file.failed = target.failed;
     return rewrite_commit(file);
 }
 
@@ -73,7 +71,6 @@ void print_results(const char* print_file_name, report_routine report, const voi
     } else {
         print_to_print_out(report, inputs);
     }
-    report_to_screen();
 }
 
 }  // namespace shell

@@ -59,7 +59,7 @@ void trial_steps(bool start_with_identification) {
     for (;;) {
         if (identify) {
             identification_result next = patient_identification();
-            if (next == identification_list) patient_list();
+            if (next == identification_list) patient_list(trial);
             if (next != identification_definition) return;
             trial.from_identification = true;
         }
@@ -73,7 +73,7 @@ void trial_steps(bool start_with_identification) {
         }
         if (trial_save() != 0) return;
         if (key == platform::key_f5) {
-            patient_list();
+            patient_list(trial);
             return;
         }
     }
@@ -107,7 +107,7 @@ void trial_randomize_patient() {
 
 void trial_list_patients() {
     if (!trial_chosen()) return;
-    patient_list();
+    patient_list(trial);
 }
 
 void trial_create() {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "shell/byte_order.h"
+#include "shell/data_file_names.h"
 #include "trials/file_descriptor.h"
 
 namespace trials {
@@ -64,7 +65,7 @@ void patient_record_from_bytes(const unsigned char* in, patient_record& patient)
     get_text(in + time_offset, randomization_time_width, patient.randomization_time);
 }
 
-void trial_file_name(int number, char* out) { std::snprintf(out, 16, "CLI%d.DAT", number); }
+void trial_file_name(int number, char* out) { shell::data_file_name(out, "CLI", number); }
 
 off_t patient_record_offset(off_t k) { return trial_header_size + patient_record_size * k; }
 

@@ -1,7 +1,7 @@
 // Pearson's chi-square of an r x c table: sum of (t_ij - e_ij)^2 / e_ij, e_ij = r_i c_j / N.
 //
 // Exact to double precision; every total must be above zero.
-#include "biostat/engine/table_report.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // For 2 x k, with x_j = j: T = sum t_1j x_j, S1 = sum c_j x_j, S2 = sum c_j x_j^2, E = r1 S1 / N and
 // V = (N S2 - S1^2) r1 r2 / N^3; value (T - E)^2 / V. For r x 2 the same with rows and columns
 // exchanged. Exact to double precision; every total must be above zero.
-#include "biostat/engine/table_report.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 

@@ -5,9 +5,7 @@
 //   h = 12 S / (N (N+1)) / (1 - T / (N^3 - N)),
 // chi-square on R - 1 df under the hypothesis of equal groups. Exact to double precision; every
 // total must be above zero and there must be two columns or more.
-#include "biostat/engine/probability.h"
-#include "biostat/engine/table_report.h"
-#include "shell/report_stream.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 
@@ -29,17 +27,6 @@ double kruskal_wallis_h(const count_matrix t, int rows, int columns, const table
         spread += m.row[i] * d * d;
     }
     return 12.0 / n / (n + 1) / (1.0 - ties / n / (n + 1) / (n - 1)) * spread;
-}
-
-void kruskal_wallis(const count_matrix t, int rows, int columns, const table_margins& m) {
-    double h = kruskal_wallis_h(t, rows, columns, m);
-    int df = rows - 1;
-    if (rows == 2 && columns == 2) {
-        shell::report_printf("\n Kruskal-Wallis h         = %6.3f on 1 df, ", h);
-    } else {
-        shell::report_printf("\n Kruskal-Wallis h         = %6.3f on %1d df, ", h, df);
-    }
-    shell::report_printf("P = %5.3f\n", chi_square_p(h, df));
 }
 
 }  // namespace engine

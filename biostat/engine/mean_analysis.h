@@ -1,6 +1,8 @@
 // Mean analysis: one-sample, independent and paired t tests, and their report.
 #pragma once
 
+#include "report/report_sink.h"
+
 namespace engine {
 
 // What cannot be computed (a group of one value, a t with zero standard error) is NaN.
@@ -22,7 +24,7 @@ struct mean_results {
 mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[],
                              int count2, double hypothetical_mean);
 
-void mean_report(const char* title, const char* name1, const char* name2, const mean_results& r, bool one_group,
-                 bool paired, int count1, int count2, double hypothetical_mean);
+void mean_report(const report::sink& out, const char* title, const char* name1, const char* name2,
+                 const mean_results& r, bool one_group, bool paired, int count1, int count2, double hypothetical_mean);
 
 }  // namespace engine

@@ -3,13 +3,9 @@
 #include <cstdio>
 
 #include "biostat/engine/mean_analysis.h"
-#include "shell/report_stream.h"
 
 namespace engine {
 namespace {
-
-using shell::report_printf;
-using shell::report_write;
 
 constexpr char mu = '\xE6';
 constexpr char sigma = '\xE5';
@@ -29,36 +25,39 @@ struct cell {
 
 const char* values_reason(int count) { return count < 1 ? "has no values" : "has a single value"; }
 
-void one_group(const char* name, const mean_results& r, int count, double hypothetical_mean) {
-    report_printf(" Name of variable                    X  =  %-s\n", name);
-    report_printf(" Number of observations              n  =    %d\n", count);
-    report_printf(" Mean                                %c  =  %s\n", mu, cell(r.m1).text);
+void one_group(const report::sink& out, const char* name, const mean_results& r, int count, double hypothetical_mean) {
+    report::format(out, " Name of variable                    X  =  %-s\n", name);
+    report::format(out, " Number of observations              n  =    %d\n", count);
+    report::format(out, " Mean                                %c  =  %s\n", mu, cell(r.m1).text);
     if (std::isnan(r.s1)) {
-        report_write(" The standard deviation needs 2 or more observations.\n \n");
+        report::put(out, " The standard deviation needs 2 or more observations.\n \n");
     } else {
-        report_printf(" Standard error of mean           SE{%c} =  %s\n", mu, cell(r.se1).text);
-        report_printf(" Variance                            %c%c =  %s\n", sigma, squared, cell(r.s1 * r.s1).text);
-        report_printf(" Standard deviation                  %c  =  %s\n \n", sigma, cell(r.s1).text);
+        report::format(out, " Standard error of mean           SE{%c} =  %s\n", mu, cell(r.se1).text);
+        report::format(out, " Variance                            %c%c =  %s\n", sigma, squared,
+                       cell(r.s1 * r.s1).text);
+        report::format(out, " Standard deviation                  %c  =  %s\n \n", sigma, cell(r.s1).text);
     }
-    report_printf(" Hypothetical value for mean        %co  =  %s\n", mu, cell(hypothetical_mean).text);
+    report::format(out, " Hypothetical value for mean        %co  =  %s\n", mu, cell(hypothetical_mean).text);
     if (std::isnan(r.p)) {
-        report_printf(" t-test [Ho: %c=%co] not possible: the variable %s.\n", mu, mu,
+        report::format(out, " t-test [Ho: %c=%co] not possible: the variable %s.\n", mu, mu,
                       std::isnan(r.s1) ? values_reason(count) : "does not vary");
     } else {
-        report_printf(" t-test [Ho: %c=%co]                   P  =  %s\n", mu, mu, cell(r.p).text);
+        report::format(out, " t-test [Ho: %c=%co]                   P  =  %s\n", mu, mu, cell(r.p).text);
     }
 }
 
-void independent(const char* name1, const char* name2, const mean_results& r, int count1, int count2) {
-    report_write("                                             Group 1:    Group 2:\n");
-    report_printf(" Name of group                             %-10s  %-10s  \n \n", name1, name2);
-    report_printf(" Number of observations               n  = %7d    %7d\n", count1, count2);
-    report_printf(" Mean                                 %c  = %s  %s\n", mu, cell(r.m1).text, cell(r.m2).text);
-    report_printf(" Standard error of mean            SE{%c} = %s  %s\n", mu, cell(r.se1).text, cell(r.se2).text);
-    report_printf(" Variance                             %c%c = %s  %s\n", sigma, squared, cell(r.s1 * r.s1).text,
+void independent(const report::sink& out, const char* name1, const char* name2, const mean_results& r, int count1,
+                 int count2) {
+    report::put(out, "                                             Group 1:    Group 2:\n");
+    report::format(out, " Name of group                             %-10s  %-10s  \n \n", name1, name2);
+    report::format(out, " Number of observations               n  = %7d    %7d\n", count1, count2);
+    report::format(out, " Mean                                 %c  = %s  %s\n", mu, cell(r.m1).text, cell(r.m2).text);
+    report::format(out, " Standard error of mean            SE{%c} = %s  %s\n", mu, cell(r.se1).text, cell(r.se2).text);
+    report::format(out, " Variance                             %c%c = %s  %s\n", sigma, squared, cell(r.s1 * r.s1).text,
                   cell(r.s2 * r.s2).text);
-    report_printf(" Standard deviation                   %c  = %s  %s\n \n", sigma, cell(r.s1).text, cell(r.s2).text);
-    report_printf(" Mean difference                  %c1-%c2  =      %s\n", mu, mu, cell(r.m1 - r.m2).text);
+    report::format(out, " Standard deviation                   %c  = %s  %s\n \n", sigma, cell(r.s1).text,
+                   cell(r.s2).text);
+    report::format(out, " Mean difference                  %c1-%c2  =      %s\n", mu, mu, cell(r.m1 - r.m2).text);
     if (std::isnan(r.p)) {
         const char* why = "the values do not vary";
         if (count1 < 2 && count2 < 2) {
@@ -69,50 +68,51 @@ void independent(const char* name1, const char* name2, const mean_results& r, in
             why = count2 < 1 ? "group 2 has no values" : "group 2 has a single value";
         }
         if (std::isfinite(r.sed)) {
-            report_printf(" Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
+            report::format(out, " Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
         }
-        report_printf(" t-test [Ho: %c1=%c2] not possible: %s.\n", mu, mu, why);
+        report::format(out, " t-test [Ho: %c1=%c2] not possible: %s.\n", mu, mu, why);
     } else {
-        report_printf(" Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
-        report_printf(" t-test [Ho: %c1=%c2]                   P  =      %s\n", mu, mu, cell(r.p).text);
+        report::format(out, " Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
+        report::format(out, " t-test [Ho: %c1=%c2]                   P  =      %s\n", mu, mu, cell(r.p).text);
     }
 }
 
-void paired_groups(const char* name1, const char* name2, const mean_results& r, int count) {
-    report_printf(" First group                            X1  =  %-s\n", name1);
-    report_printf(" Second group                           X2  =  %-s\n", name2);
-    report_printf(" Number of paired observations          n   =    %d\n", count);
-    report_printf(" Mean of difference               %c(X1-X2)  =  %s\n", mu, cell(r.m1).text);
+void paired_groups(const report::sink& out, const char* name1, const char* name2, const mean_results& r, int count) {
+    report::format(out, " First group                            X1  =  %-s\n", name1);
+    report::format(out, " Second group                           X2  =  %-s\n", name2);
+    report::format(out, " Number of paired observations          n   =    %d\n", count);
+    report::format(out, " Mean of difference               %c(X1-X2)  =  %s\n", mu, cell(r.m1).text);
     if (std::isnan(r.s1)) {
-        report_write(" The standard deviation of the difference needs 2 or more pairs.\n \n");
+        report::put(out, " The standard deviation of the difference needs 2 or more pairs.\n \n");
     } else {
-        report_printf(" Standard error of mean       SE{%c(X1-X2)}  =  %s\n", mu, cell(r.sed).text);
-        report_printf(" Variance of difference          %c%c(X1-X2)  =  %s\n", sigma, squared, cell(r.s1 * r.s1).text);
-        report_printf(" Std deviation of difference      %c(X1-X2)  =  %s\n \n", sigma, cell(r.s1).text);
+        report::format(out, " Standard error of mean       SE{%c(X1-X2)}  =  %s\n", mu, cell(r.sed).text);
+        report::format(out, " Variance of difference          %c%c(X1-X2)  =  %s\n", sigma, squared,
+                       cell(r.s1 * r.s1).text);
+        report::format(out, " Std deviation of difference      %c(X1-X2)  =  %s\n \n", sigma, cell(r.s1).text);
     }
     if (std::isnan(r.p)) {
-        report_printf(" t-test [Ho: %c(X1-X2)=0] not possible: %s.\n", mu,
+        report::format(out, " t-test [Ho: %c(X1-X2)=0] not possible: %s.\n", mu,
                       std::isnan(r.s1) ? (count < 1 ? "there are no pairs" : "there is a single pair")
                                        : "the differences do not vary");
     } else {
-        report_printf(" t-test [Ho: %c(X1-X2)=0]                 P  =  %s\n", mu, cell(r.p).text);
+        report::format(out, " t-test [Ho: %c(X1-X2)=0]                 P  =  %s\n", mu, cell(r.p).text);
     }
 }
 
 }  // namespace
 
-void mean_report(const char* title, const char* name1, const char* name2, const mean_results& r, bool one,
-                 bool paired, int count1, int count2, double hypothetical_mean) {
-    shell::report_heading("Mean Analysis", "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print", "Mean Analysis");
-    shell::report_date_line();
-    report_write("\n");
-    report_printf("%s \n\n", title);
+void mean_report(const report::sink& out, const char* title, const char* name1, const char* name2,
+                 const mean_results& r, bool one, bool paired, int count1, int count2, double hypothetical_mean) {
+    report::heading(out, "Mean Analysis");
+    report::date_line(out);
+    report::put(out, "\n");
+    report::format(out, "%s \n\n", title);
     if (one) {
-        one_group(name1, r, count1, hypothetical_mean);
+        one_group(out, name1, r, count1, hypothetical_mean);
     } else if (paired) {
-        paired_groups(name1, name2, r, count1);
+        paired_groups(out, name1, name2, r, count1);
     } else {
-        independent(name1, name2, r, count1, count2);
+        independent(out, name1, name2, r, count1, count2);
     }
 }
 

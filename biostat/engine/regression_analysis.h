@@ -1,6 +1,8 @@
 // Linear regression of Y on X and its report.
 #pragma once
 
+#include "report/report_sink.h"
+
 namespace engine {
 
 inline constexpr int regression_done = 0;
@@ -22,7 +24,7 @@ struct regression_results {
 
 regression_results regression_statistics(const double x[], const double y[], int count);
 
-void regression_report(const char* title, const char* x_name, const char* y_name, int count,
+void regression_report(const report::sink& out, const char* title, const char* x_name, const char* y_name, int count,
                        const regression_results& r);
 
 }  // namespace engine

@@ -2,56 +2,52 @@
 #include <cmath>
 
 #include "biostat/engine/regression_analysis.h"
-#include "shell/report_stream.h"
 
 namespace engine {
 
-void regression_report(const char* title, const char* x_name, const char* y_name, int count,
+void regression_report(const report::sink& out, const char* title, const char* x_name, const char* y_name, int count,
                        const regression_results& r) {
-    using shell::report_printf;
-    using shell::report_write;
-    shell::report_heading("Regression Analysis", "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print",
-                          "Linear Regression Analysis");
-    shell::report_date_line();
-    report_write("\n");
-    report_printf("%s \n\n", title);
-    report_printf(" Dependent variable                Y  =  %-s\n", y_name);
-    report_printf(" Independent variable              X  =  %-s\n", x_name);
-    report_printf(" Number of observations            n  =    %d\n \n", count);
+    report::heading(out, "Regression Analysis");
+    report::date_line(out);
+    report::put(out, "\n");
+    report::format(out, "%s \n\n", title);
+    report::format(out, " Dependent variable                Y  =  %-s\n", y_name);
+    report::format(out, " Independent variable              X  =  %-s\n", x_name);
+    report::format(out, " Number of observations            n  =    %d\n \n", count);
     if (r.status == regression_one_pair || r.status == regression_no_pair) {
-        report_write(" A regression analysis is only possible with 2 or more observations!");
+        report::put(out, " A regression analysis is only possible with 2 or more observations!");
         return;
     }
     if (r.status == regression_vertical) {
-        report_write(" The values of the dependent variable (X) are nearly identical.\n");
-        report_write(" The regression line is too close to a vertical line!");
+        report::put(out, " The values of the dependent variable (X) are nearly identical.\n");
+        report::put(out, " The regression line is too close to a vertical line!");
         return;
     }
     if (r.a == 0) {
-        report_printf(" Equation of regression line       Y  =  %f * X\n", r.b);
+        report::format(out, " Equation of regression line       Y  =  %f * X\n", r.b);
     } else if (r.b < 0) {
-        report_printf(" Equation of regression line       Y  =  %f - %f * X\n", r.a, -r.b);
+        report::format(out, " Equation of regression line       Y  =  %f - %f * X\n", r.a, -r.b);
     } else {
-        report_printf(" Equation of regression line       Y  =  %f + %f * X\n", r.a, r.b);
+        report::format(out, " Equation of regression line       Y  =  %f + %f * X\n", r.a, r.b);
     }
-    report_printf(" Standard error of estimate     SE{Y} =  %f\n", r.se_y);
-    report_printf(" Intercept of regression line      a  =  %f\n", r.a);
-    report_printf(" Standard error of intercept    SE{a} =  %f\n", r.se_a);
-    report_printf(" Slope of regression line          b  =  %f\n", r.b);
-    report_printf(" Standard error of slope        SE{b} =  %f\n", r.se_b);
+    report::format(out, " Standard error of estimate     SE{Y} =  %f\n", r.se_y);
+    report::format(out, " Intercept of regression line      a  =  %f\n", r.a);
+    report::format(out, " Standard error of intercept    SE{a} =  %f\n", r.se_a);
+    report::format(out, " Slope of regression line          b  =  %f\n", r.b);
+    report::format(out, " Standard error of slope        SE{b} =  %f\n", r.se_b);
     bool flat = std::isnan(r.r);
     if (flat) {
-        report_write(" Test for slope [Ho: b=0] not possible: all Y values are equal.\n \n");
-        report_write(" Correlation coefficient r not defined: all Y values are equal.\n \n");
+        report::put(out, " Test for slope [Ho: b=0] not possible: all Y values are equal.\n \n");
+        report::put(out, " Correlation coefficient r not defined: all Y values are equal.\n \n");
     } else {
-        report_printf(" Test for slope [Ho: b=0]          P  =  %f\n \n", r.p);
-        report_printf(" Correlation coefficient           r  =  %f\n", r.r);
-        report_printf(" Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
-        report_printf(" Proportion of variance explained  r%c =  %f\n \n", '\xFD', r.r * r.r);
+        report::format(out, " Test for slope [Ho: b=0]          P  =  %f\n \n", r.p);
+        report::format(out, " Correlation coefficient           r  =  %f\n", r.r);
+        report::format(out, " Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
+        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", '\xFD', r.r * r.r);
     }
     if (flat || 1 - r.r * r.r < 1.0e-6) {
-        report_write(" The regression line fits the data perfectly.\n");
-        if (count == 2) report_write(" (which was to be expected with only two data points!)          \n");
+        report::put(out, " The regression line fits the data perfectly.\n");
+        if (count == 2) report::put(out, " (which was to be expected with only two data points!)          \n");
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "shell/report_stream.h"
 
 namespace engine {
 namespace {
@@ -13,74 +12,71 @@ constexpr char vertical = '\xB3';
 constexpr char cross = '\xC5';
 const std::string rule(17, '\xC4');
 
-using shell::report_printf;
-using shell::report_write;
-
 double percent(double part, double whole) { return whole != 0 ? 100.0 * part / whole : 0.0; }
 
 // A rule under the header or above the total line: the corner, one piece per column and, when
 // there is a total column, its piece.
-void rule_line(int columns, bool total_column) {
-    report_printf("%10.10s%c", rule.c_str(), cross);
-    for (int j = 1; j < columns; ++j) report_printf("%11.11s", rule.c_str());
+void rule_line(const report::sink& out, int columns, bool total_column) {
+    report::format(out, "%10.10s%c", rule.c_str(), cross);
+    for (int j = 1; j < columns; ++j) report::format(out, "%11.11s", rule.c_str());
     if (total_column) {
-        report_printf("%10.10s%c%10.10s", rule.c_str(), cross, rule.c_str());
+        report::format(out, "%10.10s%c%10.10s", rule.c_str(), cross, rule.c_str());
     } else {
-        report_printf("%10.10s%c", rule.c_str(), cross);
+        report::format(out, "%10.10s%c", rule.c_str(), cross);
     }
-    report_write("\n");
+    report::put(out, "\n");
 }
 
-void heading(const char* title) {
-    if (!shell::report_on_screen()) report_write("\n\nTable Analysis\n\n");
-    shell::report_date_line();
-    report_printf("\n%s", title);
+void report_heading(const report::sink& out, const char* title) {
+    report::heading(out, "Table Analysis");
+    report::date_line(out);
+    report::format(out, "\n%s", title);
 }
 
-void single_column(const count_matrix t, int rows, const char* row_variable, const char* const row_names[],
-                   const char* column_name, const table_margins& m) {
-    report_printf("\nEvent of interest: %-10s", row_variable);
-    report_write("\n\n");
-    report_printf("          %c", vertical);
-    report_printf("%10s%c PERCENT\n", column_name, vertical);
-    rule_line(1, true);
+void single_column(const report::sink& out, const count_matrix t, int rows, const char* row_variable,
+                   const char* const row_names[], const char* column_name, const table_margins& m) {
+    report::format(out, "\nEvent of interest: %-10s", row_variable);
+    report::put(out, "\n\n");
+    report::format(out, "          %c", vertical);
+    report::format(out, "%10s%c PERCENT\n", column_name, vertical);
+    rule_line(out, 1, true);
     for (int i = 1; i <= rows; ++i) {
-        report_printf("%-10s%c", row_names[i - 1], vertical);
-        report_printf("  %5.0f   %c", t[i][1], vertical);
-        report_printf("  %5.0f%%\n", percent(m.row[i], m.total));
+        report::format(out, "%-10s%c", row_names[i - 1], vertical);
+        report::format(out, "  %5.0f   %c", t[i][1], vertical);
+        report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total));
     }
-    rule_line(1, true);
-    report_printf("TOTAL     %c", vertical);
-    report_printf("  %5.0f   %c  %5.0f%%\n", m.column[1], vertical, percent(m.column[1], m.total));
+    rule_line(out, 1, true);
+    report::format(out, "TOTAL     %c", vertical);
+    report::format(out, "  %5.0f   %c  %5.0f%%\n", m.column[1], vertical, percent(m.column[1], m.total));
 }
 
 enum class display { counts, row, column, total };
 
 // Writes the table of two or more columns; false when a row or column total is zero.
-bool general_table(const count_matrix t, int rows, int columns, const char* row_variable,
+bool general_table(const report::sink& out, const count_matrix t, int rows, int columns, const char* row_variable,
                    const char* column_variable, const char* const row_names[], const char* const column_names[],
                    const table_margins& m, display mode) {
     bool permitted = true;
-    report_printf("\nRow variable: %-10s", row_variable);
-    report_printf("   Column variable: %-10s", column_variable);
-    report_write("\n\n");
+    report::format(out, "\nRow variable: %-10s", row_variable);
+    report::format(out, "   Column variable: %-10s", column_variable);
+    report::put(out, "\n\n");
     switch (mode) {
-        case display::row: report_printf("ROW %%     %c", vertical); break;
-        case display::column: report_printf("COLUMN %%  %c", vertical); break;
-        case display::total: report_printf("OVERALL %% %c", vertical); break;
-        case display::counts: report_printf("          %c", vertical); break;
+        case display::row: report::format(out, "ROW %%     %c", vertical); break;
+        case display::column: report::format(out, "COLUMN %%  %c", vertical); break;
+        case display::total: report::format(out, "OVERALL %% %c", vertical); break;
+        case display::counts: report::format(out, "          %c", vertical); break;
     }
-    for (int j = 1; j < columns; ++j) report_printf("%10s ", column_names[j - 1]);
+    for (int j = 1; j < columns; ++j) report::format(out, "%10s ", column_names[j - 1]);
     if (mode == display::column) {
-        report_printf("%10s%c\n", column_names[columns - 1], vertical);
+        report::format(out, "%10s%c\n", column_names[columns - 1], vertical);
     } else {
-        report_printf("%10s%c  TOTAL\n", column_names[columns - 1], vertical);
+        report::format(out, "%10s%c  TOTAL\n", column_names[columns - 1], vertical);
     }
     bool total_column = mode != display::column;
-    rule_line(columns, total_column);
+    rule_line(out, columns, total_column);
 
     for (int i = 1; i <= rows; ++i) {
-        report_printf("%-10s%c", row_names[i - 1], vertical);
+        report::format(out, "%-10s%c", row_names[i - 1], vertical);
         for (int j = 1; j <= columns; ++j) {
             double n = t[i][j];
             double shown = 0;
@@ -91,37 +87,38 @@ bool general_table(const count_matrix t, int rows, int columns, const char* row_
                 case display::total: shown = percent(n, m.total); break;
             }
             if (mode == display::counts) {
-                report_printf(j < columns ? "  %5.0f    " : "  %5.0f   %c", shown, vertical);
+                report::format(out, j < columns ? "  %5.0f    " : "  %5.0f   %c", shown, vertical);
             } else {
-                report_printf(j < columns ? "  %5.0f%%   " : "  %5.0f%%  %c", shown, vertical);
+                report::format(out, j < columns ? "  %5.0f%%   " : "  %5.0f%%  %c", shown, vertical);
             }
         }
         switch (mode) {
-            case display::counts: report_printf("  %5.0f\n", m.row[i]); break;
-            case display::row: report_printf("  %5.0f%%\n", percent(m.row[i], m.row[i])); break;
-            case display::column: report_write("\n"); break;
-            case display::total: report_printf("  %5.0f%%\n", percent(m.row[i], m.total)); break;
+            case display::counts: report::format(out, "  %5.0f\n", m.row[i]); break;
+            case display::row: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.row[i])); break;
+            case display::column: report::put(out, "\n"); break;
+            case display::total: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total)); break;
         }
         if (m.row[i] == 0) permitted = false;
     }
 
-    rule_line(columns, total_column);
-    if (mode != display::row) report_printf("TOTAL     %c", vertical);
+    rule_line(out, columns, total_column);
+    if (mode != display::row) report::format(out, "TOTAL     %c", vertical);
     for (int j = 1; j < columns; ++j) {
         switch (mode) {
-            case display::counts: report_printf("  %5.0f    ", m.column[j]); break;
-            case display::row: report_write(" "); break;
-            case display::column: report_printf("  %5.0f%%   ", percent(m.column[j], m.column[j])); break;
-            case display::total: report_printf("  %5.0f%%   ", percent(m.column[j], m.total)); break;
+            case display::counts: report::format(out, "  %5.0f    ", m.column[j]); break;
+            case display::row: report::put(out, " "); break;
+            case display::column: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.column[j])); break;
+            case display::total: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.total)); break;
         }
     }
     double last = m.column[columns];
     switch (mode) {
-        case display::counts: report_printf("  %5.0f   %c  %5.0f\n", last, vertical, m.total); break;
-        case display::row: report_write("\n"); break;
-        case display::column: report_printf("  %5.0f%%  %c\n", percent(last, last), vertical); break;
+        case display::counts: report::format(out, "  %5.0f   %c  %5.0f\n", last, vertical, m.total); break;
+        case display::row: report::put(out, "\n"); break;
+        case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), vertical); break;
         case display::total:
-            report_printf("  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), vertical, percent(m.total, m.total));
+            report::format(out, "  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), vertical,
+                           percent(m.total, m.total));
             break;
     }
     for (int j = 1; j <= columns; ++j) {
@@ -143,27 +140,15 @@ bool counts_sound(const count_matrix t, int rows, int columns) {
 
 }  // namespace
 
-table_margins margins_of(const count_matrix t, int rows, int columns) {
-    table_margins m;
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            m.row[i] += t[i][j];
-            m.column[j] += t[i][j];
-        }
-        m.total += m.row[i];
-    }
-    return m;
-}
-
-void table_report(const count_matrix t, int rows, int columns, const char* row_variable,
+void table_report(const report::sink& out, const count_matrix t, int rows, int columns, const char* row_variable,
                   const char* column_variable, const char* const row_names[], const char* const column_names[],
                   const char* title, double p0, bool row_percent, bool column_percent, bool total_percent) {
     if (rows < 1 || rows > 5 || columns < 1 || columns > 5) return;
     table_margins m = margins_of(t, rows, columns);
-    heading(title);
+    report_heading(out, title);
     if (columns == 1) {
-        single_column(t, rows, row_variable, row_names, column_names[0], m);
-        proportion_statistics(t[1][1], rows >= 2 ? t[2][1] : 0.0f, p0);
+        single_column(out, t, rows, row_variable, row_names, column_names[0], m);
+        proportion_statistics(out, t[1][1], rows >= 2 ? t[2][1] : 0.0f, p0);
         return;
     }
     display mode = row_percent      ? display::row
@@ -171,18 +156,18 @@ void table_report(const count_matrix t, int rows, int columns, const char* row_v
                    : total_percent  ? display::total
                                     : display::counts;
     bool permitted =
-        general_table(t, rows, columns, row_variable, column_variable, row_names, column_names, m, mode);
+        general_table(out, t, rows, columns, row_variable, column_variable, row_names, column_names, m, mode);
     if (!counts_sound(t, rows, columns)) {
-        report_write("\n\n");
-        report_write(" A count is negative!\n No statistics can be calculated.\n");
+        report::put(out, "\n\n");
+        report::put(out, " A count is negative!\n No statistics can be calculated.\n");
     } else if (!permitted) {
-        report_write("\n\n");
-        report_write(" A row or a column total equals zero!\n No statistics can be calculated.\n");
+        report::put(out, "\n\n");
+        report::put(out, " A row or a column total equals zero!\n No statistics can be calculated.\n");
     } else if (rows < 2) {
-        report_write("\n\n");
-        report_write(" The table has only one row!\n No statistics can be calculated.\n");
+        report::put(out, "\n\n");
+        report::put(out, " The table has only one row!\n No statistics can be calculated.\n");
     } else {
-        table_statistics(t, rows, columns, m);
+        table_statistics(out, t, rows, columns, m);
     }
 }
 

@@ -6,7 +6,7 @@
 // when a lies within a half of E. Exact to double precision; every total must be above zero.
 #include <cmath>
 
-#include "biostat/engine/table_report.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 

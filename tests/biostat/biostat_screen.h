@@ -6,12 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "biostat/biostat_screens.h"
+#include "biostat/data_sets.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
 #include "tests/support/screen_shots.h"
 #include "ui/screen.h"
 
 namespace biostat_test {
+
+// The data sets the screens under test edit and analyse.
+inline biostat::data_sets sets;
+
+// Each screen on its data set; a results screen with the print files of data set number.
+inline int table_entry() { return shell::entry_walk(biostat::table_entry, &sets.table); }
+inline int proportion_entry() { return shell::entry_walk(biostat::proportion_entry, &sets.proportion); }
+inline int mean_entry() { return shell::entry_walk(biostat::mean_entry, &sets.mean); }
+inline int regression_entry() { return shell::entry_walk(biostat::regression_entry, &sets.regression); }
+inline void table_entry_show() { shell::entry_show(biostat::table_entry, &sets.table); }
+inline void proportion_entry_show() { shell::entry_show(biostat::proportion_entry, &sets.proportion); }
+inline void mean_entry_show() { shell::entry_show(biostat::mean_entry, &sets.mean); }
+inline void regression_entry_show() { shell::entry_show(biostat::regression_entry, &sets.regression); }
+
+inline shell::catalogue_record record_of(int number) {
+    shell::catalogue_record record;
+    record.number = static_cast<std::int16_t>(number);
+    return record;
+}
+inline int table_results(int number) { return biostat::table_results(&sets.table, record_of(number)); }
+inline int proportion_results(int number) { return biostat::proportion_results(&sets.proportion, record_of(number)); }
+inline int mean_results(int number) { return biostat::mean_results(&sets.mean, record_of(number)); }
+inline int regression_results(int number) { return biostat::regression_results(&sets.regression, record_of(number)); }
 
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {

@@ -17,22 +17,22 @@ using namespace biostat_test;
 using namespace screen_test;
 using namespace platform;
 
-void table_new() { shell::table_data_clear(biostat::table_set); }
+void table_new() { shell::table_data_clear(biostat_test::sets.table); }
 void table_two_by_two() {
-    auto& t = biostat::table_set;
+    auto& t = biostat_test::sets.table;
     shell::table_data_clear(t);
     t.rows = 2;
     t.columns = 2;
 }
 void proportion_one() {
-    shell::proportion_data_clear(biostat::proportion_set);
-    biostat::proportion_set.groups = 1;
+    shell::proportion_data_clear(biostat_test::sets.proportion);
+    biostat_test::sets.proportion.groups = 1;
 }
 void mean_one() {
-    shell::mean_data_clear(biostat::mean_set);
-    biostat::mean_set.groups = 1;
+    shell::mean_data_clear(biostat_test::sets.mean);
+    biostat_test::sets.mean.groups = 1;
 }
-void regression_new() { shell::regression_data_clear(biostat::regression_set); }
+void regression_new() { shell::regression_data_clear(biostat_test::sets.regression); }
 
 struct help_case {
     const char* what;
@@ -46,16 +46,16 @@ TEST(EntryHelp, F1OnEachNumberFieldAndGridShowsItsHelpFile) {
     file_test::scratch_dir dir;
     for (const char* name : {"int.hlp", "flo.hlp"}) std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
     const std::vector<help_case> cases = {
-        {"table rows", table_new, biostat::table_entry, 1, "int.hlp"},
-        {"table columns", table_two_by_two, biostat::table_entry, 2, "int.hlp"},
-        {"table counts", table_two_by_two, biostat::table_entry, 9, "int.hlp"},
-        {"proportion groups", proportion_one, biostat::proportion_entry, 1, "int.hlp"},
-        {"hypothetical proportion", proportion_one, biostat::proportion_entry, 2, "flo.hlp"},
-        {"proportion counts", proportion_one, biostat::proportion_entry, 6, "int.hlp"},
-        {"mean groups", mean_one, biostat::mean_entry, 1, "int.hlp"},
-        {"hypothetical mean", mean_one, biostat::mean_entry, 2, "flo.hlp"},
-        {"mean data points", mean_one, biostat::mean_entry, 4, "flo.hlp"},
-        {"regression data points", regression_new, biostat::regression_entry, 3, "flo.hlp"},
+        {"table rows", table_new, biostat_test::table_entry, 1, "int.hlp"},
+        {"table columns", table_two_by_two, biostat_test::table_entry, 2, "int.hlp"},
+        {"table counts", table_two_by_two, biostat_test::table_entry, 9, "int.hlp"},
+        {"proportion groups", proportion_one, biostat_test::proportion_entry, 1, "int.hlp"},
+        {"hypothetical proportion", proportion_one, biostat_test::proportion_entry, 2, "flo.hlp"},
+        {"proportion counts", proportion_one, biostat_test::proportion_entry, 6, "int.hlp"},
+        {"mean groups", mean_one, biostat_test::mean_entry, 1, "int.hlp"},
+        {"hypothetical mean", mean_one, biostat_test::mean_entry, 2, "flo.hlp"},
+        {"mean data points", mean_one, biostat_test::mean_entry, 4, "flo.hlp"},
+        {"regression data points", regression_new, biostat_test::regression_entry, 3, "flo.hlp"},
     };
     for (const help_case& c : cases) {
         SCOPED_TRACE(c.what);

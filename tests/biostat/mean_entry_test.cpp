@@ -24,7 +24,7 @@ const std::vector<probe> mean_probes = {
     {"names", 7, 0, "Group names"},   {"grid", 12, 0, "Data points"},
 };
 
-shell::mean_data& m = biostat::mean_set;
+shell::mean_data& m = biostat_test::sets.mean;
 
 void value_set(int group, int row, double value) { m.values[ui::points_per_column * group + row] = value; }
 
@@ -44,7 +44,7 @@ void two_groups(const char* answer, int paired) {
 
 int entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Mean Analysis");
-    return biostat::mean_entry();
+    return biostat_test::mean_entry();
 }
 
 TEST(MeanEntry, WalkForOneGroupAndForTwo) {
@@ -131,7 +131,7 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
         start();
         two_groups(c.answer, 1 - c.paired);
         memory_keys({key_enter, key_enter, key_enter, key_enter, key_f2});  // F2 from the answer
-        EXPECT_EQ(biostat::mean_entry(), key_enter);
+        EXPECT_EQ(biostat_test::mean_entry(), key_enter);
         EXPECT_EQ(m.paired, c.paired);
         EXPECT_EQ(m.count1, 3);
         EXPECT_EQ(m.count2, 3);
@@ -142,7 +142,7 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
     value_set(0, 2, ui::missing_real());
     value_set(0, 4, 9.0);
     memory_keys({key_f2});
-    EXPECT_EQ(biostat::mean_entry(), key_enter);
+    EXPECT_EQ(biostat_test::mean_entry(), key_enter);
     EXPECT_EQ(m.count1, 3);
     EXPECT_EQ(m.count2, 0);
 }
@@ -151,7 +151,7 @@ TEST(MeanEntry, ANewNumberOfGroupsRedrawsNamesAndGridAndShowDrawsEveryElement) {
     start();
     two_groups("No", 0);
     m.hypothetical_mean = 2.5;
-    biostat::mean_entry_show();
+    biostat_test::mean_entry_show();
     std::string s(reinterpret_cast<const char*>(video_memory()), video_bytes);
     EXPECT_EQ(shot_bytes(s, 1, 33, 13), "Mean Analysis");
     EXPECT_EQ(shot_char(s, 7, 27), '2');
@@ -166,7 +166,7 @@ TEST(MeanEntry, ANewNumberOfGroupsRedrawsNamesAndGridAndShowDrawsEveryElement) {
     EXPECT_EQ(shot_bytes(s, 16, 16, 20), "_______3    _____4.5");
 
     memory_keys({key_enter, '1', key_enter});  // two groups -> one
-    EXPECT_EQ(biostat::mean_entry(), key_esc);
+    EXPECT_EQ(biostat_test::mean_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& one = shots[3];
     EXPECT_EQ(active(one, mean_probes), "hypothesis") << shot_text(one);

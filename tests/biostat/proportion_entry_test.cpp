@@ -23,7 +23,7 @@ const std::vector<probe> proportion_probes = {
     {"names", 10, 0, "Names"},         {"group names", 7, 0, "Group names"}, {"grid", 15, 0, "Table"},
 };
 
-shell::proportion_data& p = biostat::proportion_set;
+shell::proportion_data& p = biostat_test::sets.proportion;
 
 // Groups with names G1.. and counts: group g has 3 g + 1 with and 3 g + 2 without the event.
 void groups_filled(int groups) {
@@ -40,7 +40,7 @@ void groups_filled(int groups) {
 
 int entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Proportion Analysis");
-    return biostat::proportion_entry();
+    return biostat_test::proportion_entry();
 }
 
 TEST(ProportionEntry, TheHypotheticalProportionIsPartOfTheWalkWithOneGroupOnly) {
@@ -107,9 +107,9 @@ TEST(ProportionEntry, ChecksOfGroupsProportionAndCompleteness) {
 TEST(ProportionEntry, ANewNumberOfGroupsRedrawsNamesAndGridAtOnce) {
     start();
     groups_filled(2);
-    biostat::proportion_entry_show();
+    biostat_test::proportion_entry_show();
     memory_keys({key_enter, '4', key_enter});  // 2 -> 4 groups, then the names box
-    EXPECT_EQ(biostat::proportion_entry(), key_esc);
+    EXPECT_EQ(biostat_test::proportion_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& four = shots[3];
     EXPECT_EQ(active(four, proportion_probes), "names:0");
@@ -122,7 +122,7 @@ TEST(ProportionEntry, ShowDrawsTheProportionOnlyWithOneGroup) {
     start();
     groups_filled(1);
     p.hypothetical_proportion = 0.25;
-    biostat::proportion_entry_show();
+    biostat_test::proportion_entry_show();
     std::string s(reinterpret_cast<const char*>(video_memory()), video_bytes);
     EXPECT_EQ(shot_bytes(s, 1, 30, 19), "Proportion Analysis");
     EXPECT_EQ(shot_bytes(s, 7, 2, 18), "Number of groups: ");
@@ -139,7 +139,7 @@ TEST(ProportionEntry, ShowDrawsTheProportionOnlyWithOneGroup) {
     start();
     groups_filled(3);
     p.hypothetical_proportion = 0.25;
-    biostat::proportion_entry_show();
+    biostat_test::proportion_entry_show();
     std::string three(reinterpret_cast<const char*>(video_memory()), video_bytes);
     EXPECT_EQ(shot_bytes(three, 8, 1, 35), std::string(35, ' '));
     EXPECT_EQ(shot_bytes(three, 10, 43, 11), "Group 3: G3");

@@ -26,7 +26,7 @@ const std::vector<probe> regression_probes = {
     {"grid", 11, 0, "Data points"},
 };
 
-shell::regression_data& g = biostat::regression_set;
+shell::regression_data& g = biostat_test::sets.regression;
 
 void pair_set(int row, double x, double y) {
     g.points[row] = x;
@@ -41,7 +41,7 @@ void named() {
 
 int entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Linear Regression Analysis");
-    return biostat::regression_entry();
+    return biostat_test::regression_entry();
 }
 
 TEST(RegressionEntry, EnterDownAndUpMoveBetweenTheElements) {
@@ -94,19 +94,19 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
     pair_set(1, 1, 2);
     pair_set(8, 3, 5);
     memory_keys({key_f2});
-    EXPECT_EQ(biostat::regression_entry(), key_enter);
+    EXPECT_EQ(biostat_test::regression_entry(), key_enter);
     EXPECT_EQ(g.count, 2);
 }
 
 TEST(RegressionEntry, GridLeftAtItsEndRunsTheCheck) {
     start();
     named();
-    biostat::regression_entry_show();
+    biostat_test::regression_entry_show();
     // To the grid, then Down 199 times to row 200 and once more: no pair, so the message.
     memory_keys({key_enter, key_enter, key_enter});
     for (int k = 0; k < 200; ++k) memory_keys({key_down});
     memory_keys({key_enter});
-    EXPECT_EQ(biostat::regression_entry(), key_esc);
+    EXPECT_EQ(biostat_test::regression_entry(), key_esc);
     int shown = shot_with({"The data entered so far are incomplete."});
     ASSERT_EQ(shown, 203);
     EXPECT_EQ(active(shots[204], regression_probes), "grid:1");
@@ -118,7 +118,7 @@ TEST(RegressionEntry, ShowDrawsEveryElement) {
     std::memcpy(g.title, "Dose finding", 12);
     pair_set(0, 1.5, 2);
     pair_set(1, 3, -4.25);
-    biostat::regression_entry_show();
+    biostat_test::regression_entry_show();
     std::string s(reinterpret_cast<const char*>(video_memory()), video_bytes);
     EXPECT_EQ(shot_bytes(s, 0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     EXPECT_EQ(shot_bytes(s, 1, 27, 26), "Linear Regression Analysis");

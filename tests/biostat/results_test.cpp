@@ -36,8 +36,8 @@ std::string bar_of(const std::string& shot) {
 }
 
 void table_two_by_two() {
-    shell::table_data_clear(biostat::table_set);
-    auto& t = biostat::table_set;
+    shell::table_data_clear(biostat_test::sets.table);
+    auto& t = biostat_test::sets.table;
     t.rows = 2;
     t.columns = 2;
     name_set(t.row_variable, "Exposed");
@@ -48,7 +48,7 @@ void table_two_by_two() {
 }
 
 void proportion_groups(int groups) {
-    auto& p = biostat::proportion_set;
+    auto& p = biostat_test::sets.proportion;
     shell::proportion_data_clear(p);
     p.groups = groups;
     p.hypothetical_proportion = 0.5;
@@ -59,7 +59,7 @@ void proportion_groups(int groups) {
 }
 
 void mean_one_group() {
-    auto& m = biostat::mean_set;
+    auto& m = biostat_test::sets.mean;
     shell::mean_data_clear(m);
     m.groups = 1;
     m.hypothetical_mean = 2;
@@ -68,7 +68,7 @@ void mean_one_group() {
 }
 
 void regression_line() {
-    auto& g = biostat::regression_set;
+    auto& g = biostat_test::sets.regression;
     shell::regression_data_clear(g);
     for (int row = 0; row < 3; ++row) {
         g.points[row] = row + 1.0;
@@ -90,7 +90,7 @@ protected:
 TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
     table_two_by_two();
     memory_keys({key_f5, key_f5, key_f6, key_f5, key_f7, key_f7, key_f6, key_esc});
-    EXPECT_EQ(biostat::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), key_esc);
     const std::vector<std::string> bars = {bar_counts, bar_row,   bar_counts, bar_column,
                                            bar_row,    bar_total, bar_counts, bar_column};
     ASSERT_EQ(shots.size(), bars.size());
@@ -122,7 +122,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
         table_two_by_two();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter, 'z', key_enter, key_f2});  // closes the hint; once more; then edit
-        EXPECT_EQ(biostat::table_results(0), key_enter);
+        EXPECT_EQ(biostat_test::table_results(0), key_enter);
         int hint = shot_with({"HINT", "Press <Esc> to return to menu, or", "a function key (see top of screen)"});
         EXPECT_EQ(hint, static_cast<int>(c.keys.size()));
         EXPECT_EQ(shot_with({"HINT"}, hint + 1), hint + 2);  // every further unknown key again
@@ -132,7 +132,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
 TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
     table_two_by_two();
     memory_keys({key_f5, key_f4, 'n', key_f4, 'N', key_esc});
-    EXPECT_EQ(biostat::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), key_esc);
     EXPECT_GE(shot_with({"PRINTER OR FILE", "Do you wish to send these results to a printer?"}), 0);
     std::string out = file_bytes("PRINT.OUT");
     ASSERT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
@@ -149,7 +149,7 @@ TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
 TEST_F(Results, ProportionKeysDependOnTheNumberOfGroups) {
     proportion_groups(1);
     memory_keys({key_f5, key_f6, key_f7, key_f5, key_f5, key_enter, key_esc});
-    EXPECT_EQ(biostat::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
     EXPECT_EQ(bar_of(shots[0]), bar_plain);
     EXPECT_EQ(shot_bytes(shots[0], 1, 30, 19), "Proportion Analysis");
     EXPECT_TRUE(shot_has(shots[0], "Event of interest:"));
@@ -159,7 +159,7 @@ TEST_F(Results, ProportionKeysDependOnTheNumberOfGroups) {
     start();
     proportion_groups(3);
     memory_keys({key_f6, key_f6, key_esc});
-    EXPECT_EQ(biostat::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(bar_of(shots[0]), bar_counts);
     EXPECT_EQ(bar_of(shots[1]), bar_column);
@@ -176,9 +176,9 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         const char* line;
     };
     const std::vector<report_case> cases = {
-        {"mean", mean_one_group, biostat::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n",
+        {"mean", mean_one_group, biostat_test::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n",
          "2.5000"},
-        {"regression", regression_line, biostat::regression_results, "Linear Regression Analysis",
+        {"regression", regression_line, biostat_test::regression_results, "Linear Regression Analysis",
          "\r\n\r\nRegression Analysis\r\n\r\n", "Equation of regression line"},
     };
     for (const report_case& c : cases) {
@@ -186,14 +186,14 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         start();
         fs::remove("PRINT.OUT");
         c.prepare();
-        memory_keys({'a', key_f4, 'n', 'b', 'c', 'd', key_enter, key_f2});
+        memory_keys({'a', key_f4, 'n', 'b', 'c', 'd', 'e', 'f', key_enter, key_f2});
         EXPECT_EQ(c.results(0), key_enter);
         ASSERT_GE(shots.size(), 4u);
         EXPECT_EQ(bar_of(shots[0]), bar_plain);
         EXPECT_TRUE(shot_has(shots[0], c.title));
         EXPECT_TRUE(shot_has(shots[0], c.line));
         EXPECT_EQ(shots[3], shots[1]);  // the screen after F4 is the one before it
-        EXPECT_EQ(shot_with({"HINT"}), 6);  // F4 and the answer key: 'a', F4, 'b', 'c', 'd'
+        EXPECT_EQ(shot_with({"HINT"}), 8);  // printing starts the count again: 'b' to 'f' after F4
         std::string out = file_bytes("PRINT.OUT");
         EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;
         EXPECT_NE(out.find(c.line), std::string::npos);
@@ -207,10 +207,10 @@ TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
         const char* file;
     };
     const std::vector<help_case> cases = {
-        {table_two_by_two, biostat::table_results, "tab.hlp"},
-        {[] { proportion_groups(2); }, biostat::proportion_results, "pro.hlp"},
-        {mean_one_group, biostat::mean_results, "mea.hlp"},
-        {regression_line, biostat::regression_results, "reg.hlp"},
+        {table_two_by_two, biostat_test::table_results, "tab.hlp"},
+        {[] { proportion_groups(2); }, biostat_test::proportion_results, "pro.hlp"},
+        {mean_one_group, biostat_test::mean_results, "mea.hlp"},
+        {regression_line, biostat_test::regression_results, "reg.hlp"},
     };
     for (const char* name : {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp"}) {
         std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
@@ -228,7 +228,7 @@ TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
 }
 
 TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
-    auto& m = biostat::mean_set;
+    auto& m = biostat_test::sets.mean;
     shell::mean_data_clear(m);
     m.groups = 1;
     m.paired = 1;  // left from when the data set had two paired groups
@@ -239,7 +239,7 @@ TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
     for (int row = 0; row < 3; ++row) m.values[ui::points_per_column + row] = 9;  // group 2 is not used
     m.count1 = 3;
     memory_keys({key_esc});
-    EXPECT_EQ(biostat::mean_results(0), key_esc);
+    EXPECT_EQ(biostat_test::mean_results(0), key_esc);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(shot_has(shots[0], " Name of variable                    X  =  Weight")) << shot_text(shots[0]);
     EXPECT_TRUE(shot_has(shots[0], " Number of observations              n  =    3"));

@@ -25,7 +25,7 @@ const std::vector<probe> table_probes = {
     {"grid", 15, 0, "Table"},
 };
 
-shell::table_data& t = biostat::table_set;
+shell::table_data& t = biostat_test::sets.table;
 
 // A table of the given size with names R1.., C1.. and counts 1, 2, 3, ... row by row.
 void table_filled(int rows, int columns) {
@@ -44,7 +44,7 @@ void table_filled(int rows, int columns) {
 // Runs the entry of a new data set as the workflow does: the frame, then the edit.
 int entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Table Analysis");
-    return biostat::table_entry();
+    return biostat_test::table_entry();
 }
 
 class TableEntry : public ::testing::Test {
@@ -146,22 +146,22 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
 TEST_F(TableEntry, FillingTheMissingCountLetsF2FromAnyElementGoOn) {
     table_filled(2, 2);
     t.counts[1] = ui::missing_integer;
-    biostat::table_entry_show();
+    biostat_test::table_entry_show();
     // To the grid, F2: incomplete; type the count in its cell (row 2, column 1), F2 from there.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,
                  key_f2, key_enter, key_down, '7', key_f2});
-    EXPECT_EQ(biostat::table_entry(), key_enter);
+    EXPECT_EQ(biostat_test::table_entry(), key_enter);
     EXPECT_EQ(t.counts[1], 7);
     EXPECT_GE(shot_with({"The data entered so far are incomplete."}), 0);
 }
 
 TEST_F(TableEntry, ANewSizeRedrawsNamesAndGridAndKeepsWhatIsStored) {
     table_filled(3, 3);
-    biostat::table_entry_show();
+    biostat_test::table_entry_show();
     EXPECT_EQ(shot_bytes(std::string(reinterpret_cast<const char*>(video_memory()), video_bytes), 19, 4, 2), "R3");
     // rows 3 -> 2, on to the columns; Up, rows back to 3, on to the columns.
     memory_keys({key_enter, '2', key_enter, key_up, '3', key_enter});
-    EXPECT_EQ(biostat::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), key_esc);
     ASSERT_GE(shots.size(), 6u);
     const std::string& two = shots[3];  // columns edited after the change to 2 rows
     EXPECT_EQ(active(two, table_probes), "columns");
@@ -183,11 +183,11 @@ TEST_F(TableEntry, ANewSizeRedrawsNamesAndGridAndKeepsWhatIsStored) {
 
 TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
     table_filled(5, 2);
-    biostat::table_entry_show();
+    biostat_test::table_entry_show();
     std::string five(reinterpret_cast<const char*>(video_memory()), video_bytes);
     ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
     memory_keys({key_enter, '2', key_enter});  // rows 5 -> 2, then the columns
-    EXPECT_EQ(biostat::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);
     const std::string& two = shots[3];
     EXPECT_EQ(shot_char(two, 19, 2), 0xC0) << shot_text(two);
@@ -200,7 +200,7 @@ TEST_F(TableEntry, ShowDrawsEveryElementWithItsValue) {
     name_set(t.row_variable, "Smoker");
     name_set(t.column_variable, "Outcome");
     std::memcpy(t.title, "Trial one", 9);
-    biostat::table_entry_show();
+    biostat_test::table_entry_show();
     std::string s(reinterpret_cast<const char*>(video_memory()), video_bytes);
     EXPECT_EQ(shot_bytes(s, 0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     EXPECT_EQ(shot_bytes(s, 1, 33, 14), "Table Analysis");

@@ -64,7 +64,7 @@ protected:
 TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     const check_case& c = GetParam();
     for (int key : c.script) platform::memory_keys({key});
-    int result = decision_data_edit();
+    int result = shell::entry_walk(decision_entry, nullptr);
     SCOPED_TRACE(platform::screen_dump());
     EXPECT_EQ(result, c.result);
     if (c.message != nullptr) {
@@ -126,7 +126,7 @@ protected:
 TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
     for (int key : to_pretest + typed("0.0001") + keys{key_enter}) platform::memory_keys({key});
     platform::memory_keys({' '});
-    decision_data_edit();
+    shell::entry_walk(decision_entry, nullptr);
     EXPECT_EQ(shot_bytes(screen_test::shots.back(), 13, 36, 7), "______0");
 }
 
@@ -147,7 +147,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
         decision_data_clear();
         ui::key_bar(entry_hints, screen_title);
         for (int key : c.script + keys{' ', ' '}) platform::memory_keys({key});
-        EXPECT_EQ(decision_data_edit(), key_esc);
+        EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
         std::vector<std::string> boxes;
         for (const std::string& shot : screen_test::shots) {
             if (screen_test::shot_has(shot, "is very small, and set to 0.")) boxes.push_back(shot);
@@ -162,7 +162,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
 
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     platform::memory_keys({key_f2, ' '});
-    EXPECT_EQ(decision_data_edit(), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
     const std::string& last = screen_test::shots.back();
@@ -173,7 +173,7 @@ TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
 TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
     // Names, Up to the title, Up again (stays), then the title's own Esc.
     platform::memory_keys({key_down, key_up, key_up});
-    EXPECT_EQ(decision_data_edit(), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
     const std::string& last = screen_test::shots.back();
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
     EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
@@ -184,7 +184,7 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
     for (int key : to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '}) {
         platform::memory_keys({key});
     }
-    EXPECT_EQ(decision_data_edit(), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_TRUE(in_group(screen_test::shots.back(), group_utilities));
 }
@@ -192,15 +192,15 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {
     decision_test::worked_example();
     platform::memory_keys({key_f2});
-    EXPECT_EQ(decision_data_edit(), key_enter);
+    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_enter);
     platform::memory_keys({key_down, key_down, key_down, key_down, key_f2});
-    EXPECT_EQ(decision_data_edit(), key_enter);
+    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_enter);
     EXPECT_EQ(shots_showing("ERROR"), 0);
 }
 
 TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
     decision_test::worked_example();
-    decision_data_show();
+    shell::entry_show(decision_entry, nullptr);
     using platform::screen_bytes;
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     EXPECT_EQ(screen_bytes(1, 31, 17), "Decision analysis");

@@ -14,7 +14,7 @@ namespace {
 
 using decision_test::padded;
 
-std::string report_to_text() { return report_test::file_bytes(decision_report); }
+std::string report_to_text() { return report_test::file_bytes([](const report::sink& out) { decision_report(out); }); }
 
 class DecisionReport : public decision_test::worked_example_drawn {};
 
@@ -45,7 +45,7 @@ TEST_F(DecisionReport, FillsTheWorkAreaOnTheScreen) {
         ui::cursor_to(row, 0);
         ui::put_string("stale text that the report must clear");
     }
-    decision_report();
+    decision_report_show(report_test::screen_sink());
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(50, ' ') + "Tue Dec 22 01:38:27 2026 ");
     EXPECT_EQ(platform::screen_bytes(3, 0, 14), "Worked example");
     EXPECT_EQ(platform::screen_bytes(4, 0, 40), std::string(40, ' '));

@@ -6,6 +6,7 @@
 #include "decision/decision_tree_graph.h"
 #include "decision_fixture.h"
 #include "platform/video.h"
+#include "tests/support/report_file.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -24,7 +25,7 @@ TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleTree) {
-    decision_tree_graph();
+    decision_tree_graph(report_test::screen_sink());
     EXPECT_EQ(screen_bytes(2, 50, 24), decision_test::fixed_time_text);
     EXPECT_EQ(screen_bytes(3, 0, 14), "Worked example");
     // The leaves: each path's utility net of its risks, right after the leaf's text (column 56).
@@ -47,7 +48,7 @@ TEST_F(DecisionTreeGraph, WorkedExampleTree) {
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleGraph) {
-    decision_tree_graph();
+    decision_tree_graph(report_test::screen_sink());
     std::string top = "\xDA" + std::string(49, '\xC4') + "\xBF";
     top[14 - 11] = '\xC2';
     top[30 - 11] = '\xC2';
@@ -85,7 +86,7 @@ TEST_P(GraphMarks, MarksLabelsAndArrow) {
     data.disease_treated = c.udt;
     data.test_risk = c.rt;
     data.treatment_risk = c.rrx;
-    decision_tree_graph();
+    decision_tree_graph(report_test::screen_sink());
     SCOPED_TRACE(screen_dump());
     EXPECT_EQ(char_at(19, c.testing_col), 0xC2);
     EXPECT_EQ(char_at(20, c.testing_col), 0xB3);

@@ -7,6 +7,8 @@
 
 #include "biostat/engine/mean_analysis.h"
 #include "platform/memory_console.h"
+#include "platform/video.h"
+#include "ui/screen.h"
 #include "report_capture.h"
 #include "reference_values.h"
 
@@ -76,7 +78,7 @@ const char* const paired_text =
 
 std::string report_text(const engine::mean_results& r, bool one, bool paired, int n1, int n2, double mu0,
                         const char* title = "Title", const char* name1 = "Group A   ", const char* name2 = "Group B   ") {
-    return lines(file_text([&] { engine::mean_report(title, name1, name2, r, one, paired, n1, n2, mu0); }));
+    return lines(file_text([&](const report::sink& out) { engine::mean_report(out, title, name1, name2, r, one, paired, n1, n2, mu0); }));
 }
 
 TEST(MeanReport, TextOfEachLayout) {
@@ -95,18 +97,21 @@ TEST(MeanReport, TextOfEachLayout) {
     engine::mean_results left_paired = engine::mean_statistics(true, true, x, 4, before, 3, 2.0);
     EXPECT_EQ(report_text(left_paired, true, true, 4, 3, 2.0, "Systolic pressure", "Pressure  "), cp437(one_group_text));
     // The file copy has CR LF line ends.
-    std::string bytes = file_text([&] { engine::mean_report("T", "A", "B", one, true, false, 4, 0, 2.0); });
+    std::string bytes = file_text([&](const report::sink& out) { engine::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
     EXPECT_EQ(bytes.substr(0, 21), "\r\n\r\nMean Analysis\r\n\r\n");
 }
 
-TEST(MeanReport, OnTheScreenItDrawsItsKeyBarAndStartsAtRowTwo) {
+// On the screen the report writes no heading of its own (its results screen draws the key bar):
+// it starts with the date line at the cursor.
+TEST(MeanReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
     fix_clock();
     platform::memory_console_start();
     double x[] = {1, 2, 3, 4};
     engine::mean_results one = engine::mean_statistics(true, false, x, 4, nullptr, 0, 2.0);
-    engine::mean_report("Systolic pressure", "Pressure  ", "", one, true, false, 4, 0, 2.0);
-    EXPECT_EQ(platform::screen_bytes(0, 0, 44), "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print");
-    EXPECT_NE(platform::screen_bytes(1, 0, 80).find("Mean Analysis"), std::string::npos);
+    ui::cursor_to(2, 0);
+    engine::mean_report(report_test::screen_sink(), "Systolic pressure", "Pressure  ", "", one, true, false, 4, 0, 2.0);
+    EXPECT_EQ(platform::screen_bytes(0, 0, 80), std::string(80, ' '));
+    EXPECT_EQ(platform::screen_bytes(1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(date_line).substr(0, 74) + " ");
     EXPECT_EQ(platform::screen_bytes(4, 0, 18), "Systolic pressure ");
     EXPECT_EQ(platform::screen_bytes(8, 0, 52), cp437(" Mean                                µ  =     2.5000"));

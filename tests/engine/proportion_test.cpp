@@ -13,7 +13,7 @@ namespace {
 using namespace engine_test;
 
 std::string statistics(float x, float without, double p0) {
-    return lines(file_text([&] { engine::proportion_statistics(x, without, p0); }));
+    return lines(file_text([&](const report::sink& out) { engine::proportion_statistics(out, x, without, p0); }));
 }
 
 std::string line_of(const char* format, double a, double b = 0) {

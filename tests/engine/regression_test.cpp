@@ -8,6 +8,8 @@
 
 #include "biostat/engine/regression_analysis.h"
 #include "platform/memory_console.h"
+#include "platform/video.h"
+#include "ui/screen.h"
 #include "report_capture.h"
 #include "reference_values.h"
 
@@ -44,7 +46,7 @@ const char* const five_points_text =
 std::string report_text(const std::vector<double>& x, const std::vector<double>& y) {
     int n = static_cast<int>(x.size());
     engine::regression_results r = engine::regression_statistics(x.data(), y.data(), n);
-    return lines(file_text([&] { engine::regression_report("Dose and response", "Dose      ", "Response  ", n, r); }));
+    return lines(file_text([&](const report::sink& out) { engine::regression_report(out, "Dose and response", "Dose      ", "Response  ", n, r); }));
 }
 
 // The part of the report after the heading and the three lines of names and count.
@@ -56,19 +58,22 @@ std::string results_part(const std::string& text) {
 
 TEST(RegressionReport, TextOfAFit) {
     EXPECT_EQ(report_text({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}), cp437(five_points_text));
-    std::string bytes = file_text([] {
-        engine::regression_report("T", "X", "Y", 0, engine::regression_statistics(nullptr, nullptr, 0));
+    std::string bytes = file_text([](const report::sink& out) {
+        engine::regression_report(out, "T", "X", "Y", 0, engine::regression_statistics(nullptr, nullptr, 0));
     });
     EXPECT_EQ(bytes.substr(0, 27), "\r\n\r\nRegression Analysis\r\n\r\n");
 }
 
-TEST(RegressionReport, OnTheScreenItDrawsItsKeyBarAndStartsAtRowTwo) {
+// On the screen the report writes no heading of its own (its results screen draws the key bar):
+// it starts with the date line at the cursor.
+TEST(RegressionReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
     fix_clock();
     platform::memory_console_start();
     double x[] = {1, 2, 3, 4, 5}, y[] = {2, 4, 5, 4, 5};
-    engine::regression_report("Dose and response", "Dose      ", "Response  ", 5, engine::regression_statistics(x, y, 5));
-    EXPECT_EQ(platform::screen_bytes(0, 0, 44), "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print");
-    EXPECT_NE(platform::screen_bytes(1, 0, 80).find("Linear Regression Analysis"), std::string::npos);
+    ui::cursor_to(2, 0);
+    engine::regression_report(report_test::screen_sink(), "Dose and response", "Dose      ", "Response  ", 5, engine::regression_statistics(x, y, 5));
+    EXPECT_EQ(platform::screen_bytes(0, 0, 80), std::string(80, ' '));
+    EXPECT_EQ(platform::screen_bytes(1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(date_line).substr(0, 74) + " ");
     EXPECT_EQ(platform::screen_bytes(4, 0, 18), "Dose and response ");
     const std::string equation = " Equation of regression line       Y  =  2.200000 + 0.600000 * X";

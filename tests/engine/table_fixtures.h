@@ -26,9 +26,9 @@ inline void fill(engine::count_matrix t, std::initializer_list<std::initializer_
     }
 }
 
-inline void report(const table_case& c, bool row_percent = false, bool column_percent = false,
+inline void write_report(const report::sink& out, const table_case& c, bool row_percent = false, bool column_percent = false,
                    bool total_percent = false, double p0 = 0.0) {
-    engine::table_report(c.counts, c.rows, c.columns, c.row_variable, c.column_variable, c.row_names,
+    engine::table_report(out, c.counts, c.rows, c.columns, c.row_variable, c.column_variable, c.row_names,
                          c.column_names, c.title, p0, row_percent, column_percent, total_percent);
 }
 

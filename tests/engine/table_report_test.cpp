@@ -207,7 +207,7 @@ const shown_case every_mode_and_shape[] = {
 TEST(TableReport, FileTextInEveryDisplayModeAndShape) {
     for (const auto& c : every_mode_and_shape) {
         SCOPED_TRACE(c.what);
-        std::string text = file_text([&] { report(c.table, c.row, c.column, c.total, 0.5); });
+        std::string text = file_text([&](const report::sink& out) { write_report(out, c.table, c.row, c.column, c.total, 0.5); });
         EXPECT_EQ(text, on_disk(c.expected));
     }
 }
@@ -221,7 +221,7 @@ TEST(TableReport, ScreenTextInEveryDisplayModeAndShapeStartsWithTheDateAtTheCurs
         fix_clock();
         platform::memory_console_start();
         ui::cursor_to(2, 0);
-        report(c.table, c.row, c.column, c.total, 0.5);
+        write_report(report_test::screen_sink(), c.table, c.row, c.column, c.total, 0.5);
         std::string expected = cp437(c.expected);
         expected.erase(0, std::string("\n\nTable Analysis\n\n").size());
         int row = 2;
@@ -256,7 +256,7 @@ TEST(TableReport, ScreenTextInEveryDisplayModeAndShapeStartsWithTheDateAtTheCurs
 TEST(TableReport, ShapesWithoutStatistics) {
     table_case single = table_of(1, 3, {{4, 5, 6}}, "Group     ", "Outcome   ", {"Treated   "},
                                  {"Better    ", "Same      ", "Worse     "}, "One row");
-    std::string text = lines(file_text([&] { report(single); }));
+    std::string text = lines(file_text([&](const report::sink& out) { write_report(out, single); }));
     const std::string tail = "TOTAL     \xB3      4          5          6   \xB3     15\n\n\n"
                              " The table has only one row!\n No statistics can be calculated.\n";
     ASSERT_GE(text.size(), tail.size());
@@ -265,7 +265,7 @@ TEST(TableReport, ShapesWithoutStatistics) {
         table_case t = smoking;
         t.rows = rows;
         t.columns = columns;
-        EXPECT_EQ(file_text([&] { report(t); }), "") << rows << " x " << columns;
+        EXPECT_EQ(file_text([&](const report::sink& out) { write_report(out, t); }), "") << rows << " x " << columns;
     }
 }
 

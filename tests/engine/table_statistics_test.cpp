@@ -74,7 +74,7 @@ TEST(TableStatistics, AgreeWithRInValueAndInPrintedDigits) {
     }
 }
 
-std::string report_of(const table_case& c) { return lines(file_text([&] { report(c); })); }
+std::string report_of(const table_case& c) { return lines(file_text([&](const report::sink& out) { write_report(out, c); })); }
 
 table_case two_by_two(float a, float b, float c, float d) {
     return table_of(2, 2, {{a, b}, {c, d}}, "Exposure  ", "Disease   ", {"Exposed   ", "Unexposed "},
@@ -173,7 +173,7 @@ TEST(TableStatistics, LinesFollowTheShapeOfTheTable) {
 TEST(TableReport, ZeroTotalWritesTheTableAndTheMessageOnly) {
     table_case t = table_of(3, 2, {{0, 0}, {4, 6}, {5, 2}}, "Dose      ", "Survival  ", {"Low       ", "Medium    ", "High      "},
                             {"Alive     ", "Dead      "}, "Empty row");
-    std::string text = lines(file_text([&] { report(t, true); }));
+    std::string text = lines(file_text([&](const report::sink& out) { write_report(out, t, true); }));
     const std::string tail =
         "──────────┼─────────────────────┼──────────\n"
         " \n"

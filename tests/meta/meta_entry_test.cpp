@@ -13,13 +13,16 @@
 
 namespace {
 
+// The data set the screens under test edit and analyse.
+meta::meta_data current;
+
 using namespace platform;
 using screen_test::shot_bytes;
 using screen_test::shot_char;
 using screen_test::shots;
 
 meta::meta_data& fresh(int studies) {
-    meta::meta_data& d = meta::meta_current();
+    meta::meta_data& d = current;
     meta::meta_data_clear(d);
     d.studies = studies;
     for (int i = 0; i < studies && i < meta::study_limit; ++i) {
@@ -33,7 +36,7 @@ meta::meta_data& fresh(int studies) {
 TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
     meta::meta_data& d = fresh(3);
-    meta::meta_entry_show();
+    shell::entry_show(meta::meta_entry, &current);
     // Frame columns 3 to 71 (1-based) on rows 13 to 23.
     EXPECT_EQ(char_at(12, 2), 0xDA);
     EXPECT_EQ(char_at(12, 70), 0xBF);
@@ -97,10 +100,10 @@ TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
 TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     screen_test::start();
     meta::meta_data& d = fresh(3);
-    meta::meta_entry_show();
+    shell::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
     memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc});
-    EXPECT_EQ(meta::meta_entry(), key_esc);
+    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
@@ -132,7 +135,7 @@ TEST(MetaEntry, CompletenessMessages) {
         meta::meta_data& d = fresh(2);
         d.counts[c.study - 1][c.column] = c.value;
         memory_keys({key_f2, 'x', key_esc});
-        EXPECT_EQ(meta::meta_entry(), key_esc);
+        EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
         int box = screen_test::first_shot_with(c.first);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], c.second));
@@ -143,7 +146,7 @@ TEST(MetaEntry, CompletenessMessages) {
     screen_test::start();
     fresh(2);
     memory_keys({key_f2});
-    EXPECT_EQ(meta::meta_entry(), key_enter);
+    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_enter);
 }
 
 TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
@@ -168,10 +171,10 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     screen_test::start();
     meta::meta_data& d = fresh(2);
-    meta::meta_entry_show();
+    shell::entry_show(meta::meta_entry, &current);
     // Title, number of studies, the three names, the table; Up on its first study.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc});
-    EXPECT_EQ(meta::meta_entry(), key_esc);
+    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
     EXPECT_EQ(d.control_name[0], 'Z');
     EXPECT_EQ(d.outcome_name[0], ' ');
 }

@@ -8,6 +8,7 @@
 
 #include "meta/meta_report.h"
 #include "platform/clock.h"
+#include "ui/screen.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
 
@@ -41,7 +42,7 @@ std::string in_a_file(const meta::meta_data& d, Report report) {
     meta::study_counts counts[meta::study_limit];
     meta::meta_counts_of(d, counts);
     meta::meta_result r = meta::meta_statistics(d.studies, counts);
-    std::string text = report_test::file_bytes([&] { report(d, r); });
+    std::string text = report_test::file_bytes([&](const report::sink& out) { report(out, d, r); });
     platform::clock_real();
     return text;
 }
@@ -112,9 +113,9 @@ TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStud
     meta::meta_counts_of(d, c);
     meta::meta_result r = meta::meta_statistics(d.studies, c);
     screen_test::start();
-    meta::meta_study_report(d, r);
+    ui::cursor_to(2, 0);
+    meta::meta_study_report(report_test::screen_sink(), d, r);
     using platform::screen_bytes;
-    EXPECT_EQ(screen_bytes(0, 0, 76), meta::studies_keys);
     EXPECT_EQ(screen_bytes(3, 0, 13), "Beta blockers");
     EXPECT_EQ(screen_bytes(4, 0, 6), " Study");
     EXPECT_EQ(screen_bytes(6, 0, 35), " Trial 1        1/60        2/60   ");

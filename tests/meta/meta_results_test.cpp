@@ -18,13 +18,16 @@
 
 namespace {
 
+// The data set the screens under test edit and analyse.
+meta::meta_data current;
+
 using namespace platform;
 using screen_test::shot_bytes;
 using screen_test::shot_has;
 using screen_test::shots;
 
 void two_studies() {
-    meta::meta_data& d = meta::meta_current();
+    meta::meta_data& d = current;
     meta::meta_data_clear(d);
     d.studies = 2;
     const std::int32_t counts[2][4] = {{12, 100, 20, 100}, {8, 80, 10, 82}};
@@ -44,7 +47,7 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     record.number = 0;
     // F5 on the pooled screen, F6 on the studies and F7 on the forest plot are not in their bars.
     memory_keys({key_f6, key_f7, key_f5, key_f7, key_f6, key_f5, key_f2});
-    EXPECT_EQ(meta::meta_results(record), key_enter);
+    EXPECT_EQ(meta::meta_results(&current, record), key_enter);
     const char* const expected[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::pooled_keys,
                                     meta::forest_keys, meta::studies_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 7u);
@@ -64,7 +67,7 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
     // F1 and its page, two keys and F5 (no switch here) are four keys read; the fifth and the
     // sixth show the hint, each closed by a key.
     memory_keys({key_f1, ' ', 'x', 'x', key_f5, 'x', ' ', 'x', ' ', key_esc});
-    EXPECT_EQ(meta::meta_results(record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
     std::filesystem::current_path(old_dir);
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(shot_has(shots[1], "META-ANALYSIS"));
@@ -77,12 +80,12 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
 // The printed report as the three reports would each be written to a file, one after another.
 std::string three_reports() {
     meta::study_counts counts[2];
-    meta::meta_counts_of(meta::meta_current(), counts);
+    meta::meta_counts_of(current, counts);
     meta::meta_result r = meta::meta_statistics(2, counts);
-    const meta::meta_data& d = meta::meta_current();
-    return report_test::file_bytes([&] { meta::meta_pooled_report(d, r); }) +
-           report_test::file_bytes([&] { meta::meta_study_report(d, r); }) +
-           report_test::file_bytes([&] { meta::meta_forest(d, r); });
+    const meta::meta_data& d = current;
+    return report_test::file_bytes([&](const report::sink& out) { meta::meta_pooled_report(out, d, r); }) +
+           report_test::file_bytes([&](const report::sink& out) { meta::meta_study_report(out, d, r); }) +
+           report_test::file_bytes([&](const report::sink& out) { meta::meta_forest(out, d, r); });
 }
 
 TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
@@ -97,7 +100,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     const char* path = std::getenv("PATH");
     std::string old_path = path != nullptr ? path : "";
     ::setenv("PATH", "/nothing", 1);
-    EXPECT_EQ(meta::meta_results(record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
     ::setenv("PATH", old_path.c_str(), 1);
     std::string expected = three_reports();
     platform::clock_real();

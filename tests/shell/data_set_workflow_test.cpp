@@ -71,13 +71,13 @@ int write_result = 0;
 int screens_at_entry = -1;
 int read_number = -1;
 
-void fake_clear() {
+void fake_clear(void*) {
     calls.push_back("clear");
     std::memset(title, ' ', 60);
     title[60] = '\0';
 }
 
-int fake_read(const shell::catalogue_record& record) {
+int fake_read(void*, const shell::catalogue_record& record) {
     calls.push_back("read");
     read_number = record.number;
     return 0;
@@ -85,7 +85,7 @@ int fake_read(const shell::catalogue_record& record) {
 
 std::string data_name(int number) { return "FAK" + std::to_string(number) + ".DAT"; }
 
-int fake_write(shell::catalogue_record& record) {
+int fake_write(void*, shell::catalogue_record& record) {
     calls.push_back("write");
     if (write_result < 0) {
         const char* lines[] = {"Unable to write on the disk"};
@@ -98,9 +98,10 @@ int fake_write(shell::catalogue_record& record) {
     return 0;
 }
 
-int fake_entry(int mode) {
-    calls.push_back(mode == 2 ? "show" : "edit");
-    if (mode == 2) return 0;
+void fake_show(void*) { calls.push_back("show"); }
+
+int fake_edit(void*, int) {
+    calls.push_back("edit");
     screens_at_entry = static_cast<int>(screens.size());
     if (!title_edits.empty()) {
         std::string text = title_edits.front();
@@ -113,15 +114,20 @@ int fake_entry(int mode) {
     return answer;
 }
 
-int fake_results(const shell::catalogue_record&) {
+int fake_results(void*, const shell::catalogue_record&) {
     calls.push_back("results");
     int answer = results_answers.empty() ? 27 : results_answers.front();
     if (!results_answers.empty()) results_answers.pop_front();
     return answer;
 }
 
-const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK", title, fake_clear, fake_read,
-                                fake_write, fake_entry, fake_results};
+// The entry screen: one element, its answer the key that ends it; the data always complete.
+const shell::entry_element fake_elements[] = {{fake_edit, fake_show, nullptr}};
+const shell::entry_screen fake_entry{"Fake Analysis", "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data",
+                                     fake_elements, 1, [](void*) { return true; }, nullptr};
+
+const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK", nullptr, title, fake_clear, fake_read,
+                                fake_write, &fake_entry, fake_results};
 
 struct catalogue_entry {
     std::string title;

@@ -13,7 +13,8 @@
 #include "shell/date_time_text.h"
 #include "shell/file_fault.h"
 #include "shell/print_results.h"
-#include "shell/report_stream.h"
+#include "shell/report_sinks.h"
+#include "ui/screen.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -36,11 +37,11 @@ int report_calls = 0;
 bool on_screen_inside = true;
 
 // A report as the mean and regression reports begin: heading, then a line.
-void sample_report(const void* inputs) {
+void sample_report(const report::sink& out, const void* inputs) {
     ++report_calls;
-    on_screen_inside = shell::report_on_screen();
-    shell::report_heading("Regression Analysis", "<Esc>=Previous menu", "Linear Regression");
-    shell::report_printf("%s\n", static_cast<const char*>(inputs));
+    on_screen_inside = !out.printing;
+    report::heading(out, "Regression Analysis");
+    report::format(out, "%s\n", static_cast<const char*>(inputs));
 }
 
 std::string in_file(const char* line) { return std::string("\r\n\r\nRegression Analysis\r\n\r\n") + line + "\r\n"; }
@@ -86,11 +87,11 @@ TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
     EXPECT_FALSE(file_exists("TAB3.PRT"));
     EXPECT_FALSE(file_exists("lp_args.txt"));
 
-    // Back on the screen: the next report starts with its key bar.
-    EXPECT_TRUE(shell::report_on_screen());
-    sample_report("on the screen");
-    EXPECT_EQ(platform::screen_bytes(0, 0, 19), "<Esc>=Previous menu");
-    EXPECT_EQ(platform::screen_bytes(2, 0, 13), "on the screen");
+    // On the screen the same report has no heading: it starts at the cursor.
+    ui::cursor_to(0, 0);
+    shell::report_target target;
+    sample_report(shell::screen_sink(target), "on the screen");
+    EXPECT_EQ(platform::screen_bytes(0, 0, 13), "on the screen");
 }
 
 TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
@@ -103,7 +104,6 @@ TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
     EXPECT_FALSE(file_exists("PRINT.OUT"));
     EXPECT_FALSE(shown("PRINTING PROBLEM"));
     EXPECT_FALSE(shown("request id")) << all_shots();
-    EXPECT_TRUE(shell::report_on_screen());
 }
 
 TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
@@ -124,16 +124,15 @@ TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
         EXPECT_TRUE(shown("PRINTING PROBLEM")) << c.what;
         EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT")) << c.what << all_shots();
         EXPECT_EQ(file_exists("lp_args.txt"), c.present) << c.what;
-        EXPECT_TRUE(shell::report_on_screen());
     }
 }
 
 TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {
     int calls = 0;
     platform::memory_keys({'N'});
-    shell::print_results("TAB0.PRT", [&] {
+    shell::print_results("TAB0.PRT", [&](const report::sink& out) {
         ++calls;
-        shell::report_write("one line\n");
+        report::put(out, "one line\n");
     });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(file_bytes("PRINT.OUT"), "one line\r\n");
@@ -145,7 +144,6 @@ TEST_F(PrintResults, PrintOutThatCannotBeOpenedIsSaid) {
     shell::print_results("TAB3.PRT", sample_report, "lost");
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
     EXPECT_EQ(report_calls, 0);
-    EXPECT_TRUE(shell::report_on_screen());
 }
 
 TEST_F(PrintResults, DateLineOfAReportInAFile) {
@@ -153,9 +151,9 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     ::tzset();
     platform::clock_set(570722709);  // Mon Feb  1 14:05:09 1988
     platform::memory_keys({'N'});
-    shell::print_results("MEA0.PRT", [] {
-        shell::report_date_line();
-        shell::report_printf("\n%s \n\n", "A title");
+    shell::print_results("MEA0.PRT", [](const report::sink& out) {
+        report::date_line(out);
+        report::format(out, "\n%s \n\n", "A title");
     });
     platform::clock_real();
     ::unsetenv("TZ");
@@ -173,7 +171,6 @@ int with_each_fault(const std::function<void()>& setup, const std::function<void
         shell::print_results("TAB3.PRT", sample_report, "report");
         bool hit = shell::file_fault_steps() >= step;
         shell::file_fault_at(0);
-        EXPECT_TRUE(shell::report_on_screen());
         if (!hit) {
             succeeded();
             return step - 1;

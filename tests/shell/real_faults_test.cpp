@@ -13,7 +13,6 @@
 #include "platform/memory_console.h"
 #include "shell/catalogue.h"
 #include "shell/print_results.h"
-#include "shell/report_stream.h"
 #include "shell/table_data.h"
 #include "shell_fixture.h"
 
@@ -42,8 +41,8 @@ int write_table() {
     return shell::table_data_write(data, record);
 }
 
-void long_report(const void*) {
-    for (int k = 0; k < 200; ++k) shell::report_printf("line %3d of a report that fills the disk\n", k);
+void long_report(const report::sink& out, const void*) {
+    for (int k = 0; k < 200; ++k) report::format(out, "line %3d of a report that fills the disk\n", k);
 }
 
 // Adds, writes a data set and appends a report; each must fail with the message and leave the
@@ -65,7 +64,6 @@ void every_write_fails() {
     platform::memory_keys({'N'});
     shell::print_results("TAB1.PRT", long_report, nullptr);
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
-    EXPECT_TRUE(shell::report_on_screen());
 
     EXPECT_EQ(file_bytes("TAB.DAT"), old_catalogue);
     EXPECT_EQ(file_bytes("TAB1.DAT"), old_data);

@@ -101,7 +101,7 @@ TEST(PatientList, NoPatients) {
         trial_with_patients(0);
         if (!st.file_present) std::remove("CLI2.DAT");
         memory_keys({st.key});
-        trials::patient_list();
+        trials::patient_list(trials::trial);
         ASSERT_EQ(shots.size(), 1u);
         expect_page(0, 0, 0);
         EXPECT_EQ(shot_bytes(shots[0], 1, 32, 15), "Clinical Trials");
@@ -117,7 +117,7 @@ TEST(PatientList, FifteenPatientsFillOnePage) {
         trial_with_patients(15);
         file_test::file_put("CLI2.DAT", file_bytes("CLI2.DAT") + std::string(static_cast<std::size_t>(torn), 'x'));
         memory_keys({key_f6, key_enter});
-        trials::patient_list();
+        trials::patient_list(trials::trial);
         ASSERT_EQ(shots.size(), 2u);
         expect_page(0, 0, 15);
         expect_page(1, 0, 15);  // F6 on the last page changes nothing
@@ -128,7 +128,7 @@ TEST(PatientList, SixteenPatientsPageBothWays) {
     file_test::scratch_dir dir;
     trial_with_patients(16);
     memory_keys({key_f6, key_f5, key_enter, key_f6, key_enter});
-    trials::patient_list();
+    trials::patient_list(trials::trial);
     ASSERT_EQ(shots.size(), 5u);
     const int pages[] = {0, 1, 0, 1, 1};
     for (int k = 0; k < 5; ++k) expect_page(k, pages[k], 16);
@@ -141,7 +141,7 @@ TEST(PatientList, LongListPagedToItsEndAndBack) {
     for (int k = 0; k < 6; ++k) memory_keys({key_enter});
     for (int k = 0; k < 6; ++k) memory_keys({key_f5});
     memory_keys({key_esc});
-    trials::patient_list();
+    trials::patient_list(trials::trial);
     ASSERT_EQ(shots.size(), 13u);
     for (int k = 0; k <= 6; ++k) expect_page(k, k, 100);
     for (int k = 7; k < 13; ++k) expect_page(k, 12 - k, 100);
@@ -154,7 +154,7 @@ TEST(PatientList, HintOnTheFifthUnusableKeyAndEveryOneAfter) {
     memory_keys({'x', key_f5, key_f3, key_up, key_f10, key_space, key_f2, key_space});
     // A page drawn anew counts from 0 again: four useless keys on page 1 show nothing.
     memory_keys({key_f6, 'a', key_f6, 'c', key_f2, key_esc});
-    trials::patient_list();
+    trials::patient_list(trials::trial);
     const std::vector<std::string> hint = {"Press <Esc> to return to menu, or press <Enter> or a function key"};
     int first = trials_test::box_shot("HINT", hint);
     ASSERT_EQ(first, 5) << shot_dump(5);
@@ -169,7 +169,7 @@ TEST(PatientList, PrintingPageTwoWritesThatPageOnly) {
     trial_with_patients(50);
     file_test::file_put("PRINT.OUT", "earlier report\r\n");
     memory_keys({key_enter, key_enter, key_f4, 'n', key_esc});
-    trials::patient_list();
+    trials::patient_list(trials::trial);
     std::string page = "\r\n\r\nClinical Trial\r\n\r\n  -more-" + std::string(38, ' ') + date_now + "\r\n" +
                        field("Aspirin trial", 60, 60) + "\r\n\r\n" + heading + "\r\n";
     for (int k = 31; k <= 45; ++k) page += "\r\n" + line_of(k);
@@ -190,7 +190,7 @@ TEST(PatientList, PrintingToAnUnreachablePrinterKeepsAFreshPrintFileOfThePage) {
     std::string old_path = path == nullptr ? "" : path;
     ::setenv("PATH", (std::filesystem::current_path() / "nothing").c_str(), 1);
     memory_keys({key_f4, 'y', key_space, key_esc});
-    trials::patient_list();
+    trials::patient_list(trials::trial);
     ::setenv("PATH", old_path.c_str(), 1);
     EXPECT_GE(trials_test::box_shot("PRINTING PROBLEM", {"Your results have been saved on file CLI2.PRT"}), 0)
         << shot_dump(static_cast<int>(shots.size()) - 1);

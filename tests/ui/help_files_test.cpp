@@ -1,4 +1,4 @@
-// The ten help pages delivered with the programs: one screen page each, in the form help_show reads.
+// The help pages delivered with the programs: one screen page each, in the form help_show reads.
 #include <gtest/gtest.h>
 
 #include "tests/support/help_pages.h"
@@ -6,7 +6,8 @@
 namespace {
 
 const char* const help_names[] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "men.hlp",
-                                  "dec.hlp", "sel.hlp", "int.hlp", "flo.hlp", "str.hlp"};
+                                  "dec.hlp", "sel.hlp", "int.hlp", "flo.hlp", "str.hlp", "e2x2.hlp",
+                                  "edia.hlp", "epro.hlp", "emea.hlp", "ereg.hlp"};
 
 TEST(HelpFiles, EveryPageFitsTheScreenInTheFormHelpShowReads) {
     for (const char* name : help_names) help_test::expect_one_page(name, 5);

@@ -10,8 +10,7 @@
 #include <cmath>
 
 #include "biostat/engine/probability.h"
-#include "biostat/engine/table_report.h"
-#include "shell/report_stream.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 namespace {
@@ -62,28 +61,6 @@ ordinal_values ordinal_measures(const count_matrix t, int rows, int columns, con
         v.p = student_t_p(v.t, v.df);
     }
     return v;
-}
-
-void ordinal_association(const count_matrix t, int rows, int columns, const table_margins& m) {
-    using shell::report_printf;
-    ordinal_values v = ordinal_measures(t, rows, columns, m);
-    if (!v.defined) {
-        shell::report_write(" Gamma and tau cannot be calculated: every pair is tied.\n");
-        return;
-    }
-    const char* tau_line = rows == columns ? " Tau b    = %6.3f" : " Tau c    = %6.3f";
-    if (v.t_defined) {
-        report_printf(" Gamma  %c = %6.3f", '\xE2', v.gamma);
-        report_printf(",     t = %6.3f", v.t);
-        report_printf(",         P = %5.3f\n", v.p);
-        report_printf(tau_line, v.tau);
-        report_printf(",     t = %6.3f", v.t);
-        report_printf(",         P = %5.3f\n", v.p);
-    } else {
-        report_printf(" Gamma  %c = %6.3f\n", '\xE2', v.gamma);
-        report_printf(tau_line, v.tau);
-        shell::report_write("\n t and P cannot be calculated: the variance of gamma is zero.\n");
-    }
 }
 
 }  // namespace engine

@@ -13,8 +13,7 @@
 // Tables that far out are given P = 0. Relative accuracy about 1e-12.
 #include <cmath>
 
-#include "biostat/engine/table_report.h"
-#include "shell/report_stream.h"
+#include "biostat/engine/table_measures.h"
 
 namespace engine {
 namespace {
@@ -95,13 +94,6 @@ fisher_values fisher_p(float a, float b, float c, float d) {
     v.one_sided = one / total < 1 ? one / total : 1.0;
     v.two_sided = two / total < 1 ? two / total : 1.0;
     return v;
-}
-
-void fisher_exact(const count_matrix t) {
-    fisher_values v = fisher_p(t[1][1], t[1][2], t[2][1], t[2][2]);
-    if (!v.computed) return;
-    shell::report_printf(" Fisher's exact test (one sided):           P = %5.3f\n", v.one_sided);
-    shell::report_printf(" Fisher's exact test (two sided):           P = %5.3f\n", v.two_sided);
 }
 
 }  // namespace engine

@@ -1,0 +1,22 @@
+// The published-estimate data set in memory ("MEG%d.DAT"): the head, then each study's estimate
+// with its 95% limits.
+#pragma once
+
+#include "meta/review_head.h"
+
+namespace meta {
+
+inline constexpr int meg_file_size = review_head_size + pooled_study_limit * 24;
+static_assert(meg_file_size == 1091);
+
+struct published_record {
+    double estimate = 0, lower = 0, upper = 0;
+};
+
+struct meg_data {
+    char title[61] = {};  // kept in the catalogue only
+    review_head head;     // kind 1: ratios, pooled on the log scale; 0: differences
+    published_record study[pooled_study_limit];
+};
+
+}  // namespace meta

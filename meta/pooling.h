@@ -1,0 +1,88 @@
+// Pooling of study effects (each an estimate with its variance on the analysis scale): fixed
+// effect, DerSimonian-Laird and REML random effects, Hartung-Knapp limits, the prediction
+// interval, Egger's test and the study weights. Pure computation in double precision.
+#pragma once
+
+namespace meta {
+
+inline constexpr int pooled_study_limit = 30;
+inline constexpr double z_975 = 1.959964;         // normal limits and the limits of published estimates
+inline constexpr double reml_tolerance = 1e-10;   // Fisher scoring stops at a change of tau² below this
+inline constexpr int reml_step_limit = 100;
+
+// One study's effect y (log ratio or difference) and its variance v; present is false for a study
+// left out (no events in either group, an SD of 0, limits of no width, ...).
+struct study_effect {
+    bool present = false;
+    double y = 0, v = 0;
+};
+
+// An estimate on the analysis scale with its standard error and 95% limits; computed is false
+// when it cannot be computed (too few studies), and then its numbers mean nothing.
+struct pooled_estimate {
+    bool computed = false;
+    double value = 0, se = 0, lower = 0, upper = 0;
+};
+
+// Cochran's Q on df = k - 1 degrees of freedom, its P and Higgins' I² in percent (k >= 2).
+struct heterogeneity_test {
+    bool computed = false;
+    double q = 0, p = 1, i_squared = 0;
+    int df = 0;
+};
+
+// tau² by REML (k >= 2 and Fisher scoring converged) with its 95% Q-profile limits, and I² of the
+// REML model, 100 tau² / (tau² + typical within-study variance).
+struct reml_tau_squared {
+    bool computed = false;
+    bool converged = false;
+    int steps = 0;
+    double value = 0, lower = 0, upper = 0, i_squared = 0;
+};
+
+// Egger's regression test (k >= 3, the standard errors not all equal): the coefficient of the
+// standard error in the weighted regression of the effects (the classic intercept of the
+// standard normal deviate on precision), its standard error, t on df = k - 2 and two-sided P.
+struct egger_test {
+    bool computed = false;
+    double bias = 0, se = 0, t = 0, p = 1;
+    int df = 0;
+};
+
+struct pooled_result {
+    int studies = 0;  // studies given
+    int pooled = 0;   // studies with an effect (k)
+    study_effect study[pooled_study_limit];
+    double weight_fixed[pooled_study_limit] = {};  // percent; 0 for a study left out
+    double weight_reml[pooled_study_limit] = {};
+    pooled_estimate fixed;
+    heterogeneity_test heterogeneity;
+    double dl_tau_squared = 0;       // DerSimonian-Laird, meaningful when dl.computed
+    pooled_estimate dl;
+    reml_tau_squared reml_tau;
+    pooled_estimate reml;            // normal limits
+    pooled_estimate hartung_knapp;   // t limits on k - 1 df; value is the REML estimate
+    double hartung_knapp_p = 1;      // two-sided P of the t test of no effect
+    pooled_estimate prediction;      // 95% prediction interval; se is that of a new study's effect
+    egger_test egger;
+};
+
+// Pools the present ones of the first `studies` effects (at most pooled_study_limit).
+pooled_result pool_studies(int studies, const study_effect* effects);
+
+// Sums over the present studies with weights w = 1 / (v + tau²): the weighted mean and the
+// generalized Q, sum of w (y - mean)² (Cochran's Q at tau² = 0).
+struct weighted_sums {
+    double w = 0, w2 = 0, w3 = 0, wy = 0, mean = 0, q = 0, w2_residual2 = 0;  // the last: sum w² (y - mean)²
+};
+weighted_sums weighted_sums_at(const pooled_result& r, double tau_squared);
+
+// The estimate with normal limits from its value and standard error.
+pooled_estimate normal_estimate(double value, double se);
+
+// The pieces of pool_studies, each in its own file, in this order.
+void pool_fixed_and_dl(pooled_result& r);
+void pool_reml(pooled_result& r);
+void pool_egger(pooled_result& r);
+
+}  // namespace meta

@@ -1,0 +1,44 @@
+// Egger's test for small-study effects: the weighted regression of the effects on their
+// standard errors, as metafor's regtest(model = "lm").
+#include <cmath>
+
+#include "biostat/engine/probability.h"
+#include "meta/pooling.h"
+
+namespace meta {
+
+// y = b0 + b1 se with weights 1 / v; b1 is tested by t on k - 2 df with the residual variance
+// estimated from the data.
+void pool_egger(pooled_result& r) {
+    int k = r.pooled;
+    if (k < 3) return;
+    double sw = 0, sws = 0, swss = 0, swy = 0, swsy = 0;
+    for (int i = 0; i < r.studies; ++i) {
+        if (!r.study[i].present) continue;
+        double w = 1 / r.study[i].v, s = std::sqrt(r.study[i].v), y = r.study[i].y;
+        sw += w;
+        sws += w * s;
+        swss += w * s * s;
+        swy += w * y;
+        swsy += w * s * y;
+    }
+    double det = sw * swss - sws * sws;
+    if (!(det > 1e-12 * sw * swss)) return;  // the standard errors (nearly) all equal
+    double b1 = (sw * swsy - sws * swy) / det, b0 = (swss * swy - sws * swsy) / det;
+    double rss = 0;
+    for (int i = 0; i < r.studies; ++i) {
+        if (!r.study[i].present) continue;
+        double e = r.study[i].y - b0 - b1 * std::sqrt(r.study[i].v);
+        rss += e * e / r.study[i].v;
+    }
+    egger_test& g = r.egger;
+    g.df = k - 2;
+    g.bias = b1;
+    g.se = std::sqrt(rss / g.df * sw / det);
+    if (!(g.se > 0 && std::isfinite(g.se))) return;
+    g.t = b1 / g.se;
+    g.p = 2 * engine::student_t_lower(-std::fabs(g.t), g.df);
+    g.computed = true;
+}
+
+}  // namespace meta

@@ -1,0 +1,104 @@
+// REML random effects: tau² by Fisher scoring from the DerSimonian-Laird value, its Q-profile
+// interval, the estimate with normal and with Hartung-Knapp-Sidik-Jonkman limits, and the
+// prediction interval.
+#include <algorithm>
+#include <cmath>
+
+#include "biostat/engine/probability.h"
+#include "meta/pooling.h"
+
+namespace meta {
+namespace {
+
+// The restricted log likelihood at tau², without its constant.
+double reml_log_likelihood(const pooled_result& r, double tau_squared) {
+    double log_sum = 0;
+    for (int i = 0; i < r.studies; ++i)
+        if (r.study[i].present) log_sum += std::log(r.study[i].v + tau_squared);
+    weighted_sums s = weighted_sums_at(r, tau_squared);
+    return -0.5 * (log_sum + std::log(s.w) + s.q);
+}
+
+// Scoring steps (Y'PPY - tr P) / tr PP, never below 0, until a step changes tau² by less than
+// reml_tolerance. As metafor does, a maximum below the likelihood at 0 is replaced by 0.
+void fisher_scoring(pooled_result& r, double start) {
+    reml_tau_squared& t = r.reml_tau;
+    double tau2 = start;
+    for (t.steps = 1; t.steps <= reml_step_limit; ++t.steps) {
+        weighted_sums s = weighted_sums_at(r, tau2);
+        double trace_p = s.w - s.w2 / s.w;
+        double trace_pp = s.w2 - 2 * s.w3 / s.w + s.w2 * s.w2 / (s.w * s.w);
+        double next = std::max(0.0, tau2 + (s.w2_residual2 - trace_p) / trace_pp);
+        double change = std::fabs(next - tau2);
+        tau2 = next;
+        if (!std::isfinite(tau2)) return;
+        if (change < reml_tolerance) {
+            t.converged = true;
+            break;
+        }
+    }
+    if (!t.converged) return;
+    constexpr double likelihood_tolerance = 1.220703125e-4;  // metafor's: the fourth root of machine epsilon
+    if (tau2 > reml_tolerance && reml_log_likelihood(r, 0) - reml_log_likelihood(r, tau2) > likelihood_tolerance)
+        tau2 = 0;
+    t.computed = true;
+    t.value = tau2;
+    weighted_sums fixed = weighted_sums_at(r, 0);
+    double typical = (r.pooled - 1) / (fixed.w - fixed.w2 / fixed.w);
+    t.i_squared = 100 * tau2 / (typical + tau2);
+}
+
+// The tau² at which the generalized Q equals target; Q falls as tau² grows, and Q(0) >= target.
+double q_profile_root(const pooled_result& r, double target, double guess) {
+    double low = 0, high = std::max(1.0, 10 * guess);
+    for (int i = 0; i < 1100 && weighted_sums_at(r, high).q > target; ++i) high *= 2;
+    for (int i = 0; i < 200 && high - low > 4e-16 * high; ++i) {
+        double middle = 0.5 * (low + high);
+        (weighted_sums_at(r, middle).q > target ? low : high) = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+// The limits are the tau² at which Q(tau²) reaches the upper and lower 2.5% points of chi-square
+// on k - 1 df; a limit is 0 when Q(0) is already below its point.
+void q_profile(pooled_result& r) {
+    int df = r.pooled - 1;
+    double q0 = weighted_sums_at(r, 0).q;
+    double for_lower = engine::chi_square_quantile(0.025, df), for_upper = engine::chi_square_quantile(0.975, df);
+    r.reml_tau.lower = q0 > for_lower ? q_profile_root(r, for_lower, r.reml_tau.value) : 0;
+    r.reml_tau.upper = q0 > for_upper ? q_profile_root(r, for_upper, r.reml_tau.value) : 0;
+}
+
+}  // namespace
+
+void pool_reml(pooled_result& r) {
+    if (r.pooled < 2) return;
+    fisher_scoring(r, r.dl_tau_squared);
+    if (!r.reml_tau.computed) return;
+    q_profile(r);
+    double tau2 = r.reml_tau.value;
+    weighted_sums s = weighted_sums_at(r, tau2);
+    for (int i = 0; i < r.studies; ++i)
+        if (r.study[i].present) r.weight_reml[i] = 100 / (r.study[i].v + tau2) / s.w;
+    r.reml = normal_estimate(s.mean, 1 / std::sqrt(s.w));
+
+    int df = r.pooled - 1;
+    double t = engine::student_t_quantile(0.975, df);
+    double se = std::sqrt(s.q / df / s.w);
+    pooled_estimate& hk = r.hartung_knapp;
+    hk.computed = std::isfinite(se) && se > 0;
+    hk.value = s.mean;
+    hk.se = se;
+    hk.lower = s.mean - t * se;
+    hk.upper = s.mean + t * se;
+    if (hk.computed) r.hartung_knapp_p = 2 * engine::student_t_lower(-std::fabs(s.mean / se), df);
+
+    pooled_estimate& pi = r.prediction;
+    pi.computed = hk.computed;
+    pi.value = s.mean;
+    pi.se = std::sqrt(tau2 + se * se);
+    pi.lower = s.mean - t * pi.se;
+    pi.upper = s.mean + t * pi.se;
+}
+
+}  // namespace meta

@@ -1,0 +1,22 @@
+// The sinks that reports write to: the screen (text at the cursor, through the primitives) and
+// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both.
+#pragma once
+#include <cstdio>
+
+#include "report/report_sink.h"
+#include "shell/date_time_text.h"
+
+namespace shell {
+
+// What a sink writes to, and the date and time of the reports written through it.
+struct report_target {
+    std::FILE* file = nullptr;  // nullptr: the screen
+    bool failed = false;        // a write to the file failed
+    char date_time[date_time_length + 1] = {};
+};
+
+// Each takes the clock's time for the date lines; the sink writes through target.
+report::sink screen_sink(report_target& target);
+report::sink file_sink(report_target& target, std::FILE* file);
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+// The results loop: one view on the screen at a time, its keys, printing and the hint.
+#include "shell/results_screen.h"
+
+#include "platform/key_codes.h"
+#include "shell/data_file_names.h"
+#include "shell/print_results.h"
+#include "shell/report_sinks.h"
+#include "shell/results_hint.h"
+#include "ui/help.h"
+#include "ui/key_bar.h"
+#include "ui/screen.h"
+
+namespace shell {
+namespace {
+
+void view_draw(const results_screen& screen, const results_view& view, void* results) {
+    ui::key_bar(view.key_bar, screen.title);
+    if (view.bottom_line != nullptr) {
+        ui::cursor_to(24, 0);
+        ui::put_string(view.bottom_line);
+    }
+    ui::cursor_to(2, 0);
+    report_target target;
+    view.draw(screen_sink(target), results);
+}
+
+int view_for_key(const results_view& view, int key) {
+    for (const view_key& k : view.keys) {
+        if (k.key == 0) break;
+        if (k.key == key) return k.view;
+    }
+    return -1;
+}
+
+void view_print(const results_screen& screen, const results_view& view, void* results, int number) {
+    char name[print_file_name_size];
+    print_file_name(name, screen.print_prefix, number);
+    print_results(name, [&view, results](const report::sink& out) { view.report(out, results); });
+}
+
+}  // namespace
+
+int results_run(const results_screen& screen, void* results, int number, int first) {
+    int shown = first;
+    for (;;) {
+        const results_view& view = screen.views[shown];
+        view_draw(screen, view, results);
+        for (int keys = 1;; ++keys) {
+            int key = ui::get_key();
+            if (key == platform::key_esc) return platform::key_esc;
+            if (key == platform::key_f2 && screen.edit_key) return platform::key_enter;
+            if (key == platform::key_f1 && screen.help_file != nullptr) {
+                ui::help_show(screen.help_file);
+                continue;
+            }
+            if (key == platform::key_f4 && view.report != nullptr) {
+                view_print(screen, view, results, number);
+                if (screen.redraw_after_print) break;
+                keys = 0;
+                continue;
+            }
+            int target = view_for_key(view, key);
+            if (target >= 0 && target < screen.view_count) {
+                shown = target;
+                break;
+            }
+            int done = screen.other_key != nullptr ? screen.other_key(key, results) : key_unheeded;
+            if (done == key_leave) return platform::key_esc;
+            if (done == key_redraw) break;
+            if (keys >= hint_after_keys) screen.hint();
+        }
+    }
+}
+
+}  // namespace shell

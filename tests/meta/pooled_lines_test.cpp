@@ -1,0 +1,98 @@
+// The records of the pooled views: order, scale, and the words where a number cannot be given.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "meta/pooled_lines.h"
+#include "meta/study_effects.h"
+
+namespace {
+
+using meta::line_kind;
+
+meta::pooled_result hazard_ratios(int studies) {
+    const double published[][3] = {{0.82, 0.70, 0.96}, {0.75, 0.61, 0.92}, {0.91, 0.77, 1.08}, {0.64, 0.45, 0.91},
+                                   {0.88, 0.79, 0.98}};
+    meta::study_effect effects[meta::pooled_study_limit];
+    for (int i = 0; i < studies; ++i) {
+        const double* e = published[i % 5];
+        effects[i] = meta::published_effect(e[0] * (1 + 0.01 * i), e[1], e[2] * (1 + 0.01 * i), true);
+    }
+    return meta::pool_studies(studies, effects);
+}
+
+std::string labels(const meta::result_lines& lines) {
+    std::string s;
+    for (int i = 0; i < lines.count; ++i) s += std::string(lines.line[i].label) + "|";
+    return s;
+}
+
+TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
+    meta::pooled_result r = hazard_ratios(5);
+    meta::result_lines lines = meta::pooled_view_lines(r, true);
+    EXPECT_EQ(labels(lines),
+              "Fixed effect (inverse variance)|Heterogeneity|I\xFD (%)|Random effects (DerSimonian-Laird)|"
+              "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
+              "tau\xFD (REML), Q-profile limits|Egger's test|");
+    const meta::result_line& fixed = lines.line[0];
+    EXPECT_EQ(fixed.kind, line_kind::estimate);
+    EXPECT_DOUBLE_EQ(fixed.estimate, std::exp(r.fixed.value));
+    EXPECT_DOUBLE_EQ(fixed.lower, std::exp(r.fixed.lower));
+    EXPECT_EQ(lines.line[1].kind, line_kind::test);
+    EXPECT_STREQ(lines.line[1].statistic, "Q");
+    EXPECT_EQ(lines.line[1].df, 4);
+    EXPECT_DOUBLE_EQ(lines.line[5].upper, std::exp(r.hartung_knapp.upper));
+    EXPECT_EQ(lines.line[6].kind, line_kind::interval);
+    EXPECT_DOUBLE_EQ(lines.line[7].upper, r.reml_tau.upper);
+    EXPECT_EQ(lines.line[8].kind, line_kind::test);
+    EXPECT_EQ(lines.line[8].df, 3);
+    EXPECT_STREQ(lines.line[8].words, meta::little_power);
+    EXPECT_STREQ(meta::pooled_view_lines(hazard_ratios(12), true).line[8].words, "");
+    meta::result_lines differences = meta::pooled_view_lines(r, false);
+    EXPECT_DOUBLE_EQ(differences.line[0].estimate, r.fixed.value);
+}
+
+TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
+    struct expectation {
+        int studies;
+        const char* words;  // label: words, for every line that has no number
+    };
+    const expectation cases[] = {
+        {1, "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
+            "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
+            "Prediction interval: not computed: one study|tau\xFD (REML), Q-profile limits: not computed: one study|"
+            "Egger's test: not computed: fewer than 3 studies|"},
+        {2, "Egger's test: not computed: fewer than 3 studies|"},
+        {3, ""},
+    };
+    for (const expectation& c : cases) {
+        SCOPED_TRACE(c.studies);
+        meta::result_lines lines = meta::pooled_view_lines(hazard_ratios(c.studies), true);
+        std::string words;
+        for (int i = 0; i < lines.count; ++i)
+            if (lines.line[i].kind == line_kind::words)
+                words += std::string(lines.line[i].label) + ": " + lines.line[i].words + "|";
+        EXPECT_EQ(words, c.words);
+    }
+}
+
+TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
+    const meta::study_counts counts[] = {{5, 100, 30, 100}, {30, 100, 5, 100}, {20, 100, 20, 100}};
+    meta::study_effect effects[3];
+    for (int i = 0; i < 3; ++i) effects[i] = meta::log_odds_ratio_effect(counts[i]);
+    meta::pooled_result r = meta::pool_studies(3, effects);
+    meta::pooled_estimate rr = meta::mantel_haenszel_risk_ratio(3, counts);
+    meta::result_lines lines = meta::random_effects_view_lines(r, rr);
+    EXPECT_EQ(labels(lines),
+              "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
+              "tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|");
+    EXPECT_NEAR(lines.line[4].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
+    const meta::study_counts no_control_events[] = {{3, 50, 0, 50}};
+    meta::result_lines none = meta::random_effects_view_lines(
+        r, meta::mantel_haenszel_risk_ratio(1, no_control_events));
+    EXPECT_EQ(none.line[4].kind, line_kind::words);
+    EXPECT_STREQ(none.line[4].words, "not computed: no events in a group");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The screen kit's loops on small fake tables: view switching, F4 where a view prints and where it
+// does not, the hint count, a screen's own keys, and the entry walk's Esc question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "platform/memory_console.h"
+#include "shell/entry_screen.h"
+#include "shell/results_screen.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+using namespace platform;
+
+struct fake_results {
+    std::vector<std::string> drawn;  // the views in the order they were drawn
+    int printed = 0;
+    int hints = 0;
+    int own_keys = 0;
+};
+
+fake_results& fake_of(void* results) { return *static_cast<fake_results*>(results); }
+
+void draw_a(const report::sink& out, void* results) {
+    fake_of(results).drawn.push_back("a");
+    report::put(out, "view a");
+}
+void draw_b(const report::sink& out, void* results) {
+    fake_of(results).drawn.push_back("b");
+    report::put(out, "view b");
+}
+void print_a(const report::sink&, void* results) { ++fake_of(results).printed; }
+
+fake_results* hint_target = nullptr;
+void count_hint() { ++hint_target->hints; }
+
+// 'x' leaves; 'r' redraws.
+int own_key(int key, void* results) {
+    ++fake_of(results).own_keys;
+    if (key == 'x') return shell::key_leave;
+    if (key == 'r') return shell::key_redraw;
+    return shell::key_unheeded;
+}
+
+const shell::results_view views[] = {
+    {"<Esc>=Menu  <F4>=Print  <F6>=B", "bottom text", draw_a, print_a, {{key_f6, 1}}},
+    {"<Esc>=Menu  <F5>=A", nullptr, draw_b, nullptr, {{key_f5, 0}, {key_f9, 7}}},  // 7: no such view
+};
+
+shell::results_screen screen_with(bool redraw_after_print) {
+    return {"Fake Results", nullptr, "FAK", views, 2, true, redraw_after_print, count_hint, own_key};
+}
+
+class ScreenKit : public ShellFiles {};
+
+TEST_F(ScreenKit, ViewsSwitchByTheirOwnKeysAndDrawUnderTheirKeyBar) {
+    fake_results r;
+    hint_target = &r;
+    memory_keys({key_f5, key_f6, key_f6, key_f9, key_f5, key_f2});
+    EXPECT_EQ(shell::results_run(screen_with(true), &r, 0), key_enter);
+    // F5 means nothing on view a, F6 nothing on b, F9 names no view.
+    EXPECT_EQ(r.drawn, (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_EQ(shot_row(shots[0], 0).substr(0, 30), "<Esc>=Menu  <F4>=Print  <F6>=B");
+    EXPECT_EQ(shot_row(shots[0], 24).substr(0, 11), "bottom text");
+    EXPECT_EQ(shot_row(shots[0], 2).substr(0, 6), "view a");
+    EXPECT_EQ(shot_row(shots[2], 2).substr(0, 6), "view b");
+    EXPECT_EQ(shot_row(shots[2], 24), std::string(80, ' '));
+    EXPECT_EQ(r.hints, 0);
+}
+
+TEST_F(ScreenKit, HintFromTheFifthUnheededKeySinceTheViewWasDrawnOrPrinted) {
+    struct hint_case {
+        const char* what;
+        bool redraw_after_print;
+        std::vector<int> keys;  // Esc after them
+        int hints;
+        int drawn;
+    };
+    const hint_case cases[] = {
+        {"five keys", true, {'a', 'b', 'c', 'd', 'e'}, 1, 1},
+        {"every key after the fifth", true, {'a', 'b', 'c', 'd', 'e', 'f'}, 2, 1},
+        {"a switch starts again", true, {'a', 'b', 'c', key_f6, 'd', 'e', 'f', 'g'}, 0, 2},
+        {"a redraw by the screen's key", true, {'a', 'b', 'c', 'r', 'd', 'e', 'f', 'g'}, 0, 2},
+        {"printing with a redraw", true, {'a', 'b', 'c', key_f4, 'n', 'd', 'e', 'f', 'g'}, 0, 2},
+        {"printing without a redraw", false, {'a', 'b', 'c', key_f4, 'n', 'd', 'e', 'f', 'g'}, 0, 1},
+        {"...and its fifth key after", false, {'a', 'b', 'c', key_f4, 'n', 'd', 'e', 'f', 'g', 'h'}, 1, 1},
+        {"F4 where the view does not print", true, {key_f6, key_f4, key_f4, key_f4, key_f4, key_f4}, 1, 2},
+    };
+    for (const hint_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake_results r;
+        hint_target = &r;
+        for (int key : c.keys) memory_keys({key});
+        memory_keys({key_esc});
+        EXPECT_EQ(shell::results_run(screen_with(c.redraw_after_print), &r, 0), key_esc);
+        EXPECT_EQ(r.hints, c.hints);
+        EXPECT_EQ(static_cast<int>(r.drawn.size()), c.drawn);
+    }
+}
+
+TEST_F(ScreenKit, F4PrintsTheViewsReportAndTheScreensOwnKeyMayLeave) {
+    fake_results r;
+    hint_target = &r;
+    memory_keys({key_f4, 'n', 'q', 'x'});
+    EXPECT_EQ(shell::results_run(screen_with(true), &r, 3), key_esc);
+    EXPECT_EQ(r.printed, 1);
+    EXPECT_TRUE(file_exists("PRINT.OUT"));
+    EXPECT_EQ(r.own_keys, 2);  // 'q' and 'x'; F4 never reaches it
+}
+
+// The entry walk: two elements, each ending with the next scripted key; Esc asks may_leave.
+std::vector<int> walk_keys;
+std::vector<int> edited;
+int leave_questions = 0;
+bool leave_answer = true;
+
+int fake_edit(void*, int line) {
+    edited.push_back(line);
+    int key = walk_keys.front();
+    walk_keys.erase(walk_keys.begin());
+    return key;
+}
+void fake_show(void*) {}
+int second_line(const void*) { return 1; }
+bool always_complete(void*) { return true; }
+bool may_leave(void*) {
+    ++leave_questions;
+    return leave_answer;
+}
+
+const shell::entry_element elements[] = {{fake_edit, fake_show, second_line}, {fake_edit, fake_show, nullptr}};
+
+TEST_F(ScreenKit, EscOnAnEntryScreenLeavesOnlyWhenItsQuestionAllows) {
+    const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, may_leave};
+    // Esc refused: the same element again; Enter on, Up back into its line 1; Esc refused again;
+    // Down, and Enter at the end with the data complete.
+    walk_keys = {key_esc, key_enter, key_up, key_esc, key_down, key_enter};
+    edited.clear();
+    leave_questions = 0;
+    leave_answer = false;
+    EXPECT_EQ(shell::entry_walk(entry, nullptr), key_enter);
+    EXPECT_EQ(edited, (std::vector<int>{0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(leave_questions, 2);
+
+    walk_keys = {key_esc};
+    leave_answer = true;
+    EXPECT_EQ(shell::entry_walk(entry, nullptr), key_esc);
+}
+
+}  // namespace
