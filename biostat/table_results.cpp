@@ -35,6 +35,8 @@ const shell::results_screen screen{"Table Analysis", "tab.hlp", "TAB", views.vie
 
 }  // namespace
 
+void table_reports(const report::sink& out, void* data) { shell::results_report(screen, data, out); }
+
 int table_results(void* data, const shell::catalogue_record& record) {
     return shell::results_run(screen, data, record.number);
 }

@@ -1,4 +1,4 @@
-// list_command, export_command and import_command: the data sets of the data folder (the current
+// list_command, export_command, report_command and import_command: the data sets of the data folder (the current
 // directory) through the shell's catalogue and data files, their messages kept off the terminal.
 #include <sys/stat.h>
 
@@ -15,6 +15,7 @@
 #include "shell/catalogue_table.h"
 #include "shell/data_file_names.h"
 #include "shell/data_set_add.h"
+#include "shell/report_sinks.h"
 
 namespace cli {
 namespace {
@@ -89,6 +90,26 @@ bool text_read(const std::string& file, std::string& text) {
     return read;
 }
 
+// Reads data set number (as list numbers them) of the kind into its place in sets: exit_done with
+// data pointing at it, or the status of the fault after its message.
+int data_set_of(const data_kind& kind, const std::string& number, const char* command, data_sets& sets, void*& data) {
+    int position = 0;
+    if (std::sscanf(number.c_str(), "%d", &position) != 1 || std::to_string(position) != number || position < 1)
+        return usage_fault(std::string(command) + ": '" + number + "' is not a data-set number");
+    screen_off();
+    listed_records listed;
+    listed_of(kind, listed);
+    if (position > static_cast<int>(listed.records.size()))
+        return fault(std::string(kind.catalogue_file) + " lists no data set " + number);
+    const shell::catalogue_record& record = *listed.records[static_cast<std::size_t>(position - 1)];
+    char data_file[shell::data_file_name_size];
+    shell::data_file_name(data_file, kind.name, record.number);
+    if (!file_present(data_file)) return fault(std::string(data_file) + ": these data are no longer on disk");
+    data = kind.data_in(sets);
+    if (kind.read(data, record) < 0) return fault(std::string(data_file) + ": these data are damaged on disk");
+    return exit_done;
+}
+
 // The title given, or the file's name without its folder and its extension.
 std::string title_of(const std::string& file, const std::string* given) {
     if (given != nullptr) return *given;
@@ -114,23 +135,24 @@ int export_command(const arguments& args) {
     if (args.size() < 2 || args.size() > 3) return usage_fault("export: KIND and N are needed, then FILE if any");
     const data_kind* kind = kind_of(args[0], "export");
     if (kind == nullptr) return exit_usage;
-    int position = 0;
-    if (std::sscanf(args[1].c_str(), "%d", &position) != 1 || std::to_string(position) != args[1] || position < 1)
-        return usage_fault("export: '" + args[1] + "' is not a data-set number");
-    screen_off();
-    listed_records listed;
-    listed_of(*kind, listed);
-    if (position > static_cast<int>(listed.records.size()))
-        return fault(std::string(kind->catalogue_file) + " lists no data set " + args[1]);
-    const shell::catalogue_record& record = *listed.records[static_cast<std::size_t>(position - 1)];
-    char data_file[shell::data_file_name_size];
-    shell::data_file_name(data_file, kind->name, record.number);
-    if (!file_present(data_file)) return fault(std::string(data_file) + ": these data are no longer on disk");
     auto sets = std::make_unique<data_sets>();
-    void* data = kind->data_in(*sets);
-    if (kind->read(data, record) < 0) return fault(std::string(data_file) + ": these data are damaged on disk");
+    void* data = nullptr;
+    if (int status = data_set_of(*kind, args[1], "export", *sets, data); status != exit_done) return status;
     std::string file = args.size() == 3 ? args[2] : "";
     if (!text_write(file, kind->csv_of(data))) return fault("cannot write " + (file.empty() ? "the output" : file));
+    return exit_done;
+}
+
+int report_command(const arguments& args) {
+    if (args.size() != 2) return usage_fault("report: KIND and N are needed");
+    const data_kind* kind = kind_of(args[0], "report");
+    if (kind == nullptr) return exit_usage;
+    auto sets = std::make_unique<data_sets>();
+    void* data = nullptr;
+    if (int status = data_set_of(*kind, args[1], "report", *sets, data); status != exit_done) return status;
+    shell::report_target target;
+    kind->report(shell::utf8_sink(target, stdout), data);
+    if (target.failed || std::fflush(stdout) != 0) return fault("cannot write the output");
     return exit_done;
 }
 

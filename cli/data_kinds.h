@@ -6,6 +6,7 @@
 #include "biostat/data_sets.h"
 #include "cli/csv_table.h"
 #include "meta/meta_data.h"
+#include "report/report_sink.h"
 #include "shell/catalogue.h"
 
 namespace cli {
@@ -22,7 +23,8 @@ struct data_kind {
     const char* catalogue_file;
     // The kind's data set among sets: the data that every function below takes.
     void* (*data_in)(data_sets& sets);
-    // Reads the record's data file into the data set: 0, or negative (missing or damaged).
+    // Reads the record's data file and its title into the data set: 0, or negative (missing or
+    // damaged).
     int (*read)(void* data, const shell::catalogue_record& record);
     // The data set read as CSV text.
     std::string (*csv_of)(const void* data);
@@ -32,6 +34,8 @@ struct data_kind {
     bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices);
     // Writes the data set as the data file of the record and its title into the catalogue.
     int (*write)(void* data, shell::catalogue_record& record);
+    // Writes every view of the data set's results as F4 prints it, each after its own heading.
+    void (*report)(const report::sink& out, void* data);
 };
 
 // "TAB", "PRO", "MEA", "REG", "DCS" and "MET"; nullptr for another name.

@@ -6,6 +6,7 @@
 #include "cli/data_kinds.h"
 #include "decision/decision_data.h"
 #include "decision/decision_file.h"
+#include "decision/decision_results.h"
 #include "ui/field.h"
 
 namespace cli {
@@ -43,6 +44,7 @@ void* data_in(data_sets&) { return &decision::data; }
 
 int read(void*, const shell::catalogue_record& record) {
     decision::decision_data_clear();
+    std::memcpy(decision::title, record.title, sizeof decision::title);
     return decision::decision_data_read(record);
 }
 
@@ -107,6 +109,6 @@ int write(void*, shell::catalogue_record& record) { return decision::decision_da
 
 }  // namespace
 
-const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports};
 
 }  // namespace cli

@@ -5,7 +5,9 @@
 
 #include "cli/csv_cells.h"
 #include "cli/cp437_text.h"
+#include "biostat/biostat_screens.h"
 #include "cli/data_kinds.h"
+#include "cli/estimate_reports.h"
 #include "shell/mean_data.h"
 #include "ui/field.h"
 
@@ -25,6 +27,7 @@ void* data_in(data_sets& sets) { return &sets.biostat.mean; }
 int read(void* data, const shell::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     shell::mean_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
     return shell::mean_data_read(set, record);
 }
 
@@ -107,8 +110,14 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::mean_data_write(*static_cast<set_type*>(data), record);
 }
 
+// The report's views, then the estimates.
+void report(const report::sink& out, void* data) {
+    biostat::mean_reports(out, data);
+    mean_estimates(out, data);
+}
+
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, report};
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/cp437_text.h"
 #include "cli/data_kinds.h"
 #include "meta/meta_data_file.h"
+#include "meta/meta_results.h"
 
 namespace cli {
 namespace {
@@ -34,6 +35,7 @@ void* data_in(data_sets& sets) { return &sets.meta; }
 int read(void* data, const shell::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     meta::meta_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
     return meta::meta_data_read(set, record);
 }
 
@@ -94,6 +96,6 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write, meta::meta_reports};
 
 }  // namespace cli

@@ -5,7 +5,9 @@
 
 #include "cli/csv_cells.h"
 #include "cli/cp437_text.h"
+#include "biostat/biostat_screens.h"
 #include "cli/data_kinds.h"
+#include "cli/estimate_reports.h"
 #include "shell/proportion_data.h"
 
 namespace cli {
@@ -23,6 +25,7 @@ void* data_in(data_sets& sets) { return &sets.biostat.proportion; }
 int read(void* data, const shell::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     shell::proportion_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
     return shell::proportion_data_read(set, record);
 }
 
@@ -75,8 +78,14 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::proportion_data_write(*static_cast<set_type*>(data), record);
 }
 
+// The report's views, then the estimates.
+void report(const report::sink& out, void* data) {
+    biostat::proportion_reports(out, data);
+    proportion_estimates(out, data);
+}
+
 }  // namespace
 
-const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, report};
 
 }  // namespace cli

@@ -3,7 +3,9 @@
 
 #include "cli/csv_cells.h"
 #include "cli/cp437_text.h"
+#include "biostat/biostat_screens.h"
 #include "cli/data_kinds.h"
+#include "cli/estimate_reports.h"
 #include "shell/regression_data.h"
 #include "ui/field.h"
 
@@ -22,6 +24,7 @@ void* data_in(data_sets& sets) { return &sets.biostat.regression; }
 int read(void* data, const shell::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     shell::regression_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
     return shell::regression_data_read(set, record);
 }
 
@@ -67,8 +70,14 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::regression_data_write(*static_cast<set_type*>(data), record);
 }
 
+// The report's views, then the estimates.
+void report(const report::sink& out, void* data) {
+    biostat::regression_reports(out, data);
+    regression_estimates(out, data);
+}
+
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, report};
 
 }  // namespace cli

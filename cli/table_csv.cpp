@@ -4,7 +4,9 @@
 
 #include "cli/csv_cells.h"
 #include "cli/cp437_text.h"
+#include "biostat/biostat_screens.h"
 #include "cli/data_kinds.h"
+#include "cli/estimate_reports.h"
 #include "shell/table_data.h"
 
 namespace cli {
@@ -21,6 +23,7 @@ void* data_in(data_sets& sets) { return &sets.biostat.table; }
 int read(void* data, const shell::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     shell::table_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
     return shell::table_data_read(set, record);
 }
 
@@ -69,8 +72,14 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::table_data_write(*static_cast<set_type*>(data), record);
 }
 
+// The report's views, then the estimates.
+void report(const report::sink& out, void* data) {
+    biostat::table_reports(out, data);
+    table_estimates(out, data);
+}
+
 }  // namespace
 
-const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write};
+const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, report};
 
 }  // namespace cli

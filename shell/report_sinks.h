@@ -1,5 +1,6 @@
 // The sinks that reports write to: the screen (text at the cursor, through the primitives) and
-// an open file (PRINT.OUT or a print file). Every newline goes out as CR LF on both.
+// an open file (PRINT.OUT or a print file), every newline as CR LF on both; and a text stream in
+// UTF-8 with line feeds.
 #pragma once
 #include <cstdio>
 
@@ -18,5 +19,9 @@ struct report_target {
 // Each takes the clock's time for the date lines; the sink writes through target.
 report::sink screen_sink(report_target& target);
 report::sink file_sink(report_target& target, std::FILE* file);
+
+// A printing sink on a text stream for other programs (standard output): the code page 437
+// bytes as UTF-8, and "\n" as a line feed alone.
+report::sink utf8_sink(report_target& target, std::FILE* file);
 
 }  // namespace shell
