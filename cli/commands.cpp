@@ -10,6 +10,7 @@ const command commands[] = {
     {"export", "KIND N [FILE]", "write data set N of KIND as CSV", export_command},
     {"import", "KIND FILE [--title T]", "add a data set of KIND from a CSV file", import_command},
     {"report", "KIND N", "print the results of data set N as text", report_command},
+    {"selftest", "", "run the stored R reference cases", selftest_command},
 };
 const int command_count = sizeof commands / sizeof commands[0];
 
@@ -33,7 +34,8 @@ std::string usage_line(const std::string& call, const char* summary) {
 std::string usage_text() {
     std::string text = "Usage: corvale [DIR]\n       corvale COMMAND ARGUMENTS\n";
     text += usage_line("corvale [DIR]", "start on data folder DIR (default: here)");
-    for (const command& c : commands) text += usage_line(std::string("corvale ") + c.name + " " + c.operands, c.summary);
+    for (const command& c : commands)
+        text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
     return text + "KIND: TAB, PRO, MEA, REG, DCS or MET. N: the number that list shows.\n";

@@ -18,9 +18,9 @@ struct run_result {
 };
 
 // The arguments are a shell command line's words, quoted by the caller where they need it.
-inline run_result corvale(const std::string& arguments) {
+inline run_result program_run(const std::string& program, const std::string& arguments) {
     std::string streams = "/tmp/corvale_cli_" + std::to_string(getpid());
-    std::string command = std::string("'" CORVALE_BIN_DIR "/corvale' ") + arguments + " >" + streams + ".out 2>" + streams + ".err";
+    std::string command = "'" + program + "' " + arguments + " >" + streams + ".out 2>" + streams + ".err";
     int raw = std::system(command.c_str());
     run_result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -30,6 +30,8 @@ inline run_result corvale(const std::string& arguments) {
     std::filesystem::remove(streams + ".err");
     return r;
 }
+
+inline run_result corvale(const std::string& arguments) { return program_run(CORVALE_BIN_DIR "/corvale", arguments); }
 
 // Every file of the current directory and its bytes.
 inline std::map<std::string, std::string> folder_now() {

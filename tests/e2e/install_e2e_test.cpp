@@ -82,6 +82,13 @@ TEST_F(InstallE2E, TheInstalledCommandRunsEveryProgramFromAnyFolderOnTheDataFold
     ASSERT_TRUE(session.shell_run("cd data && '" + prefix + "/bin/corvale' export TAB 1; cd ..", shown));
     EXPECT_NE(shown.find("Vaccine,Ill,Well"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Yes,10,20\nNo,5,40\n# column variable,Flu"), std::string::npos) << shown;
+
+    // The results for scripts, and the installed copy qualifying itself.
+    ASSERT_TRUE(session.shell_run("cd data && echo katz=$('" + prefix + "/bin/corvale' report TAB 1 | grep -c 'Katz log'); cd ..", shown));
+    EXPECT_NE(shown.find("katz=1"), std::string::npos) << shown;
+    ASSERT_TRUE(session.shell_run("'" + prefix + "/bin/corvale' selftest >selftest.txt; echo status=$?; tail -1 selftest.txt", shown));
+    EXPECT_NE(shown.find("status=0\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" passed, 0 failed"), std::string::npos) << shown;
 }
 
 TEST_F(InstallE2E, TheLayoutUnderThePrefix) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "biostat/engine/estimates.h"
-#include "tests/engine/estimate_values.h"
+#include "cli/reference/estimate_values.h"
 
 namespace {
 

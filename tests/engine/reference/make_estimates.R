@@ -1,6 +1,6 @@
 # Reference values for the estimates with 95% confidence limits: 2 x 2 effect measures, the
 # diagnostic test, one proportion, means with their rank tests, Hedges' g and regression.
-# Run: Rscript tests/engine/reference/make_estimates.R > tests/engine/estimate_values.h
+# Run: Rscript tests/engine/reference/make_estimates.R > cli/reference/estimate_values.h
 # Every mid-P value is solved here with uniroot at tol 1e-14 (epitools stops near 1e-4 and fails on
 # zero cells; its values are kept beside as a cross-check). fisher.test's values are its own.
 suppressMessages({ library(epitools); library(metafor) })
