@@ -9,7 +9,6 @@
 namespace cli {
 
 // What the number fields of the entry screens can hold: counts of five digits.
-inline constexpr std::int32_t count_most = 99999;
 
 // A cell of a record: column from 1. Each reader gives false with the error set; an empty cell
 // is missing (the missing value of the field) where missing is allowed, else an error.

@@ -188,6 +188,8 @@ int import_command(const arguments& args) {
     auto sets = std::make_unique<data_sets>();
     void* data = kind->data_in(*sets);
     if (!kind->from_csv(data, table, record.title, error, notices)) return fault(located(file, error));
+    // The checks above name the place of a fault; the entry screen's own check has the last word.
+    if (!kind->entry->complete(data)) return fault(file + ": the entry screen would not analyse these data");
     listed_records listed;
     listed_of(*kind, listed);
     if (listed.table.whole >= shell::catalogue_limit)

@@ -8,6 +8,7 @@
 #include "meta/meta_data.h"
 #include "report/report_sink.h"
 #include "shell/catalogue.h"
+#include "shell/entry_screen.h"
 
 namespace cli {
 
@@ -36,6 +37,8 @@ struct data_kind {
     int (*write)(void* data, shell::catalogue_record& record);
     // Writes every view of the data set's results as F4 prints it, each after its own heading.
     void (*report)(const report::sink& out, void* data);
+    // The entry screen of the kind: its completeness check is the last word on imported data.
+    const shell::entry_screen* entry;
 };
 
 // "TAB", "PRO", "MEA", "REG", "DCS" and "MET"; nullptr for another name.

@@ -5,6 +5,7 @@
 #include "cli/cp437_text.h"
 #include "cli/data_kinds.h"
 #include "decision/decision_data.h"
+#include "decision/decision_entry.h"
 #include "decision/decision_file.h"
 #include "decision/decision_results.h"
 #include "ui/field.h"
@@ -14,7 +15,6 @@ namespace {
 
 using set_type = decision::decision_data;
 
-constexpr double very_small = 0.00011;  // below it (and above 0) the entry screen sets a value to 0
 
 // Each number is set to 0 when it is very small; a probability lies between 0 and 1.
 struct input {
@@ -72,7 +72,7 @@ bool value_from(set_type& set, const csv_record& row, const input& in, char sepa
         error.what = "\"" + row.fields[1].text + "\": a probability is a number between 0 and 1";
         return false;
     }
-    if (v > 0 && v < very_small) {
+    if (v > 0 && v < decision::very_small) {
         notices.push_back({row.line, 2, "\"" + row.fields[1].text + "\" is very small, and set to 0"});
         v = 0;
     }
@@ -109,6 +109,6 @@ int write(void*, shell::catalogue_record& record) { return decision::decision_da
 
 }  // namespace
 
-const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports};
+const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports, &decision::decision_entry};
 
 }  // namespace cli

@@ -118,6 +118,6 @@ void report(const report::sink& out, void* data) {
 
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, report};
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::mean_entry};
 
 }  // namespace cli

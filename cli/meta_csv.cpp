@@ -6,6 +6,7 @@
 #include "cli/cp437_text.h"
 #include "cli/data_kinds.h"
 #include "meta/meta_data_file.h"
+#include "meta/meta_entry.h"
 #include "meta/meta_results.h"
 
 namespace cli {
@@ -96,6 +97,6 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write, meta::meta_reports};
+const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write, meta::meta_reports, &meta::meta_entry};
 
 }  // namespace cli

@@ -86,6 +86,6 @@ void report(const report::sink& out, void* data) {
 
 }  // namespace
 
-const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, report};
+const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::proportion_entry};
 
 }  // namespace cli

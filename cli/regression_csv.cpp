@@ -78,6 +78,6 @@ void report(const report::sink& out, void* data) {
 
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, report};
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::regression_entry};
 
 }  // namespace cli

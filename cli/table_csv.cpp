@@ -80,6 +80,6 @@ void report(const report::sink& out, void* data) {
 
 }  // namespace
 
-const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, report};
+const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::table_entry};
 
 }  // namespace cli

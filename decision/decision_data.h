@@ -8,6 +8,7 @@ inline constexpr int name_width = 20;
 inline constexpr int decision_data_size = 127;
 inline constexpr int utility_count = 5;  // no disease, disease untreated, disease treated, test, treatment
 inline constexpr int test_count = 2;     // sensitivity, specificity
+inline constexpr double very_small = 0.00011;  // a number above 0 and below it is set to 0 on entry
 
 inline constexpr const char* catalogue_file = "DCS.DAT";
 inline constexpr const char* data_prefix = "DCS";  // data files "DCS<n>.DAT", print files "DCS<n>.PRT"

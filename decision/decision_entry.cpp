@@ -11,7 +11,6 @@
 namespace decision {
 namespace {
 
-constexpr double very_small = 0.00011;
 constexpr const char* real_help = "flo.hlp";
 
 char blank_heading[shell::name_size] = " ";

@@ -3,6 +3,8 @@
 #include "meta/grid_studies.h"
 
 #include <algorithm>
+
+#include "shell/data_field.h"
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +21,7 @@ namespace {
 constexpr int columns = 5;
 constexpr int inner = 12 * columns + 8;
 constexpr int name_width = 10;
-constexpr int count_width = 5;
+constexpr int count_width = shell::count_digits;
 
 struct studies_grid {
     meta_data* data = nullptr;

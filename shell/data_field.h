@@ -10,6 +10,8 @@ inline constexpr int title_width = 60;              // a title: 60 characters pa
 inline constexpr int title_size = title_width + 1;  // then a NUL
 inline constexpr int point_rows = 200;   // rows of the data-point grids
 inline constexpr int table_limit = 5;    // rows, columns and groups of tables and proportions
+inline constexpr int count_digits = 5;   // a count is entered in 5 digits,
+inline constexpr int count_most = 99999; // so it is at most 99999
 
 // Results of the read and write operations (each shows its own message first):
 //   0 done;
