@@ -137,17 +137,23 @@ def dialog_run(work):
     return first
 
 
+def programs_copied(bin_dir, prefix):
+    """A fresh directory holding copies of the programs (and help files) of bin_dir."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    for name in os.listdir(bin_dir):
+        path = os.path.join(bin_dir, name)
+        if os.path.isfile(path):
+            shutil.copy2(path, work)
+    return work
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     bin_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    work = tempfile.mkdtemp(prefix="corvale-bench-")
+    work = programs_copied(bin_dir, "corvale-bench-")
     try:
-        for name in os.listdir(bin_dir):
-            path = os.path.join(bin_dir, name)
-            if os.path.isfile(path):
-                shutil.copy2(path, work)
         launcher_first, dialog_first, moves = [], [], []
         for _ in range(runs):  # interleaved, so both see the same machine load
             first, move_bytes, move_cells = launcher_run(work)

@@ -1,18 +1,23 @@
 // The mean analysis results screen: the values of each group in row order, the t test and its
-// report; printing leaves the screen as it is.
+// report; F8 the estimates of the means and their rank tests; printing leaves the screen as it is.
+#include <vector>
+
 #include "biostat/biostat_screens.h"
+#include "biostat/engine/estimate_line.h"
 #include "biostat/engine/mean_analysis.h"
+#include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace biostat {
 namespace {
 
 struct mean_inputs {
     const shell::mean_data* set = nullptr;
-    double x1[ui::points_per_column];
-    double x2[ui::points_per_column];
+    double x1[stored::points_per_column];
+    double x2[stored::points_per_column];
     int count1 = 0;
     int count2 = 0;
     bool one_group = true;
@@ -23,9 +28,9 @@ struct mean_inputs {
 // The values present in a group, in row order; gives how many.
 int values_of(const shell::mean_data& mean, int group, double* out) {
     int n = 0;
-    for (int row = 0; row < ui::points_per_column; ++row) {
-        double value = mean.values[ui::points_per_column * group + row];
-        if (!ui::is_missing(value)) out[n++] = value;
+    for (int row = 0; row < stored::points_per_column; ++row) {
+        double value = mean.values[stored::points_per_column * group + row];
+        if (!stored::is_missing(value)) out[n++] = value;
     }
     return n;
 }
@@ -47,11 +52,34 @@ void report(const report::sink& out, void* results) {
                         in.paired, in.count1, in.count2, mean.hypothetical_mean);
 }
 
+void estimates(const report::sink& out, void* results) {
+    const mean_inputs& in = *static_cast<const mean_inputs*>(results);
+    const shell::mean_data& mean = *in.set;
+    std::vector<double> x(in.x1, in.x1 + in.count1), y(in.x2, in.x2 + in.count2);
+    std::string name1 = stored_text(mean.group_names[0]), name2 = stored_text(mean.group_names[1]);
+    std::string compared;
+    engine::estimate_text lines;
+    if (in.one_group) {
+        bool has_mu0 = !stored::is_missing(mean.hypothetical_mean);
+        compared = " Values of " + name1;
+        if (has_mu0) compared += "; hypothetical mean " + engine::estimate_number(mean.hypothetical_mean);
+        lines = engine::one_mean_lines(x, has_mu0, mean.hypothetical_mean);
+    } else if (in.paired) {
+        compared = " Pairs: " + name1 + " minus " + name2;
+        lines = engine::paired_mean_lines(x, y);
+    } else {
+        compared = " Independent groups: " + name1 + " against " + name2;
+        lines = engine::two_mean_lines(name1, name2, x, y);
+    }
+    estimate_page(out, "Mean Analysis", mean.title, compared, lines);
+}
+
 const shell::results_view views[] = {
-    {plain_key_bar, nullptr, report, report, {}},
+    {plain_key_bar, estimates_offer, report, report, {{platform::key_f8, 1}}},
+    {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "emea.hlp"},
 };
 
-const shell::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 1,
+const shell::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 2,
                                    true,            false,     shell::results_hint, nullptr};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "report/report_sink.h"
+#include "biostat/estimate_page.h"
 #include "shell/results_screen.h"
 
 namespace biostat {
@@ -34,6 +35,45 @@ constexpr percent_view_table percent_views() {
         {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Count", nullptr, total, total,
          {{f5, row_view}, {f6, column_view}, {f7, counts_view}}},
     }};
+}
+
+// An estimates view that F8 opens from each of the four: its key bar, its page (drawn and
+// printed alike) and its help file.
+struct estimate_view {
+    const char* key_bar;
+    void (*page)(const report::sink& out, void* results);
+    const char* help_file;
+};
+
+// The four report views with row 24 offering F8, then the estimates view once for each display
+// mode (so that F8 goes back to the mode it came from), then, where a second estimates view is
+// given (page not nullptr), that one for each mode: F6 from the first leads to it, F5 back.
+struct percent_estimate_table {
+    shell::results_view views[3 * percent_view_count];
+    int count;
+};
+
+template <void (*write)(const report::sink& out, void* results, percent_mode mode)>
+constexpr percent_estimate_table percent_views_with(estimate_view first, estimate_view second) {
+    constexpr auto f5 = platform::key_f5;
+    constexpr auto f6 = platform::key_f6;
+    constexpr auto f8 = platform::key_f8;
+    constexpr percent_view_table reports = percent_views<write>();
+    percent_estimate_table t{};
+    bool two = second.page != nullptr;
+    t.count = (two ? 3 : 2) * percent_view_count;
+    for (int m = 0; m < percent_view_count; ++m) {
+        int one_view = percent_view_count + m, two_view = 2 * percent_view_count + m;
+        t.views[m] = reports.views[m];
+        t.views[m].bottom_line = estimates_offer;
+        t.views[m].keys[3] = {f8, one_view};
+        t.views[one_view] = {first.key_bar, nullptr, first.page, first.page, {{f8, m}}, first.help_file};
+        if (!two) continue;
+        t.views[one_view].keys[1] = {f6, two_view};
+        t.views[two_view] = {second.key_bar, nullptr, second.page, second.page, {{f5, one_view}, {f8, m}},
+                             second.help_file};
+    }
+    return t;
 }
 
 // The key bar of a results screen without views to switch.

@@ -1,9 +1,14 @@
 // The proportion analysis results screen: the groups as a table of two rows, or one group
-// against its hypothetical proportion.
+// against its hypothetical proportion; F8 the estimates of the proportions.
+#include <vector>
+
 #include "biostat/biostat_screens.h"
+#include "biostat/engine/estimate_line.h"
 #include "biostat/engine/table_report.h"
+#include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stored/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -11,14 +16,16 @@ namespace {
 
 using shell::proportion_data;
 
+// The report's own file heading: the proportions are reported as a table.
+constexpr const char* analysis = "Table Analysis";
 const char* const row_names[] = {"With event", "Without   "};
 
 void report(const report::sink& out, void* results, percent_mode mode) {
     const proportion_data& proportion = *static_cast<const proportion_data*>(results);
     engine::count_matrix counts = {};
     for (int g = 0; g < proportion.groups; ++g) {
-        counts[1][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g]);
-        counts[2][g + 1] = static_cast<float>(proportion.counts[ui::counts_per_column * g + 1]);
+        counts[1][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g]);
+        counts[2][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g + 1]);
     }
     const char* groups[shell::table_limit];
     for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];
@@ -29,15 +36,49 @@ void report(const report::sink& out, void* results, percent_mode mode) {
 
 void one_group_report(const report::sink& out, void* results) { report(out, results, counts_view); }
 
-// Several groups: the four views of a table; one group: its proportion alone.
-constexpr percent_view_table views = percent_views<report>();
+// One group against p0; two groups compared as a 2 x 2 table (group 1 as row 1, "with event" as
+// column 1); three to five one proportion each.
+void estimates(const report::sink& out, void* results) {
+    const proportion_data& p = *static_cast<const proportion_data*>(results);
+    std::vector<double> with, without;
+    std::vector<std::string> names;
+    for (int g = 0; g < p.groups; ++g) {
+        with.push_back(p.counts[stored::counts_per_column * g]);
+        without.push_back(p.counts[stored::counts_per_column * g + 1]);
+        std::string name = stored_text(p.group_names[g]);
+        names.push_back(name.empty() ? "group " + std::to_string(g + 1) : name);
+    }
+    std::string event = stored_text(p.event_name);
+    std::string compared;
+    engine::estimate_text lines;
+    bool negative = false;
+    for (int g = 0; g < p.groups; ++g) negative = negative || with[g] < 0 || without[g] < 0;
+    if (p.groups == 1) {
+        compared = " Group " + names[0] + "; event: " + event + "; hypothetical proportion " +
+                   engine::estimate_number(p.hypothetical_proportion);
+        if (!negative) lines = engine::proportion_lines(with[0], with[0] + without[0], p.hypothetical_proportion);
+    } else if (p.groups == 2) {
+        compared = " Group 1 " + names[0] + " against group 2 " + names[1] + "; outcome: " + event;
+        if (!negative) lines = engine::effect_measure_lines(with[0], without[0], with[1], without[1]);
+    } else {
+        std::string variable = stored_text(p.group_variable);
+        compared = (variable.empty() ? std::string(" Groups") : " Groups by " + variable) + "; event: " + event;
+        if (!negative) lines = engine::group_proportion_lines(names, with, without);
+    }
+    if (negative) lines = {engine::note_line(" A count is negative: no estimates.")};
+    estimate_page(out, analysis, p.title, compared, lines);
+}
+
+constexpr percent_estimate_table views =
+    percent_views_with<report>({estimates_key_bar, estimates, "epro.hlp"}, {nullptr, nullptr, nullptr});
 const shell::results_view one_group_views[] = {
-    {plain_key_bar, nullptr, one_group_report, one_group_report, {}},
+    {plain_key_bar, estimates_offer, one_group_report, one_group_report, {{platform::key_f8, 1}}},
+    {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "epro.hlp"},
 };
 
-const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, percent_view_count,
+const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, views.count,
                                           true, true, shell::results_hint, nullptr};
-const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 1,
+const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2,
                                              true, true, shell::results_hint, nullptr};
 
 const shell::results_screen& screen_of(const proportion_data& proportion) {

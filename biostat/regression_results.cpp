@@ -1,18 +1,23 @@
 // The linear regression results screen: the pairs in row order, the fitted line and its report;
-// printing leaves the screen as it is.
+// F8 the estimates with their limits, F6 there the scatter plot; printing leaves the screen as it is.
+#include <vector>
+
 #include "biostat/biostat_screens.h"
 #include "biostat/engine/regression_analysis.h"
+#include "biostat/engine/scatter_plot.h"
+#include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace biostat {
 namespace {
 
 struct regression_inputs {
     const shell::regression_data* set = nullptr;
-    double x[ui::points_per_column];
-    double y[ui::points_per_column];
+    double x[stored::points_per_column];
+    double y[stored::points_per_column];
     int count = 0;
     engine::regression_results results{};
 };
@@ -20,9 +25,9 @@ struct regression_inputs {
 void analyse(const shell::regression_data& regression, regression_inputs& in) {
     in.set = &regression;
     in.count = 0;
-    for (int row = 0; row < ui::points_per_column; ++row) {
-        double x = regression.points[row], y = regression.points[ui::points_per_column + row];
-        if (ui::is_missing(x) || ui::is_missing(y)) continue;
+    for (int row = 0; row < stored::points_per_column; ++row) {
+        double x = regression.points[row], y = regression.points[stored::points_per_column + row];
+        if (stored::is_missing(x) || stored::is_missing(y)) continue;
         in.x[in.count] = x;
         in.y[in.count] = y;
         ++in.count;
@@ -35,11 +40,42 @@ void report(const report::sink& out, void* results) {
     engine::regression_report(out, in.set->title, in.set->x_name, in.set->y_name, in.count, in.results);
 }
 
+constexpr const char* analysis = "Regression Analysis";
+
+std::string compared(const regression_inputs& in) {
+    return " Y " + stored_text(in.set->y_name) + " on X " + stored_text(in.set->x_name);
+}
+
+void estimates(const report::sink& out, void* results) {
+    const regression_inputs& in = *static_cast<const regression_inputs*>(results);
+    std::vector<double> x(in.x, in.x + in.count), y(in.y, in.y + in.count);
+    estimate_page(out, analysis, in.set->title, compared(in), engine::regression_lines(x, y));
+}
+
+// Row 2 the title, rows 3 to 21 the plot; printed after the heading and the date line.
+void plot(const report::sink& out, void* results) {
+    const regression_inputs& in = *static_cast<const regression_inputs*>(results);
+    std::vector<double> x(in.x, in.x + in.count), y(in.y, in.y + in.count);
+    bool fitted = in.results.status == engine::regression_done;
+    report::heading(out, analysis);
+    if (out.printing) report::date_line(out);
+    page_line(out, stored_text(in.set->title));
+    for (const std::string& line : engine::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
+}
+
+enum view { report_view, estimates_view, plot_view };
+constexpr auto f6 = platform::key_f6;
+constexpr auto f8 = platform::key_f8;
+
 const shell::results_view views[] = {
-    {plain_key_bar, nullptr, report, report, {}},
+    {plain_key_bar, estimates_offer, report, report, {{f8, estimates_view}}},
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Plot  <F8>=Report", nullptr, estimates, estimates,
+     {{f6, plot_view}, {f8, report_view}}, "ereg.hlp"},
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Estimates  <F8>=Report", nullptr, plot, plot,
+     {{f6, estimates_view}, {f8, report_view}}, "ereg.hlp"},
 };
 
-const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG", views, 1,
+const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG", views, 3,
                                    true, false, shell::results_hint, nullptr};
 
 }  // namespace

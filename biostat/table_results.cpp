@@ -1,8 +1,12 @@
-// The table analysis results screen: the table report in counts or percentages, printing.
+// The table analysis results screen: the table report in counts or percentages, printing; a
+// 2 x 2 table adds its estimates, as effect measures or read as a diagnostic test.
 #include "biostat/biostat_screens.h"
+#include "biostat/engine/estimate_line.h"
 #include "biostat/engine/table_report.h"
+#include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stored/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -10,12 +14,14 @@ namespace {
 
 using shell::table_data;
 
+constexpr const char* analysis = "Table Analysis";
+
 void report(const report::sink& out, void* results, percent_mode mode) {
     const table_data& table = *static_cast<const table_data*>(results);
     engine::count_matrix counts = {};
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < table.columns; ++c) {
-            counts[r + 1][c + 1] = static_cast<float>(table.counts[ui::counts_per_column * c + r]);
+            counts[r + 1][c + 1] = static_cast<float>(table.counts[stored::counts_per_column * c + r]);
         }
     }
     const char* rows[shell::table_limit];
@@ -28,17 +34,54 @@ void report(const report::sink& out, void* results, percent_mode mode) {
                          columns, table.title, 0.0, mode == row_view, mode == column_view, mode == total_view);
 }
 
-constexpr percent_view_table views = percent_views<report>();
+// The cell of row r, column c (0-based) of the 2 x 2 table.
+double cell(const table_data& table, int r, int c) { return table.counts[stored::counts_per_column * c + r]; }
 
-const shell::results_screen screen{"Table Analysis", "tab.hlp", "TAB", views.views, percent_view_count,
-                                   true,             true,      shell::results_hint, nullptr};
+// The lines of a 2 x 2 table from its four cells, or why there are none.
+engine::estimate_text two_by_two_lines(const table_data& table,
+                                       engine::estimate_text (*lines)(double, double, double, double)) {
+    double a = cell(table, 0, 0), b = cell(table, 0, 1), c = cell(table, 1, 0), d = cell(table, 1, 1);
+    if (a < 0 || b < 0 || c < 0 || d < 0) return {engine::note_line(" A count is negative: no estimates.")};
+    return lines(a, b, c, d);
+}
+
+void effect_page(const report::sink& out, void* results) {
+    const table_data& table = *static_cast<const table_data*>(results);
+    std::string compared = engine::two_by_two_compared(stored_text(table.row_names[0]), stored_text(table.row_names[1]),
+                                                       stored_text(table.column_names[0]));
+    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, engine::effect_measure_lines));
+}
+
+void diagnostic_page(const report::sink& out, void* results) {
+    const table_data& table = *static_cast<const table_data*>(results);
+    std::string compared =
+        engine::diagnostic_compared(stored_text(table.row_names[0]), stored_text(table.column_names[0]));
+    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, engine::diagnostic_lines));
+}
+
+constexpr percent_view_table views = percent_views<report>();
+constexpr percent_estimate_table two_by_two_views = percent_views_with<report>(
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Diagnostic test  <F8>=Report", effect_page, "e2x2.hlp"},
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Effect measures  <F8>=Report", diagnostic_page,
+     "edia.hlp"});
+
+const shell::results_screen screen{analysis, "tab.hlp", "TAB", views.views, percent_view_count,
+                                   true,     true,      shell::results_hint, nullptr};
+const shell::results_screen two_by_two_screen{analysis, "tab.hlp", "TAB", two_by_two_views.views,
+                                              two_by_two_views.count, true, true, shell::results_hint, nullptr};
+
+// A 2 x 2 table has its estimates views besides.
+const shell::results_screen& screen_of(void* data) {
+    const table_data& table = *static_cast<const table_data*>(data);
+    return table.rows == 2 && table.columns == 2 ? two_by_two_screen : screen;
+}
 
 }  // namespace
 
-void table_reports(const report::sink& out, void* data) { shell::results_report(screen, data, out); }
+void table_reports(const report::sink& out, void* data) { shell::results_report(screen_of(data), data, out); }
 
 int table_results(void* data, const shell::catalogue_record& record) {
-    return shell::results_run(screen, data, record.number);
+    return shell::results_run(screen_of(data), data, record.number);
 }
 
 }  // namespace biostat

@@ -5,6 +5,7 @@
 
 #include "biostat/data_sets.h"
 #include "cli/csv_table.h"
+#include "decision/decision_data.h"
 #include "meta/meta_data.h"
 #include "report/report_sink.h"
 #include "shell/catalogue.h"
@@ -12,10 +13,10 @@
 
 namespace cli {
 
-// The command's own data sets, one of each kind, handed to the kinds' functions below. The
-// decision data set is still the decision module's own record.
+// The command's own data sets, one of each kind, handed to the kinds' functions below.
 struct data_sets {
     biostat::data_sets biostat;
+    decision::decision_set decision;
     meta::meta_data meta;
 };
 

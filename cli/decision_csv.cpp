@@ -8,51 +8,56 @@
 #include "decision/decision_entry.h"
 #include "decision/decision_file.h"
 #include "decision/decision_results.h"
-#include "ui/field.h"
 
 namespace cli {
 namespace {
 
-using set_type = decision::decision_data;
-
+using decision::decision_data;
+using set_type = decision::decision_set;
 
 // Each number is set to 0 when it is very small; a probability lies between 0 and 1.
 struct input {
     const char* name;
-    char (set_type::*text)[decision::name_width + 1];  // a name of 20 characters, or nullptr for a number
-    double set_type::*number;
+    char (decision_data::*text)[decision::name_width + 1];  // a name of 20 characters, or nullptr for a number
+    double& (*number)(decision_data& record);
     bool probability;
 };
 
+template <int k>
+double& utility(decision_data& record) { return record.utilities[k]; }
+template <int k>
+double& test_value(decision_data& record) { return record.test_values[k]; }
+double& pretest(decision_data& record) { return record.pretest; }
+
 const input inputs[] = {
-    {"disease", &set_type::disease, nullptr, false},
-    {"test", &set_type::test, nullptr, false},
-    {"treatment", &set_type::treatment, nullptr, false},
-    {"pre-test probability", nullptr, &set_type::pretest, true},
-    {"sensitivity", nullptr, &set_type::sensitivity, true},
-    {"specificity", nullptr, &set_type::specificity, true},
-    {"utility of no disease", nullptr, &set_type::no_disease, false},
-    {"utility of disease untreated", nullptr, &set_type::disease_untreated, false},
-    {"utility of disease treated", nullptr, &set_type::disease_treated, false},
-    {"risk of test", nullptr, &set_type::test_risk, false},
-    {"risk of treatment", nullptr, &set_type::treatment_risk, false},
+    {"disease", &decision_data::disease, nullptr, false},
+    {"test", &decision_data::test, nullptr, false},
+    {"treatment", &decision_data::treatment, nullptr, false},
+    {"pre-test probability", nullptr, pretest, true},
+    {"sensitivity", nullptr, test_value<decision::sensitivity>, true},
+    {"specificity", nullptr, test_value<decision::specificity>, true},
+    {"utility of no disease", nullptr, utility<decision::no_disease>, false},
+    {"utility of disease untreated", nullptr, utility<decision::disease_untreated>, false},
+    {"utility of disease treated", nullptr, utility<decision::disease_treated>, false},
+    {"risk of test", nullptr, utility<decision::test_risk>, false},
+    {"risk of treatment", nullptr, utility<decision::treatment_risk>, false},
 };
 constexpr int input_count = sizeof inputs / sizeof inputs[0];
 
-// The decision module reads and writes its own record: the data handed here is that record.
-void* data_in(data_sets&) { return &decision::data; }
+void* data_in(data_sets& sets) { return &sets.decision; }
 
-int read(void*, const shell::catalogue_record& record) {
-    decision::decision_data_clear();
-    std::memcpy(decision::title, record.title, sizeof decision::title);
-    return decision::decision_data_read(record);
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
+    decision::decision_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return decision::decision_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
-    const set_type& set = *static_cast<const set_type*>(data);
+    decision_data record = static_cast<const set_type*>(data)->record;  // a copy: the accessors take it to change
     std::string csv = csv_line({"input", "value"});
     for (const input& in : inputs)
-        csv += csv_line({in.name, in.text != nullptr ? field_utf8(set.*in.text) : real_cell(set.*in.number)});
+        csv += csv_line({in.name, in.text != nullptr ? field_utf8(record.*in.text) : real_cell(in.number(record))});
     return csv;
 }
 
@@ -63,10 +68,10 @@ int input_index(const std::string& name) {
 }
 
 // The value of one input with the checks of its entry field.
-bool value_from(set_type& set, const csv_record& row, const input& in, char separator, csv_error& error,
+bool value_from(decision_data& record, const csv_record& row, const input& in, char separator, csv_error& error,
                 std::vector<csv_error>& notices) {
-    if (in.text != nullptr) return cell_name(row, 2, set.*in.text, decision::name_width, error);
-    double& v = set.*in.number;
+    if (in.text != nullptr) return cell_name(row, 2, record.*in.text, decision::name_width, error);
+    double& v = in.number(record);
     if (!cell_real(row, 2, separator, false, v, error)) return false;
     if (in.probability && (v < 0 || v > 1)) {
         error.what = "\"" + row.fields[1].text + "\": a probability is a number between 0 and 1";
@@ -81,8 +86,8 @@ bool value_from(set_type& set, const csv_record& row, const input& in, char sepa
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices) {
     set_type& set = *static_cast<set_type*>(data);
-    decision::decision_data_clear();
-    std::memcpy(decision::title, title, sizeof decision::title);
+    decision::decision_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(*table.header, 2, error)) return false;
     const csv_record* seen[input_count] = {};
     for (const csv_record* row : table.rows) {
@@ -94,18 +99,19 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
             return false;
         }
         seen[k] = row;
-        if (!value_from(set, *row, inputs[k], table.separator, error, notices)) return false;
+        if (!value_from(set.record, *row, inputs[k], table.separator, error, notices)) return false;
     }
     for (int k = 0; k < input_count; ++k) {
         if (seen[k] != nullptr || inputs[k].text != nullptr) continue;  // a name may be left blank
         error = {0, 0, std::string("the input \"") + inputs[k].name + "\" is missing"};
         return false;
     }
-    decision::arrays_from_record();
     return true;
 }
 
-int write(void*, shell::catalogue_record& record) { return decision::decision_data_write(record); }
+int write(void* data, shell::catalogue_record& record) {
+    return decision::decision_data_write(*static_cast<set_type*>(data), record);
+}
 
 }  // namespace
 

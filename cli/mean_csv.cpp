@@ -3,13 +3,13 @@
 // lines.
 #include <cstring>
 
-#include "cli/csv_cells.h"
-#include "cli/cp437_text.h"
 #include "biostat/biostat_screens.h"
+#include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "cli/estimate_reports.h"
 #include "shell/mean_data.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace cli {
 namespace {
@@ -19,8 +19,8 @@ constexpr const char* paired_note = "paired";
 
 using set_type = shell::mean_data;
 
-double value_at(const set_type& set, int group, int row) { return set.values[ui::points_per_column * group + row]; }
-double& value_at(set_type& set, int group, int row) { return set.values[ui::points_per_column * group + row]; }
+double value_at(const set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
+double& value_at(set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.mean; }
 
@@ -56,7 +56,7 @@ bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
     if (hypothesis != nullptr && !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error))
         return false;
     if (paired == nullptr) return true;
-    if (!cell_name(*paired, 2, set.paired_answer, shell::name_size - 1, error)) return false;
+    if (!cell_name(*paired, 2, set.paired_answer, stored::name_width, error)) return false;
     switch (set.paired_answer[0]) {
     case 'Y': case 'y': set.paired = 1; return true;
     case 'N': case 'n': set.paired = 0; return true;
@@ -74,9 +74,9 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
         if (!csv_columns_check(row, set.groups, error)) return false;
         for (int g = 0; g < set.groups; ++g) {
             if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
-            counts[g] += !ui::is_missing(value_at(set, g, k));
+            counts[g] += !stored::is_missing(value_at(set, g, k));
         }
-        if (set.groups == 2 && set.paired == 1 && ui::is_missing(value_at(set, 0, k)) != ui::is_missing(value_at(set, 1, k))) {
+        if (set.groups == 2 && set.paired == 1 && stored::is_missing(value_at(set, 0, k)) != stored::is_missing(value_at(set, 1, k))) {
             error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
             return false;
         }
@@ -99,10 +99,10 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         return false;
     }
     if (!csv_notes_check(table, {hypothesis_note, paired_note}, error) ||
-        !csv_rows_check(table, 1, shell::point_rows, "rows of data points", error))
+        !csv_rows_check(table, 1, stored::points_per_column, "rows of data points", error))
         return false;
     for (int g = 0; g < set.groups; ++g)
-        if (!cell_name(header, g + 1, set.group_names[g], shell::name_size - 1, error)) return false;
+        if (!cell_name(header, g + 1, set.group_names[g], stored::name_width, error)) return false;
     return notes_from(set, table, error) && values_from(set, table, error);
 }
 
@@ -110,14 +110,8 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::mean_data_write(*static_cast<set_type*>(data), record);
 }
 
-// The report's views, then the estimates.
-void report(const report::sink& out, void* data) {
-    biostat::mean_reports(out, data);
-    mean_estimates(out, data);
-}
-
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::mean_entry};
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, biostat::mean_reports, &biostat::mean_entry};
 
 }  // namespace cli

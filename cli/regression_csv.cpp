@@ -1,13 +1,13 @@
 // Linear regression as CSV: x and y under a header of the two variables' names, one row a point.
 #include <cstring>
 
-#include "cli/csv_cells.h"
-#include "cli/cp437_text.h"
 #include "biostat/biostat_screens.h"
+#include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "cli/estimate_reports.h"
 #include "shell/regression_data.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace cli {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 using set_type = shell::regression_data;
 
 double x_at(const set_type& set, int row) { return set.points[row]; }
-double y_at(const set_type& set, int row) { return set.points[ui::points_per_column + row]; }
+double y_at(const set_type& set, int row) { return set.points[stored::points_per_column + row]; }
 double& x_at(set_type& set, int row) { return set.points[row]; }
-double& y_at(set_type& set, int row) { return set.points[ui::points_per_column + row]; }
+double& y_at(set_type& set, int row) { return set.points[stored::points_per_column + row]; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.regression; }
 
@@ -41,9 +41,9 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(header, 2, error) ||
-        !csv_rows_check(table, 1, shell::point_rows, "data points", error) ||
-        !cell_name(header, 1, set.x_name, shell::name_size - 1, error) ||
-        !cell_name(header, 2, set.y_name, shell::name_size - 1, error))
+        !csv_rows_check(table, 1, stored::points_per_column, "data points", error) ||
+        !cell_name(header, 1, set.x_name, stored::name_width, error) ||
+        !cell_name(header, 2, set.y_name, stored::name_width, error))
         return false;
     int count = 0;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -52,11 +52,11 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(set, k), error) ||
             !cell_real(row, 2, table.separator, true, y_at(set, k), error))
             return false;
-        if (ui::is_missing(x_at(set, k)) != ui::is_missing(y_at(set, k))) {
+        if (stored::is_missing(x_at(set, k)) != stored::is_missing(y_at(set, k))) {
             error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};
             return false;
         }
-        count += !ui::is_missing(x_at(set, k));
+        count += !stored::is_missing(x_at(set, k));
     }
     if (count == 0) {
         error = {0, 0, "there are no data points"};
@@ -70,14 +70,8 @@ int write(void* data, shell::catalogue_record& record) {
     return shell::regression_data_write(*static_cast<set_type*>(data), record);
 }
 
-// The report's views, then the estimates.
-void report(const report::sink& out, void* data) {
-    biostat::regression_reports(out, data);
-    regression_estimates(out, data);
-}
-
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, report, &biostat::regression_entry};
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, biostat::regression_reports, &biostat::regression_entry};
 
 }  // namespace cli

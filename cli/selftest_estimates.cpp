@@ -54,7 +54,7 @@ void two_by_two_tables(selftest_tally& tally) {
         } else {
             interval_near(c, "Woolf odds ratio", e.woolf.value, r.woolf, 1e-12);
             c.same("whether 0.5 is added for the odds ratio", e.woolf.half_added == (r.woolf[3] == 1));
-            interval_near(c, "conditional odds ratio", e.conditional, r.fisher_test, 1e-6);
+            interval_near(c, "conditional odds ratio", e.conditional, r.fisher, 1e-9);
             interval_near(c, "mid-P odds ratio", e.mid_p, r.mid_p, 1e-9);
         }
         case_done(tally, counts_name("2 x 2 effect measures", r.a, r.b, r.c, r.d), c);

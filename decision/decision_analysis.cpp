@@ -79,12 +79,13 @@ int graph_column(float percentage) {
 
 decision_values decision_compute(const decision_data& r) {
     decision_values v;
-    double se = r.sensitivity, sp = r.specificity, p = r.pretest;
-    v.benefit = r.disease_treated - r.disease_untreated;
-    v.testing_numerator = (1 - sp) * r.treatment_risk + r.test_risk;
-    v.testing_denominator = (1 - sp) * r.treatment_risk + se * v.benefit;
-    v.treat_numerator = sp * r.treatment_risk - r.test_risk;
-    v.treat_denominator = sp * r.treatment_risk + (1 - se) * v.benefit;
+    const double* u = r.utilities;
+    double se = r.test_values[sensitivity], sp = r.test_values[specificity], p = r.pretest;
+    v.benefit = u[disease_treated] - u[disease_untreated];
+    v.testing_numerator = (1 - sp) * u[treatment_risk] + u[test_risk];
+    v.testing_denominator = (1 - sp) * u[treatment_risk] + se * v.benefit;
+    v.treat_numerator = sp * u[treatment_risk] - u[test_risk];
+    v.treat_denominator = sp * u[treatment_risk] + (1 - se) * v.benefit;
     v.testing = threshold(v.testing_numerator, v.testing_denominator);
     v.test_treatment = threshold(v.treat_numerator, v.treat_denominator);
     if (v.testing.state == number_finite && v.test_treatment.state == number_finite &&

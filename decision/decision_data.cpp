@@ -3,56 +3,30 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_field.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
 
 namespace decision {
 
-char title[shell::title_size];
-decision_data data;
-double utilities[utility_count];
-double test_values[test_count];
-
 namespace {
+
+constexpr int number_count = 1 + utility_count + test_count;
 
 // The eight numbers of the record in file order, from offset 63.
 double* record_numbers(decision_data& record, int k) {
-    double* numbers[] = {&record.pretest,     &record.no_disease, &record.disease_untreated,
-                         &record.disease_treated, &record.test_risk, &record.treatment_risk,
-                         &record.sensitivity, &record.specificity};
-    return numbers[k];
+    if (k == 0) return &record.pretest;
+    if (k <= utility_count) return &record.utilities[k - 1];
+    return &record.test_values[k - 1 - utility_count];
 }
-
-constexpr int number_count = 8;
 
 }  // namespace
 
-void decision_data_clear() {
-    shell::title_blank(title);
+void decision_data_clear(decision_set& set) {
+    shell::title_blank(set.title);
+    decision_data& data = set.record;
     shell::field_blank(data.disease, name_width);
     shell::field_blank(data.test, name_width);
     shell::field_blank(data.treatment, name_width);
-    for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = ui::missing_real();
-    arrays_from_record();
-}
-
-void arrays_from_record() {
-    utilities[0] = data.no_disease;
-    utilities[1] = data.disease_untreated;
-    utilities[2] = data.disease_treated;
-    utilities[3] = data.test_risk;
-    utilities[4] = data.treatment_risk;
-    test_values[0] = data.sensitivity;
-    test_values[1] = data.specificity;
-}
-
-void arrays_to_record() {
-    data.no_disease = utilities[0];
-    data.disease_untreated = utilities[1];
-    data.disease_treated = utilities[2];
-    data.test_risk = utilities[3];
-    data.treatment_risk = utilities[4];
-    data.sensitivity = test_values[0];
-    data.specificity = test_values[1];
+    for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = stored::missing_real();
 }
 
 void decision_data_encode(const decision_data& record, unsigned char* bytes) {

@@ -1,14 +1,19 @@
-// The decision-analysis data set in hand: its title, its 127-byte record and the two editing arrays.
+// The decision-analysis data set: its title and its 127-byte record, whose numbers the grids edit in place.
 #pragma once
 #include "shell/catalogue.h"
+#include "stored/widths.h"
 
 namespace decision {
 
 inline constexpr int name_width = 20;
 inline constexpr int decision_data_size = 127;
-inline constexpr int utility_count = 5;  // no disease, disease untreated, disease treated, test, treatment
-inline constexpr int test_count = 2;     // sensitivity, specificity
+inline constexpr int utility_count = 5;
+inline constexpr int test_count = 2;
 inline constexpr double very_small = 0.00011;  // a number above 0 and below it is set to 0 on entry
+
+// The utilities and risks, and the two test values, as the grids hold them.
+enum utility { no_disease, disease_untreated, disease_treated, test_risk, treatment_risk };
+enum test_value { sensitivity, specificity };
 
 inline constexpr const char* catalogue_file = "DCS.DAT";
 inline constexpr const char* data_prefix = "DCS";  // data files "DCS<n>.DAT", print files "DCS<n>.PRT"
@@ -19,27 +24,18 @@ struct decision_data {
     char test[name_width + 1];
     char treatment[name_width + 1];
     double pretest;
-    double no_disease;         // utility of no disease
-    double disease_untreated;  // utility of disease untreated
-    double disease_treated;    // utility of disease treated
-    double test_risk;
-    double treatment_risk;
-    double sensitivity;
-    double specificity;
+    double utilities[utility_count];  // by utility: three utilities, then the risks of test and treatment
+    double test_values[test_count];   // by test_value
 };
 
-// The module's data set: title (60 characters and a NUL), record, and the arrays the grids edit.
-extern char title[shell::title_size];
-extern decision_data data;
-extern double utilities[utility_count];
-extern double test_values[test_count];
+// The data set in hand: its title (kept in the catalogue) and its record.
+struct decision_set {
+    char title[stored::title_width + 1];
+    decision_data record;
+};
 
 // Title and names to blanks, every number to the missing value.
-void decision_data_clear();
-
-// The editing arrays from the record, and back.
-void arrays_from_record();
-void arrays_to_record();
+void decision_data_clear(decision_set& set);
 
 // Field by field, little-endian, in file order.
 void decision_data_encode(const decision_data& record, unsigned char* bytes);

@@ -4,6 +4,8 @@
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -13,92 +15,100 @@ namespace {
 
 constexpr const char* real_help = "flo.hlp";
 
-char blank_heading[shell::name_size] = " ";
+char blank_heading[stored::name_width + 1] = " ";
 char* const headings[] = {blank_heading};
 
-int title_group(int mode) {
-    char* const values[] = {title};
+int title_group(decision_set& set, int mode) {
+    char* const values[] = {set.title};
     const char* const labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, shell::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, 0, 0, mode);
 }
 
-int names_group(int mode) {
+int names_group(decision_set& set, int mode) {
+    decision_data& data = set.record;
     char* const values[] = {data.disease, data.test, data.treatment};
     const char* const labels[] = {"Name of disease:", "Name of test:", "Name of treatment:"};
     return ui::field_text("Names", 8, 9, 3, name_width, values, labels, 0, 0, mode);
 }
 
-int pretest_group(int mode) {
+int pretest_group(decision_set& set, int mode) {
     ui::cursor_to(13, 2);
     ui::put_string("Pre-test probability of disease: ");
-    return ui::field_real(&data.pretest, 7, 14, 37, real_help, mode);
+    return ui::field_real(&set.record.pretest, 7, 14, 37, real_help, mode);
 }
 
-int test_group(int mode) {
+int test_group(decision_set& set, int mode) {
     const char* const labels[] = {"Sensitivity:", "Specificity:"};
-    return ui::grid_reals(test_values, 1, test_count, 7, 16, 3, "Test", headings, labels, real_help, mode);
+    return ui::grid_reals(set.record.test_values, 1, test_count, 7, 16, 3, "Test", headings, labels, real_help, mode);
 }
 
-int utilities_group(int mode) {
+int utilities_group(decision_set& set, int mode) {
     const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
                                   "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
-    return ui::grid_reals(utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help, mode);
+    return ui::grid_reals(set.record.utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help, mode);
 }
 
 bool is_probability(double value) { return value >= 0 && value <= 1; }  // the missing value is below 0
 bool is_very_small(double value) { return value > 0 && value < very_small; }
 
 // Sets each very small value of the n to 0 with its message, redrawing the group; true if any was.
-bool small_values_to_zero(double* values, int n, int (*group)(int)) {
-    bool set = false;
+bool small_values_to_zero(decision_set& set, double* values, int n, int (*group)(decision_set&, int)) {
+    bool any = false;
     for (int k = 0; k < n; ++k) {
         if (!is_very_small(values[k])) continue;
         shell::error_box("One of the numbers entered", "is very small, and set to 0.");
         values[k] = 0;
-        group(ui::mode_display);
-        set = true;
+        group(set, ui::mode_display);
+        any = true;
     }
-    return set;
+    return any;
 }
 
-bool no_check() { return true; }
+bool no_check(decision_set&) { return true; }
 
-bool pretest_check() {
-    if (!is_probability(data.pretest)) {
+bool pretest_check(decision_set& set) {
+    double& pretest = set.record.pretest;
+    if (!is_probability(pretest)) {
         shell::error_box("A probability is a number", "     between 0 and 1");
         return false;
     }
-    if (is_very_small(data.pretest)) {
+    if (is_very_small(pretest)) {
         shell::error_box("The probability being very", "small, it will be set to 0.");
-        data.pretest = 0;
-        pretest_group(ui::mode_display);
+        pretest = 0;
+        pretest_group(set, ui::mode_display);
         return false;
     }
     return true;
 }
 
-bool test_check() {
-    if (!is_probability(test_values[0]) || !is_probability(test_values[1])) {
+bool test_check(decision_set& set) {
+    double* test_values = set.record.test_values;
+    if (!is_probability(test_values[sensitivity]) || !is_probability(test_values[specificity])) {
         shell::error_box("Sensitivity and specificity must be", "         between 0 and 1");
         return false;
     }
-    return !small_values_to_zero(test_values, test_count, test_group);
+    return !small_values_to_zero(set, test_values, test_count, test_group);
 }
 
-bool utilities_check() { return !small_values_to_zero(utilities, utility_count, utilities_group); }
+bool utilities_check(decision_set& set) {
+    return !small_values_to_zero(set, set.record.utilities, utility_count, utilities_group);
+}
+
+decision_set& set_of(void* data) { return *static_cast<decision_set*>(data); }
 
 // Each group is edited again until its check passes; Esc leaves at once.
-template <int (*group)(int), bool (*check)()>
-int group_edit(void*, int) {
+template <int (*group)(decision_set&, int), bool (*check)(decision_set&)>
+int group_edit(void* data, int) {
+    decision_set& set = set_of(data);
     for (;;) {
-        int key = group(ui::mode_edit);
-        if (key == platform::key_esc || check()) return key;
+        int key = group(set, ui::mode_edit);
+        if (key == platform::key_esc || check(set)) return key;
     }
 }
 
-template <int (*group)(int)>
-void group_show(void*) {
-    group(ui::mode_display);
+template <int (*group)(decision_set&, int)>
+void group_show(void* data) {
+    group(set_of(data), ui::mode_display);
 }
 
 const shell::entry_element elements[] = {
@@ -109,14 +119,15 @@ const shell::entry_element elements[] = {
     {group_edit<utilities_group, utilities_check>, group_show<utilities_group>, nullptr},
 };
 
-bool complete(void*) { return decision_data_complete(); }
+bool complete(void* data) { return decision_data_complete(set_of(data)); }
 
 }  // namespace
 
-bool decision_data_complete() {
-    bool complete = !ui::is_missing(data.pretest);
-    for (double u : utilities) complete = complete && !ui::is_missing(u);
-    for (double t : test_values) complete = complete && !ui::is_missing(t);
+bool decision_data_complete(const decision_set& set) {
+    const decision_data& data = set.record;
+    bool complete = !stored::is_missing(data.pretest);
+    for (double u : data.utilities) complete = complete && !stored::is_missing(u);
+    for (double t : data.test_values) complete = complete && !stored::is_missing(t);
     if (!complete) shell::incomplete_message();
     return complete;
 }

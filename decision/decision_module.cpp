@@ -10,14 +10,17 @@
 namespace decision {
 namespace {
 
-void clear(void*) { decision_data_clear(); }
-int read(void*, const shell::catalogue_record& record) { return decision_data_read(record); }
-int write(void*, shell::catalogue_record& record) { return decision_data_write(record); }
+decision_set& set_of(void* data) { return *static_cast<decision_set*>(data); }
+
+void clear(void* data) { decision_data_clear(set_of(data)); }
+int read(void* data, const shell::catalogue_record& record) { return decision_data_read(set_of(data), record); }
+int write(void* data, shell::catalogue_record& record) { return decision_data_write(set_of(data), record); }
 
 }  // namespace
 
 void decision_module() {
-    const shell::data_set_kind kind{screen_title, catalogue_file, data_prefix, nullptr, title, clear, read, write,
+    decision_set set;
+    const shell::data_set_kind kind{screen_title, catalogue_file, data_prefix, &set, set.title, clear, read, write,
                                     &decision_entry, decision_results};
     shell::data_set_menu(kind);
 }

@@ -6,6 +6,7 @@
 
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "report/report_format.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -23,7 +24,7 @@ number_text text_of(const derived_number& n) {
     } else if (n.state == number_infinite) {
         std::snprintf(t.text, sizeof t.text, "infinite");
     } else {
-        std::snprintf(t.text, sizeof t.text, "%.3lf", n.value);
+        report::format_number(t.text, sizeof t.text, "%.3lf", n.value);
     }
     return t;
 }
@@ -53,28 +54,30 @@ struct report_line {
 
 }  // namespace
 
-void decision_report_show(const report::sink& screen) {
+void decision_report_show(const decision_set& set, const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
-    decision_report(screen);
+    decision_report(set, screen);
 }
 
-void decision_report(const report::sink& out) {
+void decision_report(const decision_set& set, const report::sink& out) {
+    const decision_data& data = set.record;
+    const double* u = data.utilities;
     decision_values v = decision_compute(data);
     report::heading(out, "Decision Analysis");
     report::date_line(out);
-    report::format(out, "%s\n", title);
+    report::format(out, "%s\n", set.title);
     report::format(out, "\nDisease: %s\n", data.disease);
 
     const report_line before_test[] = {
-        {"                                Utilities:        No disease: %.3lf\n", {text_of(data.no_disease)}},
+        {"                                Utilities:        No disease: %.3lf\n", {text_of(u[no_disease])}},
         {"                                           Untreated disease: %.3lf\n",
-         {text_of(data.disease_untreated)}},
+         {text_of(u[disease_untreated])}},
     };
     const report_line test_lines[] = {
-        {"                             Risk of test: %.3lf\n", {text_of(data.test_risk)}},
-        {"                              Sensitivity: %.3lf\n", {text_of(data.sensitivity)}},
-        {"                              Specificity: %.3lf\n", {text_of(data.specificity)}},
+        {"                             Risk of test: %.3lf\n", {text_of(u[test_risk])}},
+        {"                              Sensitivity: %.3lf\n", {text_of(data.test_values[sensitivity])}},
+        {"                              Specificity: %.3lf\n", {text_of(data.test_values[specificity])}},
         {"                         Likelihood ratio: for positive test: %.3lf\n", {text_of(v.lr_positive)}},
         {"                                           for negative test: %.3lf\n", {text_of(v.lr_negative)}},
         {"          Pre-test probability of disease: %.3lf\n", {text_of(data.pretest)}},
@@ -82,7 +85,7 @@ void decision_report(const report::sink& out) {
         {"                                            if negative test: %.3lf\n", {text_of(v.post_negative)}},
     };
     const report_line treatment_lines[] = {
-        {"                        Risk of treatment: %.3lf\n", {text_of(data.treatment_risk)}},
+        {"                        Risk of treatment: %.3lf\n", {text_of(u[treatment_risk])}},
         {"                     Benefit of treatment: %.3lf\n", {text_of(v.benefit)}},
         {"\n      Testing threshold: %.3lf        Test-treatment threshold: %.3lf",
          {text_of(v.testing), text_of(v.test_treatment)}},

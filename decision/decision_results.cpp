@@ -12,9 +12,11 @@
 namespace decision {
 namespace {
 
-void report_draw(const report::sink& screen, void*) { decision_report_show(screen); }
-void report_print(const report::sink& out, void*) { decision_report(out); }
-void graph_draw(const report::sink& screen, void*) { decision_tree_graph(screen); }
+const decision_set& set_of(void* data) { return *static_cast<const decision_set*>(data); }
+
+void report_draw(const report::sink& screen, void* data) { decision_report_show(set_of(data), screen); }
+void report_print(const report::sink& out, void* data) { decision_report(set_of(data), out); }
+void graph_draw(const report::sink& screen, void* data) { decision_tree_graph(set_of(data), screen); }
 
 enum view { report_view, graph_view };
 

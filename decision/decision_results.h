@@ -6,7 +6,8 @@
 
 namespace decision {
 
-// The two views, switched by F5; F4 prints the report. Gives 27 (menu) or 13 (edit again).
+// The two views of the decision_set at data, switched by F5; F4 prints the report. Gives 27
+// (menu) or 13 (edit again).
 int decision_results(void* data, const shell::catalogue_record& record);
 
 // What F4 prints from the results screen.

@@ -4,24 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cp437/chars.h"
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "report/report_format.h"
 #include "ui/screen.h"
 
 namespace decision {
 namespace {
-
-constexpr int box_down_right = 218;  // ┌
-constexpr int box_up_right = 192;    // └
-constexpr int box_vertical = 179;    // │
-constexpr int box_tee_right = 195;   // ├
-constexpr int box_tee_left = 180;    // ┤
-constexpr int box_horizontal = 196;  // ─
-constexpr int box_down_left = 191;   // ┐
-constexpr int box_tee_down = 194;    // ┬
-constexpr int box_tee_up = 193;      // ┴
-constexpr int box_cross = 197;       // ┼
-constexpr int arrow_down = 25;
 
 constexpr int scale_left = 11;   // column of 0 on the scale
 constexpr const char* testing_label = "Test thresh";
@@ -36,25 +26,25 @@ struct tree_row {
 
 const tree_row tree_rows[] = {
     {4, "                                   C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_treated - r.treatment_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk]; }},
     {5, "C-------------Treatment------------X", false, nullptr},
     {6, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.treatment_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk]; }},
     {7, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_treated - r.treatment_risk - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
     {8, "V             C-----Treatment------X", false, nullptr},
     {9, "V    Test     V                    K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.treatment_risk - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
     {10, "Y-------------X                    C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_untreated - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[disease_untreated] - r.utilities[test_risk]; }},
     {11, "V             K----No treatment----X", false, nullptr},
     {12, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease - r.test_risk; }},
+     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[test_risk]; }},
     {13, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.disease_untreated; }},
+     [](const decision_data& r) { return r.utilities[disease_untreated]; }},
     {14, "K-----------No treatment-----------X", false, nullptr},
     {15, "                                   K----No disease----", true,
-     [](const decision_data& r) { return r.no_disease; }},
+     [](const decision_data& r) { return r.utilities[no_disease]; }},
 };
 
 void put_at(int row, int col, int c) {
@@ -68,32 +58,32 @@ void rule(int row, int first, int middle, int last) {
     ui::put_char(last);
 }
 
-void tree_draw() {
+void tree_draw(const decision_data& data) {
     for (const tree_row& t : tree_rows) {
         ui::cursor_to(t.row, 2);
         tree_line_put(t.text);
         if (t.has_value) {
             char text[64];
-            std::snprintf(text, sizeof text, " %.2lf", t.value(data));
+            report::format_number(text, sizeof text, " %.2lf", t.value(data));
             ui::put_string(text);
         }
     }
 }
 
 void threshold_mark(int column, int percentage) {
-    put_at(19, column, box_tee_down);
-    put_at(20, column, box_vertical);
-    put_at(21, column, mark_is_crossing(percentage) ? box_cross : box_tee_up);
+    put_at(19, column, cp437::tee_down);
+    put_at(20, column, cp437::line_v);
+    put_at(21, column, mark_is_crossing(percentage) ? cp437::line_cross : cp437::tee_up);
 }
 
 void graph_draw(const graph_positions& g) {
-    rule(19, box_down_right, box_horizontal, box_down_left);
-    rule(21, box_tee_right, box_horizontal, box_tee_left);
-    for (int col = 16; col <= 56; col += 5) put_at(21, col, box_tee_down);
-    put_at(20, scale_left, box_vertical);
+    rule(19, cp437::line_tl, cp437::line_h, cp437::line_tr);
+    rule(21, cp437::tee_right, cp437::line_h, cp437::tee_left);
+    for (int col = 16; col <= 56; col += 5) put_at(21, col, cp437::tee_down);
+    put_at(20, scale_left, cp437::line_v);
     threshold_mark(scale_left + g.cx, g.a);
     threshold_mark(scale_left + g.cy, g.b);
-    put_at(20, scale_right, box_vertical);
+    put_at(20, scale_right, cp437::line_v);
     ui::cursor_to(22, scale_left);
     ui::put_string("0   .1   .2   .3   .4   .5   .6   .7   .8   .9    1");
     // Each label's corner stands on its threshold mark: the testing label ends there, the
@@ -101,10 +91,10 @@ void graph_draw(const graph_positions& g) {
     int testing_column = scale_left + g.cx;
     ui::cursor_to(18, testing_column - static_cast<int>(std::strlen(testing_label)));
     ui::put_string(testing_label);
-    ui::put_char(box_down_left);
-    put_at(18, scale_left + g.cy, g.cy == g.cx ? box_tee_down : box_down_right);
+    ui::put_char(cp437::line_tr);
+    put_at(18, scale_left + g.cy, g.cy == g.cx ? cp437::tee_down : cp437::line_tl);
     ui::put_string("Test-trt thresh");
-    put_at(17, scale_left + g.cp, arrow_down);
+    put_at(17, scale_left + g.cp, cp437::arrow_down);
     ui::put_string("Patient");
 }
 
@@ -114,25 +104,25 @@ void tree_line_put(const char* text) {
     for (const char* p = text; *p != '\0'; ++p) {
         int c = static_cast<unsigned char>(*p);
         switch (c) {
-        case 'C': c = box_down_right; break;
-        case 'K': c = box_up_right; break;
-        case 'V': c = box_vertical; break;
-        case 'Y': c = box_tee_right; break;
-        case 'X': c = box_tee_left; break;
-        case '-': c = box_horizontal; break;
+        case 'C': c = cp437::line_tl; break;
+        case 'K': c = cp437::line_bl; break;
+        case 'V': c = cp437::line_v; break;
+        case 'Y': c = cp437::tee_right; break;
+        case 'X': c = cp437::tee_left; break;
+        case '-': c = cp437::line_h; break;
         default: break;
         }
         ui::put_char(c);
     }
 }
 
-void decision_tree_graph(const report::sink& screen) {
+void decision_tree_graph(const decision_set& set, const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
     report::date_line(screen);
-    report::format(screen, "%s\n", title);
-    tree_draw();
-    graph_draw(graph_compute(decision_compute(data), data.pretest));
+    report::format(screen, "%s\n", set.title);
+    tree_draw(set.record);
+    graph_draw(graph_compute(decision_compute(set.record), set.record.pretest));
 }
 
 }  // namespace decision

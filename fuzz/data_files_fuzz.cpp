@@ -1,14 +1,10 @@
 // libFuzzer target for the readers of the catalogue and the four data files: the input is the
 // file (after one byte choosing which), read through the same operations the program uses, in a
 // scratch directory, with the screen in memory.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "shell/catalogue.h"
@@ -20,21 +16,9 @@
 
 namespace {
 
-void put_file(const char* name, const std::uint8_t* bytes, std::size_t size) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (f == nullptr) std::abort();
-    if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
-    std::fclose(f);
-}
-
-long file_size(const char* name) {
-    struct stat st {};
-    return ::stat(name, &st) == 0 ? static_cast<long>(st.st_size) : -1;
-}
-
-void check(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzz::check;
+using fuzz::file_size;
+using fuzz::put_file;
 
 // A data file read twice: through decode on the bytes, and through read on the file. A good
 // one must write back and decode to the same values.
@@ -140,22 +124,12 @@ void catalogue_case(const std::uint8_t* bytes, int size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/corvale_fuzz_XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+    fuzz::scratch_directory_enter();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0 || size > 8000) return 0;
-    platform::memory_console_start();
-    const std::uint8_t* bytes = data + 1;
-    int n = static_cast<int>(size - 1);
-    switch (data[0] % 5) {
-    case 0: table_case(bytes, n); break;
-    case 1: proportion_case(bytes, n); break;
-    case 2: mean_case(bytes, n); break;
-    case 3: regression_case(bytes, n); break;
-    default: catalogue_case(bytes, n); break;
-    }
+    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case};
+    fuzz::file_case_run(data, size, cases, 5);
     return 0;
 }

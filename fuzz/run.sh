@@ -1,22 +1,24 @@
 #!/bin/sh
-# Builds the fuzz target of the catalogue and data-file readers with clang (libFuzzer, ASan,
-# UBSan) and runs it: fuzz/run.sh [seconds] (default 600). Findings go to build-fuzz/findings/.
+# Builds the fuzz targets with clang++ (libFuzzer, ASan, UBSan) through the project's CMake build,
+# so each links the libraries of the folders it reads, and runs each in turn:
+# fuzz/run.sh [seconds per target] [target...] (default 600 seconds, every target).
+# Findings go to build-fuzz/findings/<target>/, the corpora grow in build-fuzz/corpus/<target>/.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-600}
-mkdir -p "$out/findings" "$out/corpus"
-sources=$(ls "$root"/platform/*.cpp "$root"/ui/*.cpp | grep -v '_main\.cpp$')
-shell_sources="byte_order catalogue catalogue_select catalogue_table data_field data_file_io data_file_names
-  file_fault file_write mean_data proportion_data regression_data report_stream table_data date_time_text"
-for s in $shell_sources; do
-  [ -f "$root/shell/$s.cpp" ] && sources="$sources $root/shell/$s.cpp"
+[ $# -gt 0 ] && shift
+targets=${*:-data_files_fuzz module_files_fuzz key_decoder_fuzz}
+cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCORVALE_TESTS=OFF -DCORVALE_FUZZ=ON >/dev/null
+cmake --build "$out" --target $targets -j"$(nproc)"
+for target in $targets; do
+  mkdir -p "$out/findings/$target" "$out/corpus/$target"
+  python3 "$here/seeds.py" "$target" "$out/corpus/$target"
+  (cd "$out/findings/$target" &&
+   ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/$target" -max_total_time="$seconds" -max_len=4000 \
+     -print_final_stats=1 "$out/corpus/$target")
 done
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root" -I/usr/include/ncursesw $sources "$here/data_files_fuzz.cpp" -lncursesw -o "$out/data_files_fuzz"
-# Seeds: one good file of each kind and a catalogue of three records.
-python3 "$here/seeds.py" "$out/corpus"
-cd "$out/findings"
-ASAN_OPTIONS=detect_leaks=0 "$out/data_files_fuzz" -max_total_time="$seconds" -max_len=4000 \
-  -print_final_stats=1 "$out/corpus"

@@ -1,22 +1,40 @@
-# Writes the seed inputs of the fuzz target: a selector byte, then a well-formed file of each
-# kind, and files at the limits (200 values, 200 pairs, 40 records, damaged records among them)
-# so that the long inputs are reached from the start.
+# Writes the seed inputs of one fuzz target into a directory: python3 seeds.py target directory.
+# Each seed is a selector byte, then a well-formed file of each kind, and files at the limits
+# (200 values, 200 pairs, 40 records, damaged records among them) so that the long inputs are
+# reached from the start; for the key decoder, the byte of "more may come" and terminal input.
 import os, struct, sys
-out = sys.argv[1]
+target, out = sys.argv[1], sys.argv[2]
 M = struct.pack('<i', -1000000)
-def name(s): return (s.ljust(10) + '\0').encode()
+def name(s, width=10): return (s.ljust(width) + '\0').encode()
 def record(title, n): return title.ljust(60).encode() + b'\0' + struct.pack('<h', n)
-table = struct.pack('<ii', 2, 3) + name('Row') + name('Col') + name('a') * 5 + name('b') * 5 + struct.pack('<25i', *range(25))
-prop = struct.pack('<id', 2, 0.5) + name('Event') + name('Group') + name('g') * 5 + struct.pack('<10i', *range(10))
-mean = struct.pack('<id', 2, 0.0) + name('A') + name('B') + name('Yes') + struct.pack('<h3d', 3, 1.0, 2.0, 3.0) + struct.pack('<h2d', 2, 4.0, 5.0)
-reg = name('X') + name('Y') + struct.pack('<h4d', 2, 1.0, 2.0, 3.0, 4.0)
-cat = b''.join(record('Title %d' % n, n) for n in (0, 2, 5))
-mean_full = (struct.pack('<id', 2, 1.5) + name('A') + name('B') + name('No') +
-             struct.pack('<h', 200) + struct.pack('<200d', *range(200)) + struct.pack('<h', 200) + struct.pack('<200d', *range(200)))
-reg_full = name('X') + name('Y') + struct.pack('<h', 200) + struct.pack('<400d', *range(400))
-cat_full = b''.join(record('Title %d' % n, n) for n in range(39, -1, -1))
-cat_damaged = b''.join(record('Title %d' % n, n) for n in (3, 40, 3, -1, 7) + tuple(range(8, 43))) + b'part'
-for k, body in enumerate([table, prop, mean, reg, cat, b'', b'', mean_full, reg_full, cat_full, cat_damaged]):
-    if not body: continue
+
+def data_files():
+    table = struct.pack('<ii', 2, 3) + name('Row') + name('Col') + name('a') * 5 + name('b') * 5 + struct.pack('<25i', *range(25))
+    prop = struct.pack('<id', 2, 0.5) + name('Event') + name('Group') + name('g') * 5 + struct.pack('<10i', *range(10))
+    mean = struct.pack('<id', 2, 0.0) + name('A') + name('B') + name('Yes') + struct.pack('<h3d', 3, 1.0, 2.0, 3.0) + struct.pack('<h2d', 2, 4.0, 5.0)
+    reg = name('X') + name('Y') + struct.pack('<h4d', 2, 1.0, 2.0, 3.0, 4.0)
+    cat = b''.join(record('Title %d' % n, n) for n in (0, 2, 5))
+    mean_full = (struct.pack('<id', 2, 1.5) + name('A') + name('B') + name('No') +
+                 struct.pack('<h', 200) + struct.pack('<200d', *range(200)) + struct.pack('<h', 200) + struct.pack('<200d', *range(200)))
+    reg_full = name('X') + name('Y') + struct.pack('<h', 200) + struct.pack('<400d', *range(400))
+    cat_full = b''.join(record('Title %d' % n, n) for n in range(39, -1, -1))
+    cat_damaged = b''.join(record('Title %d' % n, n) for n in (3, 40, 3, -1, 7) + tuple(range(8, 43))) + b'part'
+    bodies = [table, prop, mean, reg, cat, b'', b'', mean_full, reg_full, cat_full, cat_damaged]
+    return [bytes([k % 5]) + body for k, body in enumerate(bodies) if body]
+
+def module_files():
+    decision = name('Disease', 20) + name('Test', 20) + name('Treatment', 20) + struct.pack('<8d', 0.1, 1.0, 0.0, 0.8, 0.01, 0.02, 0.9, 0.95)
+    header = struct.pack('<i', 3) + name('Aspirin') + name('Placebo') + name('Heparin') + name('') * 6
+    patient = name('Smith', 20) + name('123', 20) + struct.pack('<h', 2) + b'Mon Feb  1 14:05:09 1988\0'
+    trial = header + patient * 3 + patient[:30]
+    meta = (struct.pack('<i', 2) + name('Deaths') + name('Drug') + name('Placebo') +
+            b''.join(name('Study %d' % k) for k in range(15)) + struct.pack('<60i', *range(60)))
+    return [b'\0' + decision, b'\1' + header, b'\1' + trial, b'\2' + meta]
+
+def key_decoder():
+    return [b'\1\x1b[A\x1b[1;5B\x1bOP\x1b[15~a', b'\0\x1b[', b'\1\xc3\xa9\xe2\x94\x80\x1b', b'\0\x1b\x1bO']
+
+seeds = {'data_files_fuzz': data_files, 'module_files_fuzz': module_files, 'key_decoder_fuzz': key_decoder}[target]()
+for k, seed in enumerate(seeds):
     with open(os.path.join(out, 'seed%d' % k), 'wb') as f:
-        f.write(bytes([k % 5]) + body)
+        f.write(seed)

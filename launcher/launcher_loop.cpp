@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "cp437/chars.h"
 #include "launcher/display.h"
 #include "launcher/main_menu.h"
 #include "launcher/title_screen.h"
@@ -14,7 +15,6 @@ namespace launcher {
 namespace {
 
 constexpr int hint_row = 24;
-constexpr char rule_char = '\xC4';
 
 void hint_row_blank(std::uint8_t attribute) {
     window_scroll(scroll_direction::down, 1, 0, hint_row, 79, hint_row, attribute);
@@ -22,10 +22,10 @@ void hint_row_blank(std::uint8_t attribute) {
 
 void menu_screen() {
     screen_clear();
-    std::string banner(80, rule_char);
+    std::string banner(80, cp437::line_h);
     banner.replace(20, 11, "[ CORVALE ]");
     text_at(0, 1, attr_normal, 80, "%s", banner.c_str());
-    text_at(0, 23, attr_normal, 80, "%s", std::string(80, rule_char).c_str());
+    text_at(0, 23, attr_normal, 80, "%s", std::string(80, cp437::line_h).c_str());
 }
 
 void message_wait(int column, const char* message) {

@@ -4,16 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "cp437/chars.h"
 #include "launcher/display.h"
 
 namespace launcher {
 namespace {
-
-// Code page 437 box characters.
-constexpr char dbl_top_left = '\xC9', dbl_line = '\xCD', dbl_top_right = '\xBB', dbl_side = '\xBA',
-               dbl_bottom_left = '\xC8', dbl_bottom_right = '\xBC';
-constexpr char sgl_top_left = '\xDA', sgl_line = '\xC4', sgl_top_right = '\xBF', sgl_side = '\xB3',
-               sgl_bottom_left = '\xC0', sgl_bottom_right = '\xD9';
 
 // The double box spans columns 8 to 70, the single box columns 2 to 77.
 constexpr int dbl_left = 8, dbl_right = 70;
@@ -49,7 +44,7 @@ std::string box_rule(int left, char first, char middle, char last, int right) {
            std::string(static_cast<std::size_t>(right - left - 1), middle) + last;
 }
 
-// A line of a box: blanks, the side at left, text placed at column from inside, the side at right.
+// An empty line of a box: blanks before column left, the side there, blanks, the side at right.
 std::string box_line(int left, char side, int right) {
     std::string line = std::string(static_cast<std::size_t>(left), ' ') + side +
                        std::string(static_cast<std::size_t>(right - left - 1), ' ') + side;
@@ -61,7 +56,7 @@ void place(std::string& line, int column, const char* text) {
 }
 
 std::string centred_line(const char* text) {
-    std::string line = box_line(dbl_left, dbl_side, dbl_right);
+    std::string line = box_line(dbl_left, cp437::double_v, dbl_right);
     int inside = dbl_right - dbl_left - 1;
     place(line, dbl_left + 1 + (inside - static_cast<int>(std::strlen(text))) / 2, text);
     return line;
@@ -74,24 +69,24 @@ void line_at(int row, const std::string& line) {
 }  // namespace
 
 void title_screen() {
-    line_at(1, box_rule(dbl_left, dbl_top_left, dbl_line, dbl_top_right, dbl_right));
-    line_at(2, box_line(dbl_left, dbl_side, dbl_right));
+    line_at(1, box_rule(dbl_left, cp437::double_tl, cp437::double_h, cp437::double_tr, dbl_right));
+    line_at(2, box_line(dbl_left, cp437::double_v, dbl_right));
     int row = 3;
     for (const char* text : title_lines) line_at(row++, centred_line(text));
-    line_at(9, box_rule(dbl_left, dbl_bottom_left, dbl_line, dbl_bottom_right, dbl_right));
-    line_at(11, box_rule(sgl_left, sgl_top_left, sgl_line, sgl_top_right, sgl_right));
-    std::string line = box_line(sgl_left, sgl_side, sgl_right);
+    line_at(9, box_rule(dbl_left, cp437::double_bl, cp437::double_h, cp437::double_br, dbl_right));
+    line_at(11, box_rule(sgl_left, cp437::line_tl, cp437::line_h, cp437::line_tr, sgl_right));
+    std::string line = box_line(sgl_left, cp437::line_v, sgl_right);
     place(line, 21, "Diskette conceived and programmed by");
     line_at(12, line);
-    line_at(13, box_line(sgl_left, sgl_side, sgl_right));
+    line_at(13, box_line(sgl_left, cp437::line_v, sgl_right));
     row = 14;
     for (const credit_line& credit : credit_lines) {
-        line = box_line(sgl_left, sgl_side, sgl_right);
+        line = box_line(sgl_left, cp437::line_v, sgl_right);
         place(line, credits_left, credit.left);
         place(line, credits_right, credit.right);
         line_at(row++, line);
     }
-    line_at(20, box_rule(sgl_left, sgl_bottom_left, sgl_line, sgl_bottom_right, sgl_right));
+    line_at(20, box_rule(sgl_left, cp437::line_bl, cp437::line_h, cp437::line_br, sgl_right));
     text_at(26, 23, attr_highlight, 28, "Press any key to continue...");
     cursor_place(54, 23);
 }

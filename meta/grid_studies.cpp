@@ -46,8 +46,8 @@ void draw_line(const studies_grid& g, int s, int R) {
 void draw_grid(const studies_grid& g, bool highlighted) {
     static const char* const texts[columns] = {"Study", "Trt events", "Trt total", "Ctl events", "Ctl total"};
     int right = g.left + inner;
-    ui::frame_border(g.top, g.left, right, ui::line_tl, ui::line_tr, ui::line_h, g.title, g.title_col, highlighted);
-    ui::frame_side_row(g.top + 1, g.left, right, ui::line_v);
+    ui::frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    ui::frame_side_row(g.top + 1, g.left, right, cp437::line_v);
     for (int k = 0; k < columns; ++k) {
         char heading[16];
         std::snprintf(heading, sizeof heading, "%s", texts[k]);
@@ -55,10 +55,10 @@ void draw_grid(const studies_grid& g, bool highlighted) {
         ui::put_at(g.top + 1, g.left + 12 * k + 7, heading);
     }
     for (int s = 1; s <= g.lines; ++s) {
-        ui::frame_side_row(g.top + 1 + s, g.left, right, ui::line_v);
+        ui::frame_side_row(g.top + 1 + s, g.left, right, cp437::line_v);
         if (s <= g.rows) draw_line(g, s, s - 1);
     }
-    ui::frame_border(g.bottom, g.left, right, ui::line_bl, ui::line_br, ui::line_h, "", 0, false);
+    ui::frame_border(g.bottom, g.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 ui::grid_view view_of(const studies_grid& g) { return ui::grid_view{g.top, g.bottom, g.left, g.left + inner, g.lines}; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "meta/review_head.h"
+#include "stored/widths.h"
 
 namespace meta {
 
@@ -18,7 +19,7 @@ struct mean_sd_record {
 };
 
 struct mec_data {
-    char title[61] = {};  // kept in the catalogue only
+    char title[stored::title_width + 1] = {};  // kept in the catalogue only
     review_head head;     // kind 1: standardized mean difference (Hedges' g); 0: mean difference
     mean_sd_record study[pooled_study_limit];
 };

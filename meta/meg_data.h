@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meta/review_head.h"
+#include "stored/widths.h"
 
 namespace meta {
 
@@ -14,7 +15,7 @@ struct published_record {
 };
 
 struct meg_data {
-    char title[61] = {};  // kept in the catalogue only
+    char title[stored::title_width + 1] = {};  // kept in the catalogue only
     review_head head;     // kind 1: ratios, pooled on the log scale; 0: differences
     published_record study[pooled_study_limit];
 };

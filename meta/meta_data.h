@@ -6,21 +6,21 @@
 #include "shell/data_field.h"
 
 #include "meta/meta_statistics.h"
+#include "stored/widths.h"
 
 namespace meta {
 
-inline constexpr int name_field = shell::name_size;  // a name field of the data layer
 inline constexpr int meta_file_size = 442;
 
 enum count_column { events_treated = 0, patients_treated = 1, events_control = 2, patients_control = 3 };
 
 struct meta_data {
-    char title[shell::title_size] = {};  // kept in the catalogue only
+    char title[stored::title_width + 1] = {};  // kept in the catalogue only
     std::int32_t studies = 0;
-    char outcome_name[name_field] = {};
-    char treatment_name[name_field] = {};
-    char control_name[name_field] = {};
-    char study_names[study_limit][name_field] = {};
+    char outcome_name[stored::name_width + 1] = {};
+    char treatment_name[stored::name_width + 1] = {};
+    char control_name[stored::name_width + 1] = {};
+    char study_names[study_limit][stored::name_width + 1] = {};
     std::int32_t counts[study_limit][4] = {};
 };
 

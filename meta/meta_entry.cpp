@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "shell/data_field.h"
 #include "shell/entry_messages.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/screen.h"
 
@@ -19,7 +21,7 @@ const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control gro
 int title_field(meta_data& d, int mode) {
     char* values[1] = {d.title};
     const char* labels[1] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, shell::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, 0, 0, mode);
 }
 
 int studies_field(meta_data& d, int mode) {
@@ -30,7 +32,7 @@ int studies_field(meta_data& d, int mode) {
 
 int names_field(meta_data& d, int start_line, int mode) {
     char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
-    return ui::field_text("Names", 8, 35, 3, shell::name_width, values, name_labels, start_line, 0, mode);
+    return ui::field_text("Names", 8, 35, 3, stored::name_width, values, name_labels, start_line, 0, mode);
 }
 
 int studies_table(meta_data& d, int mode) {
@@ -82,7 +84,7 @@ bool counts_present(const meta_data& d) {
     if (!studies_valid(d.studies)) return false;
     for (int i = 0; i < d.studies; ++i)
         for (int k = 0; k < 4; ++k)
-            if (ui::is_missing(d.counts[i][k])) return false;
+            if (stored::is_missing(d.counts[i][k])) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cp437/chars.h"
 #include "meta/meta_report.h"
 
 namespace meta {
@@ -11,10 +12,7 @@ namespace {
 constexpr int scale_left = 33;
 constexpr int scale_right = 77;
 constexpr int no_effect_column = 55;
-constexpr char rule_char = static_cast<char>(0xC4);
-constexpr char point_char = static_cast<char>(0xFE);
 constexpr char diamond_char = 4;
-constexpr char axis_line = static_cast<char>(0xB3);
 constexpr int pooled_line = 17;  // screen row 19
 constexpr int first_study_line = 2;  // screen row 4
 
@@ -61,10 +59,10 @@ void draw_interval(text_line& t, const estimate& e) {
     }
     int from = e.lower < 0.1 ? scale_left : forest_column(e.lower);
     int to = e.upper > 10 ? scale_right : forest_column(e.upper);
-    for (int c = from; c <= to; ++c) t.cells[c] = rule_char;
+    for (int c = from; c <= to; ++c) t.cells[c] = cp437::line_h;
     if (e.lower < 0.1) t.cells[scale_left] = '<';
     if (e.upper > 10) t.cells[scale_right] = '>';
-    if (e.value >= 0.1 && e.value <= 10) t.cells[forest_column(e.value)] = point_char;
+    if (e.value >= 0.1 && e.value <= 10) t.cells[forest_column(e.value)] = cp437::square;
 }
 
 void draw_diamond(text_line& t, const estimate& e) {
@@ -75,10 +73,10 @@ void draw_diamond(text_line& t, const estimate& e) {
 
 text_line axis_rule() {
     text_line t = blank_line();
-    for (int c = scale_left; c <= scale_right; ++c) t.cells[c] = rule_char;
+    for (int c = scale_left; c <= scale_right; ++c) t.cells[c] = cp437::line_h;
     const double ticks[] = {0.1, 0.2, 0.5, 2, 5, 10};
-    for (double v : ticks) t.cells[forest_column(v)] = static_cast<char>(0xC2);
-    t.cells[no_effect_column] = static_cast<char>(0xC5);
+    for (double v : ticks) t.cells[forest_column(v)] = cp437::tee_down;
+    t.cells[no_effect_column] = cp437::line_cross;
     return t;
 }
 
@@ -103,7 +101,7 @@ text_line plot_line(const meta_data& data, const meta_result& r, int k) {
         put(t, 0, label("M-H pooled", r.or_mh));
         if (r.or_mh.estimable) draw_diamond(t, r.or_mh);
     }
-    if (t.cells[no_effect_column] == ' ') t.cells[no_effect_column] = axis_line;
+    if (t.cells[no_effect_column] == ' ') t.cells[no_effect_column] = cp437::line_v;
     return t;
 }
 

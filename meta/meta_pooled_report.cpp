@@ -4,17 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cp437/chars.h"
 #include "meta/meta_report.h"
+#include "report/report_format.h"
 
 namespace meta {
 namespace {
 
-constexpr unsigned char superscript_two = 0xFD;
 
 // "%8.<precision>f", or "%8.2e" when the number does not fit in 8 characters.
 std::string fixed8(double v, int precision) {
     char text[64];
-    std::snprintf(text, sizeof text, "%8.*f", precision, v);
+    char conversion[16];
+    std::snprintf(conversion, sizeof conversion, "%%8.%df", precision);
+    report::format_number(text, sizeof text, conversion, v);
     if (std::strlen(text) > 8) std::snprintf(text, sizeof text, "%8.2e", v);
     return text;
 }
@@ -44,8 +47,8 @@ void heterogeneity_line(const report::sink& out, const meta_result& r) {
         return;
     }
     report::format(out, " Heterogeneity  Q = %7.3f on %d df, P = %5.3f,  I%c = %3.0f%%,  tau%c = %.4f\n\n",
-                         r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, superscript_two,
-                         r.i_squared, superscript_two, r.tau_squared);
+                         r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, cp437::squared,
+                         r.i_squared, cp437::squared, r.tau_squared);
 }
 
 void risk_difference_lines(const report::sink& out, const meta_result& r) {

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "cp437/chars.h"
 #include "meta/meta_report.h"
 
 namespace meta {
 namespace {
 
-constexpr char rule_char = static_cast<char>(0xC4);
 
 std::string odds_ratio_part(const estimate& e) {
     if (!e.estimable) {
@@ -21,7 +21,7 @@ std::string odds_ratio_part(const estimate& e) {
 void rule_line(const report::sink& out) {
     const int widths[] = {10, 11, 11, 19, 22};
     std::string line;
-    for (int w : widths) line.append(1, ' ').append(static_cast<std::size_t>(w), rule_char);
+    for (int w : widths) line.append(1, ' ').append(static_cast<std::size_t>(w), static_cast<char>(cp437::line_h));
     report::format(out, "%s\n", line.c_str());
 }
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "meta/study_effects.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
 
 namespace meta {
 namespace {
 
 int studies_of(const review_head& head) {
-    return ui::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, pooled_study_limit);
+    return stored::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, pooled_study_limit);
 }
 
 }  // namespace
@@ -19,9 +19,9 @@ int mec_effects(const mec_data& data, study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const mean_sd_record& s = data.study[i];
-        bool missing = ui::is_missing(s.patients_treated) || ui::is_missing(s.patients_control) ||
-                       ui::is_missing(s.mean_treated) || ui::is_missing(s.sd_treated) ||
-                       ui::is_missing(s.mean_control) || ui::is_missing(s.sd_control);
+        bool missing = stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
+                       stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
+                       stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control);
         mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated, s.patients_control, s.mean_control, s.sd_control};
         out[i] = missing ? study_effect{} : data.head.kind == 1 ? hedges_g_effect(m) : mean_difference_effect(m);
     }
@@ -32,7 +32,7 @@ int meg_effects(const meg_data& data, study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const published_record& s = data.study[i];
-        bool missing = ui::is_missing(s.estimate) || ui::is_missing(s.lower) || ui::is_missing(s.upper);
+        bool missing = stored::is_missing(s.estimate) || stored::is_missing(s.lower) || stored::is_missing(s.upper);
         out[i] = missing ? study_effect{} : published_effect(s.estimate, s.lower, s.upper, data.head.kind == 1);
     }
     return k;

@@ -4,19 +4,19 @@
 #include <cstdint>
 
 #include "meta/pooling.h"
+#include "stored/widths.h"
 
 namespace meta {
 
-inline constexpr int review_name_field = 11;  // 10 characters padded with blanks, then a NUL
-inline constexpr int review_head_size = 4 + 4 + 3 * review_name_field + pooled_study_limit * review_name_field;
+inline constexpr int review_head_size = 4 + 4 + (3 + pooled_study_limit) * (stored::name_width + 1);
 
 struct review_head {
     std::int32_t studies = 0;  // 1 to 30, or missing
     std::int32_t kind = 0;     // 0 or 1: standardized (means), ratios (published estimates)
-    char outcome_name[review_name_field] = {};  // the measure for published estimates ("Hazard rat")
-    char treatment_name[review_name_field] = {};
-    char control_name[review_name_field] = {};
-    char study_names[pooled_study_limit][review_name_field] = {};
+    char outcome_name[stored::name_width + 1] = {};  // the measure for published estimates ("Hazard rat")
+    char treatment_name[stored::name_width + 1] = {};
+    char control_name[stored::name_width + 1] = {};
+    char study_names[pooled_study_limit][stored::name_width + 1] = {};
 };
 
 // Studies missing, kind 0, the names blanks.

@@ -1,7 +1,8 @@
 // Backend selection and the keyboard services built on the backend's key reader.
 #include "platform/console.h"
 
-#include "platform/memory_console.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -17,7 +18,12 @@ void console_use(const console_backend* backend) {
 }
 
 const console_backend& console() {
-    if (current == nullptr) memory_console_start();
+    if (current == nullptr) {
+        std::fputs("corvale: no console backend was chosen: the program must start the terminal before it "
+                   "draws or reads keys\n",
+                   stderr);
+        std::exit(status_no_console);
+    }
     return *current;
 }
 

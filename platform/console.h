@@ -11,7 +11,14 @@ struct console_backend {
     void (*resume)();   // take the terminal back and repaint every cell
 };
 
+// The exit status of a program that uses the console before choosing a backend.
+inline constexpr int status_no_console = 70;
+
+// Chooses the backend: terminal_start for the programs, memory_console_start for tests only.
 void console_use(const console_backend* backend);
+
+// The backend chosen; with none chosen the program ends at once with a message on standard
+// error and status_no_console.
 const console_backend& console();
 
 // Shows the screen, then waits for one key: the keyboard service as the launcher reads it.

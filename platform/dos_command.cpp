@@ -2,17 +2,13 @@
 // shell: the command lines the programs hand to the DOS command interpreter.
 #include "platform/dos_command.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <strings.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <strings.h>
 
-extern char** environ;
+#include "platform/child_process.h"
 
 namespace platform {
 namespace {
@@ -43,35 +39,21 @@ bool plain_name(const char* name) { return std::strchr(name, '/') == nullptr && 
 int del_file(const char* name) { return ::unlink(name) == 0 ? 0 : 1; }
 
 // lp name, its input from and its output to /dev/null, the default action for every signal.
+// Gives lp's exit status, or 128 and the signal number when a signal killed it.
 int print_file(const char* name) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     char program[] = "lp";
     char argument[name_limit + 1];
     std::strcpy(argument, name);
     char* argv[] = {program, argument, nullptr};
-    pid_t child = 0;
-    int started = posix_spawnp(&child, program, &actions, &attr, argv, environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    child_spawn spawn{program, argv, true, true, {}};
+    sigfillset(&spawn.reset);
+    child_end end = spawn_and_wait(spawn);
+    switch (end.how) {
+    case child_ending::not_started: return -1;
+    case child_ending::exited: return end.code;
+    case child_ending::killed: return 128 + end.code;
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return -1;
 }
 
 }  // namespace

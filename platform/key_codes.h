@@ -1,4 +1,5 @@
-// Key codes: a key that gives a character gives its code; any other key gives 256 + its scan code.
+// Key codes: a key that gives a character gives its code; any other key gives 256 + its scan code;
+// the two marks of a paste lie above both.
 #pragma once
 
 namespace platform {
@@ -29,5 +30,11 @@ inline constexpr int key_down = 336;
 inline constexpr int key_pgdn = 337;
 inline constexpr int key_ins = 338;
 inline constexpr int key_del = 339;
+
+// A bracketed paste: the text pasted into the terminal comes between these two codes, every byte
+// of it as its character code (a line end as 13 or 10, a Tab as 9, an Esc as 27), so that no
+// key's action runs from pasted text. Above 511: never 256 + a scan code.
+inline constexpr int key_paste_begin = 512;
+inline constexpr int key_paste_end = 513;
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 constexpr unsigned char esc = 0x1B;
-constexpr int longest_sequence = 32;  // a CSI sequence longer than this is dropped
+constexpr unsigned char c1_csi = 0x9B;  // the 8-bit forms of ESC [ and ESC O
+constexpr unsigned char c1_ss3 = 0x8F;
 
 constexpr int scan(int code) { return 256 + code; }
 constexpr int key_shift_tab = scan(15);
@@ -22,20 +23,36 @@ struct final_key {
     int key;
 };
 
+// With parameters (xterm's modified keys: "ESC [ 1 ; 5 P" is Ctrl-F1).
 const final_key csi_finals[] = {
     {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},
     {'H', key_home}, {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
     {'R', key_f3},   {'S', key_f4},   {'Z', key_shift_tab},
 };
 
+// Without parameters: the cursor keys, and the SCO function keys (F1 to F12 as M to X, PuTTY's
+// SCO setting). "ESC [ M" also starts an X10 mouse report, but mouse reporting is never asked for.
+const final_key csi_plain_finals[] = {
+    {'A', key_up},     {'B', key_down},   {'C', key_right}, {'D', key_left}, {'H', key_home},
+    {'F', key_end},    {'G', key_pgdn},   {'I', key_pgup},  {'L', key_ins},  {'Z', key_shift_tab},
+    {'M', key_f1},     {'N', key_f2},     {'O', key_f3},    {'P', key_f4},   {'Q', key_f5},
+    {'R', key_f6},     {'S', key_f7},     {'T', key_f8},    {'U', key_f9},   {'V', key_f10},
+    {'W', key_f11},    {'X', key_f12},
+};
+
+// F5 to F12 as T to [ are PuTTY's VT100+ setting (its F9 takes the X of the keypad's =);
+// w and q are rxvt's keypad Home and End, a to d its Ctrl-arrows.
 const final_key ss3_finals[] = {
-    {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},
-    {'H', key_home}, {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
-    {'R', key_f3},   {'S', key_f4},   {'M', key_enter}, {'j', '*'},
-    {'k', '+'},      {'l', ','},      {'m', '-'},       {'n', '.'},
-    {'o', '/'},      {'X', '='},      {'p', '0'},       {'q', '1'},
-    {'r', '2'},      {'s', '3'},      {'t', '4'},       {'u', '5'},
-    {'v', '6'},      {'w', '7'},      {'x', '8'},       {'y', '9'},
+    {'A', key_up},    {'B', key_down}, {'C', key_right}, {'D', key_left},
+    {'H', key_home},  {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
+    {'R', key_f3},    {'S', key_f4},   {'T', key_f5},    {'U', key_f6},
+    {'V', key_f7},    {'W', key_f8},   {'X', key_f9},    {'Y', key_f10},
+    {'Z', key_f11},   {'[', key_f12},  {'M', key_enter}, {'j', '*'},
+    {'k', '+'},       {'l', ','},      {'m', '-'},       {'n', '.'},
+    {'o', '/'},       {'p', '0'},      {'q', key_end},   {'r', '2'},
+    {'s', '3'},       {'t', '4'},      {'u', '5'},       {'v', '6'},
+    {'w', key_home},  {'x', '8'},      {'y', '9'},       {'a', key_up},
+    {'b', key_down},  {'c', key_right}, {'d', key_left},
 };
 
 // The Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E".
@@ -72,39 +89,40 @@ int find_number(int number) {
 bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 bool is_parameter(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
 
-key_decoded give(int key, int used) { return key_decoded{key, used}; }
-key_decoded need_more() { return key_decoded{key_none, 0}; }
+key_decoded give(int key, int used) { return key_decoded{key, used, false}; }
+key_decoded need_more() { return key_decoded{key_none, 0, false}; }
+key_decoded runaway(int used) { return key_decoded{key_none, used, true}; }
 
-// bytes[0..1] are ESC [; the parameters run up to the final byte.
-key_decoded decode_csi(const unsigned char* bytes, int count) {
-    if (count < 3) return need_more();
-    if (bytes[2] == '[') {  // the Linux console's function keys
-        if (count < 4) return need_more();
-        return give(find_key(linux_finals, bytes[3]), 4);
+// bytes[0, start) are the introducer (ESC [ or CSI); the parameters run up to the final byte.
+key_decoded decode_csi(const unsigned char* bytes, int count, int start) {
+    if (count <= start) return need_more();
+    if (bytes[start] == '[') {  // the Linux console's function keys
+        if (count <= start + 1) return need_more();
+        return give(find_key(linux_finals, bytes[start + 1]), start + 2);
     }
     int number = 0;
     bool first = true;
-    for (int i = 2; i < count; ++i) {
+    for (int i = start; i < count; ++i) {
         unsigned char b = bytes[i];
         if (is_final(b) || b == '$') {
             if (b == '~' || b == '^' || b == '$' || b == '@') return give(find_number(number), i + 1);
-            return give(find_key(csi_finals, b), i + 1);
+            return give(i == start ? find_key(csi_plain_finals, b) : find_key(csi_finals, b), i + 1);
         }
         if (!is_parameter(b)) return give(key_none, i);  // broken sequence: drop what came before
         if (b == ';') first = false;
         if (first && b >= '0' && b <= '9' && number < 1000) number = number * 10 + (b - '0');
-        if (i + 1 >= longest_sequence) return give(key_none, i + 1);
+        if (i + 1 >= key_longest_sequence) return runaway(i + 1);
     }
     return need_more();
 }
 
-// bytes[0..1] are ESC O; xterm may put modifier digits before the final byte ("ESC O 5 P").
-key_decoded decode_ss3(const unsigned char* bytes, int count) {
-    for (int i = 2; i < count; ++i) {
+// bytes[0, start) are ESC O or SS3; xterm may put modifier digits before the final byte ("ESC O 5 P").
+key_decoded decode_ss3(const unsigned char* bytes, int count, int start) {
+    for (int i = start; i < count; ++i) {
         unsigned char b = bytes[i];
-        if ((b >= '0' && b <= '9') || b == ';') continue;
         if (is_final(b)) return give(find_key(ss3_finals, b), i + 1);
-        return give(key_none, i);
+        if (!is_parameter(b)) return give(key_none, i);
+        if (i + 1 >= key_longest_sequence) return runaway(i + 1);
     }
     return need_more();
 }
@@ -146,15 +164,25 @@ int cp437_of_unicode(char32_t ch) {
 key_decoded key_decode(const unsigned char* bytes, int count, bool more_may_come) {
     if (count <= 0) return need_more();
     unsigned char first = bytes[0];
+    key_decoded sequence = need_more();
+    if (first == c1_csi || first == c1_ss3) {
+        sequence = first == c1_csi ? decode_csi(bytes, count, 1) : decode_ss3(bytes, count, 1);
+        return sequence.used == 0 && !more_may_come ? give(key_none, count) : sequence;
+    }
     if (first >= 0x80) return decode_utf8(bytes, count, more_may_come);
     if (first != esc) return give(plain_key(first), 1);
     if (count == 1) return more_may_come ? need_more() : give(key_esc, 1);
-    key_decoded sequence = need_more();
-    if (bytes[1] == '[') sequence = decode_csi(bytes, count);
-    else if (bytes[1] == 'O') sequence = decode_ss3(bytes, count);
+    if (bytes[1] == '[') sequence = decode_csi(bytes, count, 2);
+    else if (bytes[1] == 'O') sequence = decode_ss3(bytes, count, 2);
     else return give(key_esc, 1);  // Esc, then a key of its own
     if (sequence.used == 0 && !more_may_come) return give(key_esc, 1);
     return sequence;
+}
+
+key_runaway_byte key_runaway_next(unsigned char b) {
+    if (is_parameter(b)) return key_runaway_byte::inside;
+    if (is_final(b)) return key_runaway_byte::last;
+    return key_runaway_byte::outside;
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace {
 
 std::deque<int> script;
 int presents = 0;
+int bells = 0;
 int reads_past_end = 0;
 
 void memory_present() { ++presents; }
@@ -54,6 +55,7 @@ void memory_console_start() {
     video_reset();
     script.clear();
     presents = 0;
+    bells = 0;
     reads_past_end = 0;
 }
 
@@ -67,6 +69,8 @@ void memory_type(const char* text) {
 
 int memory_keys_left() { return static_cast<int>(script.size()); }
 int memory_presents() { return presents; }
+void memory_bell() { ++bells; }
+int memory_bells() { return bells; }
 
 std::string screen_bytes(int row, int col, int count) {
     std::string out;

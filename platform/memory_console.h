@@ -13,6 +13,8 @@ void memory_keys(std::initializer_list<int> keys);  // appends key codes to the 
 void memory_type(const char* text);                 // appends each character as its key code
 int memory_keys_left();
 int memory_presents();  // how many times the screen has been shown since the start
+void memory_bell();     // the bell rung while no terminal is in use
+int memory_bells();     // how many times it has rung since the start
 
 // When the script has run out, a read gives Esc; after 1000 of those the test is stuck in a
 // loop that Esc cannot leave, and the process is ended with a message.

@@ -2,20 +2,16 @@
 // it ended.
 #include "platform/process.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
 
+#include "platform/child_process.h"
 #include "platform/console.h"
 #include "platform/program_directory.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -49,43 +45,30 @@ struct keyboard_signals_ignored {
 
 // Ctrl-C and Ctrl-\ reach the child with the action they had before we ignored them (the
 // default, unless we were started with them ignored); caught signals are reset by the exec and
-// ignored ones stay ignored, as the user set them; the child starts with no signal blocked.
-struct spawn_attributes {
-    posix_spawnattr_t attr{};
-    explicit spawn_attributes(const keyboard_signals_ignored& keyboard) {
-        posix_spawnattr_init(&attr);
-        sigset_t reset, none;
-        sigemptyset(&reset);
-        sigemptyset(&none);
-        if (keyboard.old_int.sa_handler != SIG_IGN) sigaddset(&reset, SIGINT);
-        if (keyboard.old_quit.sa_handler != SIG_IGN) sigaddset(&reset, SIGQUIT);
-        posix_spawnattr_setsigdefault(&attr, &reset);
-        posix_spawnattr_setsigmask(&attr, &none);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    }
-    ~spawn_attributes() { posix_spawnattr_destroy(&attr); }
-    spawn_attributes(const spawn_attributes&) = delete;
-    spawn_attributes& operator=(const spawn_attributes&) = delete;
-};
-
-int wait_for(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status) & 0xFF;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) return 0x100;
-    return 0x200;
+// ignored ones stay ignored, as the user set them.
+sigset_t keyboard_reset(const keyboard_signals_ignored& keyboard) {
+    sigset_t reset;
+    sigemptyset(&reset);
+    if (keyboard.old_int.sa_handler != SIG_IGN) sigaddset(&reset, SIGINT);
+    if (keyboard.old_quit.sa_handler != SIG_IGN) sigaddset(&reset, SIGQUIT);
+    return reset;
 }
 
-int spawn_and_wait(const std::string& path, const char* file, const char* argument) {
+// The termination word of how the child ended.
+int termination_word(const child_end& end) {
+    switch (end.how) {
+    case child_ending::not_started: return -1;
+    case child_ending::exited: return end.code & 0xFF;
+    case child_ending::killed: return end.code == SIGINT ? 0x100 : 0x200;
+    }
+    return -1;
+}
+
+int child_run(const std::string& path, const char* file, const char* argument) {
     std::string name = file, arg = argument != nullptr ? argument : "";
     char* argv[] = {name.data(), arg.data(), nullptr};
     keyboard_signals_ignored keyboard;
-    spawn_attributes attributes(keyboard);
-    pid_t child = 0;
-    if (posix_spawn(&child, path.c_str(), nullptr, &attributes.attr, argv, environ) != 0) return -1;
-    return wait_for(child);
+    return termination_word(spawn_and_wait({path.c_str(), argv, false, false, keyboard_reset(keyboard)}));
 }
 
 }  // namespace
@@ -96,7 +79,7 @@ int program_start(const char* file, const char* argument) {
     const console_backend& c = console();
     c.present();
     c.suspend();
-    int result = spawn_and_wait(path, file, argument);
+    int result = child_run(path, file, argument);
     c.resume();
     return result;
 }

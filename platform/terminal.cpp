@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -33,11 +34,13 @@ void terminal_suspend() {
     std::string out = state.caps.reset + state.caps.show_cursor;
     terminal_write(out.data(), static_cast<int>(out.size()));
     terminal_found_mode();
+    handoff_offer();
     terminal_suspended = 1;
 }
 
 void terminal_resume() {
     if (!terminal_started || !terminal_suspended) return;
+    handoff_collect();
     terminal_suspended = 0;
     terminal_raw_mode();
     terminal_repaint();
@@ -54,13 +57,23 @@ bool utf8_terminal() {
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// Reset, cursor shown, the cursor below the 25 rows: what a signal handler sends on the way out.
-// It starts with CAN, which ends any control sequence the signal broke off half way.
+// What a signal handler sends on the way out: reset, cursor shown, and the shell's screen back
+// (or, on the screen the programs share, the cursor below the 25 rows). It starts with CAN, which
+// ends any control sequence the signal broke off half way.
 void build_restore() {
-    std::string out = "\x18" + state.caps.reset + state.caps.show_cursor + state.caps.move(screen_rows - 1, 0) + "\r\n";
+    std::string out = "\x18" + state.caps.reset + state.caps.show_cursor;
+    out += state.alternate ? state.caps.leave_alternate : state.caps.move(screen_rows - 1, 0) + "\r\n";
     std::size_t length = out.size() < sizeof state.restore ? out.size() : sizeof state.restore;
     std::memcpy(state.restore, out.data(), length);
     state.restore_length = static_cast<int>(length);
+}
+
+// A terminal that cannot place the cursor cannot show a full screen: said before anything is sent.
+[[noreturn]] void terminal_unusable() {
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "corvale: this terminal (TERM=%s) cannot place the cursor; use a full-screen terminal such as xterm\n",
+                 term != nullptr ? term : "");
+    std::exit(1);
 }
 
 }  // namespace
@@ -82,9 +95,11 @@ void terminal_write(const char* bytes, int length) {
     }
 }
 
-// Keys byte for byte: no echo, no line editing, no signals from Ctrl-C, no CR to LF translation.
+// Keys byte for byte: no echo, no line editing, no signals from Ctrl-C, no CR to LF translation;
+// output as sent (a line feed only moves down: the painter uses it so).
 void terminal_raw_mode() {
     termios raw = state.found;
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -131,9 +146,13 @@ void terminal_repaint() {
 bool terminal_start() {
     if (terminal_started) return true;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    if (!terminal_caps_load(state.caps, utf8_terminal())) terminal_unusable();
     if (tcgetattr(STDIN_FILENO, &state.found) != 0) return false;
     if (pipe2(state.wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    terminal_caps_load(state.caps, utf8_terminal());
+    bool shared = handoff_accept();
+    state.alternate = !shared && !state.caps.enter_alternate.empty();
+    if (state.alternate) terminal_write(state.caps.enter_alternate.data(), static_cast<int>(state.caps.enter_alternate.size()));
+    terminal_input_start();
     build_restore();
     terminal_measure();
     paint_forget(state.paint);
@@ -150,7 +169,9 @@ bool terminal_start() {
 void terminal_end() {
     if (!terminal_started) return;
     if (!terminal_suspended) terminal_present();
+    handoff_return();
     std::string out = state.caps.reset + state.caps.show_cursor;
+    if (state.alternate) out += state.caps.leave_alternate;
     terminal_write(out.data(), static_cast<int>(out.size()));
     terminal_started = 0;
     terminal_suspended = 0;

@@ -1,6 +1,8 @@
-// Reading keys from the terminal: bytes with a short wait for the rest of a sequence, decoded
-// into key codes; resizes and continuing after a stop repaint on the way.
+// Reading keys from the terminal: one byte at a time, so that bytes past the key being decoded
+// stay in the kernel for whichever program reads next, with a wait for the rest of a sequence;
+// resizes and continuing after a stop repaint on the way.
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,12 +16,17 @@
 namespace platform {
 namespace {
 
-constexpr int sequence_wait_ms = 25;  // a lone Esc is Esc after this long without more bytes
+constexpr int default_escape_wait_ms = 100;
+constexpr int longest_escape_wait_ms = 60000;
 
-unsigned char pending[256];
+int escape_wait = default_escape_wait_ms;
+
+// The bytes of the key being decoded: never more than the longest key.
+unsigned char pending[key_longest_sequence];
 int pending_count = 0;
+bool skipping_runaway = false;  // dropping the rest of a runaway sequence
 
-void drop_pending(int used) {
+void pending_drop(int used) {
     std::memmove(pending, pending + used, static_cast<std::size_t>(pending_count - used));
     pending_count -= used;
 }
@@ -35,7 +42,11 @@ void handle_wake() {
             continued = continued || events[i] == 'c';
         }
     }
-    if (continued && !terminal_suspended) terminal_raw_mode();
+    if (continued && !terminal_suspended) {
+        terminal_raw_mode();
+        const std::string& enter = terminal().caps.enter_alternate;
+        if (terminal().alternate) terminal_write(enter.data(), static_cast<int>(enter.size()));
+    }
     if (resized || continued) terminal_repaint();
 }
 
@@ -45,23 +56,33 @@ void handle_wake() {
     std::exit(1);
 }
 
-// Waits for bytes; gives false when the wait ran out (only when a sequence has been started).
-bool read_more() {
+long long now_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// One byte from the terminal; false when wait_ms (-1: no limit) passed without one. Only the end
+// of input (a hang-up) ends the program.
+bool read_byte(int wait_ms, unsigned char& byte) {
+    long long until = wait_ms < 0 ? -1 : now_ms() + wait_ms;
     for (;;) {
+        int left = -1;
+        if (until >= 0) {
+            long long rest = until - now_ms();
+            left = rest > 0 ? static_cast<int>(rest) : 0;
+        }
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal().wake[0], POLLIN, 0}};
-        int ready = poll(fds, 2, pending_count > 0 ? sequence_wait_ms : -1);
+        int ready = poll(fds, 2, left);
         if (ready < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == EAGAIN || errno == ENOMEM) continue;
             terminal_lost();
         }
         if (ready == 0) return false;
         if (fds[1].revents & POLLIN) handle_wake();
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            ssize_t n = read(STDIN_FILENO, pending + pending_count, sizeof pending - static_cast<std::size_t>(pending_count));
-            if (n > 0) {
-                pending_count += static_cast<int>(n);
-                return true;
-            }
+            ssize_t n = read(STDIN_FILENO, &byte, 1);
+            if (n == 1) return true;
             if (n == 0 || (errno != EINTR && errno != EAGAIN)) terminal_lost();
         }
     }
@@ -69,17 +90,61 @@ bool read_more() {
 
 bool too_small() { return terminal().rows < screen_rows || terminal().cols < screen_cols; }
 
+// The next byte of a runaway sequence being dropped: true when it is a key's first byte.
+bool runaway_ends_before(unsigned char byte) {
+    key_runaway_byte next = key_runaway_next(byte);
+    if (next != key_runaway_byte::inside) skipping_runaway = false;
+    return next == key_runaway_byte::outside;
+}
+
 }  // namespace
+
+int escape_wait_from(const char* text) {
+    if (text == nullptr || *text == '\0') return default_escape_wait_ms;
+    long ms = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return default_escape_wait_ms;
+        if (ms < longest_escape_wait_ms) ms = ms * 10 + (*c - '0');
+    }
+    return ms < longest_escape_wait_ms ? static_cast<int>(ms) : longest_escape_wait_ms;
+}
+
+void terminal_input_start() {
+    escape_wait = escape_wait_from(std::getenv("ESCDELAY"));
+    pending_count = 0;
+    skipping_runaway = false;
+}
+
+void terminal_input_take(const unsigned char* bytes, int count) {
+    for (int i = 0; i < count && pending_count < key_longest_sequence; ++i) pending[pending_count++] = bytes[i];
+}
+
+int terminal_input_leftover(unsigned char* bytes, int room) {
+    int n = pending_count < room ? pending_count : room;
+    std::memcpy(bytes, pending, static_cast<std::size_t>(n));
+    pending_count = 0;
+    return n;
+}
 
 int terminal_read_key() {
     for (;;) {
-        bool more_may_come = true;
-        if (pending_count == 0 || key_decode(pending, pending_count, true).used == 0)
-            more_may_come = read_more();
-        if (pending_count == 0) continue;
-        key_decoded d = key_decode(pending, pending_count, more_may_come);
-        if (d.used == 0) continue;
-        drop_pending(d.used);
+        key_decoded d{};
+        if (pending_count > 0) d = key_decode(pending, pending_count, true);
+        if (d.used == 0 && pending_count < key_longest_sequence) {
+            unsigned char byte = 0;
+            bool waiting = pending_count > 0 || skipping_runaway;
+            if (read_byte(waiting ? escape_wait : -1, byte)) {
+                if (skipping_runaway && !runaway_ends_before(byte)) continue;
+                pending[pending_count++] = byte;
+                continue;
+            }
+            skipping_runaway = false;  // the sequence stopped coming: it stands as it is
+            if (pending_count == 0) continue;
+            d = key_decode(pending, pending_count, false);
+        }
+        if (d.used == 0) d = key_decoded{key_none, pending_count, true};  // cannot happen: the bound
+        pending_drop(d.used);
+        skipping_runaway = d.runaway;
         // Keys typed while the screen cannot be seen would act blindly: they are dropped.
         if (d.key != key_none && !too_small()) return d.key;
     }

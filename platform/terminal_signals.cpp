@@ -11,12 +11,14 @@ namespace platform {
 namespace {
 
 // Only async-signal-safe calls: write and tcsetattr, with strings made beforehand.
-void give_back_tty() {
-    if (!terminal_started || terminal_suspended) return;  // a child has it in the modes as found
+// While a child has the terminal it is in the modes as found; only the shell's screen, when this
+// program took it away and is ending, is given back.
+void give_back_tty(bool ending) {
     terminal_state& t = terminal();
+    if (!terminal_started || (terminal_suspended && !(ending && t.alternate))) return;
     ssize_t ignored = write(STDOUT_FILENO, t.restore, static_cast<std::size_t>(t.restore_length));
     (void)ignored;
-    tcsetattr(STDIN_FILENO, TCSANOW, &t.found);
+    if (!terminal_suspended) tcsetattr(STDIN_FILENO, TCSANOW, &t.found);
 }
 
 void wake(char event) {
@@ -31,7 +33,7 @@ void wake(char event) {
 // Installed with SA_RESETHAND: the raise runs the default action once the handler returns.
 void on_ending(int sig) {
     int saved = errno;
-    give_back_tty();
+    give_back_tty(true);
     terminal_started = 0;
     raise(sig);
     errno = saved;
@@ -40,7 +42,7 @@ void on_ending(int sig) {
 void on_stop(int) {
     int saved = errno;
     bool had_tty = terminal_started && !terminal_suspended;
-    give_back_tty();
+    give_back_tty(false);
     kill(getpid(), SIGSTOP);
     if (had_tty) wake('c');  // continued: the key reader takes the tty again and repaints
     errno = saved;

@@ -17,6 +17,7 @@ struct terminal_state {
     int wake[2] = {-1, -1};     // self-pipe: 'w' resized, 'c' continued after a stop
     char restore[256]{};        // reset, cursor shown, below the screen: sent from signal handlers
     int restore_length = 0;
+    bool alternate = false;     // this program entered the alternate screen and leaves it at the end
 };
 
 terminal_state& terminal();
@@ -33,6 +34,22 @@ void terminal_measure();   // the terminal's rows and columns now
 void terminal_present();   // the cells to the terminal, or the notice when it is too small
 void terminal_repaint();   // everything sent again (after a resize or a stop)
 int terminal_read_key();   // one key code, repainting on resize meanwhile
+
+// The escape wait in milliseconds as ESCDELAY gives it (digits only; 100 when unset or not a
+// number, at most a minute).
+int escape_wait_from(const char* text);
+void terminal_input_start();  // the escape wait from ESCDELAY, nothing pending
+// Bytes read from the terminal but not yet decoded: taken over (from a child that ended), or
+// given away (at the end, to the program that started this one).
+void terminal_input_take(const unsigned char* bytes, int count);
+int terminal_input_leftover(unsigned char* bytes, int room);
+
+// A program started by another on the same terminal shares its screen: it neither enters nor
+// leaves the alternate screen, and hands back the bytes it read past its last key.
+void handoff_offer();    // before a child is started: the environment variable and the pipe
+void handoff_collect();  // after it ended: its leftover bytes become ours
+bool handoff_accept();   // at start: true when started by such a program (the variable is removed)
+void handoff_return();   // at the end: our leftover bytes to that program
 
 void terminal_signals_install();
 

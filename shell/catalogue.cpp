@@ -12,6 +12,7 @@
 #include "shell/data_file_io.h"
 #include "shell/file_fault.h"
 #include "shell/file_write.h"
+#include "stored/widths.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -128,7 +129,7 @@ int rewrite_without(const char* file_name, int index) {
 }  // namespace
 
 int catalogue_add(const char* file_name, catalogue_record* record) {
-    record->title[title_width] = '\0';
+    record->title[stored::title_width] = '\0';
     add_file file;
     catalogue_table table;
     file_end end;
@@ -166,7 +167,7 @@ int catalogue_remove(const char* file_name, catalogue_record* record) {
 }
 
 int catalogue_update(const char* file_name, catalogue_record* record) {
-    record->title[title_width] = '\0';
+    record->title[stored::title_width] = '\0';
     catalogue_table table;
     if (!catalogue_table_load(file_name, table) || table.whole == 0) {
         catalogue_empty_message();

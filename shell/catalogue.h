@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/data_field.h"
+#include "stored/widths.h"
 
 namespace shell {
 
@@ -12,7 +13,7 @@ inline constexpr int catalogue_record_size = 63;
 inline constexpr int catalogue_limit = 40;
 
 struct catalogue_record {
-    char title[title_size] = {};
+    char title[stored::title_width + 1] = {};
     std::int16_t number = 0;  // data-set number 0 to 39
 };
 

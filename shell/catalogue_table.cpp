@@ -8,16 +8,17 @@
 
 #include "shell/byte_order.h"
 #include "shell/file_write.h"
+#include "stored/widths.h"
 #include "ui/box.h"
 
 namespace shell {
 
 void catalogue_record_encode(const catalogue_record& record, unsigned char* out) {
-    put_i16(put_text(out, record.title, title_width + 1), record.number);
+    put_i16(put_text(out, record.title, stored::title_width + 1), record.number);
 }
 
 void catalogue_record_decode(catalogue_record& record, const unsigned char* in) {
-    record.number = get_i16(get_text(in, record.title, title_width + 1));
+    record.number = get_i16(get_text(in, record.title, stored::title_width + 1));
 }
 
 void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, long size) {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "stored/widths.h"
+
 namespace shell {
 
 void field_blank(char* field, int width) {
@@ -10,8 +12,8 @@ void field_blank(char* field, int width) {
     field[width] = '\0';
 }
 
-void name_blank(char* name) { field_blank(name, name_size - 1); }
+void name_blank(char* name) { field_blank(name, stored::name_width); }
 
-void title_blank(char* title) { field_blank(title, title_size - 1); }
+void title_blank(char* title) { field_blank(title, stored::title_width); }
 
 }  // namespace shell

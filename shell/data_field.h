@@ -1,17 +1,14 @@
-// What the data sets share: blank fields, name fields of 11 bytes, the limits of the biostatistics
-// data sets, and the results of reading a data file.
+// What the data sets share: blank fields, the limits of the biostatistics data sets, and the
+// results of reading a data file. The stored widths are in stored/widths.h.
 #pragma once
+
+#include "stored/widths.h"
 
 namespace shell {
 
-inline constexpr int name_width = 10;               // a name field: 10 characters padded with blanks,
-inline constexpr int name_size = name_width + 1;    // then a NUL
-inline constexpr int title_width = 60;              // a title: 60 characters padded with blanks,
-inline constexpr int title_size = title_width + 1;  // then a NUL
-inline constexpr int point_rows = 200;   // rows of the data-point grids
-inline constexpr int table_limit = 5;    // rows, columns and groups of tables and proportions
-inline constexpr int count_digits = 5;   // a count is entered in 5 digits,
-inline constexpr int count_most = 99999; // so it is at most 99999
+inline constexpr int table_limit = 5;     // rows, columns and groups of tables and proportions
+inline constexpr int count_digits = 5;     // a count is entered in 5 digits,
+inline constexpr int count_most = 99999;  // so it is at most 99999
 
 // Results of the read and write operations (each shows its own message first):
 //   0 done;

@@ -6,6 +6,7 @@
 
 #include "shell/data_file_names.h"
 #include "shell/file_write.h"
+#include "stored/widths.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -42,7 +43,7 @@ int data_file_write(const char* prefix, const char* title, catalogue_record& rec
         return data_not_written;
     }
     std::memcpy(record.title, title, sizeof record.title);
-    record.title[title_width] = '\0';
+    record.title[stored::title_width] = '\0';
     char catalogue[catalogue_name_size];
     catalogue_file_name(catalogue, prefix);
     return catalogue_update(catalogue, &record) == -2 ? data_not_written : 0;

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/module_codes.h"
-
 namespace shell {
 namespace {
 
@@ -43,28 +41,33 @@ bool arguments_copy(argument_list& list, int argc, char** argv) {
 
 void* (*argument_allocate)(std::size_t size) = std::malloc;
 
-int module_choose(const char* argument) {
-    for (int i = 0; i < 3; ++i) {
-        const char code[2] = {static_cast<char>(platform::module_codes[i]), '\0'};
-        if (std::strcmp(argument, code) == 0) return i;
+int module_choose(const char* argument, const program_entry_table& table) {
+    for (int i = 0; i < table.module_count; ++i) {
+        if (std::strcmp(argument, table.modules[i].argument) == 0) return i;
     }
     return -1;
 }
 
 int program_entry(int argc, char** argv, const program_entry_table& table) {
     argument_list arguments;
-    if (!arguments_copy(arguments, argc, argv)) {
-        std::fputs("Too many args.", stderr);
-        return status_too_many_args;
+    const char* argument_1 = nullptr;
+    if (table.copies_arguments) {
+        if (!arguments_copy(arguments, argc, argv)) {
+            std::fputs("Too many args.", stderr);
+            return status_too_many_args;
+        }
+        if (arguments.count >= 2) argument_1 = arguments.values[1];
+    } else if (argc >= 2) {
+        argument_1 = argv[1];
     }
-    if (arguments.count < 2) return status_normal;
-    int module = module_choose(arguments.values[1]);
+    if (argument_1 == nullptr) return status_normal;
+    int module = module_choose(argument_1, table);
     if (module < 0) return status_normal;
     if (!table.screen_start()) {
-        std::fputs("Z61SEG1: the standard input and output must be a terminal\n", stderr);
+        std::fprintf(stderr, "%s: the standard input and output must be a terminal\n", table.program);
         return status_no_terminal;
     }
-    table.modules[module]();
+    table.modules[module].run();
     table.screen_end();
     return status_normal;
 }

@@ -4,19 +4,19 @@
 
 #include "shell/catalogue.h"
 #include "shell/data_field.h"
-#include "ui/grid.h"
+#include "stored/widths.h"
 
 namespace shell {
 
 inline constexpr int regression_file_base = 24;
-inline constexpr int regression_file_limit = regression_file_base + 16 * point_rows;
+inline constexpr int regression_file_limit = regression_file_base + 16 * stored::points_per_column;
 
 struct regression_data {
-    char title[title_size];
-    char x_name[name_size];
-    char y_name[name_size];
+    char title[stored::title_width + 1];
+    char x_name[stored::name_width + 1];
+    char y_name[stored::name_width + 1];
     // The cell array of grid_points: x of row r (from 0) at r, y at 200 + r.
-    double points[2 * ui::points_per_column];
+    double points[2 * stored::points_per_column];
     std::int16_t count;  // complete pairs
 };
 

@@ -49,8 +49,9 @@ int results_run(const results_screen& screen, void* results, int number, int fir
             int key = ui::get_key();
             if (key == platform::key_esc) return platform::key_esc;
             if (key == platform::key_f2 && screen.edit_key) return platform::key_enter;
-            if (key == platform::key_f1 && screen.help_file != nullptr) {
-                ui::help_show(screen.help_file);
+            const char* help = view.help_file != nullptr ? view.help_file : screen.help_file;
+            if (key == platform::key_f1 && help != nullptr) {
+                ui::help_show(help);
                 continue;
             }
             if (key == platform::key_f4 && view.report != nullptr) {

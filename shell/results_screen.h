@@ -21,6 +21,7 @@ struct results_view {
     void (*draw)(const report::sink& screen, void* results);
     void (*report)(const report::sink& out, void* results);  // what F4 prints (nullptr: F4 does nothing)
     view_key keys[view_key_limit];
+    const char* help_file = nullptr;  // shown by F1 (nullptr: the screen's)
 };
 
 // What a screen's own key handler makes of a key the table does not name.
@@ -30,7 +31,7 @@ inline constexpr int key_leave = 2;     // the screen is left as with Esc
 
 struct results_screen {
     const char* title;                        // of the key bar
-    const char* help_file;                    // shown by F1 (nullptr: F1 does nothing)
+    const char* help_file;                    // shown by F1 where a view names none (nullptr: nothing)
     const char* print_prefix;                 // F4 prints through "<prefix><number>.PRT"
     const results_view* views;
     int view_count;

@@ -5,38 +5,39 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_io.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 
 namespace shell {
 namespace {
 
 // The file holds cells column by column, 5 rows each; the grid keeps 10 cells per column.
-int cell_index(int k) { return ui::counts_per_column * (k / table_limit) + k % table_limit; }
+int cell_index(int k) { return stored::counts_per_column * (k / table_limit) + k % table_limit; }
 
-bool size_valid(std::int32_t n) { return n == ui::missing_integer || (n >= 2 && n <= table_limit); }
+bool size_valid(std::int32_t n) { return n == stored::missing_integer || (n >= 2 && n <= table_limit); }
 
 }  // namespace
 
 void table_data_clear(table_data& data) {
     title_blank(data.title);
-    data.rows = ui::missing_integer;
-    data.columns = ui::missing_integer;
+    data.rows = stored::missing_integer;
+    data.columns = stored::missing_integer;
     name_blank(data.row_variable);
     name_blank(data.column_variable);
     for (int k = 0; k < table_limit; ++k) {
         name_blank(data.row_names[k]);
         name_blank(data.column_names[k]);
     }
-    for (std::int32_t& cell : data.counts) cell = ui::missing_integer;
+    for (std::int32_t& cell : data.counts) cell = stored::missing_integer;
 }
 
 int table_data_encode(const table_data& data, unsigned char* out) {
     unsigned char* p = put_i32(out, data.rows);
     p = put_i32(p, data.columns);
-    p = put_text(p, data.row_variable, name_size);
-    p = put_text(p, data.column_variable, name_size);
-    for (const char* name : data.row_names) p = put_text(p, name, name_size);
-    for (const char* name : data.column_names) p = put_text(p, name, name_size);
+    p = put_text(p, data.row_variable, stored::name_width + 1);
+    p = put_text(p, data.column_variable, stored::name_width + 1);
+    for (const char* name : data.row_names) p = put_text(p, name, stored::name_width + 1);
+    for (const char* name : data.column_names) p = put_text(p, name, stored::name_width + 1);
     for (int k = 0; k < table_limit * table_limit; ++k) p = put_i32(p, data.counts[cell_index(k)]);
     return static_cast<int>(p - out);
 }
@@ -48,10 +49,10 @@ int table_data_decode(table_data& data, const unsigned char* bytes, int size) {
     if (!size_valid(rows) || !size_valid(columns)) return -1;
     data.rows = rows;
     data.columns = columns;
-    const unsigned char* p = get_text(bytes + 8, data.row_variable, name_size);
-    p = get_text(p, data.column_variable, name_size);
-    for (char* name : data.row_names) p = get_text(p, name, name_size);
-    for (char* name : data.column_names) p = get_text(p, name, name_size);
+    const unsigned char* p = get_text(bytes + 8, data.row_variable, stored::name_width + 1);
+    p = get_text(p, data.column_variable, stored::name_width + 1);
+    for (char* name : data.row_names) p = get_text(p, name, stored::name_width + 1);
+    for (char* name : data.column_names) p = get_text(p, name, stored::name_width + 1);
     for (int k = 0; k < table_limit * table_limit; ++k, p += 4) data.counts[cell_index(k)] = get_i32(p);
     return 0;
 }

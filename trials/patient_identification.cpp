@@ -15,7 +15,7 @@
 namespace trials {
 namespace {
 
-int identification_form(int mode) {
+int identification_form(trial_data& trial, int mode) {
     char* values[2] = {trial.patient_name, trial.chart_number};
     const char* labels[2] = {"Patient name: ", "Chart number: "};
     return ui::field_text("New patient identification", 8, 40, 2, patient_field_width, values, labels, 0, 0, mode);
@@ -49,29 +49,29 @@ void treatment_box(int treatment) {
 
 }  // namespace
 
-bool patient_identified() {
+bool patient_identified(const trial_data& trial) {
     return !blank(trial.patient_name, patient_field_width) || !blank(trial.chart_number, patient_field_width);
 }
 
-void patient_identification_show() { identification_form(ui::mode_display); }
+void patient_identification_show(trial_data& trial) { identification_form(trial, ui::mode_display); }
 
-identification_result patient_identification() {
+identification_result patient_identification(trial_data& trial) {
     for (;;) {
-        int key = identification_form(ui::mode_edit);
+        int key = identification_form(trial, ui::mode_edit);
         if (key == platform::key_esc) return identification_menu;
         if (key == platform::key_f5) return identification_list;
         if (key == platform::key_up) return identification_definition;
         if (key != platform::key_enter && key != platform::key_down) continue;
-        if (!patient_identified()) {
+        if (!patient_identified(trial)) {
             unidentified_box();
             continue;
         }
-        if (randomizing_confirmed()) patient_randomize();
+        if (randomizing_confirmed()) patient_randomize(trial);
         return identification_menu;
     }
 }
 
-int patient_randomize() {
+int patient_randomize(trial_data& trial) {
     patient_record& patient = trial.patient;
     std::memcpy(patient.patient_name, trial.patient_name, sizeof patient.patient_name);
     std::memcpy(patient.chart_number, trial.chart_number, sizeof patient.chart_number);

@@ -2,10 +2,10 @@
 // paged with F5, F6 and Enter, the page in hand printed with F4.
 #include "trials/patient_list.h"
 
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
 
 #include "platform/key_codes.h"
+#include "shell/file_descriptor.h"
 #include "shell/results_screen.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -14,14 +14,10 @@
 namespace trials {
 namespace {
 
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The list on the screen: the trial, its file (open while the list is shown) and the page.
 struct patient_pages {
-    const trial_data* trial;
-    std::unique_ptr<std::FILE, file_closer> file;
+    const trial_data& trial;
+    shell::file_descriptor file;
     int page = 0;
     bool more = false;  // at least one record follows the page shown
 };
@@ -36,17 +32,20 @@ const char* const top_lines[2][2] = {
      "<Esc>=Back to menu  <F4>=Print  <F5>=Previous  <F6>or<Enter>=Next patients"},
 };
 
-bool record_read(std::FILE* file, patient_record& patient) {
+// Record k of the file; false past the last whole record.
+bool record_read(const shell::file_descriptor& file, off_t k, patient_record& patient) {
     unsigned char bytes[patient_record_size];
-    if (std::fread(bytes, patient_record_size, 1, file) != 1) return false;
+    if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) {
+        return false;
+    }
     patient_record_from_bytes(bytes, patient);
     return true;
 }
 
-// Writes up to fifteen records from the file position; true when another one follows.
-bool page_records(const report::sink& out, std::FILE* file) {
+// Writes up to fifteen records from record first; true when another one follows.
+bool page_records(const report::sink& out, const shell::file_descriptor& file, off_t first) {
     patient_record patient;
-    for (int shown = 0; record_read(file, patient); ++shown) {
+    for (int shown = 0; record_read(file, first + shown, patient); ++shown) {
         if (shown == patients_per_page) return true;
         report::format(out, "\n%24s    %1d   %-20s  %-20s", patient.randomization_time, patient.treatment,
                        patient.patient_name, patient.chart_number);
@@ -62,11 +61,9 @@ bool page_write(const report::sink& out, const patient_pages& pages) {
     } else {
         report::format(out, "  -more-%62s\n", out.date_time);
     }
-    report::format(out, "%s\n", pages.trial->title);
+    report::format(out, "%s\n", pages.trial.title);
     report::put(out, "\nRandomization time         Trt  Patient name          Chart number\n");
-    off_t start = patient_record_offset(static_cast<off_t>(pages.page) * patients_per_page);
-    std::FILE* file = pages.file.get();
-    bool more = file != nullptr && fseeko(file, start, SEEK_SET) == 0 && page_records(out, file);
+    bool more = page_records(out, pages.file, static_cast<off_t>(pages.page) * patients_per_page);
     if (more) report::put(out, "\n  -more-");
     return more;
 }
@@ -110,7 +107,8 @@ const shell::results_screen screen{"Clinical Trials", nullptr, "CLI", views, 1, 
 void patient_list(const trial_data& trial) {
     char name[16];
     trial_file_name(trial.record.number, name);
-    patient_pages pages{&trial, std::unique_ptr<std::FILE, file_closer>(std::fopen(name, "a+b"))};
+    // Opened as for appending, so that a trial without a file gets an empty one, as it always has.
+    patient_pages pages{trial, shell::file_descriptor(::open(name, O_RDWR | O_CREAT | O_APPEND, 0666))};
     shell::results_run(screen, &pages, trial.record.number);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_io.h"
 #include "shell/entry_messages.h"
+#include "stored/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
@@ -32,9 +33,9 @@ void treatments_lost_box() {
 // The title into the catalogue (a new trial gets its number there), then the header into the
 // trial file: 0, or negative when the module must go back to the menu with nothing randomized.
 // A new trial whose header cannot be written is taken out of the catalogue again.
-int trial_save() {
-    std::memcpy(trial.record.title, trial.title, shell::title_width);
-    trial.record.title[shell::title_width] = '\0';
+int trial_save(trial_data& trial) {
+    std::memcpy(trial.record.title, trial.title, stored::title_width);
+    trial.record.title[stored::title_width] = '\0';
     bool added = trial.new_trial;
     if (added) {
         if (shell::catalogue_add(trial_catalogue, &trial.record) < 0) return -1;
@@ -54,24 +55,24 @@ int trial_save() {
 }
 
 // Definition and identification in turn, until the menu is due.
-void trial_steps(bool start_with_identification) {
+void trial_steps(trial_data& trial, bool start_with_identification) {
     bool identify = start_with_identification;
     for (;;) {
         if (identify) {
-            identification_result next = patient_identification();
+            identification_result next = patient_identification(trial);
             if (next == identification_list) patient_list(trial);
             if (next != identification_definition) return;
             trial.from_identification = true;
         }
         identify = true;
-        int key = trial_definition_edit(trial.from_identification);
+        int key = trial_definition_edit(trial);
         if (key == platform::key_esc) return;
-        if (!treatment_count_valid()) {
+        if (!treatment_count_valid(trial.header)) {
             incomplete_box();
             identify = false;
             continue;
         }
-        if (trial_save() != 0) return;
+        if (trial_save(trial) != 0) return;
         if (key == platform::key_f5) {
             patient_list(trial);
             return;
@@ -79,46 +80,46 @@ void trial_steps(bool start_with_identification) {
     }
 }
 
-bool trial_chosen() {
+bool trial_chosen(trial_data& trial) {
     if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return false;
-    title_from_record();
+    title_from_record(trial);
     return true;
 }
 
 }  // namespace
 
-void trial_randomize_patient() {
-    if (!trial_chosen()) return;
-    patient_clear();
+void trial_randomize_patient(trial_data& trial) {
+    if (!trial_chosen(trial)) return;
+    patient_clear(trial);
     trial.new_trial = false;
     trial.from_identification = false;
-    if (trial_header_read(trial.record.number, trial.header) != 0 || !treatment_count_valid()) {
+    if (trial_header_read(trial.record.number, trial.header) != 0 || !treatment_count_valid(trial.header)) {
         // Never randomize under the treatments of the trial handled before: ask for them again.
         treatments_lost_box();
-        treatments_clear();
+        treatments_clear(trial);
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
-        trial_steps(false);
+        trial_steps(trial, false);
         return;
     }
     ui::key_bar("<Esc>=Back to menu  <F1>=Help  <F5>=List patients", "Clinical Trials");
-    trial_definition_show();
-    trial_steps(true);
+    trial_definition_show(trial);
+    trial_steps(trial, true);
 }
 
-void trial_list_patients() {
-    if (!trial_chosen()) return;
+void trial_list_patients(trial_data& trial) {
+    if (!trial_chosen(trial)) return;
     patient_list(trial);
 }
 
-void trial_create() {
-    trial_clear();
+void trial_create(trial_data& trial) {
+    trial_clear(trial);
     trial.new_trial = true;
     trial.from_identification = false;
     ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
-    trial_steps(false);
+    trial_steps(trial, false);
 }
 
-void trial_delete() {
+void trial_delete(trial_data& trial) {
     if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return;
     const char* lines[3] = {"Are you sure you want to delete this clinical trial?",
                             "If you answer YES, all information about this trial",

@@ -1,11 +1,13 @@
-// The four actions of the module menu, each ending where the menu is shown again.
+// The four actions of the module menu on the trial in hand, each ending where the menu is shown again.
 #pragma once
+
+#include "trials/trial_state.h"
 
 namespace trials {
 
-void trial_randomize_patient();
-void trial_list_patients();
-void trial_create();
-void trial_delete();
+void trial_randomize_patient(trial_data& trial);
+void trial_list_patients(trial_data& trial);
+void trial_create(trial_data& trial);
+void trial_delete(trial_data& trial);
 
 }  // namespace trials

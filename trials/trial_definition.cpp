@@ -3,6 +3,7 @@
 
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
+#include "stored/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -18,21 +19,21 @@ const char* const treatment_labels[treatment_limit] = {"Treatment 1:", "Treatmen
                                                        "Treatment 4:", "Treatment 5:", "Treatment 6:",
                                                        "Treatment 7:", "Treatment 8:", "Treatment 9:"};
 
-int title_form(int mode) {
+int title_form(trial_data& trial, int mode) {
     char* values[1] = {trial.title};
     const char* labels[1] = {""};
-    return ui::field_text("Trial title", 4, 6, 1, shell::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Trial title", 4, 6, 1, stored::title_width, values, labels, 0, 0, mode);
 }
 
-int count_field(int mode) {
+int count_field(trial_data& trial, int mode) {
     ui::cursor_to(7, 5);
     ui::put_string("Number of treatments: ");
     return ui::field_integer(&trial.header.treatment_count, 1, 8, 28, "int.hlp", mode);
 }
 
-int names_form(int start_line, int mode) {
+int names_form(trial_data& trial, int start_line, int mode) {
     ui::blank_area(10, 6, 21, 32);
-    if (!treatment_count_valid()) return 0;
+    if (!treatment_count_valid(trial.header)) return 0;
     char* values[treatment_limit];
     for (int t = 0; t < treatment_limit; ++t) values[t] = trial.header.treatment_names[t];
     return ui::field_text("Trial treatments", 10, 6, trial.header.treatment_count, treatment_name_width, values,
@@ -42,7 +43,7 @@ int names_form(int start_line, int mode) {
 void count_error() { shell::error_box("The number of treatments must", "  be between 1 and 9. Retry."); }
 
 // Fewer treatments than before only when the user says so; No puts the old number back.
-bool reduction_refused(int old_count) {
+bool reduction_refused(trial_data& trial, int old_count) {
     if (trial.header.treatment_count >= old_count) return false;
     const char* lines[1] = {"Are you sure you want to reduce the number of treatments?"};
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_yes) == ui::choice_yes) return false;
@@ -55,8 +56,9 @@ struct step_result {
     int key;  // the result of the definition when next is step_done
 };
 
-step_result title_step(bool from_identification) {
-    int key = title_form(ui::mode_edit);
+step_result title_step(trial_data& trial) {
+    bool from_identification = trial.from_identification;
+    int key = title_form(trial, ui::mode_edit);
     if (key == platform::key_esc) return {step_done, key};
     if (key == platform::key_f5 && from_identification) return {step_done, key};
     if (key == platform::key_enter || key == platform::key_down) return {step_count, 0};
@@ -65,25 +67,27 @@ step_result title_step(bool from_identification) {
 
 // old_count is the number this visit started from; an invalid number typed meanwhile does not
 // replace it, so the question about fewer treatments is still asked after the error box.
-step_result count_step(bool from_identification, int old_count) {
-    int key = count_field(ui::mode_edit);
+step_result count_step(trial_data& trial, int old_count) {
+    bool from_identification = trial.from_identification;
+    int key = count_field(trial, ui::mode_edit);
     if (key == platform::key_esc) return {step_done, key};
     if (key == platform::key_f5 && from_identification) {
-        if (treatment_count_valid() && reduction_refused(old_count)) return {step_count, 0};
+        if (treatment_count_valid(trial.header) && reduction_refused(trial, old_count)) return {step_count, 0};
         return {step_done, key};
     }
-    if (!treatment_count_valid()) {
+    if (!treatment_count_valid(trial.header)) {
         count_error();
         return {step_count, 0};
     }
-    if (reduction_refused(old_count)) return {step_count, 0};
+    if (reduction_refused(trial, old_count)) return {step_count, 0};
     if (key == platform::key_up) return {step_title, 0};
     if (key == platform::key_enter || key == platform::key_down) return {step_names, 0};
     return {step_count, 0};
 }
 
-step_result names_step(bool from_identification, int start_line) {
-    int key = names_form(start_line, ui::mode_edit);
+step_result names_step(trial_data& trial, int start_line) {
+    bool from_identification = trial.from_identification;
+    int key = names_form(trial, start_line, ui::mode_edit);
     if (key == platform::key_up) return {step_count, 0};
     if (key == platform::key_esc) return {step_done, key};
     if (key == platform::key_f5 && from_identification) return {step_done, key};
@@ -93,28 +97,28 @@ step_result names_step(bool from_identification, int start_line) {
 
 }  // namespace
 
-bool treatment_count_valid() {
-    std::int32_t count = trial.header.treatment_count;
+bool treatment_count_valid(const trial_header& header) {
+    std::int32_t count = header.treatment_count;
     return count >= 1 && count <= treatment_limit;
 }
 
-int trial_definition_edit(bool from_identification) {
+int trial_definition_edit(trial_data& trial) {
     definition_step step = step_title;
     int start_line = 0;
-    if (from_identification) {
+    if (trial.from_identification) {
         // Straight to the last name; with no valid number there are no names, so the number first.
-        step = treatment_count_valid() ? step_names : step_count;
-        start_line = treatment_count_valid() ? trial.header.treatment_count - 1 : 0;
+        step = treatment_count_valid(trial.header) ? step_names : step_count;
+        start_line = treatment_count_valid(trial.header) ? trial.header.treatment_count - 1 : 0;
     }
     std::int32_t old_count = trial.header.treatment_count;
     for (;;) {
         step_result result{step_done, 0};
-        if (step == step_title) result = title_step(from_identification);
-        if (step == step_count) result = count_step(from_identification, old_count);
-        if (step == step_names) result = names_step(from_identification, start_line);
+        if (step == step_title) result = title_step(trial);
+        if (step == step_count) result = count_step(trial, old_count);
+        if (step == step_names) result = names_step(trial, start_line);
         if (result.next == step_done) return result.key;
         // Each visit of the number starts from the number then held, save after an invalid one.
-        if (result.next == step_count && (step != step_count || treatment_count_valid())) {
+        if (result.next == step_count && (step != step_count || treatment_count_valid(trial.header))) {
             old_count = trial.header.treatment_count;
         }
         if (result.next == step_names && step != step_names) start_line = 0;
@@ -122,11 +126,11 @@ int trial_definition_edit(bool from_identification) {
     }
 }
 
-void trial_definition_show() {
-    title_form(ui::mode_display);
-    count_field(ui::mode_display);
-    names_form(0, ui::mode_display);
-    patient_identification_show();
+void trial_definition_show(trial_data& trial) {
+    title_form(trial, ui::mode_display);
+    count_field(trial, ui::mode_display);
+    names_form(trial, 0, ui::mode_display);
+    patient_identification_show(trial);
 }
 
 }  // namespace trials

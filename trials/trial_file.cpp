@@ -9,7 +9,7 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_names.h"
-#include "trials/file_descriptor.h"
+#include "shell/file_descriptor.h"
 
 namespace trials {
 namespace {
@@ -76,9 +76,9 @@ off_t patient_record_count(off_t size) {
 int trial_header_read(int number, trial_header& header) {
     char name[16];
     trial_file_name(number, name);
-    file_descriptor file(::open(name, O_RDONLY));
+    shell::file_descriptor file(::open(name, O_RDONLY));
     unsigned char bytes[trial_header_size];
-    if (!file.is_open() || read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
+    if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
     trial_header_from_bytes(bytes, header);
     return 0;
 }
@@ -87,25 +87,25 @@ int trial_header_write(int number, const trial_header& header) {
     char name[16];
     trial_file_name(number, name);
     // Update in place: in append mode every byte would land at the end, after the patients.
-    file_descriptor file(::open(name, O_RDWR | O_CREAT, 0666));
+    shell::file_descriptor file(::open(name, O_RDWR | O_CREAT, 0666));
     if (!file.is_open()) return -2;
     unsigned char bytes[trial_header_size];
     trial_header_to_bytes(header, bytes);
-    if (write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
+    if (shell::write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
     return 0;
 }
 
 int patient_record_append(int number, const patient_record& patient) {
     char name[16];
     trial_file_name(number, name);
-    file_descriptor file(::open(name, O_RDWR));
+    shell::file_descriptor file(::open(name, O_RDWR));
     struct stat status {};
     if (!file.is_open() || ::fstat(file.fd, &status) != 0 || status.st_size < trial_header_size) return -2;
     // After the last whole record: a torn record left by an earlier failure is written over.
     off_t at = patient_record_offset(patient_record_count(status.st_size));
     unsigned char bytes[patient_record_size];
     patient_record_to_bytes(patient, bytes);
-    if (write_whole(file.fd, bytes, sizeof bytes, at) != 0) {
+    if (shell::write_whole(file.fd, bytes, sizeof bytes, at) != 0) {
         [[maybe_unused]] int cut = ::ftruncate(file.fd, at);  // failing too, the list still reads whole records
         return -2;
     }

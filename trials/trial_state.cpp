@@ -1,33 +1,32 @@
-// The module-wide trial in hand and the ways it is set to known values.
+// The ways the trial in hand is set to known values.
 #include "trials/trial_state.h"
 
 #include <cstring>
 
 #include "shell/data_field.h"
+#include "stored/widths.h"
 
 namespace trials {
 
-trial_data trial;
-
-void patient_clear() {
+void patient_clear(trial_data& trial) {
     shell::field_blank(trial.patient_name, patient_field_width);
     shell::field_blank(trial.chart_number, patient_field_width);
 }
 
-void treatments_clear() {
+void treatments_clear(trial_data& trial) {
     trial.header.treatment_count = 1;
     for (auto& name : trial.header.treatment_names) shell::field_blank(name, treatment_name_width);
 }
 
-void trial_clear() {
+void trial_clear(trial_data& trial) {
     shell::title_blank(trial.title);
-    treatments_clear();
-    patient_clear();
+    treatments_clear(trial);
+    patient_clear(trial);
 }
 
-void title_from_record() {
+void title_from_record(trial_data& trial) {
     shell::title_blank(trial.title);
-    std::size_t length = strnlen(trial.record.title, shell::title_width);
+    std::size_t length = strnlen(trial.record.title, stored::title_width);
     std::memcpy(trial.title, trial.record.title, length);
 }
 

@@ -1,6 +1,8 @@
-// The trial in hand: what the module holds while it runs, as the entry fields edit it.
+// The trial in hand: what the module holds while it runs, as the entry fields edit it, handed to
+// every step and screen that reads or changes it.
 #pragma once
 #include "shell/catalogue.h"
+#include "stored/widths.h"
 #include "trials/trial_file.h"
 
 namespace trials {
@@ -9,7 +11,7 @@ inline constexpr const char* trial_catalogue = "CLI.DAT";
 
 struct trial_data {
     shell::catalogue_record record;                          // title and data-set number
-    char title[shell::title_width + 1] = {};                 // 60 characters, blanks after the text
+    char title[stored::title_width + 1] = {};                 // 60 characters, blanks after the text
     trial_header header;                                     // number of treatments and their names
     char patient_name[patient_field_width + 1] = {};
     char chart_number[patient_field_width + 1] = {};
@@ -18,15 +20,13 @@ struct trial_data {
     patient_record patient;                                  // the patient being randomized
 };
 
-extern trial_data trial;
-
 // The values of a new trial: blank title, one treatment, blank names, blank patient.
-void trial_clear();
+void trial_clear(trial_data& trial);
 // Blank patient name and chart number.
-void patient_clear();
+void patient_clear(trial_data& trial);
 // The title of the current catalogue record, as a 60-character field.
-void title_from_record();
+void title_from_record(trial_data& trial);
 // The number of treatments and blank names of a new trial, the title kept.
-void treatments_clear();
+void treatments_clear(trial_data& trial);
 
 }  // namespace trials

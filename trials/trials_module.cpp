@@ -22,12 +22,13 @@ const char* const descriptions[menu_items] = {
     "Go back to previous menu                            ",
 };
 
-void (*const actions[menu_items - 1])() = {trial_randomize_patient, trial_list_patients, trial_create,
+void (*const actions[menu_items - 1])(trial_data& trial) = {trial_randomize_patient, trial_list_patients, trial_create,
                                            trial_delete};
 
 }  // namespace
 
 void trials_module() {
+    trial_data trial;
     for (;;) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
         int choice = ui::menu_choose(menu_items, items, descriptions, 1);
@@ -36,7 +37,7 @@ void trials_module() {
             choice = ui::menu_choose(menu_items, items, descriptions, 1);
         }
         if (choice == 0 || choice == menu_items) return;
-        actions[choice - 1]();
+        actions[choice - 1](trial);
     }
 }
 

@@ -1,17 +1,11 @@
-// The three editors: a framed form of labelled text lines, one real number, one integer;
-// the missing value of both number widths and the field modes.
+// The three editors: a framed form of labelled text lines, one real number, one integer; and
+// the field modes. A number left empty is given as its stored missing value.
 #pragma once
-#include <bit>
 #include <cstdint>
 
-namespace ui {
+#include "stored/missing_values.h"
 
-// The value of a number the user left empty; compared for exact equality.
-inline constexpr std::int32_t missing_integer = -1000000;
-inline constexpr double missing_real_value = std::bit_cast<double>(std::uint64_t{0xC6393E5939A08CE4});
-constexpr double missing_real() { return missing_real_value; }
-constexpr bool is_missing(double value) { return value == missing_real_value; }
-constexpr bool is_missing(std::int32_t value) { return value == missing_integer; }
+namespace ui {
 
 // Field mode: edit, or only draw and give 0 at once.
 inline constexpr int mode_edit = 1;

@@ -6,6 +6,7 @@
 #include "platform/key_codes.h"
 #include "ui/field.h"
 #include "ui/help.h"
+#include "ui/paste.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -21,6 +22,12 @@ void soft_cursor(const char* text, int k, int row, int col, bool highlighted) {
     if (highlighted) attr_reverse();
     put_char(text[k] == '\0' ? ' ' : static_cast<unsigned char>(text[k]));
     attr_normal();
+}
+
+// A character at k, over the one there or (insert) pushing the rest right, the last one lost.
+void type_char(char* text, int w, int& k, bool insert, int ch) {
+    if (insert) std::memmove(text + k + 1, text + k, static_cast<std::size_t>(w - k - 1));
+    text[k++] = static_cast<char>(ch);
 }
 
 bool ends_field(int key, int k, int w) {
@@ -42,7 +49,7 @@ int field_name(char* text, int w, int row, int col, int mode) {
     bool insert = false;
     for (;;) {
         soft_cursor(text, k, row, col, true);
-        int key = get_key();
+        int key = get_key_or_paste();
         soft_cursor(text, k, row, col, false);
         if (ends_field(key, k, w)) return key;
         if (key == platform::key_f1) {
@@ -59,8 +66,10 @@ int field_name(char* text, int w, int row, int col, int mode) {
             text[w - 1] = ' ';
             draw_text(text, w, row, col);
         } else if (key >= 32 && key <= 127 && k < w) {
-            if (insert) std::memmove(text + k + 1, text + k, static_cast<std::size_t>(w - k - 1));
-            text[k++] = static_cast<char>(key);
+            type_char(text, w, k, insert, key);
+            draw_text(text, w, row, col);
+        } else if (key == platform::key_paste_begin) {
+            for (char c : paste_printable(w - k)) type_char(text, w, k, insert, c);
             draw_text(text, w, row, col);
         }
     }

@@ -1,7 +1,10 @@
-// field_real and field_integer: one number drawn from its value, edited, and read back.
+// field_real and field_integer: one number drawn from its value, edited, and read back; and the
+// same fields as grid cells.
 #include <algorithm>
 
+#include "stored/missing_values.h"
 #include "ui/field.h"
+#include "ui/field_cell.h"
 #include "ui/number_edit.h"
 #include "ui/number_text.h"
 #include "ui/screen.h"
@@ -16,19 +19,17 @@ void show_text(const char* text, int row, int col) {
     put_string(text);
 }
 
-}  // namespace
-
-int field_real(double* value, int w, int row, int col, const char* help_file, int mode) {
+int real_field(double* value, int w, int row, int col, const char* help_file, int mode, bool pastes_out) {
     w = field_width(w);
     char text[number_text_size];
     real_text(*value, w, text);
     show_text(text, row, col);
     if (mode == mode_display) return 0;
     bool typed = false;
-    int key = number_edit(text, w, row, col, true, help_file, typed);
+    int key = number_edit(text, w, row, col, true, help_file, typed, pastes_out);
     // A field left without typing keeps its value bit for bit.
     if (typed) {
-        if (number_text_finish(text, w)) *value = missing_real();
+        if (number_text_finish(text, w)) *value = stored::missing_real();
         else read_real(text, *value);
     }
     real_text(*value, w, text);
@@ -36,21 +37,39 @@ int field_real(double* value, int w, int row, int col, const char* help_file, in
     return key;
 }
 
-int field_integer(std::int32_t* value, int w, int row, int col, const char* help_file, int mode) {
+int integer_field(std::int32_t* value, int w, int row, int col, const char* help_file, int mode, bool pastes_out) {
     w = field_width(w);
     char text[number_text_size];
     integer_text(*value, w, text);
     show_text(text, row, col);
     if (mode == mode_display) return 0;
     bool typed = false;
-    int key = number_edit(text, w, row, col, false, help_file, typed);
+    int key = number_edit(text, w, row, col, false, help_file, typed, pastes_out);
     if (typed) {
-        if (number_text_finish(text, w)) *value = missing_integer;
+        if (number_text_finish(text, w)) *value = stored::missing_integer;
         else read_integer(text, *value);
     }
     integer_text(*value, w, text);
     show_text(text, row, col);
     return key;
+}
+
+}  // namespace
+
+int field_real(double* value, int w, int row, int col, const char* help_file, int mode) {
+    return real_field(value, w, row, col, help_file, mode, false);
+}
+
+int field_integer(std::int32_t* value, int w, int row, int col, const char* help_file, int mode) {
+    return integer_field(value, w, row, col, help_file, mode, false);
+}
+
+int cell_real(double* value, int w, int row, int col, const char* help_file) {
+    return real_field(value, w, row, col, help_file, mode_edit, true);
+}
+
+int cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file) {
+    return integer_field(value, w, row, col, help_file, mode_edit, true);
 }
 
 }  // namespace ui

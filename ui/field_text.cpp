@@ -6,6 +6,7 @@
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/help.h"
+#include "ui/paste.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -31,14 +32,14 @@ void write_value(const text_form& f, int line) {
 
 void draw_form(const text_form& f, const char* const* labels, bool highlighted) {
     int right = f.left + f.inner + 1;
-    frame_border(f.top, f.left, right, line_tl, line_tr, line_h, f.title, f.title_col, highlighted);
+    frame_border(f.top, f.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, f.title, f.title_col, highlighted);
     for (int k = 0; k < f.n; ++k) {
-        frame_side_row(f.top + 1 + k, f.left, right, line_v);
+        frame_side_row(f.top + 1 + k, f.left, right, cp437::line_v);
         put_at(f.top + 1 + k, f.left + 2, labels[k] == nullptr ? "" : labels[k]);
         f.values[k][f.w] = '\0';
         write_value(f, k);
     }
-    frame_border(f.top + f.n + 1, f.left, right, line_bl, line_br, line_h, "", 0, false);
+    frame_border(f.top + f.n + 1, f.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 void soft_cursor(const text_form& f, int line, int k, bool highlighted) {
@@ -86,7 +87,7 @@ int edit_form(const text_form& f, int line, int k) {
     bool insert = false;
     for (;;) {
         soft_cursor(f, line, k, true);
-        int key = get_key();
+        int key = get_key_or_paste();
         soft_cursor(f, line, k, false);
         bool last = line == f.n - 1;
         if (key == platform::key_esc || (key >= platform::key_f2 && key <= platform::key_f10)) return leave(f, key);
@@ -110,6 +111,8 @@ int edit_form(const text_form& f, int line, int k) {
             if (k > 0) close_up(f, line, --k);
         } else if (key >= 32 && key <= 127 && k < f.w) {
             type_char(f, line, k, insert, key);
+        } else if (key == platform::key_paste_begin) {
+            for (char c : paste_printable(f.w - k)) type_char(f, line, k, insert, c);
         }
     }
 }

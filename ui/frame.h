@@ -1,13 +1,9 @@
 // Drawing helpers shared by the boxes, forms and grids; rows and columns 1-based.
 #pragma once
 
-namespace ui {
+#include "cp437/chars.h"
 
-// Code page 437 line characters.
-inline constexpr int line_h = 0xC4, line_v = 0xB3;
-inline constexpr int line_tl = 0xDA, line_tr = 0xBF, line_bl = 0xC0, line_br = 0xD9;
-inline constexpr int double_h = 0xCD, double_v = 0xBA;
-inline constexpr int double_tl = 0xC9, double_tr = 0xBB, double_bl = 0xC8, double_br = 0xBC;
+namespace ui {
 
 // The length of a text that may be missing (nullptr: 0).
 int text_length(const char* text);

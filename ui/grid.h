@@ -4,11 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "stored/widths.h"
+
 namespace ui {
 
-inline constexpr int counts_per_column = 10;   // grid_counts
-inline constexpr int reals_per_column = 5;     // grid_reals
-inline constexpr int points_per_column = 200;  // grid_points
+// Cells per column: grid_counts stored::counts_per_column, grid_points stored::points_per_column.
+inline constexpr int reals_per_column = 5;  // grid_reals
 
 // Each heading is a writable buffer of at least 11 bytes, centred in 10 characters in place.
 // Give 0 in display mode, else the key that ended the edit: Esc, F2 to F10, Down on the last

@@ -2,26 +2,27 @@
 #include "ui/grid_cells.h"
 
 #include "ui/field.h"
+#include "ui/field_cell.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
 
 namespace ui {
 namespace {
 
-int cell_field(const grid_cells& cells, int r, int c, int w, int row, int col, int mode) {
-    int index = cells.per_column * c + r;
-    if (cells.counts != nullptr) return field_integer(cells.counts + index, w, row, col, cells.help_file, mode);
-    return field_real(cells.reals + index, w, row, col, cells.help_file, mode);
-}
+int index_of(const grid_cells& cells, int r, int c) { return cells.per_column * c + r; }
 
 }  // namespace
 
 void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int col) {
-    cell_field(cells, r, c, w, row, col, mode_display);
+    int index = index_of(cells, r, c);
+    if (cells.counts != nullptr) field_integer(cells.counts + index, w, row, col, cells.help_file, mode_display);
+    else field_real(cells.reals + index, w, row, col, cells.help_file, mode_display);
 }
 
 int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col) {
-    return cell_field(cells, r, c, w, row, col, mode_edit);
+    int index = index_of(cells, r, c);
+    if (cells.counts != nullptr) return cell_integer(cells.counts + index, w, row, col, cells.help_file);
+    return cell_real(cells.reals + index, w, row, col, cells.help_file);
 }
 
 void grid_headings(char* const* headings, int columns, int row, int first_col) {

@@ -13,7 +13,15 @@ struct grid_cells {
 
 // The cell of row r and column c (0-based) in the field at the 1-based row and col.
 void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int col);
+// Gives the key that ended the edit, key_paste_begin when a paste begins in the cell.
 int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col);
+
+// The paste that began in cell (r0, c0) of a grid of rows and columns (0-based), read and put
+// into the cells from there: each row of the text across a row of cells, each line end on to the
+// first pasted column of the next row. Each value passes the checks of typing; the first that a
+// cell cannot take (or that falls outside the grid) stops the paste there with an ERROR box
+// naming its row and column, the cells before it kept. The caller draws the cells again.
+void grid_paste(const grid_cells& cells, int rows, int columns, int w, int r0, int c0);
 
 // The grid's column headings, each centred in place in 10 characters, from the 1-based row;
 // column k's heading starts at first_col + 12 k.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -34,14 +35,14 @@ void draw_line(const points_grid& g, int s, int R) {
 
 void draw_points(const points_grid& g, char* const* headings, bool highlighted) {
     int right = g.left + g.inner;
-    frame_border(g.top, g.left, right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
-    frame_side_row(g.top + 1, g.left, right, line_v);
+    frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + 7);
     for (int s = 1; s <= g.lines; ++s) {
-        frame_side_row(g.top + 1 + s, g.left, right, line_v);
+        frame_side_row(g.top + 1 + s, g.left, right, cp437::line_v);
         draw_line(g, s, s - 1);
     }
-    frame_border(g.bottom, g.left, right, line_bl, line_br, line_h, "", 0, false);
+    frame_border(g.bottom, g.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
@@ -50,7 +51,13 @@ int edit_points(const points_grid& g) {
     int R = 0, s = 1, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
-        int step = grid_view_key(view_of(g), key, points_per_column, g.columns, R, s, c);
+        if (key == platform::key_paste_begin) {
+            grid_paste(g.cells, stored::points_per_column, g.columns, g.w, R, c);
+            // Line t of the view shows row R - s + t.
+            for (int t = 1; t <= g.lines; ++t) draw_line(g, t, R - s + t);
+            continue;
+        }
+        int step = grid_view_key(view_of(g), key, stored::points_per_column, g.columns, R, s, c);
         if (step == grid_key_ends) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
@@ -64,7 +71,7 @@ int edit_points(const points_grid& g) {
 int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
                 char* const* headings, const char* help_file, int mode) {
     points_grid g;
-    g.cells = grid_cells{nullptr, cells, points_per_column, help_file};
+    g.cells = grid_cells{nullptr, cells, stored::points_per_column, help_file};
     g.columns = columns;
     g.w = w;
     g.top = top;
@@ -74,7 +81,7 @@ int grid_points(double* cells, int columns, int w, int top, int left, int bottom
     int title_length = static_cast<int>(std::strlen(g.title));
     // A title as wide as the grid would run into the corner: the frame is then one wider.
     g.inner = std::max(12 * columns + 8, title_length + 1);
-    g.lines = std::min(bottom - top - 2, points_per_column);
+    g.lines = std::min(bottom - top - 2, stored::points_per_column);
     g.title_col = left + (g.inner - title_length) / 2 + 1;
     if (columns < 1 || g.lines < 1) return mode == mode_display ? 0 : platform::key_esc;
     draw_points(g, headings, mode != mode_display);

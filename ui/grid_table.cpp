@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -44,16 +45,21 @@ table_grid layout(const grid_cells& cells, int columns, int rows, int w, int top
     return g;
 }
 
+void draw_cells(const table_grid& g) {
+    for (int m = 0; m < g.rows; ++m)
+        for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
+}
+
 void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
-    frame_border(g.top, g.left, g.right, line_tl, line_tr, line_h, g.title, g.title_col, highlighted);
-    frame_side_row(g.top + 1, g.left, g.right, line_v);
+    frame_border(g.top, g.left, g.right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, g.right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + g.label_width + 1);
     for (int m = 0; m < g.rows; ++m) {
-        frame_side_row(g.top + 2 + m, g.left, g.right, line_v);
+        frame_side_row(g.top + 2 + m, g.left, g.right, cp437::line_v);
         if (row_labels != nullptr && row_labels[m] != nullptr) put_at(g.top + 2 + m, g.left + 2, row_labels[m]);
-        for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, m, k, g.w, g.top + 2 + m, cell_col(g, k));
     }
-    frame_border(g.top + g.rows + 2, g.left, g.right, line_bl, line_br, line_h, "", 0, false);
+    draw_cells(g);
+    frame_border(g.top + g.rows + 2, g.left, g.right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
 }
 
 // Moves r and c for the key; false when the key ends the edit.
@@ -76,6 +82,11 @@ int edit_table(const table_grid& g) {
     int r = 0, c = 0;
     for (;;) {
         int key = grid_cell_edit(g.cells, r, c, g.w, g.top + 2 + r, cell_col(g, c));
+        if (key == platform::key_paste_begin) {
+            grid_paste(g.cells, g.rows, g.columns, g.w, r, c);
+            draw_cells(g);
+            continue;
+        }
         if (!table_move(g, key, r, c)) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
@@ -96,9 +107,9 @@ int run_table(const grid_cells& cells, int columns, int rows, int w, int top, in
 
 int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
                 char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
-    grid_cells table{cells, nullptr, counts_per_column, help_file};
-    return run_table(table, columns, std::min(rows, counts_per_column), w, top, left, title, headings, row_labels,
-                     mode, 0);
+    grid_cells table{cells, nullptr, stored::counts_per_column, help_file};
+    return run_table(table, columns, std::min(rows, stored::counts_per_column), w, top, left, title, headings,
+                     row_labels, mode, 0);
 }
 
 int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,

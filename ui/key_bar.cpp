@@ -3,15 +3,15 @@
 
 #include <cstring>
 
+#include "cp437/chars.h"
 #include "ui/screen.h"
 
 namespace ui {
 namespace {
 
-constexpr int rule = 0xC4;
 
 void rule_chars(int count) {
-    for (int i = 0; i < count; ++i) put_char(rule);
+    for (int i = 0; i < count; ++i) put_char(cp437::line_h);
 }
 
 }  // namespace

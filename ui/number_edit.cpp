@@ -1,21 +1,26 @@
-// The number field editor: sign, decimal point, blanks as empty positions, Backspace, the soft cursor.
+// The number field editor: sign, decimal point (or comma), blanks as empty positions, Backspace,
+// the soft cursor, and the bell for a character the field cannot take.
 #include "ui/number_edit.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/bell.h"
 #include "platform/key_codes.h"
+#include "ui/bottom_message.h"
 #include "ui/help.h"
+#include "ui/number_rules.h"
 #include "ui/number_text.h"
+#include "ui/paste.h"
 #include "ui/screen.h"
 
 namespace ui {
 namespace {
 
 struct number_state {
+    number_rules rules;
     char* text = nullptr;
-    int w = 0, row = 0, col = 0;
-    bool reals = false;
-    int p = 0;
-    int sign = 0;  // 0 nothing typed yet, -1 a minus typed, 1 a digit typed
-    bool point = false;
+    int row = 0, col = 0;
     bool typed = false;
 };
 
@@ -28,42 +33,75 @@ void put_cell(const number_state& s, int position, int ch, bool highlighted) {
 
 // The first accepted character wipes the old value from the buffer and the screen.
 void accept(number_state& s, char ch) {
-    if (s.p == 0) {
-        empty_text(s.w, s.text);
+    const number_rules& r = s.rules;
+    if (r.p == 0) {
+        empty_text(r.w, s.text);
         cursor_to(s.row - 1, s.col - 1);
         put_string(s.text);
     }
-    s.text[s.p] = ch;
-    put_cell(s, s.p, static_cast<unsigned char>(ch), false);
-    ++s.p;
+    s.text[r.p] = ch;
+    put_cell(s, r.p, static_cast<unsigned char>(ch), false);
     s.typed = true;
 }
 
 void backspace(number_state& s) {
-    if (s.p == 0) return;
-    char gone = s.text[s.p - 1];
-    if (gone == '-' || s.p == 1) s.sign = 0;
-    if (s.reals && gone == '.') s.point = false;
-    s.text[s.p - 1] = ' ';
-    put_cell(s, s.p, s.p == s.w ? ' ' : '_', false);
-    --s.p;
+    number_rules& r = s.rules;
+    if (r.p == 0) return;
+    char gone = s.text[r.p - 1];
+    if (gone == '-' || r.p == 1) r.sign = 0;
+    if (r.reals && gone == '.') r.point = false;
+    s.text[r.p - 1] = ' ';
+    put_cell(s, r.p, r.p == r.w ? ' ' : '_', false);
+    --r.p;
 }
 
-// A character key: accepted when the rules of the field allow it, else ignored.
+// A character key: accepted when the rules of the field allow it; else the bell, and for a
+// character of a kind the field never takes the line on row 24 that says what it takes.
 void type_key(number_state& s, int key) {
-    if (key == '-' && s.sign == 0 && s.p < s.w - 1) {
-        accept(s, '-');
-        s.sign = -1;
-    } else if (key == '.' && s.reals && !s.point && s.p < s.w) {
-        accept(s, '.');
-        s.point = true;
-    } else if (key == ' ' && s.sign == 0 && s.p < s.w) {
-        accept(s, '_');
-    } else if (key >= '0' && key <= '9' && s.p < s.w) {
-        accept(s, static_cast<char>(key));
-        if (s.sign == 0) s.sign = 1;
+    int ch = number_char(key);
+    int took = number_take(s.rules, ch);
+    if (took < 0) {
+        key_refused(took == refused_never ? number_refusal_text(s.rules.reals) : nullptr);
+        return;
     }
+    accept(s, static_cast<char>(took));
+    number_took(s.rules, ch);
 }
+
+// A paste into the field: its first value, checked as typing would check it, typed from the
+// start of the field; a value the field cannot take leaves it as it was and says why.
+void paste_into(number_state& s) {
+    paste_text paste = paste_read();
+    if (paste.cut) {
+        paste_too_much();
+        return;
+    }
+    bool reals = s.rules.reals;
+    const paste_value* first = nullptr;
+    std::vector<paste_value> values = paste_split(paste.bytes, paste_commas_separate(paste.bytes, reals));
+    for (const paste_value& v : values) {
+        if (!v.text.empty()) {
+            first = &v;
+            break;
+        }
+    }
+    if (first == nullptr) {
+        platform::console_bell();
+        return;
+    }
+    double real = 0;
+    std::int32_t integer = 0;
+    int result = reals ? paste_real(first->text, s.rules.w, real) : paste_integer(first->text, s.rules.w, integer);
+    if (result != paste_number_ok) {
+        paste_refused(0, 0, first->text, result);
+        return;
+    }
+    s.rules = number_rules{s.rules.w, reals};
+    for (char c : first->text) type_key(s, static_cast<unsigned char>(c));
+}
+
+// Characters are the keys 32 to 255 but Del (127); the others (Tab, Home, Ins...) do nothing here.
+bool is_character(int key) { return key >= 32 && key <= 255 && key != 127; }
 
 bool ends_field(int key) {
     switch (key) {
@@ -77,23 +115,26 @@ bool ends_field(int key) {
 
 }  // namespace
 
-int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed) {
+int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed,
+                bool pastes_out) {
     number_state s;
     s.text = text;
-    s.w = w;
+    s.rules.w = w;
+    s.rules.reals = reals;
     s.row = row;
     s.col = col;
-    s.reals = reals;
     for (;;) {
-        put_cell(s, s.p, static_cast<unsigned char>(s.text[s.p]), true);
-        int key = get_key();
-        if (ends_field(key)) {
+        put_cell(s, s.rules.p, static_cast<unsigned char>(s.text[s.rules.p]), true);
+        int key = get_key_or_paste();
+        bottom_message_clear();
+        if (ends_field(key) || (key == platform::key_paste_begin && pastes_out)) {
             typed = s.typed;
             return key;
         }
         if (key == platform::key_f1) help_show(help_file);
         else if (key == platform::key_backspace) backspace(s);
-        else type_key(s, key);
+        else if (key == platform::key_paste_begin) paste_into(s);
+        else if (is_character(key)) type_key(s, key);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "ui/screen.h"
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
+#include "ui/paste.h"
 
 namespace ui {
 namespace {
@@ -133,10 +135,18 @@ void restore_area() {
 
 void cursor_hide() { display_service(0x0100, 0, 0x2000, 0); }
 
-int get_key() {
+int get_key_or_paste() {
     int c = platform::console_input_byte();
     if (c != 0) return c;
     return platform::console_input_byte() + 256;
+}
+
+int get_key() {
+    for (;;) {
+        int key = get_key_or_paste();
+        if (key != platform::key_paste_begin) return key;
+        paste_skip();
+    }
 }
 
 }  // namespace ui

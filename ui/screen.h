@@ -32,6 +32,10 @@ void scroll_region_down(int top, int bottom, int left, int right);
 int save_area(int top, int bottom, int left, int right);  // 0 when nothing was saved
 void restore_area();
 void cursor_hide();
+// The next key; a paste that arrives instead is read and dropped with the bell, so that pasted
+// text never acts as keys where nothing can be pasted.
 int get_key();
+// The next key, the mark that begins a paste included (the fields that take pastes read it).
+int get_key_or_paste();
 
 }  // namespace ui

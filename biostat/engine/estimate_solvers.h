@@ -28,49 +28,33 @@ double log_scale_root(F f) {
     return bisect_increasing(f, low, high, 1e-17);
 }
 
-// Brent's zero finder with the steps of R's uniroot (its R_zeroin2): the same points are tried
-// in the same order, so a root it leaves within tol of a jump of a step function is the point R
-// gives. fa = f(ax), fb = f(bx) of opposite signs.
+// Where a decreasing step function f passes 0, f being constant between the points of `jumps`
+// (sorted, each one once): the jump at which it does, found by bisection over the stretches
+// between jumps, each tried at its middle, so without any tolerance; where f is 0 on a whole
+// stretch, the middle of that stretch. f must be positive below the first jump.
 template <typename F>
-double r_zeroin(F f, double ax, double bx, double fa, double fb, double tol, int max_iterations = 1000) {
-    constexpr double epsilon = 2.220446049250313e-16;
-    double a = ax, b = bx, c = a, fc = fa;
-    if (fa == 0) return a;
-    if (fb == 0) return b;
-    for (int left = max_iterations + 1; left-- > 0;) {
-        double previous_step = b - a;
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b, b = c, c = a;
-            fa = fb, fb = fc, fc = fa;
-        }
-        double tol_act = 2 * epsilon * std::fabs(b) + tol / 2;
-        double new_step = (c - b) / 2;
-        if (std::fabs(new_step) <= tol_act || fb == 0) return b;
-        if (std::fabs(previous_step) >= tol_act && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, cb = c - b;
-            if (a == c) {
-                double t1 = fb / fa;
-                p = cb * t1;
-                q = 1.0 - t1;
-            } else {
-                double t1, t2;
-                q = fa / fc, t1 = fb / fc, t2 = fb / fa;
-                p = t2 * (cb * q * (q - t1) - (b - a) * (t1 - 1.0));
-                q = (q - 1.0) * (t1 - 1.0) * (t2 - 1.0);
-            }
-            if (p > 0)
-                q = -q;
+double step_root(F f, const std::vector<double>& jumps) {
+    std::size_t m = jumps.size();
+    auto on_stretch = [&](std::size_t k) {  // stretch k lies between jumps[k - 1] and jumps[k]
+        if (k == 0) return f(jumps[0] - (1 + std::fabs(jumps[0])));
+        if (k == m) return f(jumps[m - 1] + (1 + std::fabs(jumps[m - 1])));
+        return f(0.5 * (jumps[k - 1] + jumps[k]));
+    };
+    auto first_stretch = [&](auto holds) {
+        std::size_t low = 0, high = m;
+        while (low < high) {
+            std::size_t middle = (low + high) / 2;
+            if (holds(on_stretch(middle)))
+                high = middle;
             else
-                p = -p;
-            if (p < (0.75 * cb * q - std::fabs(tol_act * q) / 2) && p < std::fabs(previous_step * q / 2))
-                new_step = p / q;
+                low = middle + 1;
         }
-        if (std::fabs(new_step) < tol_act) new_step = new_step > 0 ? tol_act : -tol_act;
-        a = b, fa = fb;
-        b += new_step, fb = f(b);
-        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) c = a, fc = fa;
-    }
-    return b;
+        return low;
+    };
+    std::size_t to_zero = first_stretch([](double v) { return v <= 0; });
+    std::size_t below_zero = first_stretch([](double v) { return v < 0; });
+    if (to_zero == 0) return jumps[0];
+    return 0.5 * (jumps[to_zero - 1] + jumps[below_zero - 1]);
 }
 
 // P(X < x), P(X = x), P(X > x) and the mean of a discrete distribution.

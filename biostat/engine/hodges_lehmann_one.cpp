@@ -5,9 +5,10 @@
 // 2.5% quantile of the signed-rank null distribution (at least 1). Otherwise R's asymptotic
 // inversion: the limits are where the continuity-corrected normal score of V(d), the statistic of
 // x - d, crosses -+1.959964, the estimate where the uncorrected score crosses 0, each found by
-// the zero finder of R's uniroot with its tolerance 1e-4 from the same starting bracket
-// [min x, max x], so that the points R returns are reproduced. When R cannot reach 95% (too few
-// values) the limits are NaN with level_not_reached; with no spread every field is NaN.
+// bisection over the Walsh averages, where alone the score jumps: each is the Walsh average at
+// which the score crosses its level (R's uniroot stops within its tol.root, 1e-4, of it).
+// When R cannot reach 95% (too few values) the limits are NaN with level_not_reached; with no
+// spread every field is NaN.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,7 +20,17 @@ namespace engine {
 namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
-constexpr double tolerance = 1e-4;  // R's tol.root
+
+// The n(n + 1)/2 Walsh averages (x_i + x_j)/2, i <= j, sorted.
+std::vector<double> walsh_averages(const std::vector<double>& x) {
+    std::vector<double> walsh;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        for (std::size_t j = i; j < x.size(); ++j) walsh.push_back(x[i] + x[j]);
+    }
+    std::sort(walsh.begin(), walsh.end());
+    for (double& w : walsh) w /= 2;
+    return walsh;
+}
 
 double median_of_sorted(const std::vector<double>& v) {
     std::size_t n = v.size();
@@ -43,12 +54,6 @@ double score(const std::vector<double>& x, double d, bool correct) {
     return (zd - correction) / sigma;
 }
 
-// R's uniroot hands the zero finder values clipped to the largest double.
-double clipped(double v) {
-    constexpr double largest = std::numeric_limits<double>::max();
-    return v > largest ? largest : v < -largest ? -largest : v;
-}
-
 }  // namespace
 
 rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
@@ -66,12 +71,7 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
     bool ties = tie_correction(average_ranks(magnitude)) > 0;
     for (double& v : x) v += mu;
     if (n < 50 && !ties && !zeros) {
-        std::vector<double> walsh;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            for (std::size_t j = i; j < x.size(); ++j) walsh.push_back(x[i] + x[j]);
-        }
-        std::sort(walsh.begin(), walsh.end());
-        for (double& w : walsh) w /= 2;
+        std::vector<double> walsh = walsh_averages(x);
         std::vector<double> counts = signed_rank_counts(static_cast<int>(n));
         int qu = std::max(1, lower_quantile(counts, 0.025));
         int ql = static_cast<int>(n * (n + 1) / 2) - qu;
@@ -92,17 +92,18 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
         return r;
     }
     auto corrected = [&](double zq) {
-        return [&, zq](double d) { return clipped(score(x, d, true) - zq); };
+        return [&, zq](double d) { return score(x, d, true) - zq; };
     };
-    auto plain = [&](double d) { return clipped(score(x, d, false)); };
-    r.value.estimate = r_zeroin(plain, low, high, plain(low), plain(high), tolerance);
+    std::vector<double> jumps = walsh_averages(x);
+    jumps.erase(std::unique(jumps.begin(), jumps.end()), jumps.end());
+    r.value.estimate = step_root([&](double d) { return score(x, d, false); }, jumps);
     double z = z_975();
     if (at_low - z < 0 || at_high + z > 0) {
         r.status = estimate_status::level_not_reached;
         return r;
     }
-    r.value.lower = r_zeroin(corrected(z), low, high, clipped(at_low - z), clipped(at_high - z), tolerance);
-    r.value.upper = r_zeroin(corrected(-z), low, high, clipped(at_low + z), clipped(at_high + z), tolerance);
+    r.value.lower = step_root(corrected(z), jumps);
+    r.value.upper = step_root(corrected(-z), jumps);
     return r;
 }
 

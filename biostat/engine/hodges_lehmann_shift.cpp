@@ -5,8 +5,9 @@
 // Otherwise R's asymptotic inversion: the limits are where the continuity-corrected normal score
 // of W(d), the statistic of x - d against y, crosses -+1.959964 (the ends of the bracket
 // [min x - max y, max x - min y] when it does not cross inside), the estimate where the
-// uncorrected score crosses 0, each by the zero finder of R's uniroot with its tolerance 1e-4, so
-// that the points R returns are reproduced. Limits NaN with level_not_reached when the exact
+// uncorrected score crosses 0, each by bisection over the differences x_i - y_j, where alone the
+// score jumps: the difference at which it crosses its level (R's uniroot stops within its
+// tol.root, 1e-4, of it). Limits NaN with level_not_reached when the exact
 // case cannot reach 95%; everything NaN when every value of both groups is the same.
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,6 @@ namespace engine {
 namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
-constexpr double tolerance = 1e-4;  // R's tol.root
 
 // The normal score of the rank-sum statistic of x - d against y, R's W(d) inside wilcox.test.
 double score(const std::vector<double>& x, const std::vector<double>& y, double d, bool correct) {
@@ -53,12 +53,12 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
     pooled.insert(pooled.end(), y.begin(), y.end());
     bool ties = tie_correction(average_ranks(pooled)) > 0;
     double n1 = static_cast<double>(x.size()), n2 = static_cast<double>(y.size());
+    std::vector<double> differences;
+    for (double u : x) {
+        for (double v : y) differences.push_back(u - v);
+    }
+    std::sort(differences.begin(), differences.end());
     if (n1 < 50 && n2 < 50 && !ties) {
-        std::vector<double> differences;
-        for (double u : x) {
-            for (double v : y) differences.push_back(u - v);
-        }
-        std::sort(differences.begin(), differences.end());
         std::size_t m = differences.size();
         std::vector<double> counts = rank_sum_counts(static_cast<int>(n1), static_cast<int>(n2));
         int qu = std::max(1, lower_quantile(counts, 0.025));
@@ -74,18 +74,17 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
         return r;
     }
     double low = *xmin - *ymax, high = *xmax - *ymin;
+    differences.erase(std::unique(differences.begin(), differences.end()), differences.end());
     double at_low = score(x, y, low, true), at_high = score(x, y, high, true);
     auto root = [&](double zq) {
         if (at_low - zq <= 0) return low;
         if (at_high - zq >= 0) return high;
-        auto f = [&](double d) { return score(x, y, d, true) - zq; };
-        return r_zeroin(f, low, high, at_low - zq, at_high - zq, tolerance);
+        return step_root([&](double d) { return score(x, y, d, true) - zq; }, differences);
     };
     double z = z_975();
     r.value.lower = root(z);
     r.value.upper = root(-z);
-    auto plain = [&](double d) { return score(x, y, d, false); };
-    r.value.estimate = r_zeroin(plain, low, high, plain(low), plain(high), tolerance);
+    r.value.estimate = step_root([&](double d) { return score(x, y, d, false); }, differences);
     return r;
 }
 

@@ -6,11 +6,11 @@
 #include "biostat/engine/estimate_line.h"
 #include "biostat/engine/estimate_lines.h"
 #include "biostat/engine/mean_estimates.h"
+#include "cp437/chars.h"
 
 namespace engine {
 namespace {
 
-constexpr char mu = '\xE6';
 
 std::string reason_of(estimate_status s) {
     switch (s) {
@@ -63,7 +63,7 @@ estimate_text one_mean_lines(const std::vector<double>& x, bool has_mu0, double 
     if (has_mu0) {
         t_estimate d = mean;
         d.value = {mean.value.estimate - mu0, mean.value.lower - mu0, mean.value.upper - mu0};
-        t_lines(t, std::string("Difference from ") + mu + "o (t)", "", d);
+        t_lines(t, std::string("Difference from ") + static_cast<char>(cp437::mu) + "o (t)", "", d);
         signed_rank_line(t, x, mu0);
     }
     pseudomedian_line(t, x, "Pseudomedian (Hodges-Lehmann)");

@@ -3,20 +3,22 @@
 #include <cstdio>
 
 #include "biostat/engine/mean_analysis.h"
+#include "cp437/chars.h"
+#include "report/report_format.h"
 
 namespace engine {
 namespace {
 
-constexpr char mu = '\xE6';
-constexpr char sigma = '\xE5';
-constexpr char squared = '\xFD';
+using cp437::mu;
+using cp437::sigma;
+using cp437::squared;
 
 // A "%9.4f" cell, or a dash where the value cannot be computed.
 struct cell {
     char text[64];
     explicit cell(double v) {
         if (std::isfinite(v)) {
-            std::snprintf(text, sizeof text, "%9.4f", v);
+            report::format_number(text, sizeof text, "%9.4f", v);
         } else {
             std::snprintf(text, sizeof text, "%9s", "-");
         }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "biostat/engine/regression_analysis.h"
+#include "cp437/chars.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ void regression_report(const report::sink& out, const char* title, const char* x
         return;
     }
     if (r.status == regression_vertical) {
-        report::put(out, " The values of the dependent variable (X) are nearly identical.\n");
+        report::put(out, " The values of the independent variable (X) are nearly identical.\n");
         report::put(out, " The regression line is too close to a vertical line!");
         return;
     }
@@ -30,25 +31,29 @@ void regression_report(const report::sink& out, const char* title, const char* x
     } else {
         report::format(out, " Equation of regression line       Y  =  %f + %f * X\n", r.a, r.b);
     }
-    report::format(out, " Standard error of estimate     SE{Y} =  %f\n", r.se_y);
+    // With two points no standard error or P has a value: one line says so in their place.
+    bool two = count == 2;
+    if (!two) report::format(out, " Standard error of estimate     SE{Y} =  %f\n", r.se_y);
     report::format(out, " Intercept of regression line      a  =  %f\n", r.a);
-    report::format(out, " Standard error of intercept    SE{a} =  %f\n", r.se_a);
+    if (!two) report::format(out, " Standard error of intercept    SE{a} =  %f\n", r.se_a);
     report::format(out, " Slope of regression line          b  =  %f\n", r.b);
-    report::format(out, " Standard error of slope        SE{b} =  %f\n", r.se_b);
+    if (!two) report::format(out, " Standard error of slope        SE{b} =  %f\n", r.se_b);
     bool flat = std::isnan(r.r);
-    if (flat) {
+    if (two) {
+        report::put(out, " Standard errors and P cannot be computed with only two data points.\n \n");
+    } else if (flat) {
         report::put(out, " Test for slope [Ho: b=0] not possible: all Y values are equal.\n \n");
-        report::put(out, " Correlation coefficient r not defined: all Y values are equal.\n \n");
     } else {
         report::format(out, " Test for slope [Ho: b=0]          P  =  %f\n \n", r.p);
+    }
+    if (flat) {
+        report::put(out, " Correlation coefficient r not defined: all Y values are equal.\n \n");
+    } else {
         report::format(out, " Correlation coefficient           r  =  %f\n", r.r);
-        report::format(out, " Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
-        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", '\xFD', r.r * r.r);
+        if (!two) report::format(out, " Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
+        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", cp437::squared, r.r * r.r);
     }
-    if (flat || 1 - r.r * r.r < 1.0e-6) {
-        report::put(out, " The regression line fits the data perfectly.\n");
-        if (count == 2) report::put(out, " (which was to be expected with only two data points!)          \n");
-    }
+    if (r.perfect) report::put(out, " The regression line fits the data perfectly.\n");
 }
 
 }  // namespace engine

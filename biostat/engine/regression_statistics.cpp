@@ -1,11 +1,15 @@
 // Least-squares line of Y on X, its standard errors, the correlation and the test of zero slope.
 //
 // Sums of squares and products are taken about the means, in double precision, so data far from
-// zero keep their digits. X counts as constant when n Sxx - Sx^2 (n times the sum of squares about
-// the mean) is at most 1e-10 of n Sxx, that is all X equal up to rounding. With every Y equal the
-// line is flat and exact and the correlation has no value. 1 - r^2 below 1e-6 is a perfect fit.
-// Otherwise t = r sqrt((n-2) / (1-r^2)) on n - 2 df. Exact to double precision; the P value has
-// the accuracy of student_t_p.
+// zero keep their digits. X counts as constant when the sum of squares about the mean is at most
+// 1e-24 of the sum of squares Sum x^2 (X equal to about twelve significant digits, or exactly
+// equal): the test is relative to X's size, so shifting X far from zero does not make it constant.
+// With every Y equal the line is flat and exact and the correlation has no value. The residual
+// sum of squares is summed from the residuals themselves; at most 1e-24 of Sum (y - mean)^2 is a
+// perfect fit (standard errors and P zero). With two points the line always fits and there is no
+// residual degree of freedom: the standard errors and P have no value. Otherwise t = b / SE{b}
+// on n - 2 df. Exact to double precision; the P value has the accuracy of student_t_p.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +20,7 @@ namespace engine {
 
 regression_results regression_statistics(const double x[], const double y[], int count) {
     constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
-    regression_results r{0, 0, 0, 0, 0, 0, 0, regression_done};
+    regression_results r{0, 0, 0, 0, 0, 0, 0, regression_done, false};
     if (count < 1) {
         r.status = regression_no_pair;
         return r;
@@ -43,29 +47,35 @@ regression_results regression_statistics(const double x[], const double y[], int
         syy += dy * dy;
         sxy += dx * dy;
     }
-    if (n * sxx <= 1e-10 * n * raw_xx) {
+    if (sxx <= 1e-24 * raw_xx) {
         r.status = regression_vertical;
         return r;
     }
+    r.perfect = true;
     if (y_equal) {
         r.a = y[0];
         r.r = r.p = undefined;
+    } else {
+        r.b = sxy / sxx;
+        r.a = my - r.b * mx;
+        r.r = std::clamp(sxy / std::sqrt(sxx * syy), -1.0, 1.0);
+    }
+    if (count == 2) {
+        r.se_y = r.se_a = r.se_b = r.p = undefined;
         return r;
     }
-    r.b = sxy / sxx;
-    r.a = my - r.b * mx;
-    r.r = sxy / std::sqrt(sxx * syy);
-    if (r.r > 1) r.r = 1;
-    if (r.r < -1) r.r = -1;
-    double unexplained = 1 - r.r * r.r;
-    if (unexplained < 1.0e-6) return r;
-    double residual = syy - r.b * sxy;
-    if (residual < 0) residual = 0;
+    if (y_equal) return r;
+    double residual = 0;
+    for (int i = 0; i < count; ++i) {
+        double e = (y[i] - my) - r.b * (x[i] - mx);
+        residual += e * e;
+    }
+    if (residual <= 1e-24 * syy) return r;
+    r.perfect = false;
     r.se_y = std::sqrt(residual / (n - 2));
     r.se_a = std::sqrt(raw_xx / (n * sxx)) * r.se_y;
     r.se_b = r.se_y / std::sqrt(sxx);
-    double t = std::sqrt((n - 2) / unexplained) * r.r;
-    r.p = student_t_p(t, count - 2);
+    r.p = student_t_p(r.b / r.se_b, count - 2);
     return r;
 }
 

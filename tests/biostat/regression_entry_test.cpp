@@ -10,7 +10,8 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
 
@@ -30,7 +31,7 @@ shell::regression_data& g = biostat_test::sets.regression;
 
 void pair_set(int row, double x, double y) {
     g.points[row] = x;
-    g.points[ui::points_per_column + row] = y;
+    g.points[stored::points_per_column + row] = y;
 }
 
 void named() {
@@ -66,11 +67,11 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
     auto x_without_y = [] {
         named();
         pair_set(0, 1, 2);
-        pair_set(2, 3, ui::missing_real());
+        pair_set(2, 3, stored::missing_real());
     };
     auto y_without_x = [] {
         named();
-        pair_set(5, ui::missing_real(), 4);
+        pair_set(5, stored::missing_real(), 4);
     };
     auto single_pair = [] {
         named();

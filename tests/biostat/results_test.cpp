@@ -13,6 +13,7 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "stored/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
 
@@ -43,7 +44,7 @@ void table_two_by_two() {
     name_set(t.row_variable, "Exposed");
     name_set(t.column_variable, "Ill");
     const int counts[4] = {12, 5, 3, 20};  // column by column
-    for (int k = 0; k < 4; ++k) t.counts[ui::counts_per_column * (k / 2) + k % 2] = counts[k];
+    for (int k = 0; k < 4; ++k) t.counts[stored::counts_per_column * (k / 2) + k % 2] = counts[k];
     std::memcpy(t.title, "Outbreak", 8);
 }
 
@@ -53,8 +54,8 @@ void proportion_groups(int groups) {
     p.groups = groups;
     p.hypothetical_proportion = 0.5;
     for (int g = 0; g < groups; ++g) {
-        p.counts[ui::counts_per_column * g] = 7 + g;
-        p.counts[ui::counts_per_column * g + 1] = 13;
+        p.counts[stored::counts_per_column * g] = 7 + g;
+        p.counts[stored::counts_per_column * g + 1] = 13;
     }
 }
 
@@ -72,7 +73,7 @@ void regression_line() {
     shell::regression_data_clear(g);
     for (int row = 0; row < 3; ++row) {
         g.points[row] = row + 1.0;
-        g.points[ui::points_per_column + row] = 2.0 * (row + 1);
+        g.points[stored::points_per_column + row] = 2.0 * (row + 1);
     }
     g.count = 3;
 }
@@ -114,7 +115,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
         {"five letters", {'a', 'b', 'c', 'd', 'e'}},
         {"help keys count", {key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, key_f1, key_enter, 'x'}},
         {"a redraw starts the count again", {key_f5, 'a', 'b', 'c', 'd', 'e'}},
-        {"a dead function key counts", {key_f8, key_f9, key_f10, key_f3, key_home}},
+        {"a dead function key counts", {key_f9, key_f10, key_f3, key_home, key_end}},
     };
     for (const hint_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,7 +237,7 @@ TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
     const int rows[3] = {0, 1, 4};
     const double values[3] = {1, 2, 6};
     for (int k = 0; k < 3; ++k) m.values[rows[k]] = values[k];
-    for (int row = 0; row < 3; ++row) m.values[ui::points_per_column + row] = 9;  // group 2 is not used
+    for (int row = 0; row < 3; ++row) m.values[stored::points_per_column + row] = 9;  // group 2 is not used
     m.count1 = 3;
     memory_keys({key_esc});
     EXPECT_EQ(biostat_test::mean_results(0), key_esc);

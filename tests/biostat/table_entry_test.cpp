@@ -10,7 +10,7 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
 #include "ui/key_bar.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         } else {
             table_filled(c.rows, c.columns);
         }
-        if (c.missing_cell >= 0) t.counts[c.missing_cell] = ui::missing_integer;
+        if (c.missing_cell >= 0) t.counts[c.missing_cell] = stored::missing_integer;
         if (c.negative_cell >= 0) t.counts[c.negative_cell] = -4;
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter, key_esc});  // closes the message, then leaves
@@ -145,7 +145,7 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
 
 TEST_F(TableEntry, FillingTheMissingCountLetsF2FromAnyElementGoOn) {
     table_filled(2, 2);
-    t.counts[1] = ui::missing_integer;
+    t.counts[1] = stored::missing_integer;
     biostat_test::table_entry_show();
     // To the grid, F2: incomplete; type the count in its cell (row 2, column 1), F2 from there.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,

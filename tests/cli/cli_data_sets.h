@@ -11,7 +11,7 @@
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
-#include "ui/field.h"
+#include "stored/widths.h"
 
 namespace cli_test {
 
@@ -25,7 +25,7 @@ inline void put(char* field, const char* text, int width = 10) {
 // A catalogue record for the title, added to the catalogue; the data file is the caller's.
 inline shell::catalogue_record added(const char* catalogue, const char* title) {
     shell::catalogue_record record;
-    put(record.title, title, shell::title_width);
+    put(record.title, title, stored::title_width);
     shell::catalogue_add(catalogue, &record);
     return record;
 }
@@ -33,7 +33,7 @@ inline shell::catalogue_record added(const char* catalogue, const char* title) {
 inline void table_written() {
     shell::table_data t;
     shell::table_data_clear(t);
-    put(t.title, "Smoking", shell::title_width);
+    put(t.title, "Smoking", stored::title_width);
     t.rows = 3;
     t.columns = 2;
     put(t.row_variable, "Smoker");
@@ -52,7 +52,7 @@ inline void table_written() {
 inline void proportions_written(int groups) {
     shell::proportion_data p;
     shell::proportion_data_clear(p);
-    put(p.title, "Cure", shell::title_width);
+    put(p.title, "Cure", stored::title_width);
     p.groups = groups;
     if (groups == 1) p.hypothetical_proportion = 0.35;
     put(p.event_name, "Cured");
@@ -71,7 +71,7 @@ inline void proportions_written(int groups) {
 inline void means_written(int groups, bool paired) {
     shell::mean_data m;
     shell::mean_data_clear(m);
-    put(m.title, "Weights", shell::title_width);
+    put(m.title, "Weights", stored::title_width);
     m.groups = groups;
     if (groups == 1) m.hypothetical_mean = 70.1;
     put(m.group_names[0], "Before");
@@ -90,7 +90,7 @@ inline void means_written(int groups, bool paired) {
 inline void regression_written(int points) {
     shell::regression_data g;
     shell::regression_data_clear(g);
-    put(g.title, "Height", shell::title_width);
+    put(g.title, "Height", stored::title_width);
     put(g.x_name, "Height");
     put(g.y_name, "Weight");
     for (int r = 0; r < points; ++r) {
@@ -106,13 +106,13 @@ inline void regression_written(int points) {
 inline void decision_written() {
     decision_test::worked_example();
     shell::catalogue_record record = added("DCS.DAT", "Worked example");
-    decision::decision_data_write(record);
+    decision::decision_data_write(decision_test::set, record);
 }
 
 inline void meta_written() {
     meta::meta_data d;
     meta::meta_data_clear(d);
-    put(d.title, "Beta blockers", shell::title_width);
+    put(d.title, "Beta blockers", stored::title_width);
     d.studies = 3;
     put(d.outcome_name, "Death");
     put(d.treatment_name, "Beta");

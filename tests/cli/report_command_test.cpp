@@ -1,5 +1,5 @@
-// corvale report: every view of each kind as F4 prints it to PRINT.OUT, in UTF-8 with line feeds,
-// then the estimates; a 200-point regression imported from CSV against R's lm.
+// corvale report: every view of each kind as F4 prints it to PRINT.OUT, the estimates views among
+// them, in UTF-8 with line feeds; a 200-point regression imported from CSV against R's lm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +47,7 @@ struct report_case {
     void (*write)();
     int (*results)(void* data, const shell::catalogue_record& record);
     std::vector<int> keys;  // every view printed to PRINT.OUT in turn, then Esc
-    const char* estimates;  // a line of the estimates after the report, or nullptr for none
+    const char* estimates;  // a line of the estimates views, or nullptr where there are none
 };
 
 void table() { cli_test::table_written(); }
@@ -72,20 +72,32 @@ void regression() { cli_test::regression_written(20); }
 void decision_set() { cli_test::decision_written(); }
 void meta_set() { cli_test::meta_written(); }
 
-const int f4 = key_f4, f5 = key_f5, f6 = key_f6, f7 = key_f7;
-const std::vector<int> percent_keys = {f4, 'n', f5, f4, 'n', f6, f4, 'n', f7, f4, 'n', key_esc};
-const std::vector<int> one_key = {f4, 'n', key_esc};
+// The keys that print every view in the order of the screen's view table: F4 and "n" (no more
+// copies) on each view, then Esc.
+const int f4 = key_f4, f5 = key_f5, f6 = key_f6, f7 = key_f7, f8 = key_f8;
+std::vector<int> printing(std::vector<int> to_each_next_view) {
+    std::vector<int> keys = {f4, 'n'};
+    for (int key : to_each_next_view) keys.insert(keys.end(), {key, f4, 'n'});
+    keys.push_back(key_esc);
+    return keys;
+}
+const std::vector<int> percent_keys = printing({f5, f6, f7});         // counts, row %, column %, overall %
+const std::vector<int> percent_estimates = printing({f5, f6, f7, f8});  // then the estimates
+const std::vector<int> two_by_two_keys = printing({f5, f6, f7, f8, f6});  // effect measures, diagnostic test
+const std::vector<int> one_key = printing({});
+const std::vector<int> estimates_key = printing({f8});
+const std::vector<int> regression_keys = printing({f8, f6});  // the report, the estimates, the plot
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
-    {"TAB", two_by_two, biostat::table_results, percent_keys, " Sensitivity (exact)"},
-    {"PRO", one_proportion, biostat::proportion_results, one_key, " Proportion (Wilson score)"},
-    {"PRO", two_proportions, biostat::proportion_results, percent_keys, " Risk ratio (Katz log)"},
-    {"PRO", three_proportions, biostat::proportion_results, percent_keys, " Proportion, # three (Wilson)"},
-    {"MEA", one_mean, biostat::mean_results, one_key, " Mean (t)"},
-    {"MEA", paired_means, biostat::mean_results, one_key, " Mean difference (paired t)"},
-    {"MEA", unpaired_means, biostat::mean_results, one_key, " Difference of means (Welch)"},
-    {"REG", regression, biostat::regression_results, one_key, " Slope b (t, n - 2 df)"},
+    {"TAB", two_by_two, biostat::table_results, two_by_two_keys, " Sensitivity (exact)"},
+    {"PRO", one_proportion, biostat::proportion_results, estimates_key, " Proportion (Wilson score)"},
+    {"PRO", two_proportions, biostat::proportion_results, percent_estimates, " Risk ratio (Katz log)"},
+    {"PRO", three_proportions, biostat::proportion_results, percent_estimates, " Proportion, # three (Wilson)"},
+    {"MEA", one_mean, biostat::mean_results, estimates_key, " Mean (t)"},
+    {"MEA", paired_means, biostat::mean_results, estimates_key, " Mean difference (paired t)"},
+    {"MEA", unpaired_means, biostat::mean_results, estimates_key, " Difference of means (Welch)"},
+    {"REG", regression, biostat::regression_results, regression_keys, " Slope b (t, n - 2 df)"},
     {"DCS", decision_set, decision::decision_results, one_key, nullptr},
     {"MET", meta_set, meta::meta_results, one_key, nullptr},
 };
@@ -105,7 +117,7 @@ std::string printed_from_the_screen(const report_case& c) {
     return file_test::file_bytes("PRINT.OUT");
 }
 
-TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8ThenTheEstimates) {
+TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
     for (const report_case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + (c.estimates != nullptr ? c.estimates : ""));
         file_test::scratch_dir dir;
@@ -115,19 +127,16 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8ThenTheEstimates) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out.find('\r'), std::string::npos);
-        std::string printed = as_written(printed_from_the_screen(c));
+        std::string printed = dates_out(as_written(printed_from_the_screen(c)));
         ASSERT_FALSE(printed.empty());
         std::string out = dates_out(r.out);
-        ASSERT_EQ(out.substr(0, dates_out(printed).size()), dates_out(printed)) << out;
-        std::string rest = out.substr(dates_out(printed).size());
+        EXPECT_EQ(out, printed);
         if (c.estimates == nullptr) {
-            EXPECT_EQ(rest, "");
+            EXPECT_EQ(out.find(engine::estimate_heading()), std::string::npos) << out;
             continue;
         }
-        EXPECT_EQ(rest.rfind("\n\n", 0), 0u) << rest;
-        EXPECT_NE(rest.find("Analysis\n\n<date>\n\n"), std::string::npos) << rest;
-        EXPECT_NE(rest.find("\n" + engine::estimate_heading() + "\n"), std::string::npos) << rest;
-        EXPECT_NE(rest.find("\n" + std::string(c.estimates)), std::string::npos) << rest;
+        EXPECT_NE(out.find("\n" + engine::estimate_heading() + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\n" + std::string(c.estimates)), std::string::npos) << out;
     }
 }
 

@@ -7,9 +7,11 @@
 namespace decision {
 namespace {
 
+using decision_test::set;
+
 TEST(DecisionAnalysis, WorkedExampleValues) {
     decision_test::worked_example();
-    decision_values v = decision_compute(data);
+    decision_values v = decision_compute(set.record);
     EXPECT_NEAR(v.benefit, 0.4, 1e-12);
     EXPECT_NEAR(v.lr_positive.value, 4.5, 1e-12);
     EXPECT_NEAR(v.lr_negative.value, 0.125, 1e-12);
@@ -25,7 +27,7 @@ TEST(DecisionAnalysis, WorkedExampleValues) {
 
 TEST(DecisionAnalysis, WorkedExampleGraphPositions) {
     decision_test::worked_example();
-    graph_positions g = graph_compute(decision_compute(data), data.pretest);
+    graph_positions g = graph_compute(decision_compute(set.record), set.record.pretest);
     EXPECT_NEAR(g.x, 5.905, 1e-3);
     EXPECT_EQ(g.a, 5);
     EXPECT_EQ(g.cx, 3);
@@ -48,16 +50,11 @@ class Thresholds : public testing::TestWithParam<threshold_case> {};
 TEST_P(Thresholds, ReportedAndDrawn) {
     const threshold_case& c = GetParam();
     decision_test::worked_example();
-    data.sensitivity = c.se;
-    data.specificity = c.sp;
-    data.disease_untreated = c.udu;
-    data.disease_treated = c.udt;
-    data.test_risk = c.rt;
-    data.treatment_risk = c.rrx;
-    decision_values v = decision_compute(data);
+    decision_test::threshold_numbers(c.se, c.sp, c.udu, c.udt, c.rt, c.rrx);
+    decision_values v = decision_compute(set.record);
     EXPECT_NEAR(v.testing.value, c.testing, 5e-4);
     EXPECT_NEAR(v.test_treatment.value, c.test_treatment, 5e-4);
-    graph_positions g = graph_compute(v, data.pretest);
+    graph_positions g = graph_compute(v, set.record.pretest);
     EXPECT_EQ(g.a, c.a);
     EXPECT_EQ(g.b, c.b);
     EXPECT_EQ(g.cx, c.cx);
@@ -86,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecisionAnalysis, ZeroOverZeroHasNoValue) {
     decision_test::worked_example();
     // Sp 1 and B 0 with no test risk: the testing threshold is 0 / 0; the other stands alone.
-    data.specificity = 1;
-    data.disease_treated = data.disease_untreated;
-    data.test_risk = 0;
-    decision_values v = decision_compute(data);
+    set.record.test_values[specificity] = 1;
+    set.record.utilities[disease_treated] = set.record.utilities[disease_untreated];
+    set.record.utilities[test_risk] = 0;
+    decision_values v = decision_compute(set.record);
     EXPECT_EQ(v.testing.state, number_undefined);
     EXPECT_EQ(v.test_treatment.state, number_finite);
     EXPECT_DOUBLE_EQ(v.test_treatment.value, 1.0);
-    graph_positions g = graph_compute(v, data.pretest);
+    graph_positions g = graph_compute(v, set.record.pretest);
     EXPECT_EQ(g.a, 0);
     EXPECT_EQ(g.cx, 0);
     EXPECT_EQ(g.cy, 50);
@@ -111,10 +108,10 @@ class PostTest : public testing::TestWithParam<post_case> {};
 TEST_P(PostTest, DirectWhereTheOddsDivideByZero) {
     const post_case& c = GetParam();
     decision_test::worked_example();
-    data.pretest = c.p;
-    data.sensitivity = c.se;
-    data.specificity = c.sp;
-    decision_values v = decision_compute(data);
+    set.record.pretest = c.p;
+    set.record.test_values[sensitivity] = c.se;
+    set.record.test_values[specificity] = c.sp;
+    decision_values v = decision_compute(set.record);
     EXPECT_EQ(v.lr_positive.state, c.lr_positive_state);
     EXPECT_EQ(v.lr_negative.state, c.lr_negative_state);
     EXPECT_EQ(v.post_positive.state, c.post_positive_state);

@@ -13,6 +13,8 @@
 namespace decision {
 namespace {
 
+using decision_test::set;
+
 using decision_test::keys;
 using decision_test::typed;
 using decision_test::operator+;
@@ -56,7 +58,7 @@ class EntryChecks : public testing::TestWithParam<check_case> {
 protected:
     void SetUp() override {
         screen_test::start();
-        decision_data_clear();
+        decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
     }
 };
@@ -64,7 +66,7 @@ protected:
 TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     const check_case& c = GetParam();
     for (int key : c.script) platform::memory_keys({key});
-    int result = shell::entry_walk(decision_entry, nullptr);
+    int result = shell::entry_walk(decision_entry, &set);
     SCOPED_TRACE(platform::screen_dump());
     EXPECT_EQ(result, c.result);
     if (c.message != nullptr) {
@@ -83,41 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
     DecisionEntry, EntryChecks,
     testing::Values(
         check_case{"pretest_very_small", to_pretest + typed("0.0001") + keys{key_enter} + box_key,
-                   "The probability being very", 1, group_pretest, key_esc, {&data.pretest}, {0}},
+                   "The probability being very", 1, group_pretest, key_esc, {&set.record.pretest}, {0}},
         check_case{"pretest_just_kept", to_pretest + typed("0.00011") + keys{key_enter}, nullptr, 0, group_test,
-                   key_esc, {&data.pretest}, {0.00011}},
+                   key_esc, {&set.record.pretest}, {0.00011}},
         check_case{"pretest_zero", to_pretest + typed("0") + keys{key_enter}, nullptr, 0, group_test, key_esc,
-                   {&data.pretest}, {0}},
+                   {&set.record.pretest}, {0}},
         check_case{"pretest_one", to_pretest + typed("1") + keys{key_enter}, nullptr, 0, group_test, key_esc,
-                   {&data.pretest}, {1}},
+                   {&set.record.pretest}, {1}},
         check_case{"pretest_above_one", to_pretest + typed("1.01") + keys{key_down} + box_key,
-                   "A probability is a number", 1, group_pretest, key_esc, {&data.pretest}, {1.01}},
+                   "A probability is a number", 1, group_pretest, key_esc, {&set.record.pretest}, {1.01}},
         check_case{"pretest_empty_up", to_pretest + keys{key_up} + box_key, "A probability is a number", 1,
                    group_pretest, key_esc, {nullptr}, {0}},
         check_case{"specificity_above_one", to_test + typed("0.5") + keys{key_enter} + typed("1.2") + keys{key_enter} +
                                                  box_key,
-                   "Sensitivity and specificity must be", 1, group_test, key_esc, {&test_values[0], &test_values[1]},
-                   {0.5, 1.2}},
+                   "Sensitivity and specificity must be", 1, group_test, key_esc,
+                   {&set.record.test_values[0], &set.record.test_values[1]}, {0.5, 1.2}},
         check_case{"test_values_very_small",
                    to_test + typed("0.00002") + keys{key_enter} + typed("0.00003") + keys{key_enter} + box_key +
                        box_key,
-                   "One of the numbers entered", 2, group_test, key_esc, {&test_values[0], &test_values[1]}, {0, 0}},
+                   "One of the numbers entered", 2, group_test, key_esc,
+                   {&set.record.test_values[0], &set.record.test_values[1]}, {0, 0}},
         check_case{"utility_very_small",
                    to_utilities + typed("0.00005") + keys{key_enter} + typed("0.5") + keys{key_enter} + typed("0.9") +
                        keys{key_enter} + typed("0.01") + keys{key_enter} + typed("0.05") + keys{key_enter} + box_key,
-                   "One of the numbers entered", 1, group_utilities, key_esc, {&utilities[0], &utilities[4]},
-                   {0, 0.05}},
+                   "One of the numbers entered", 1, group_utilities, key_esc,
+                   {&set.record.utilities[0], &set.record.utilities[4]}, {0, 0.05}},
         check_case{"utilities_without_range",
                    to_utilities + typed("-5") + keys{key_enter} + typed("250") + keys{key_enter} + typed("0.9") +
                        keys{key_enter} + typed("0.01") + keys{key_enter} + typed("-0.05") + keys{key_enter},
-                   nullptr, 0, group_utilities, key_enter, {&utilities[0], &utilities[1]}, {-5, 250}}),
+                   nullptr, 0, group_utilities, key_enter, {&set.record.utilities[0], &set.record.utilities[1]},
+                   {-5, 250}}),
     [](const testing::TestParamInfo<check_case>& info) { return std::string(info.param.what); });
 
 class DecisionEntry : public testing::Test {
 protected:
     void SetUp() override {
         screen_test::start();
-        decision_data_clear();
+        decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
     }
 };
@@ -126,7 +130,7 @@ protected:
 TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
     for (int key : to_pretest + typed("0.0001") + keys{key_enter}) platform::memory_keys({key});
     platform::memory_keys({' '});
-    shell::entry_walk(decision_entry, nullptr);
+    shell::entry_walk(decision_entry, &set);
     EXPECT_EQ(shot_bytes(screen_test::shots.back(), 13, 36, 7), "______0");
 }
 
@@ -144,10 +148,10 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
     };
     for (const auto& c : cases) {
         screen_test::start();
-        decision_data_clear();
+        decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
         for (int key : c.script + keys{' ', ' '}) platform::memory_keys({key});
-        EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
+        EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
         std::vector<std::string> boxes;
         for (const std::string& shot : screen_test::shots) {
             if (screen_test::shot_has(shot, "is very small, and set to 0.")) boxes.push_back(shot);
@@ -162,7 +166,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
 
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     platform::memory_keys({key_f2, ' '});
-    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
     const std::string& last = screen_test::shots.back();
@@ -173,7 +177,7 @@ TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
 TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
     // Names, Up to the title, Up again (stays), then the title's own Esc.
     platform::memory_keys({key_down, key_up, key_up});
-    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
     const std::string& last = screen_test::shots.back();
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
     EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
@@ -184,7 +188,7 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
     for (int key : to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '}) {
         platform::memory_keys({key});
     }
-    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_esc);
+    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_TRUE(in_group(screen_test::shots.back(), group_utilities));
 }
@@ -192,15 +196,15 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {
     decision_test::worked_example();
     platform::memory_keys({key_f2});
-    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_enter);
+    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_enter);
     platform::memory_keys({key_down, key_down, key_down, key_down, key_f2});
-    EXPECT_EQ(shell::entry_walk(decision_entry, nullptr), key_enter);
+    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_enter);
     EXPECT_EQ(shots_showing("ERROR"), 0);
 }
 
 TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
     decision_test::worked_example();
-    shell::entry_show(decision_entry, nullptr);
+    shell::entry_show(decision_entry, &set);
     using platform::screen_bytes;
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     EXPECT_EQ(screen_bytes(1, 31, 17), "Decision analysis");

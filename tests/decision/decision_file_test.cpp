@@ -6,10 +6,12 @@
 #include "decision/decision_file.h"
 #include "decision_fixture.h"
 #include "shell/file_fault.h"
-#include "ui/field.h"
+#include "stored/missing_values.h"
 
 namespace decision {
 namespace {
+
+using decision_test::set;
 
 using decision_test::file_bytes;
 using file_test::file_put;
@@ -21,13 +23,12 @@ const std::string fixture_hex = decision_test::worked_example_hex.substr(0, 238)
 
 void fixture_data() {
     decision_test::worked_example();
-    data.specificity = ui::missing_real();
-    arrays_from_record();
+    set.record.test_values[specificity] = stored::missing_real();
 }
 
 std::string encoded() {
     unsigned char bytes[decision_data_size];
-    decision_data_encode(data, bytes);
+    decision_data_encode(set.record, bytes);
     return std::string(reinterpret_cast<const char*>(bytes), decision_data_size);
 }
 
@@ -45,43 +46,49 @@ TEST_F(DecisionFile, LayoutByteForByte) {
     fixture_data();
     EXPECT_EQ(encoded(), from_hex(fixture_hex));
 
-    decision_data_clear();
+    decision_data_clear(set);
     std::string bytes = from_hex(fixture_hex);
-    decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), data);
-    EXPECT_STREQ(data.disease, "Appendicitis        ");
-    EXPECT_STREQ(data.test, "Ultrasound          ");
-    EXPECT_STREQ(data.treatment, "Surgery             ");
-    const double numbers[] = {data.pretest,   data.no_disease,     data.disease_untreated, data.disease_treated,
-                              data.test_risk, data.treatment_risk, data.sensitivity};
+    decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), set.record);
+    EXPECT_STREQ(set.record.disease, "Appendicitis        ");
+    EXPECT_STREQ(set.record.test, "Ultrasound          ");
+    EXPECT_STREQ(set.record.treatment, "Surgery             ");
+    const decision_data& r = set.record;
+    const double numbers[] = {r.pretest,
+                              r.utilities[no_disease],
+                              r.utilities[disease_untreated],
+                              r.utilities[disease_treated],
+                              r.utilities[test_risk],
+                              r.utilities[treatment_risk],
+                              r.test_values[sensitivity]};
     const double expected[] = {0.3, 1, 0.5, 0.9, 0.01, 0.05, 0.9};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(numbers[k], expected[k]) << k;
-    EXPECT_TRUE(ui::is_missing(data.specificity));
+    EXPECT_TRUE(stored::is_missing(set.record.test_values[specificity]));
 }
 
 TEST_F(DecisionFile, ClearedDataSet) {
     decision_test::worked_example();
-    decision_data_clear();
-    EXPECT_EQ(std::string(title), std::string(60, ' '));
+    decision_data_clear(set);
+    EXPECT_EQ(std::string(set.title), std::string(60, ' '));
     std::string names = std::string(20, ' ') + '\0';
     std::string missing = from_hex("E48CA039593E39C6");
     std::string expected = names + names + names;
     for (int k = 0; k < 8; ++k) expected += missing;
     EXPECT_EQ(encoded(), expected);
-    for (double u : utilities) EXPECT_TRUE(ui::is_missing(u));
-    for (double t : test_values) EXPECT_TRUE(ui::is_missing(t));
+    for (double u : set.record.utilities) EXPECT_TRUE(stored::is_missing(u));
+    for (double t : set.record.test_values) EXPECT_TRUE(stored::is_missing(t));
 }
 
-TEST_F(DecisionFile, ReadFillsRecordAndEditingArrays) {
+TEST_F(DecisionFile, ReadFillsTheRecord) {
     file_put("DCS7.DAT", from_hex(fixture_hex));
-    decision_data_clear();
+    decision_data_clear(set);
     shell::catalogue_record record;
     record.number = 7;
-    ASSERT_EQ(decision_data_read(record), 0);
+    ASSERT_EQ(decision_data_read(set, record), 0);
     EXPECT_EQ(encoded(), from_hex(fixture_hex));
     const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
-    for (int k = 0; k < utility_count; ++k) EXPECT_EQ(utilities[k], expected_utilities[k]) << k;
-    EXPECT_EQ(test_values[0], 0.9);
-    EXPECT_TRUE(ui::is_missing(test_values[1]));
+    for (int k = 0; k < utility_count; ++k) EXPECT_EQ(set.record.utilities[k], expected_utilities[k]) << k;
+    EXPECT_EQ(set.record.test_values[0], 0.9);
+    EXPECT_TRUE(stored::is_missing(set.record.test_values[1]));
     EXPECT_EQ(screen_test::shots.size(), 0u);  // no message
 }
 
@@ -91,7 +98,7 @@ TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
     shell::catalogue_record record;
     record.number = 4;
     platform::memory_keys({' '});
-    EXPECT_EQ(decision_data_read(record), -1);
+    EXPECT_EQ(decision_data_read(set, record), -1);
     EXPECT_EQ(shots_showing("These data are no longer on disk!"), 1);
     EXPECT_EQ(encoded(), before);
 }
@@ -102,33 +109,33 @@ TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
     shell::catalogue_record record;
     record.number = 2;
     platform::memory_keys({' '});
-    EXPECT_EQ(decision_data_read(record), -1);
+    EXPECT_EQ(decision_data_read(set, record), -1);
     EXPECT_EQ(shots_showing("These data are damaged on disk!"), 1);
-    EXPECT_EQ(std::string(title), decision_test::padded("Worked example", 60));
-    EXPECT_STREQ(data.disease, "                    ");
-    EXPECT_TRUE(ui::is_missing(data.pretest));
-    EXPECT_TRUE(ui::is_missing(utilities[0]));
+    EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
+    EXPECT_STREQ(set.record.disease, "                    ");
+    EXPECT_TRUE(stored::is_missing(set.record.pretest));
+    EXPECT_TRUE(stored::is_missing(set.record.utilities[0]));
 }
 
 TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
     file_put("DCS.DAT", decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("Old name", 3));
     fixture_data();
-    decision_test::put_text(title, "New name", 60);
+    decision_test::put_text(set.title, "New name", 60);
     shell::catalogue_record record;
     record.number = 3;
-    EXPECT_EQ(decision_data_write(record), 0);
+    EXPECT_EQ(decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS3.DAT"), from_hex(fixture_hex));
     EXPECT_EQ(file_bytes("DCS.DAT"),
               decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("New name", 3));
 }
 
-TEST_F(DecisionFile, WriteCopiesTheEditingArraysIntoTheRecord) {
+TEST_F(DecisionFile, WriteStoresWhatTheGridsEdited) {
     file_put("DCS.DAT", decision_test::catalogue_bytes("Set", 0));
     fixture_data();
-    test_values[1] = 0.8;  // as the grid would have edited it
+    set.record.test_values[1] = 0.8;  // as the grid would have edited it
     shell::catalogue_record record;
     record.number = 0;
-    ASSERT_EQ(decision_data_write(record), 0);
+    ASSERT_EQ(decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), from_hex("9A9999999999E93F"));
 }
 
@@ -137,7 +144,7 @@ TEST_F(DecisionFile, FailedWriteSavesNothing) {
     file_put("DCS.DAT", catalogue);
     file_put("DCS1.DAT", "old contents");
     fixture_data();
-    decision_test::put_text(title, "New name", 60);
+    decision_test::put_text(set.title, "New name", 60);
     shell::catalogue_record record;
     record.number = 1;
     for (int step = 1; step <= 3; ++step) {
@@ -145,7 +152,7 @@ TEST_F(DecisionFile, FailedWriteSavesNothing) {
         screen_test::shots.clear();
         shell::file_fault_at(step);
         platform::memory_keys({' '});
-        EXPECT_EQ(decision_data_write(record), -2);
+        EXPECT_EQ(decision_data_write(set, record), -2);
         EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);
         EXPECT_EQ(file_bytes("DCS1.DAT"), "old contents");
         EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);

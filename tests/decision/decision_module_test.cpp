@@ -135,10 +135,11 @@ TEST_F(ExistingDataSet, EditAgainFromTheResultsWritesAgain) {
 // A data file gone from the disk: its message, then empty fields under the catalogue's title,
 // not the numbers of the data set used before.
 TEST_F(ExistingDataSet, MissingDataFileShowsNoOldNumbers) {
+    file_put("DCS0.DAT", from_hex(worked_hex));
     std::remove("DCS5.DAT");
-    decision_test::worked_example();
-    decision_test::put_text(title, "Previous set", 60);
-    run(use_second + keys{' ', key_esc, key_esc});
+    const keys use_first = {key_down, key_enter, key_enter};
+    run(use_first + keys{key_esc} + use_second + keys{' ', key_esc, key_esc});
+    EXPECT_GT(shots_showing("Appendicitis"), 0);  // the first set's numbers were in hand
     EXPECT_EQ(shots_showing("These data are no longer on disk!"), 1);
     const std::string& entry = screen_test::shots.at(screen_test::shots.size() - 2);
     EXPECT_EQ(shot_bytes(entry, 4, 11, 16), "Worked example  ") << screen_test::shot_text(entry);

@@ -12,6 +12,8 @@
 namespace decision {
 namespace {
 
+using decision_test::set;
+
 using decision_test::file_bytes;
 using platform::key_esc;
 using platform::key_f1;
@@ -48,7 +50,7 @@ protected:
     void TearDown() override { platform::clock_real(); }
     int run(std::initializer_list<int> keys) {
         platform::memory_keys(keys);
-        return decision_results(nullptr, record);
+        return decision_results(&set, record);
     }
     file_test::scratch_dir dir;
     shell::catalogue_record record;
@@ -77,7 +79,7 @@ class ResultsHint : public DecisionResults, public testing::WithParamInterface<h
 
 TEST_P(ResultsHint, AfterFiveKeysSinceTheScreenWasDrawn) {
     for (int key : GetParam().keys) platform::memory_keys({key});
-    EXPECT_EQ(decision_results(nullptr, record), key_esc);
+    EXPECT_EQ(decision_results(&set, record), key_esc);
     EXPECT_EQ(shots_showing(hint_line), GetParam().hints);
     EXPECT_EQ(shots_showing("a function key (see top of screen)"), GetParam().hints);
 }

@@ -12,6 +12,8 @@
 namespace decision {
 namespace {
 
+using decision_test::set;
+
 using platform::char_at;
 using platform::screen_bytes;
 using platform::screen_dump;
@@ -25,7 +27,7 @@ TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleTree) {
-    decision_tree_graph(report_test::screen_sink());
+    decision_tree_graph(set, report_test::screen_sink());
     EXPECT_EQ(screen_bytes(2, 50, 24), decision_test::fixed_time_text);
     EXPECT_EQ(screen_bytes(3, 0, 14), "Worked example");
     // The leaves: each path's utility net of its risks, right after the leaf's text (column 56).
@@ -48,7 +50,7 @@ TEST_F(DecisionTreeGraph, WorkedExampleTree) {
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleGraph) {
-    decision_tree_graph(report_test::screen_sink());
+    decision_tree_graph(set, report_test::screen_sink());
     std::string top = "\xDA" + std::string(49, '\xC4') + "\xBF";
     top[14 - 11] = '\xC2';
     top[30 - 11] = '\xC2';
@@ -79,14 +81,9 @@ class GraphMarks : public DecisionTreeGraph, public testing::WithParamInterface<
 
 TEST_P(GraphMarks, MarksLabelsAndArrow) {
     const graph_case& c = GetParam();
-    data.pretest = c.pretest;
-    data.sensitivity = c.se;
-    data.specificity = c.sp;
-    data.disease_untreated = c.udu;
-    data.disease_treated = c.udt;
-    data.test_risk = c.rt;
-    data.treatment_risk = c.rrx;
-    decision_tree_graph(report_test::screen_sink());
+    set.record.pretest = c.pretest;
+    decision_test::threshold_numbers(c.se, c.sp, c.udu, c.udt, c.rt, c.rrx);
+    decision_tree_graph(set, report_test::screen_sink());
     SCOPED_TRACE(screen_dump());
     EXPECT_EQ(char_at(19, c.testing_col), 0xC2);
     EXPECT_EQ(char_at(20, c.testing_col), 0xB3);

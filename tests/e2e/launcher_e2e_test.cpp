@@ -2,7 +2,6 @@
 // and the terminal handed back usable.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "terminal_test.h"
@@ -10,42 +9,6 @@
 namespace {
 
 const char* const bio_description = "Analysis of tables, proportions or means and linear regression analysis";
-
-// True when the pane shows the text of row with a grey background or in reverse video at column.
-bool highlighted_at(e2e::tmux_session& s, int row, int column) {
-    std::string line;
-    std::string all = s.tmux("capture-pane -p -e -t 0");
-    std::size_t start = 0;
-    for (int i = 0; i < row && start != std::string::npos; ++i) {
-        start = all.find('\n', start);
-        if (start != std::string::npos) ++start;
-    }
-    if (start == std::string::npos) return false;
-    line = all.substr(start, all.find('\n', start) - start);
-    // Walk the line: printable characters advance the column, SGR sequences set the state.
-    bool lit = false;
-    int col = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
-            std::size_t end = line.find('m', i);
-            std::string params = line.substr(i + 2, end - i - 2);
-            std::regex number("\\d+");
-            for (auto it = std::sregex_iterator(params.begin(), params.end(), number); it != std::sregex_iterator(); ++it) {
-                int p = std::stoi(it->str());
-                if (p == 0 || p == 27 || p == 49) lit = false;
-                if (p == 7 || p == 47 || p == 107) lit = true;
-                if (p >= 40 && p <= 46) lit = false;
-            }
-            if (params.empty()) lit = false;
-            i = end;
-            continue;
-        }
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // UTF-8 continuation
-        if (col == column) return lit;
-        ++col;
-    }
-    return false;
-}
 
 class LauncherE2E : public e2e::terminal_test {
 protected:
@@ -66,8 +29,8 @@ protected:
     void back_at_menu_with_biostatistics() {
         ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
         ASSERT_TRUE(session.wait_for(bio_description, 24)) << session.screen();
-        EXPECT_TRUE(highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
-        EXPECT_FALSE(highlighted_at(session, 8, 30));
+        EXPECT_TRUE(e2e::highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
+        EXPECT_FALSE(e2e::highlighted_at(session, 8, 30));
     }
 };
 
@@ -85,12 +48,12 @@ TEST_F(LauncherE2E, TitleScreenThenAnyKeyThenTheMenu) {
     EXPECT_EQ(e2e::column_of(session.row(6), "Biostatistics"), 30) << menu;
     EXPECT_EQ(e2e::column_of(session.row(16), "Quit"), 30) << menu;
     EXPECT_EQ(menu.find("launcher-status"), std::string::npos) << "the title key quit the launcher";
-    EXPECT_TRUE(highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
+    EXPECT_TRUE(e2e::highlighted_at(session, 6, 30)) << session.tmux("capture-pane -p -e -t 0");
     EXPECT_EQ(session.query("#{cursor_y},#{cursor_x}"), "24,78");
     session.key("Down");
     ASSERT_TRUE(session.wait_for("Decision trees and calculation of threshold values", 24)) << session.screen();
-    EXPECT_TRUE(highlighted_at(session, 8, 30));
-    EXPECT_FALSE(highlighted_at(session, 6, 30));
+    EXPECT_TRUE(e2e::highlighted_at(session, 8, 30));
+    EXPECT_FALSE(e2e::highlighted_at(session, 6, 30));
 }
 
 TEST_F(LauncherE2E, AMissingProgramGivesTheNotFoundMessage) {
@@ -154,7 +117,7 @@ TEST_F(LauncherE2E, LoadingShowsWhileTheChildRunsAndANormalEndGoesStraightBack) 
     session.type("l");
     ASSERT_TRUE(session.wait_for("Loading program...", 24)) << session.screen();
     EXPECT_EQ(e2e::column_of(session.row(24), "Loading program..."), 31);
-    EXPECT_TRUE(highlighted_at(session, 24, 31));
+    EXPECT_TRUE(e2e::highlighted_at(session, 24, 31));
     session.file_write("go", "", false);  // the child ends with status 0
     back_at_menu_with_biostatistics();
     EXPECT_EQ(session.screen().find("Program"), std::string::npos) << session.screen();

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "tmux_session.h"
@@ -15,6 +16,42 @@ namespace e2e {
 inline std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// True when the pane shows the text of row with a grey background or in reverse video at column.
+inline bool highlighted_at(tmux_session& s, int row, int column) {
+    std::string line;
+    std::string all = s.tmux("capture-pane -p -e -t 0");
+    std::size_t start = 0;
+    for (int i = 0; i < row && start != std::string::npos; ++i) {
+        start = all.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return false;
+    line = all.substr(start, all.find('\n', start) - start);
+    // Walk the line: printable characters advance the column, SGR sequences set the state.
+    bool lit = false;
+    int col = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+            std::size_t end = line.find('m', i);
+            std::string params = line.substr(i + 2, end - i - 2);
+            std::regex number("\\d+");
+            for (auto it = std::sregex_iterator(params.begin(), params.end(), number); it != std::sregex_iterator(); ++it) {
+                int p = std::stoi(it->str());
+                if (p == 0 || p == 27 || p == 49) lit = false;
+                if (p == 7 || p == 47 || p == 107) lit = true;
+                if (p >= 40 && p <= 46) lit = false;
+            }
+            if (params.empty()) lit = false;
+            i = end;
+            continue;
+        }
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // UTF-8 continuation
+        if (col == column) return lit;
+        ++col;
+    }
+    return false;
 }
 
 class terminal_test : public ::testing::Test {

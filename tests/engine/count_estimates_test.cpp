@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "biostat/engine/estimate_line.h"
 #include "biostat/engine/estimates.h"
 #include "cli/reference/estimate_values.h"
 
@@ -15,6 +16,14 @@ using namespace estimate_reference;
     if (std::isnan(want) ? std::isnan(got) : std::isinf(want) ? got == want : std::fabs(got - want) <= rel * std::fabs(want) + 1e-300)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", R " << want;
+}
+
+// Within the tolerance of fisher.test's uniroot: 1.2e-4 on psi when psi < 1, on 1/psi above.
+::testing::AssertionResult within_fisher_test(double got, double want) {
+    bool inverted = got > 1 || want > 1;
+    double difference = inverted ? std::fabs(1 / got - 1 / want) : std::fabs(got - want);
+    if (got == want || difference <= 1.3e-4) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got << ", fisher.test " << want;
 }
 
 void expect_interval(const engine::interval& got, const double want[3], double rel, const char* what) {
@@ -41,7 +50,12 @@ TEST(EffectMeasures, AgreeWithRForEveryTable) {
         }
         expect_interval(e.woolf.value, r.woolf, 1e-12, "Woolf");
         EXPECT_EQ(e.woolf.half_added, r.woolf[3] == 1);
-        expect_interval(e.conditional, r.fisher_test, 1e-6, "fisher.test");
+        expect_interval(e.conditional, r.fisher, 1e-9, "conditional");
+        // fisher.test stops its roots at 1.2e-4 on psi below 1 and on 1/psi above: within that of
+        // the tight roots (60.99 for 60.95 on 10 5 / 3 12, 76.34 for 76.35 on 45 10 / 5 90).
+        EXPECT_TRUE(within_fisher_test(e.conditional.estimate, r.fisher_test[0])) << "estimate";
+        EXPECT_TRUE(within_fisher_test(e.conditional.lower, r.fisher_test[1])) << "lower";
+        EXPECT_TRUE(within_fisher_test(e.conditional.upper, r.fisher_test[2])) << "upper";
         expect_interval(e.mid_p, r.mid_p, 1e-9, "mid-P");
     }
 }

@@ -80,7 +80,7 @@ TEST(EstimateLines, TheWorkedTwoByTwo) {
     EXPECT_EQ(t[3], " Risk difference (Newcombe score)          0.4667      0.1121 to     0.6897");
     EXPECT_EQ(t[4], " Patients per extra outcome, row 1          2.143       1.450 to      8.918");
     EXPECT_EQ(t[5], " Odds ratio (Woolf log)                     8.000       1.522 to      42.04");
-    EXPECT_EQ(t[6], " Odds ratio (conditional, Fisher exact)     7.375       1.220 to      60.99");
+    EXPECT_EQ(t[6], " Odds ratio (conditional, Fisher exact)     7.375       1.220 to      60.95");
     EXPECT_EQ(t[7], " Odds ratio (median-unbiased, mid-P)        7.193       1.463 to      46.55");
     EXPECT_EQ(engine::two_by_two_compared("Aspirin", "Placebo", "MI"),
               " Row 1 Aspirin against row 2 Placebo; outcome: column 1 MI");

@@ -53,6 +53,9 @@ TEST(ProportionStatistics, EdgeCases) {
     std::string close = statistics(5, 5, 0.49);
     EXPECT_NE(close.find(" Uncorrected  t =  0.063,   P = 0.951\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
         << close;
+    // Closer still, below p0: the corrected t is a zero with a minus sign, printed without it.
+    std::string below = statistics(3, 7, 0.32);
+    EXPECT_NE(below.find(" Corrected    t =  0.000,   P = 1.000"), std::string::npos) << below;
     // p0 of 1 (or 0): the limits, then the one line and nothing more.
     for (double p0 : {0.0, 1.0}) {
         std::string text = statistics(7, 13, p0);

@@ -100,22 +100,24 @@ TEST(RegressionReport, EdgeCases) {
          " The regression line fits the data perfectly.\n"},
         {"two points, falling", {1, 2}, {3, 1},
          " Equation of regression line       Y  =  5.000000 - 2.000000 * X\n"
-         " Standard error of estimate     SE{Y} =  0.000000\n"
          " Intercept of regression line      a  =  5.000000\n"
-         " Standard error of intercept    SE{a} =  0.000000\n"
          " Slope of regression line          b  =  -2.000000\n"
-         " Standard error of slope        SE{b} =  0.000000\n"
-         " Test for slope [Ho: b=0]          P  =  0.000000\n \n"
+         " Standard errors and P cannot be computed with only two data points.\n \n"
          " Correlation coefficient           r  =  -1.000000\n"
-         " Test for correlation [Ho: r=0]    P  =  0.000000\n"
          " Proportion of variance explained  r² =  1.000000\n \n"
-         " The regression line fits the data perfectly.\n"
-         " (which was to be expected with only two data points!)          \n"},
+         " The regression line fits the data perfectly.\n"},
+        {"two points, level", {1, 2}, {3, 3},
+         " Equation of regression line       Y  =  3.000000 + 0.000000 * X\n"
+         " Intercept of regression line      a  =  3.000000\n"
+         " Slope of regression line          b  =  0.000000\n"
+         " Standard errors and P cannot be computed with only two data points.\n \n"
+         " Correlation coefficient r not defined: all Y values are equal.\n \n"
+         " The regression line fits the data perfectly.\n"},
         {"all X equal", {2, 2, 2}, {1, 5, 3},
-         " The values of the dependent variable (X) are nearly identical.\n"
+         " The values of the independent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
         {"X equal up to rounding", {0.3, 0.1 + 0.2, 0.3}, {1, 5, 3},
-         " The values of the dependent variable (X) are nearly identical.\n"
+         " The values of the independent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
         {"one pair", {4}, {7}, " A regression analysis is only possible with 2 or more observations!"},
         {"no pair", {}, {}, " A regression analysis is only possible with 2 or more observations!"},
@@ -158,11 +160,11 @@ std::string without_intercept(const std::string& text) {
 }
 
 // Data far from zero: sums about the means keep every digit, so shifting X and Y changes only the
-// intercept. Five points shifted by 1000 and 2000, then by 10000 and 20000.
+// intercept. Five points shifted by 1000 and 2000, by 10000 and 20000, and by 1e6 and 2e6.
 TEST(RegressionStatistics, ShiftedDataGiveTheSameFit) {
     std::vector<double> x = {1, 2, 3, 4, 5}, y = {2, 4, 5, 4, 5};
     std::string plain = results_part(report_text(x, y));
-    for (double shift : {1000.0, 10000.0}) {
+    for (double shift : {1000.0, 10000.0, 1000000.0}) {
         SCOPED_TRACE(shift);
         std::vector<double> xs = x, ys = y;
         for (double& v : xs) v += shift;
@@ -191,6 +193,52 @@ TEST(RegressionStatistics, AgreeWithR) {
             {r.b, ref.b, 1e-9}, {r.se_y, ref.se_y, 1e-9}, {r.se_a, ref.se_a, 1e-8}, {r.se_b, ref.se_b, 1e-9},
             {r.r, ref.r, 1e-9}, {r.p, ref.p, 5e-6}};
         for (const auto& v : printed_values) EXPECT_TRUE(prints_alike("%f", v.ours, v.reference, v.rel));
+    }
+}
+
+// Two points: R's lm gives the line and no standard error; the engine gives NaN, never 0.
+TEST(RegressionStatistics, TwoPointsGiveTheLineOfRAndNoStandardErrors) {
+    for (const auto& ref : regression_two_point_references) {
+        SCOPED_TRACE(::testing::Message() << ref.y[0] << ", " << ref.y[1]);
+        engine::regression_results r = engine::regression_statistics(ref.x, ref.y, 2);
+        ASSERT_EQ(r.status, engine::regression_done);
+        EXPECT_TRUE(near_relative(r.a, ref.a, 1e-9));
+        EXPECT_TRUE(near_relative(r.b, ref.b, 1e-9));
+        EXPECT_TRUE(near_relative(r.r, ref.r, 1e-12));
+        EXPECT_TRUE(r.perfect);
+        for (double v : {r.se_y, r.se_a, r.se_b, r.p}) EXPECT_TRUE(std::isnan(v));
+    }
+}
+
+// A fit close to perfect keeps its true standard errors (R: 0.001265, 0.001327, 0.000400); the
+// 1e6-shifted X of three points gives R's slope and correlation of 0.5.
+TEST(RegressionReport, NearlyPerfectFitsAndXFarFromZeroAreReportedInFull) {
+    std::string text = results_part(report_text({1, 2, 3, 4, 5}, {2.001, 3.999, 6.001, 7.999, 10.001}));
+    for (const char* line : {" Standard error of estimate     SE{Y} =  0.001265\n",
+                             " Standard error of intercept    SE{a} =  0.001327\n",
+                             " Standard error of slope        SE{b} =  0.000400\n",
+                             " Test for slope [Ho: b=0]          P  =  0.000000\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    EXPECT_EQ(text.find("perfectly"), std::string::npos) << text;
+    text = results_part(report_text({1000000, 1000001, 1000002}, {1, 3, 2}));
+    EXPECT_NE(text.find(" Slope of regression line          b  =  0.500000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Correlation coefficient           r  =  0.500000\n"), std::string::npos) << text;
+}
+
+// X is constant only when its spread is below 1e-24 of its sum of squares: twelve equal digits.
+TEST(RegressionStatistics, XIsConstantOnlyWhenEqualToTwelveDigits) {
+    struct {
+        double x0, step;
+        int status;
+    } cases[] = {
+        {1, 1e-6, engine::regression_done},      {1e6, 1, engine::regression_done},
+        {1, 1e-10, engine::regression_done},     {1, 1e-13, engine::regression_vertical},
+        {1e6, 1e-7, engine::regression_vertical}, {0, 0, engine::regression_vertical},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << " + " << c.step);
+        double x[] = {c.x0, c.x0 + c.step, c.x0 + 2 * c.step}, y[] = {1, 3, 2};
+        EXPECT_EQ(engine::regression_statistics(x, y, 3).status, c.status);
     }
 }
 

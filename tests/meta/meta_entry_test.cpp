@@ -8,6 +8,7 @@
 #include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "platform/key_codes.h"
+#include "stored/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 
@@ -26,7 +27,7 @@ meta::meta_data& fresh(int studies) {
     meta::meta_data_clear(d);
     d.studies = studies;
     for (int i = 0; i < studies && i < meta::study_limit; ++i) {
-        std::snprintf(d.study_names[i], meta::name_field, "%-10.10s", ("S" + std::to_string(i + 1)).c_str());
+        std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10.10s", ("S" + std::to_string(i + 1)).c_str());
         const std::int32_t counts[4] = {i + 1, 100, 2 * i + 1, 100};
         std::memcpy(d.counts[i], counts, sizeof counts);
     }
@@ -122,7 +123,7 @@ TEST(MetaEntry, CompletenessMessages) {
         const char* second;
     };
     const check cases[] = {
-        {"a missing count", 1, 2, ui::missing_integer, "The data entered so far are incomplete.",
+        {"a missing count", 1, 2, stored::missing_integer, "The data entered so far are incomplete.",
          "   The analysis cannot be performed."},
         {"no patients", 2, 3, 0, "Study 2: a group has no patients.", "   The analysis cannot be performed."},
         {"more events than patients", 1, 0, 101, "Study 1: the number of events must lie",

@@ -17,7 +17,7 @@ meta::meta_data three_studies() {
     const char* names[] = {"Alpha", "Beta", "Gamma"};
     const int counts[3][4] = {{1, 100, 30, 100}, {30, 50, 2, 50}, {10, 100, 12, 100}};
     for (int i = 0; i < 3; ++i) {
-        std::snprintf(d.study_names[i], meta::name_field, "%-10s", names[i]);
+        std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10s", names[i]);
         for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
     }
     return d;

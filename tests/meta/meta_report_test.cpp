@@ -17,12 +17,13 @@ namespace {
 meta::meta_data data_of(int studies, const int counts[][4]) {
     meta::meta_data d;
     std::snprintf(d.title, sizeof d.title, "%-60s", "Beta blockers");
-    std::snprintf(d.outcome_name, meta::name_field, "%-10s", "Death");
-    std::snprintf(d.treatment_name, meta::name_field, "%-10s", "Blocker");
-    std::snprintf(d.control_name, meta::name_field, "%-10s", "Placebo");
+    std::snprintf(d.outcome_name, sizeof d.outcome_name, "%-10s", "Death");
+    std::snprintf(d.treatment_name, sizeof d.treatment_name, "%-10s", "Blocker");
+    std::snprintf(d.control_name, sizeof d.control_name, "%-10s", "Placebo");
     d.studies = studies;
     for (int i = 0; i < studies; ++i) {
-        std::snprintf(d.study_names[i], meta::name_field, "%-10.10s", ("Trial " + std::to_string(i + 1)).c_str());
+        std::string name = "Trial " + std::to_string(i + 1);
+        std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10.10s", name.c_str());
         for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
     }
     return d;

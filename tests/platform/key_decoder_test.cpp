@@ -57,6 +57,27 @@ const key_case whole_keys[] = {
     {"rxvt", "\x1b[11~", platform::key_f1},    {"rxvt", "\x1b[14~", platform::key_f4},
     {"rxvt", "\x1b[7~", platform::key_home},   {"rxvt", "\x1b[8~", platform::key_end},
     {"rxvt", "\x1b[2^", platform::key_ins},    {"rxvt", "\x1b[3$", platform::key_del},
+    // PuTTY's VT100+ setting: F5 to F12 in SS3 form
+    {"putty vt100+", "\x1bOT", platform::key_f5}, {"putty vt100+", "\x1bOU", platform::key_f6},
+    {"putty vt100+", "\x1bOV", platform::key_f7}, {"putty vt100+", "\x1bOW", platform::key_f8},
+    {"putty vt100+", "\x1bOX", platform::key_f9}, {"putty vt100+", "\x1bOY", platform::key_f10},
+    {"putty vt100+", "\x1bOZ", 256 + 133},       {"putty vt100+", "\x1bO[", 256 + 134},
+    // PuTTY's SCO setting: F1 to F12 as ESC [ M to ESC [ X, and its editing keys
+    {"sco", "\x1b[M", platform::key_f1},  {"sco", "\x1b[N", platform::key_f2},
+    {"sco", "\x1b[O", platform::key_f3},  {"sco", "\x1b[P", platform::key_f4},
+    {"sco", "\x1b[Q", platform::key_f5},  {"sco", "\x1b[R", platform::key_f6},
+    {"sco", "\x1b[S", platform::key_f7},  {"sco", "\x1b[T", platform::key_f8},
+    {"sco", "\x1b[U", platform::key_f9},  {"sco", "\x1b[V", platform::key_f10},
+    {"sco", "\x1b[W", 256 + 133},         {"sco", "\x1b[X", 256 + 134},
+    {"sco", "\x1b[I", platform::key_pgup}, {"sco", "\x1b[G", platform::key_pgdn},
+    {"sco", "\x1b[L", platform::key_ins},  {"sco", "\x1b[H", platform::key_home},
+    // rxvt's keypad Home and End (PuTTY's rxvt setting) and Ctrl-arrows
+    {"rxvt", "\x1bOw", platform::key_home}, {"rxvt", "\x1bOq", platform::key_end},
+    {"rxvt", "\x1bOa", platform::key_up},   {"rxvt", "\x1bOd", platform::key_left},
+    // 8-bit introducers: CSI (0x9B) and SS3 (0x8F)
+    {"8-bit", "\x9b" "A", platform::key_up},  {"8-bit", "\x9b" "15~", platform::key_f5},
+    {"8-bit", "\x9b" "1;5D", platform::key_left}, {"8-bit", "\x9b" "[A", platform::key_f1},
+    {"8-bit", "\x8f" "P", platform::key_f1},  {"8-bit", "\x8f" "S", platform::key_f4},
     // keys that give a character
     {"any", "\r", platform::key_enter},        {"any", "\n", platform::key_ctrl_enter},
     {"any", "\x08", platform::key_backspace},  {"any", "\x7f", platform::key_backspace},
@@ -90,7 +111,8 @@ TEST(KeyDecoder, OnlyTheFirstKeyOfSeveralIsTaken) {
 }
 
 TEST(KeyDecoder, PartialSequencesAskForMoreWhileMoreMayCome) {
-    for (const char* part : {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[15", "\x1b[1;5", "\x1b[[", "\xc3"}) {
+    for (const char* part : {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[15", "\x1b[1;5", "\x1b[[", "\xc3", "\x9b",
+                             "\x9b" "1", "\x8f"}) {
         platform::key_decoded d = decode(part);
         EXPECT_EQ(d.used, 0) << std::string(part).substr(1);
     }
@@ -118,7 +140,7 @@ TEST(KeyDecoder, EscFollowedByALetterIsEscThenTheLetter) {
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
-    for (const char* seq : {"\x1b[E", "\x1b[99~", "\x1b[G", "\x1bOz", "\x1b[13;5u"}) {
+    for (const char* seq : {"\x1b[E", "\x1b[99~", "\x1b[1;5G", "\x1bOz", "\x1b[13;5u", "\x9b" "E", "\x8f" "z"}) {
         platform::key_decoded d = decode(seq);
         EXPECT_EQ(d.key, platform::key_none) << std::string(seq).substr(1);
         EXPECT_EQ(d.used, static_cast<int>(std::string(seq).size())) << std::string(seq).substr(1);
@@ -126,7 +148,32 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     platform::key_decoded d = decode("\x1b[1\x01");  // broken off by a control byte
     EXPECT_EQ(d.key, platform::key_none);
     EXPECT_EQ(d.used, 3);
-    EXPECT_EQ(decode(std::string(40, '1').insert(0, "\x1b[")).used, 32);  // runaway sequence
+}
+
+// Hundreds of parameter bytes in one read (a paste, a noisy line): one runaway that gives no key,
+// its bytes dropped up to its final byte, and the key after it decoded as usual.
+TEST(KeyDecoder, RunawaySequencesAreBoundedAndDroppedAsOneKey) {
+    for (const char* introducer : {"\x1bO", "\x1b[", "\x9b", "\x8f"}) {
+        std::string input = introducer + std::string(300, '5') + "Px";
+        for (bool more_may_come : {true, false}) {
+            platform::key_decoded d = decode(input, more_may_come);
+            EXPECT_EQ(d.key, platform::key_none) << introducer + 1;
+            EXPECT_TRUE(d.runaway) << introducer + 1;
+            EXPECT_EQ(d.used, platform::key_longest_sequence) << introducer + 1;
+        }
+        std::size_t at = platform::key_longest_sequence;
+        while (platform::key_runaway_next(static_cast<unsigned char>(input[at])) == platform::key_runaway_byte::inside)
+            ++at;
+        EXPECT_EQ(input[at], 'P') << "the final byte ends it";
+        EXPECT_EQ(platform::key_runaway_next('P'), platform::key_runaway_byte::last);
+        platform::key_decoded next = decode(input.substr(at + 1));
+        EXPECT_EQ(next.key, 'x');
+    }
+    EXPECT_EQ(platform::key_runaway_next('\x1b'), platform::key_runaway_byte::outside);
+    EXPECT_EQ(platform::key_runaway_next('\r'), platform::key_runaway_byte::outside);
+    // Short of the bound a sequence is still waited for, however many digits it has.
+    platform::key_decoded d = decode("\x1b[" + std::string(platform::key_longest_sequence - 3, '1'));
+    EXPECT_EQ(d.used, 0);
 }
 
 TEST(KeyDecoder, Utf8CharactersGiveTheirCodePage437Code) {

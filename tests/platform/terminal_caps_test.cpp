@@ -46,8 +46,36 @@ TEST(TerminalCaps, TheLinuxConsoleAndScreenHaveEightColours) {
     }
 }
 
-TEST(TerminalCaps, AnUnknownTerminalGetsAnsiSequences) {
-    platform::terminal_caps caps = load("no-such-terminal-here");
+TEST(TerminalCaps, AnUnknownMemberOfAFamilyReadsTheFamilysEntryAndOthersAreRefused) {
+    struct family_case {
+        const char* term;
+        bool usable;
+        const char* alternate;  // the alternate screen's strings start so ("" for none)
+    } cases[] = {
+        {"xterm-no-such-variant", true, "\x1b[?1049h"}, {"screen.no-such", true, "\x1b[?1049h"},
+        {"tmux-no-such", true, "\x1b[?1049h"},          {"rxvt-no-such", true, "\x1b" "7\x1b[?47h"},
+        {"linux-no-such", true, ""},                    {"no-such-terminal-here", false, ""},
+        {"dumb", false, ""},                            {"", false, ""},
+    };
+    for (const family_case& c : cases) {
+        setenv("TERM", c.term, 1);
+        platform::terminal_caps caps;
+        caps.reset = "untouched";
+        EXPECT_EQ(platform::terminal_caps_load(caps, true), c.usable) << c.term;
+        if (!c.usable) {
+            EXPECT_EQ(caps.reset, "untouched") << c.term;
+            continue;
+        }
+        ASSERT_NE(caps.move, nullptr) << c.term;
+        EXPECT_EQ(caps.move(2, 3), "\x1b[3;4H") << c.term;
+        EXPECT_EQ(caps.enter_alternate.rfind(c.alternate, 0), 0u) << c.term << ": " << caps.enter_alternate;
+        EXPECT_EQ(caps.enter_alternate.empty(), std::string(c.alternate).empty()) << c.term;
+    }
+}
+
+TEST(TerminalCaps, TheAnsiFallbackForAFamilyWithoutAnEntry) {
+    platform::terminal_caps caps;
+    platform::terminal_caps_ansi(caps, true);
     ASSERT_NE(caps.move, nullptr);
     EXPECT_EQ(caps.move(2, 3), "\x1b[3;4H");
     ASSERT_NE(caps.colours, nullptr);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cell_runs.h"
 #include "platform/cp437.h"
 #include "platform/terminal_paint.h"
 #include "platform/video.h"
@@ -53,37 +52,6 @@ struct cells {
     }
 };
 
-TEST(ChangedRuns, OnlyChangedCellsInRunsThatStayWithinARow) {
-    cells sent, now;
-    platform::cell_runs runs;
-    platform::changed_runs(sent.bytes, now.bytes, runs);
-    EXPECT_EQ(runs.count, 0);
-
-    now.put(3, 10, "abc");
-    now.put(3, 14, "d");
-    now.put(0, 78, "xy");  // the end of row 0 and the start of row 1 are two runs
-    now.put(1, 0, "z");
-    now.bytes[(24 * screen_cols + 79) * 2 + 1] = 0x70;  // an attribute alone is a change
-    now.put(5, 0, " ");                                  // the same blank again is not
-    platform::changed_runs(sent.bytes, now.bytes, runs);
-    ASSERT_EQ(runs.count, 5);
-    const int expected[5][3] = {{0, 78, 2}, {1, 0, 1}, {3, 10, 3}, {3, 14, 1}, {24, 79, 1}};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(runs.runs[i].row, expected[i][0]) << i;
-        EXPECT_EQ(runs.runs[i].col, expected[i][1]) << i;
-        EXPECT_EQ(runs.runs[i].count, expected[i][2]) << i;
-    }
-}
-
-TEST(ChangedRuns, EveryOtherCellChangedFillsTheLargestList) {
-    cells sent, now;
-    for (int row = 0; row < platform::screen_rows; ++row)
-        for (int col = 0; col < screen_cols; col += 2) now.put(row, col, "x");
-    platform::cell_runs runs;
-    platform::changed_runs(sent.bytes, now.bytes, runs);
-    EXPECT_EQ(runs.count, platform::max_cell_runs);
-}
-
 TEST(PaintScreen, FirstPaintClearsAndSendsAllThenOnlyTheChangedCells) {
     platform::terminal_caps caps = colour_caps();
     platform::paint_state state;
@@ -93,9 +61,9 @@ TEST(PaintScreen, FirstPaintClearsAndSendsAllThenOnlyTheChangedCells) {
     platform::paint_screen(state, caps, now.bytes, 0, 5, true, out);
     EXPECT_EQ(out.rfind("<0><C>", 0), 0u);
     EXPECT_NE(out.find("Hello"), std::string::npos);
-    std::string expected = "<0><C>";
+    std::string expected = "<0><C>";  // the clear leaves the cursor at the top left
     for (int row = 0; row < platform::screen_rows; ++row) {
-        expected += move(row, 0);
+        if (row > 0) expected += move(row, 0);
         if (row == 0) expected += "<0><c7,0>Hello";
         expected += std::string(row == 0 ? 75 : 80, ' ');
     }
@@ -109,7 +77,9 @@ TEST(PaintScreen, FirstPaintClearsAndSendsAllThenOnlyTheChangedCells) {
     now.put(10, 23, "C", 0x70);
     now.put(24, 0, "\x19");
     platform::paint_screen(state, caps, now.bytes, 12, 1, true, out);
-    EXPECT_EQ(out, "<m10,20><0><c0,7>AB<m10,23>C<m24,0><0><c7,0>\xe2\x86\x93<m12,1>");
+    // Nothing to switch off: the colours alone change; the one-cell gap costs more to rewrite
+    // (two colour changes and a blank) than a move.
+    EXPECT_EQ(out, "<m10,20><c0,7>AB<m10,23>C<m24,0><c7,0>\xe2\x86\x93<m12,1>");
 }
 
 TEST(PaintScreen, CursorVisibilityAndPlaceAreSentWhenTheyChange) {
@@ -151,6 +121,85 @@ TEST(PaintScreen, TheBottomRightCellIsLeftAloneWhereWritingItWouldScroll) {
     out.clear();
     platform::paint_screen(state, caps, now.bytes, 0, 0, true, out);
     EXPECT_EQ(out, "<m24,78>x<m0,0>");
+}
+
+// With the cursor moves, erases and single colours of a terminal like xterm.
+std::string column(int col) { return "<G" + std::to_string(col) + ">"; }
+std::string right(int n) { return "<R" + std::to_string(n) + ">"; }
+std::string erase(int n) { return "<X" + std::to_string(n) + ">"; }
+std::string fg(int c) { return "<f" + std::to_string(c) + ">"; }
+std::string bg(int c) { return "<g" + std::to_string(c) + ">"; }
+
+platform::terminal_caps full_caps() {
+    platform::terminal_caps caps = colour_caps();
+    caps.column = column;
+    caps.right = right;
+    caps.erase_count = erase;
+    caps.foreground = fg;
+    caps.background = bg;
+    caps.right1 = "<r>";
+    caps.erase_line = "<K>";
+    caps.erase_below = "<J>";
+    caps.erase_keeps_colour = true;
+    return caps;
+}
+
+struct painted {
+    platform::terminal_caps caps = full_caps();
+    platform::paint_state state;
+    std::string paint(const cells& now, int row = 0, int col = 0) {
+        std::string out;
+        platform::paint_screen(state, caps, now.bytes, row, col, true, out);
+        return out;
+    }
+};
+
+TEST(PaintScreen, EachMeansIsUsedWhereItIsShortest) {
+    painted t;
+    cells screen;
+    screen.put(0, 0, "Title", 0x1F);
+    screen.put(5, 10, "abc");
+    screen.put(20, 0, "foot");
+    EXPECT_EQ(t.paint(screen), "<0><c7,0><C><b><g4>Title<m5,10><0><c7,0>abc<m20,0>foot<m0,0><s>")
+        << "cleared in the commonest blank, its blanks not sent; bold and a background added alone";
+
+    struct change_case {
+        const char* what;
+        int row, col;
+        const char* text;
+        std::uint8_t attr;
+        const char* bytes;
+    } cases[] = {
+        {"an unchanged cell between two is written again rather than moved over", 5, 10, "XbY", 0x07,
+         "<m5,10>XbY<m0,0>"},
+        {"a move from elsewhere is a full address", 5, 40, "e", 0x07, "<m5,40>e<m0,0>"},
+        {"one colour alone", 5, 46, "f", 0x04, "<m5,46><f1>f<m0,0>"},
+        {"a long gap on the row is a move right", 5, 60, "p         q", 0x04, "<m5,60>p<R9>q<m0,0>"},
+        {"blanks to the end of the row are one erase", 5, 40, "                                        ", 0x07,
+         "<m5,40><f7><K><m0,0>"},
+        {"blanks within a row are one erase and the cursor stays", 0, 0, "     ", 0x1F, "<b><g4><X5>"},
+    };
+    for (const change_case& c : cases) {
+        // Blanks in a text that is not all blanks leave the cells as they are.
+        std::string text = c.text;
+        bool all_blank = text.find_first_not_of(' ') == std::string::npos;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (all_blank || text[i] != ' ') screen.put(c.row, c.col + static_cast<int>(i), text.substr(i, 1).c_str(), c.attr);
+        EXPECT_EQ(t.paint(screen), c.bytes) << c.what;
+    }
+}
+
+TEST(PaintScreen, TheRestOfTheScreenBlankIsOneEraseAndBlankAfterAClearIsNotSent) {
+    painted t;
+    cells full;
+    for (int row = 0; row < platform::screen_rows; ++row) full.put(row, 0, "text on every row", 0x07);
+    t.paint(full);
+    cells top;
+    top.put(0, 0, "text on every row", 0x07);
+    EXPECT_EQ(t.paint(top), "<m1,0><J><m0,0>");
+    platform::paint_forget(t.state);
+    std::string out = t.paint(top);
+    EXPECT_EQ(out, "<0><c7,0><C>text on every row<G0><s>") << "the blanks between words written, not moved over";
 }
 
 TEST(Attributes, EachAttributeTheProgramsWriteOnColourAndMonoTerminals) {

@@ -16,19 +16,38 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/console.h"
 #include "platform/process.h"
 #include "platform/program_directory.h"
 #include "platform/terminal.h"
+#include "platform/terminal_state.h"
 #include "platform/video.h"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
+std::string file_text(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[256];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
 enum class child_mode { keys, hide_then_keys, abort_on_key, program_on_key };
+
+// How the child is started: its TERM, ESCDELAY, and whether a program that holds the terminal
+// started it (the environment variable such a program sets for its children).
+struct child_setup {
+    const char* term = "xterm";
+    const char* escdelay = "60000";  // a minute: no split sequence can time out, however loaded the machine
+    bool shared = false;
+};
 
 // A child process with a pseudo-terminal as its controlling terminal, stdin and stdout.
 class TerminalTest : public ::testing::Test {
@@ -68,15 +87,20 @@ protected:
     }
 
     // The child: keys are reported one a line until 'q', which ends the terminal and the process.
-    [[noreturn]] static void child_run(const std::string& slave_name, int report, child_mode mode) {
+    [[noreturn]] static void child_run(const std::string& slave_name, int report, child_mode mode,
+                                       const child_setup& setup) {
         setsid();
         int tty = open(slave_name.c_str(), O_RDWR);  // the session's controlling terminal
         if (tty < 0) _exit(90);
         dup2(tty, 0);
         dup2(tty, 1);
-        if (tty > 1) close(tty);
-        setenv("TERM", "xterm", 1);
+        dup2(tty, 2);
+        if (tty > 2) close(tty);
+        setenv("TERM", setup.term, 1);
         setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("ESCDELAY", setup.escdelay, 1);
+        if (setup.shared) setenv("CORVALE_TERMINAL", (std::to_string(getppid()) + ":-1").c_str(), 1);
+        else unsetenv("CORVALE_TERMINAL");
         if (!platform::terminal_start()) _exit(91);
         if (mode == child_mode::hide_then_keys) {
             platform::registers r{0x0100, 0, 0x2000, 0};
@@ -96,11 +120,24 @@ protected:
         _exit(0);
     }
 
-    void start(child_mode mode) {
+    void start(child_mode mode, const child_setup& setup = child_setup{}) {
         pid_ = fork();
         ASSERT_GE(pid_, 0);
-        if (pid_ == 0) child_run(slave_name_, report_write_, mode);
+        if (pid_ == 0) child_run(slave_name_, report_write_, mode, setup);
         wait_for_screen("\x1b[H");  // the first paint has begun
+    }
+
+    // Waits until the child has read every byte typed so far (none left in the terminal's input).
+    // A poll of the terminal first moves what was typed into its input queue; FIONREAD alone can
+    // report an empty queue while the bytes are still on their way.
+    bool typed_bytes_read() {
+        auto until = clock_type::now() + std::chrono::seconds(3);
+        for (;;) {
+            pollfd p{slave_, POLLIN, 0};
+            if (poll(&p, 1, 0) == 0) return true;
+            if (clock_type::now() > until) return false;
+            drain_screen(1);
+        }
     }
 
     void type(const std::string& bytes) {
@@ -192,15 +229,17 @@ TEST_F(TerminalTest, KeysArriveRawAndTheTtyIsGivenBackAsFound) {
         }
     }
 
-    // A sequence that arrives in two pieces is one key; a lone Esc is Esc soon after.
+    // A sequence that arrives in two pieces, the first read before the second is typed, is one key.
     type("\x1b[");
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(typed_bytes_read());
     type("B");
     EXPECT_EQ(next_key(), 336);
-    auto sent = clock_type::now();
-    type("\x1b");
-    EXPECT_EQ(next_key(), 27);
-    EXPECT_LT(clock_type::now() - sent, std::chrono::milliseconds(250));
+    // Hundreds of digits after ESC O or ESC [ in one write give no key; the key after them does.
+    type("\x1bO" + std::string(300, '7') + "Px");
+    EXPECT_EQ(next_key(), 'x');
+    type("\x1b[" + std::string(300, '7') + "Ay\x9b" "B");
+    EXPECT_EQ(next_key(), 'y');
+    EXPECT_EQ(next_key(), 336) << "an 8-bit CSI";
 
     type("q");
     EXPECT_EQ(next_key(), 'q');
@@ -208,9 +247,77 @@ TEST_F(TerminalTest, KeysArriveRawAndTheTtyIsGivenBackAsFound) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     expect_tty_as_found();
-    EXPECT_EQ(screen_.find("\x1b[?1049"), std::string::npos) << "no switch to the alternate screen";
-    EXPECT_EQ(screen_.find("\x1b[?47"), std::string::npos);
-    EXPECT_NE(screen_.rfind("\x1b[?25h"), std::string::npos) << "the cursor is shown at the end";
+    EXPECT_EQ(screen_.find("\x1b[?1049h"), 0u) << "the alternate screen first";
+    std::size_t shown = screen_.rfind("\x1b[?25h"), left = screen_.rfind("\x1b[?1049l");
+    ASSERT_NE(shown, std::string::npos) << "the cursor is shown at the end";
+    ASSERT_NE(left, std::string::npos) << "and the shell's screen given back";
+    EXPECT_LT(shown, left);
+    EXPECT_EQ(screen_.find("\x1b[?1049h", 1), std::string::npos) << "entered once";
+}
+
+TEST_F(TerminalTest, WithNoEscapeWaitALoneEscIsEscAtOnce) {
+    child_setup setup;
+    setup.escdelay = "0";
+    start(child_mode::keys, setup);
+    type("\x1b");
+    EXPECT_EQ(next_key(), 27);
+    type("\x1b[A");  // one write: the whole sequence is there when the Esc is read
+    EXPECT_EQ(next_key(), 328);
+    type("q");
+    EXPECT_EQ(next_key(), 'q');
+    wait_child();
+}
+
+TEST(EscapeWait, EscdelayInMillisecondsOrTheDefault) {
+    struct wait_case {
+        const char* text;
+        int ms;
+    } cases[] = {{nullptr, 100}, {"", 100}, {"250", 250}, {"0", 0}, {"1000", 1000}, {"25ms", 100},
+                 {"-5", 100}, {" 50", 100}, {"99999999999999999999", 60000}};
+    for (const wait_case& c : cases) EXPECT_EQ(platform::escape_wait_from(c.text), c.ms) << (c.text ? c.text : "unset");
+}
+
+TEST_F(TerminalTest, AProgramStartedByAnotherSharesItsScreen) {
+    child_setup setup;
+    setup.shared = true;
+    start(child_mode::keys, setup);
+    type("q");
+    EXPECT_EQ(next_key(), 'q');
+    wait_child();
+    EXPECT_EQ(screen_.find("\x1b[?1049"), std::string::npos) << "neither entered nor left:\n" << screen_;
+    EXPECT_NE(screen_.rfind("\x1b[?25h"), std::string::npos);
+}
+
+TEST_F(TerminalTest, ATerminalThatCannotPlaceTheCursorIsRefusedBeforeAnythingIsSent) {
+    for (const char* term : {"dumb", "no-such-terminal", ""}) {
+        screen_.clear();
+        seen_ = 0;
+        child_setup setup;
+        setup.term = term;
+        pid_ = fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) child_run(slave_name_, report_write_, child_mode::keys, setup);
+        int status = wait_child();
+        ASSERT_TRUE(WIFEXITED(status)) << term;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << term;
+        EXPECT_EQ(screen_, std::string("corvale: this terminal (TERM=") + term +
+                               ") cannot place the cursor; use a full-screen terminal such as xterm\r\n")
+            << term;
+        expect_tty_as_found();
+    }
+}
+
+TEST_F(TerminalTest, AnUnknownMemberOfAKnownFamilyUsesTheFamilysEntry) {
+    child_setup setup;
+    setup.term = "xterm-no-such-variant";
+    start(child_mode::keys, setup);
+    EXPECT_TRUE(wait_for_screen("\x1b[?25h"));
+    type("q");
+    EXPECT_EQ(next_key(), 'q');
+    int status = wait_child();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(screen_.find("\x1b[?1049h"), 0u) << "xterm's alternate screen";
 }
 
 TEST_F(TerminalTest, ChangedCellsOnlyAfterTheFirstPaint) {
@@ -221,8 +328,8 @@ TEST_F(TerminalTest, ChangedCellsOnlyAfterTheFirstPaint) {
     std::size_t before = seen_ = screen_.size();
     type("y");  // the child writes it into one cell, and the next wait for a key sends that cell
     ASSERT_EQ(next_key(), 'y');
-    ASSERT_TRUE(wait_for_screen("\x1b[1;1H"));
-    EXPECT_EQ(screen_.substr(before), "\x1b[4;6Hy\x1b[1;1H");
+    ASSERT_TRUE(wait_for_screen("\x1b[1d\r"));
+    EXPECT_EQ(screen_.substr(before), "\x1b[4;6Hy\x1b[1d\r") << "the cell, and the cursor back to the top left";
     before = screen_.size();
     type("y");  // the same key again changes no cell: nothing is sent
     ASSERT_EQ(next_key(), 'y');
@@ -235,15 +342,18 @@ TEST_F(TerminalTest, ChangedCellsOnlyAfterTheFirstPaint) {
 
 TEST_F(TerminalTest, ASmallTerminalShowsANoticeDropsKeysAndRepaintsWhenLargeAgain) {
     start(child_mode::keys);
+    type("k");  // shown at row 3
+    ASSERT_EQ(next_key(), 'k');
+    ASSERT_TRUE(wait_for_screen("k"));
     resize(20, 60);
     kill(pid_, SIGWINCH);  // as the terminal would on a resize of its window
     ASSERT_TRUE(wait_for_screen("Please make the terminal at least 80 x 25 (it is 60 x 20)."));
-    type("x");  // cannot be seen: dropped
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("x");  // cannot be seen: dropped (read, and so dropped, before the terminal grows)
+    ASSERT_TRUE(typed_bytes_read());
     resize(30, 100);
     kill(pid_, SIGWINCH);
-    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J\x1b[1;1H")) << "cleared";
-    ASSERT_TRUE(wait_for_screen("\x1b[25;1H")) << "and sent whole";
+    ASSERT_TRUE(wait_for_screen("\x1b[H\x1b[2J")) << "cleared";
+    ASSERT_TRUE(wait_for_screen("\x1b[4;6Hk")) << "and sent whole";
     type("y");
     EXPECT_EQ(next_key(), 'y');
     type("q");
@@ -261,6 +371,7 @@ TEST_F(TerminalTest, EndingSignalsGiveTheTtyBackWithTheCursorShown) {
         ASSERT_TRUE(WIFSIGNALED(status)) << sig;
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_TRUE(wait_for_screen("\x1b[?25h")) << "cursor shown again: " << sig;
+        EXPECT_TRUE(wait_for_screen("\x1b[?1049l")) << "the shell's screen back: " << sig;
         expect_tty_as_found();
     }
 }
@@ -274,6 +385,7 @@ TEST_F(TerminalTest, ACrashGivesTheTtyBack) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGABRT);
     EXPECT_TRUE(wait_for_screen("\x1b[?25h"));
+    EXPECT_TRUE(wait_for_screen("\x1b[?1049l"));
     expect_tty_as_found();
 }
 
@@ -285,7 +397,8 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     ASSERT_EQ(chdir(dir), 0);
     FILE* script = std::fopen("CHILD.EXE", "w");
     ASSERT_NE(script, nullptr);
-    std::fputs("#!/bin/sh\nstty -a > tty.txt\nprintf 'child-output'\nexit 3\n", script);
+    std::fputs("#!/bin/sh\nstty -a > tty.txt\nprintf '%s' \"$CORVALE_TERMINAL\" > shared.txt\nprintf 'child-output'\nexit 3\n",
+               script);
     std::fclose(script);
     ASSERT_EQ(chmod("CHILD.EXE", 0755), 0);
 
@@ -311,10 +424,13 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     for (const char* off : {"-icanon", "-echo ", "-isig", "-icrnl"})
         EXPECT_EQ(modes.find(off), std::string::npos) << off << " in\n" << modes;
 
+    std::string shared = file_text(std::string(dir) + "/shared.txt");
+    EXPECT_EQ(shared.substr(0, shared.find(':')), std::to_string(pid_)) << "the child is told who holds the screen";
+
     type("q");
     next_key();
     wait_child();
-    EXPECT_EQ(screen_.find("\x1b[?1049"), std::string::npos) << "no screen switch around the child";
+    EXPECT_EQ(screen_.find("\x1b[?1049", 1), screen_.rfind("\x1b[?1049l")) << "no screen switch around the child";
     std::string command = std::string("rm -rf '") + dir + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }

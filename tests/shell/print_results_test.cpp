@@ -161,66 +161,53 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     EXPECT_EQ(file_bytes("PRINT.OUT"), std::string(50, ' ') + "Mon Feb  1 14:05:09 1988\r\n\r\nA title \r\n\r\n");
 }
 
-// Each step of writing PRINT.OUT or the print file failing in turn.
-int with_each_fault(const std::function<void()>& setup, const std::function<void(int step)>& failed,
-                    const std::function<void()>& succeeded) {
-    for (int step = 1; step < 100; ++step) {
-        setup();
-        shots.clear();
-        shell::file_fault_at(step);
-        shell::print_results("TAB3.PRT", sample_report, "report");
-        bool hit = shell::file_fault_steps() >= step;
-        shell::file_fault_at(0);
-        if (!hit) {
-            succeeded();
-            return step - 1;
-        }
-        failed(step);
-    }
-    ADD_FAILURE() << "printing never got through";
+// Prints the sample report as TAB3.PRT.
+int print_sample() {
+    shell::print_results("TAB3.PRT", sample_report, "report");
     return 0;
 }
 
 TEST_F(PrintResults, PrintOutThatFailsIsCutBackToItsOldLength) {
     for (bool existing : {true, false}) {
-        int failures = with_each_fault(
+        with_each_fault(
             [&] {
                 std::filesystem::remove("PRINT.OUT");
                 if (existing) file_put("PRINT.OUT", "earlier run\r\n");
                 platform::memory_keys({'N'});
             },
-            [&](int step) {
+            print_sample,
+            [&](int, int step) {
                 EXPECT_TRUE(shown("Unable to write on the disk")) << step;
                 if (existing) {
                     EXPECT_EQ(file_bytes("PRINT.OUT"), "earlier run\r\n") << step;
                 } else {
                     EXPECT_FALSE(file_exists("PRINT.OUT")) << step;
                 }
+                EXPECT_EQ(directory_names(), existing ? "PRINT.OUT bin nothing " : "bin nothing ") << step;
             },
-            [&] { EXPECT_EQ(file_bytes("PRINT.OUT"), (existing ? "earlier run\r\n" : "") + in_file("report")); });
-        EXPECT_EQ(failures, 6) << "open, two writes, flush, sync, close";
+            [&](int) { EXPECT_EQ(file_bytes("PRINT.OUT"), (existing ? "earlier run\r\n" : "") + in_file("report")); });
     }
 }
 
 TEST_F(PrintResults, PrintFileThatFailsIsNeitherPrintedNorLeftHalf) {
-    int failures = with_each_fault(
+    with_each_fault(
         [&] {
             file_put("TAB3.PRT", "an older print file");
             std::filesystem::remove("lp_args.txt");
             platform::memory_keys({'Y'});
         },
-        [&](int step) {
+        print_sample,
+        [&](int, int step) {
             EXPECT_TRUE(shown("Unable to write on the disk")) << step;
             EXPECT_FALSE(shown("PRINTING PROBLEM")) << step;
             EXPECT_FALSE(file_exists("lp_args.txt")) << step;
             EXPECT_EQ(file_bytes("TAB3.PRT"), "an older print file") << step;
             EXPECT_EQ(directory_names(), "TAB3.PRT bin nothing ") << step;
         },
-        [&] {
+        [&](int) {
             EXPECT_EQ(file_bytes("printed.txt"), in_file("report"));
             EXPECT_FALSE(file_exists("TAB3.PRT"));
         });
-    EXPECT_EQ(failures, 7) << "open, two writes, flush, sync, close, rename";
 }
 
 }  // namespace

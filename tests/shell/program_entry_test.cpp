@@ -1,9 +1,11 @@
-// Z61SEG1's entry: which module each argument opens, the terminal only around a module, and the
-// argument copy running out of memory.
+// Program entry: which module each argument opens in Z61SEG1 and Z61SEG2, the terminal only
+// around a module, and Z61SEG1's argument copy running out of memory.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/module_codes.h"
 #include "shell/program_entry.h"
@@ -22,7 +24,9 @@ bool screen_start() {
 }
 void screen_end() { ran += "end "; }
 
-const shell::program_entry_table table{{biostat, decision, trials}, screen_start, screen_end};
+const shell::program_module modules[] = {
+    {shell::biostat_argument, biostat}, {shell::decision_argument, decision}, {shell::trials_argument, trials}};
+const shell::program_entry_table table{"Z61SEG1", modules, 3, screen_start, screen_end, true};
 
 int entry(std::initializer_list<std::string> words) {
     static std::string storage[8];
@@ -70,7 +74,9 @@ TEST(ProgramEntry, DispatchesOnArgumentOneOnly) {
 
 TEST(ProgramEntry, NoTerminalMeansNoModule) {
     screen_ok = false;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(entry({"Z61SEG1.EXE", bio}), shell::status_no_terminal);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Z61SEG1: the standard input and output must be a terminal\n");
     EXPECT_EQ(ran, "start ");
     screen_ok = true;
 }
@@ -98,10 +104,66 @@ TEST(ProgramEntry, ArgumentCopyOutOfMemoryEndsWithStatus200AndNoModule) {
 }
 
 TEST(ProgramEntry, ModuleCodesAreHighBytesInTableOrder) {
-    EXPECT_EQ(shell::module_choose(bio.c_str()), 0);
-    EXPECT_EQ(shell::module_choose(dec.c_str()), 1);
-    EXPECT_EQ(shell::module_choose(tri.c_str()), 2);
-    EXPECT_EQ(shell::module_choose(""), -1);
+    EXPECT_EQ(shell::module_choose(bio.c_str(), table), 0);
+    EXPECT_EQ(shell::module_choose(dec.c_str(), table), 1);
+    EXPECT_EQ(shell::module_choose(tri.c_str(), table), 2);
+    EXPECT_EQ(shell::module_choose("", table), -1);
+    for (const char* argument : {shell::biostat_argument, shell::decision_argument, shell::trials_argument}) {
+        EXPECT_EQ(std::strlen(argument), 1u);
+        EXPECT_GE(static_cast<unsigned char>(argument[0]), 128);
+    }
+}
+
+// Z61SEG2: "4" and "5" open their parts inside the screen; anything else ends at once, and its
+// arguments are read as they are, not copied.
+void meta_part() { ran += "meta "; }
+void literature_part() { ran += "literature "; }
+const shell::program_module meta_modules[] = {{"4", meta_part}, {"5", literature_part}};
+
+int meta_entry(const std::vector<const char*>& args) {
+    ran.clear();
+    std::vector<char*> argv;
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    const shell::program_entry_table meta_table{"Z61SEG2", meta_modules, 2, screen_start, screen_end, false};
+    return shell::program_entry(static_cast<int>(args.size()), argv.data(), meta_table);
+}
+
+TEST(MetaProgramEntry, ArgumentChoosesThePart) {
+    struct entry_case {
+        std::vector<const char*> args;
+        const char* ran;
+    };
+    const entry_case cases[] = {
+        {{"Z61SEG2.EXE", "4"}, "start meta end "},
+        {{"Z61SEG2.EXE", "5", "extra"}, "start literature end "},
+        {{"Z61SEG2.EXE"}, ""},
+        {{"Z61SEG2.EXE", "6"}, ""},
+        {{"Z61SEG2.EXE", "44"}, ""},
+        {{"Z61SEG2.EXE", ""}, ""},
+    };
+    for (const entry_case& c : cases) {
+        EXPECT_EQ(meta_entry(c.args), shell::status_normal);
+        EXPECT_EQ(ran, c.ran);
+    }
+}
+
+TEST(MetaProgramEntry, NoTerminalEndsWithStatusOne) {
+    screen_ok = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(meta_entry({"Z61SEG2.EXE", "4"}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Z61SEG2: the standard input and output must be a terminal\n");
+    EXPECT_EQ(ran, "start ");
+    screen_ok = true;
+}
+
+TEST(MetaProgramEntry, NoArgumentCopySoNoOutOfMemoryEnd) {
+    shell::argument_allocate = failing_allocate;
+    allowed = 0;
+    int status = meta_entry({"Z61SEG2.EXE", "5"});
+    shell::argument_allocate = std::malloc;
+    EXPECT_EQ(status, shell::status_normal);
+    EXPECT_EQ(ran, "start literature end ");
 }
 
 }  // namespace

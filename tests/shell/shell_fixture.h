@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,31 @@ inline void set_title(char* title, const char* text) {
     std::memset(title, ' ', 60);
     std::memcpy(title, text, std::strlen(text));
     title[60] = '\0';
+}
+
+// Runs the operation with its 1st, 2nd, ... step failing until a run meets no fault; setup puts
+// the old files back before each run, failed checks what must hold after each failing run and
+// succeeded the run that got through. How many steps a write path takes is its own business:
+// only that the faults reached it at all is checked here. Gives the number of runs that failed.
+inline int with_each_fault(const std::function<void()>& setup, const std::function<int()>& operation,
+                           const std::function<void(int result, int step)>& failed,
+                           const std::function<void(int result)>& succeeded) {
+    for (int step = 1; step < 100; ++step) {
+        setup();
+        shots.clear();
+        shell::file_fault_at(step);
+        int result = operation();
+        bool hit = shell::file_fault_steps() >= step;
+        shell::file_fault_at(0);
+        if (!hit) {
+            EXPECT_GT(step, 1) << "no step of the write path met the fault";
+            succeeded(result);
+            return step - 1;
+        }
+        failed(result, step);
+    }
+    ADD_FAILURE() << "the operation never got through";
+    return 0;
 }
 
 class ShellFiles : public ::testing::Test {

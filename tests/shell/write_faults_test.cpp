@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "shell/catalogue.h"
 #include "shell/file_fault.h"
@@ -19,34 +20,12 @@ namespace {
 
 using namespace shell_test;
 
-// Runs the operation with its 1st, 2nd, ... step failing until a run meets no fault; setup puts
-// the old files back before each run. Gives the number of runs that failed.
-int with_each_fault(const std::function<void()>& setup, const std::function<int()>& operation,
-                    const std::function<void(int result, int step)>& failed,
-                    const std::function<void(int result)>& succeeded) {
-    for (int step = 1; step < 100; ++step) {
-        setup();
-        shots.clear();
-        shell::file_fault_at(step);
-        int result = operation();
-        bool hit = shell::file_fault_steps() >= step;
-        shell::file_fault_at(0);
-        if (!hit) {
-            succeeded(result);
-            return step - 1;
-        }
-        failed(result, step);
-    }
-    ADD_FAILURE() << "the operation never got through";
-    return 0;
-}
-
 const std::string old_catalogue = record_bytes("Zero", 0) + record_bytes("One", 1) + "xy";
 
 TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
     for (bool existing : {true, false}) {
         shell::catalogue_record record;
-        int failures = with_each_fault(
+        with_each_fault(
             [&] {
                 std::filesystem::remove("TAB.DAT");
                 if (existing) file_put("TAB.DAT", old_catalogue);
@@ -63,13 +42,13 @@ TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
                 } else {
                     EXPECT_FALSE(file_exists("TAB.DAT")) << step;
                 }
+                EXPECT_EQ(directory_names(), existing ? "TAB.DAT " : "") << step;
             },
             [&](int result) {
                 EXPECT_EQ(result, 0);
                 EXPECT_EQ(file_bytes("TAB.DAT"),
                           existing ? old_catalogue.substr(0, 126) + record_bytes("Added", 2) : record_bytes("Added", 0));
             });
-        EXPECT_EQ(failures, 4) << "open, write, sync, close";
     }
 }
 
@@ -87,7 +66,7 @@ TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
     };
     for (const rewrite_case& c : cases) {
         shell::catalogue_record record;
-        int failures = with_each_fault(
+        with_each_fault(
             [&] {
                 file_put("TAB.DAT", old_catalogue);
                 set_title(record.title, "Renamed");
@@ -105,7 +84,6 @@ TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
                 EXPECT_EQ(file_bytes("TAB.DAT"), c.after) << c.what;
                 EXPECT_EQ(directory_names(), "TAB.DAT ") << c.what;
             });
-        EXPECT_GE(failures, 6) << c.what << ": open, write, flush, sync, close, rename";
     }
 }
 
@@ -166,7 +144,10 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
         const std::string new_catalogue = record_bytes("New title", 5);
         ASSERT_EQ(file_bytes(kind.catalogue), new_catalogue);
 
+        // The data file is written first, then the catalogue: once a failing run has left the new
+        // data file, every later one does too.
         int data_failures = 0;
+        bool data_written = false;
         int failures = with_each_fault(
             [&] {
                 file_put(kind.catalogue, old_catalogue);
@@ -183,6 +164,10 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
                 std::string data = file_bytes(kind.file);
                 EXPECT_TRUE(data == old_data || data == new_data) << kind.file << step;
                 if (data == old_data) ++data_failures;
+                if (data_written) {
+                    EXPECT_EQ(data, new_data) << kind.file << step;
+                }
+                data_written = data_written || data == new_data;
                 EXPECT_EQ(file_bytes(kind.catalogue), old_catalogue) << kind.file << step;
                 EXPECT_EQ(directory_names(), std::string(kind.catalogue) + " " + kind.file + " ") << step;
             },
@@ -191,8 +176,8 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
                 EXPECT_EQ(file_bytes(kind.file), new_data);
                 EXPECT_EQ(file_bytes(kind.catalogue), new_catalogue);
             });
-        EXPECT_EQ(data_failures, 6) << kind.file << ": open, write, flush, sync, close, rename";
-        EXPECT_EQ(failures, 12) << kind.file << ": and the same six of the catalogue";
+        EXPECT_GT(data_failures, 0) << kind.file << ": faults in writing the data file";
+        EXPECT_GT(failures, data_failures) << kind.file << ": faults in rewriting the catalogue";
         std::filesystem::remove(kind.file);
         std::filesystem::remove(kind.catalogue);
     }

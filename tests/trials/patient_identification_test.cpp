@@ -25,6 +25,9 @@ using trials_test::box_shot;
 using trials_test::field;
 using trials_test::shot_dump;
 
+// The trial handed to the screens under test.
+trials::trial_data trial;
+
 const std::vector<std::string> unidentified = {"The information supplied so far is insufficient",
                                                "to identify the patient. You must supply either",
                                                "a name or a chart number to randomize a patient."};
@@ -38,10 +41,10 @@ std::vector<std::string> announcement(int treatment) {
 // Trial 3 with nine treatments on disk, a fresh run of the program at 10:00:00.
 void nine_treatment_trial() {
     screen_test::start();
-    trials::trial_clear();
-    trials::trial.record.number = 3;
-    trials::trial.header.treatment_count = 9;
-    ASSERT_EQ(trials::trial_header_write(3, trials::trial.header), 0);
+    trials::trial_clear(trial);
+    trial.record.number = 3;
+    trial.header.treatment_count = 9;
+    ASSERT_EQ(trials::trial_header_write(3, trial.header), 0);
     trials::generator_restart();
     trials_test::clock_at(0, 0);
 }
@@ -55,7 +58,7 @@ TEST(PatientIdentification, BothFieldsBlankIsRefused) {
     file_test::scratch_dir dir;
     nine_treatment_trial();
     memory_keys({key_enter, key_enter, key_space, key_esc});
-    EXPECT_EQ(trials::patient_identification(), trials::identification_menu);
+    EXPECT_EQ(trials::patient_identification(trial), trials::identification_menu);
     EXPECT_GE(box_shot("UNIDENTIFIED PATIENT", unidentified), 0) << shot_dump(1);
     EXPECT_EQ(box_shot("CONFIRM", randomize_question), -1);
     EXPECT_EQ(file_bytes("CLI3.DAT").size(), 103u);
@@ -75,7 +78,7 @@ TEST(PatientIdentification, NameOrChartNumberAloneIsEnoughAndIsRecorded) {
         memory_keys({key_enter});
         memory_type(p.chart);
         memory_keys({key_enter, key_enter, key_space});  // Yes is preselected
-        EXPECT_EQ(trials::patient_identification(), trials::identification_menu);
+        EXPECT_EQ(trials::patient_identification(trial), trials::identification_menu);
         int question = box_shot("CONFIRM", randomize_question);
         int note = box_shot("PLEASE NOTE", announcement(5));
         EXPECT_GE(question, 0) << p.name << p.chart << "\n" << shot_dump(static_cast<int>(shots.size()) - 1);
@@ -102,7 +105,7 @@ TEST(PatientIdentification, KeysThatRandomizeNobody) {
         file_test::scratch_dir dir;
         nine_treatment_trial();
         memory_keys(e.keys);
-        EXPECT_EQ(trials::patient_identification(), e.result);
+        EXPECT_EQ(trials::patient_identification(trial), e.result);
         EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_EQ(file_bytes("CLI3.DAT").size(), 103u);
         EXPECT_EQ(screen_test::shots_showing("PLEASE NOTE"), 0);
@@ -120,7 +123,7 @@ TEST(PatientIdentification, UnwrittenPatientIsNotAnnounced) {
     setrlimit(RLIMIT_FSIZE, &lower);
     memory_type("Doe");
     memory_keys({key_enter, key_enter, key_enter, key_space});
-    EXPECT_EQ(trials::patient_identification(), trials::identification_menu);
+    EXPECT_EQ(trials::patient_identification(trial), trials::identification_menu);
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_GE(box_shot("", disk_full), 0) << shot_dump(static_cast<int>(shots.size()) - 1);
     EXPECT_EQ(screen_test::shots_showing("PLEASE NOTE"), 0);

@@ -24,6 +24,9 @@ using screen_test::shots;
 using trials_test::field;
 using trials_test::shot_dump;
 
+// The trial handed to the screens under test.
+trials::trial_data trial;
+
 const char* const date_now = "Thu Jan  1 10:00:00 2026";
 const char* const heading = "Randomization time         Trt  Patient name          Chart number";
 const std::string top_last_first = "<Esc>or<Enter>=Back to menu  <F4>=Print";
@@ -52,9 +55,9 @@ int treatment_of(int k) { return k % 3 + 1; }
 void trial_with_patients(int count) {
     screen_test::start();
     trials_test::clock_at(0, 0);
-    trials::trial_clear();
-    trials::trial.record.number = 2;
-    std::memcpy(trials::trial.title, "Aspirin trial", 13);
+    trials::trial_clear(trial);
+    trial.record.number = 2;
+    std::memcpy(trial.title, "Aspirin trial", 13);
     std::string file = std::string("\x03\0\0\0", 4);
     for (int t = 0; t < 9; ++t) file += field("", 10, 11);
     for (int k = 1; k <= count; ++k) {
@@ -101,7 +104,7 @@ TEST(PatientList, NoPatients) {
         trial_with_patients(0);
         if (!st.file_present) std::remove("CLI2.DAT");
         memory_keys({st.key});
-        trials::patient_list(trials::trial);
+        trials::patient_list(trial);
         ASSERT_EQ(shots.size(), 1u);
         expect_page(0, 0, 0);
         EXPECT_EQ(shot_bytes(shots[0], 1, 32, 15), "Clinical Trials");
@@ -117,7 +120,7 @@ TEST(PatientList, FifteenPatientsFillOnePage) {
         trial_with_patients(15);
         file_test::file_put("CLI2.DAT", file_bytes("CLI2.DAT") + std::string(static_cast<std::size_t>(torn), 'x'));
         memory_keys({key_f6, key_enter});
-        trials::patient_list(trials::trial);
+        trials::patient_list(trial);
         ASSERT_EQ(shots.size(), 2u);
         expect_page(0, 0, 15);
         expect_page(1, 0, 15);  // F6 on the last page changes nothing
@@ -128,7 +131,7 @@ TEST(PatientList, SixteenPatientsPageBothWays) {
     file_test::scratch_dir dir;
     trial_with_patients(16);
     memory_keys({key_f6, key_f5, key_enter, key_f6, key_enter});
-    trials::patient_list(trials::trial);
+    trials::patient_list(trial);
     ASSERT_EQ(shots.size(), 5u);
     const int pages[] = {0, 1, 0, 1, 1};
     for (int k = 0; k < 5; ++k) expect_page(k, pages[k], 16);
@@ -141,7 +144,7 @@ TEST(PatientList, LongListPagedToItsEndAndBack) {
     for (int k = 0; k < 6; ++k) memory_keys({key_enter});
     for (int k = 0; k < 6; ++k) memory_keys({key_f5});
     memory_keys({key_esc});
-    trials::patient_list(trials::trial);
+    trials::patient_list(trial);
     ASSERT_EQ(shots.size(), 13u);
     for (int k = 0; k <= 6; ++k) expect_page(k, k, 100);
     for (int k = 7; k < 13; ++k) expect_page(k, 12 - k, 100);
@@ -154,7 +157,7 @@ TEST(PatientList, HintOnTheFifthUnusableKeyAndEveryOneAfter) {
     memory_keys({'x', key_f5, key_f3, key_up, key_f10, key_space, key_f2, key_space});
     // A page drawn anew counts from 0 again: four useless keys on page 1 show nothing.
     memory_keys({key_f6, 'a', key_f6, 'c', key_f2, key_esc});
-    trials::patient_list(trials::trial);
+    trials::patient_list(trial);
     const std::vector<std::string> hint = {"Press <Esc> to return to menu, or press <Enter> or a function key"};
     int first = trials_test::box_shot("HINT", hint);
     ASSERT_EQ(first, 5) << shot_dump(5);
@@ -169,7 +172,7 @@ TEST(PatientList, PrintingPageTwoWritesThatPageOnly) {
     trial_with_patients(50);
     file_test::file_put("PRINT.OUT", "earlier report\r\n");
     memory_keys({key_enter, key_enter, key_f4, 'n', key_esc});
-    trials::patient_list(trials::trial);
+    trials::patient_list(trial);
     std::string page = "\r\n\r\nClinical Trial\r\n\r\n  -more-" + std::string(38, ' ') + date_now + "\r\n" +
                        field("Aspirin trial", 60, 60) + "\r\n\r\n" + heading + "\r\n";
     for (int k = 31; k <= 45; ++k) page += "\r\n" + line_of(k);
@@ -190,7 +193,7 @@ TEST(PatientList, PrintingToAnUnreachablePrinterKeepsAFreshPrintFileOfThePage) {
     std::string old_path = path == nullptr ? "" : path;
     ::setenv("PATH", (std::filesystem::current_path() / "nothing").c_str(), 1);
     memory_keys({key_f4, 'y', key_space, key_esc});
-    trials::patient_list(trials::trial);
+    trials::patient_list(trial);
     ::setenv("PATH", old_path.c_str(), 1);
     EXPECT_GE(trials_test::box_shot("PRINTING PROBLEM", {"Your results have been saved on file CLI2.PRT"}), 0)
         << shot_dump(static_cast<int>(shots.size()) - 1);

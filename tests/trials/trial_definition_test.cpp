@@ -18,13 +18,24 @@ using screen_test::shots;
 using trials_test::box_shot;
 using trials_test::shot_dump;
 
+// The trial handed to the screens under test.
+trials::trial_data trial;
+
+// The definition steps, coming back from the identification fields or not.
+int definition_edit(bool from_identification) {
+    trial.from_identification = from_identification;
+    return trials::trial_definition_edit(trial);
+}
+
 const std::vector<std::string> count_error = {"The number of treatments must", "  be between 1 and 9. Retry."};
 const std::vector<std::string> reduce_question = {"Are you sure you want to reduce the number of treatments?"};
 
 void trial_of(int count) {
-    trials::trial_clear();
-    trials::trial.header.treatment_count = count;
-    for (int t = 0; t < trials::treatment_limit; ++t) std::snprintf(trials::trial.header.treatment_names[t], 11, "Drug %-5d", t + 1);
+    trials::trial_clear(trial);
+    trial.header.treatment_count = count;
+    for (int t = 0; t < trials::treatment_limit; ++t) {
+        std::snprintf(trial.header.treatment_names[t], 11, "Drug %-5d", t + 1);
+    }
 }
 
 TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
@@ -37,10 +48,10 @@ TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
         memory_keys({key_enter, key_space});  // the box, closed by the blank
         memory_type("3");
         memory_keys({key_enter, key_esc});
-        EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+        EXPECT_EQ(definition_edit(false), key_esc);
         int box = box_shot("ERROR", count_error);
         EXPECT_GE(box, 0) << "typed '" << typed << "'\n" << shot_dump(static_cast<int>(shots.size()) - 1);
-        EXPECT_EQ(trials::trial.header.treatment_count, 3);
+        EXPECT_EQ(trial.header.treatment_count, 3);
         // The three name fields are drawn after the number was taken.
         EXPECT_EQ(char_at(12, 7), 'T');
         EXPECT_EQ(screen_bytes(12, 7, 12), "Treatment 3:");
@@ -66,9 +77,9 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
         screen_test::start();
         trial_of(5);
         memory_keys(r.keys);
-        EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+        EXPECT_EQ(definition_edit(false), key_esc);
         EXPECT_EQ(memory_keys_left(), 0);
-        EXPECT_EQ(trials::trial.header.treatment_count, r.count);
+        EXPECT_EQ(trial.header.treatment_count, r.count);
         int questions = 0;
         for (int k = box_shot("CONFIRM", reduce_question); k >= 0; k = box_shot("CONFIRM", reduce_question, k + 1)) {
             ++questions;
@@ -87,13 +98,13 @@ TEST(TrialDefinition, FromIdentificationStartsOnTheLastName) {
     trial_of(4);
     memory_type("X");
     memory_keys({key_enter});
-    EXPECT_EQ(trials::trial_definition_edit(true), key_enter);
+    EXPECT_EQ(definition_edit(true), key_enter);
     // The soft cursor was on the first character of the fourth name, row 13 column 20.
     ASSERT_FALSE(shots.empty());
     EXPECT_EQ(screen_test::shot_attr(shots.front(), 13, 20), 0x70) << shot_dump(0);
     EXPECT_EQ(screen_test::shot_bytes(shots.front(), 13, 7, 12), "Treatment 4:");
-    EXPECT_STREQ(trials::trial.header.treatment_names[3], "Xrug 4    ");
-    EXPECT_STREQ(trials::trial.header.treatment_names[0], "Drug 1    ");
+    EXPECT_STREQ(trial.header.treatment_names[3], "Xrug 4    ");
+    EXPECT_STREQ(trial.header.treatment_names[0], "Drug 1    ");
 }
 
 TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
@@ -101,22 +112,22 @@ TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
     screen_test::start();
     trial_of(2);
     memory_keys({key_f5, key_esc});
-    EXPECT_EQ(trials::trial_definition_edit(false), key_esc);
+    EXPECT_EQ(definition_edit(false), key_esc);
     EXPECT_EQ(memory_keys_left(), 0);
     // From identification F5 lists at once, also from the number with an invalid value.
     screen_test::start();
     trial_of(2);
     memory_keys({key_up, key_up, '0', key_f5});
-    EXPECT_EQ(trials::trial_definition_edit(true), key_f5);
-    EXPECT_FALSE(trials::treatment_count_valid());
+    EXPECT_EQ(definition_edit(true), key_f5);
+    EXPECT_FALSE(trials::treatment_count_valid(trial.header));
     // Fewer treatments left with F5 are confirmed as with Enter; No stays on the number.
     for (int answer : {'n', 'y'}) {
         screen_test::start();
         trial_of(5);
         memory_keys({key_up, key_up, key_up, key_up, key_up, '3', key_f5, answer, key_esc});
-        EXPECT_EQ(trials::trial_definition_edit(true), answer == 'y' ? key_f5 : key_esc);
+        EXPECT_EQ(definition_edit(true), answer == 'y' ? key_f5 : key_esc);
         EXPECT_GE(box_shot("CONFIRM", reduce_question), 0);
-        EXPECT_EQ(trials::trial.header.treatment_count, answer == 'y' ? 3 : 5);
+        EXPECT_EQ(trial.header.treatment_count, answer == 'y' ? 3 : 5);
         EXPECT_EQ(memory_keys_left(), answer == 'y' ? 1 : 0);
     }
 }
@@ -124,8 +135,8 @@ TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
 TEST(TrialDefinition, ShowDrawsEveryPartWithoutWaiting) {
     screen_test::start();
     trial_of(2);
-    std::memcpy(trials::trial.title, "Aspirin after infarction", 24);
-    trials::trial_definition_show();
+    std::memcpy(trial.title, "Aspirin after infarction", 24);
+    trials::trial_definition_show(trial);
     EXPECT_EQ(memory_presents(), 0);
     EXPECT_EQ(screen_bytes(3, 32, 11), "Trial title");
     EXPECT_EQ(screen_bytes(4, 8, 24), "Aspirin after infarction");

@@ -147,11 +147,11 @@ TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
     for (std::string short_file : {std::string("none"), header_bytes(4, {"A", "B", "C", "D"}).substr(0, 102)}) {
         file_test::scratch_dir dir;
         module_start();
-        file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
+        file_put("CLI.DAT", catalogue_entry("Aspirin", 0) + catalogue_entry("Other", 1));
         if (short_file != "none") file_put("CLI0.DAT", short_file);
         // The trial handled before had seven treatments; none of them must carry over.
-        trials::trial.header.treatment_count = 7;
-        std::strcpy(trials::trial.header.treatment_names[0], "Old drug  ");
+        file_put("CLI1.DAT", header_bytes(7, {"Old drug", "B", "C", "D", "E", "F", "G"}));
+        memory_keys({key_enter, key_down, key_enter, key_esc});  // Randomize in it, then back to the menu
         memory_keys({key_enter, key_enter, key_space});  // Randomize, the trial, the box
         memory_keys({key_enter, key_enter});             // title kept, one treatment
         memory_type("Only");
@@ -160,6 +160,7 @@ TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
         memory_keys({key_enter, key_enter, key_enter, key_space, key_esc});
         trials::trials_module();
         EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
+        EXPECT_GT(screen_test::shots_showing("Old drug  "), 0);  // the other trial was in hand
         int box = box_shot("ERROR", {"The treatments of this trial are", "no longer on disk: enter them again."});
         ASSERT_GE(box, 0) << shot_dump(last_shot());
         const std::string& definition = shots[static_cast<std::size_t>(box + 1)];

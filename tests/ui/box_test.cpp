@@ -20,21 +20,22 @@ struct box_case {
     std::vector<const char*> lines;
     bool confirm;
     int width, top, bottom, left, right;  // 1-based, as the box is placed
+    int title_col, key_col;  // 1-based columns of the title and of "Press any key" (0: none)
 };
 
 const char* const line31 = "The data set could not be read.";  // 31 characters
 
 const box_case box_cases[] = {
-    {"ERROR", {line31}, false, 33, 12, 14, 23, 57},
-    {"", {"Hi"}, false, 15, 12, 14, 32, 48},
-    {"HINT", {"one", "two", "three"}, false, 15, 11, 15, 32, 48},
+    {"ERROR", {line31}, false, 33, 12, 14, 23, 57, 38, 34},
+    {"", {"Hi"}, false, 15, 12, 14, 32, 48, 0, 34},
+    {"HINT", {"one", "two", "three"}, false, 15, 11, 15, 32, 48, 38, 34},
     {"CONFIRM",
      {"Are you sure you want to delete this clinical trial?", "If you answer YES, all information about this trial",
       "will be permanently erased..."},
-     true, 54, 11, 16, 13, 68},
+     true, 54, 11, 16, 13, 68, 37, 0},
     {"PRINTER OR FILE",
      {"Do you wish to send these results to a printer?", " If not, they will be saved on file PRINT.OUT"}, true, 49,
-     11, 15, 15, 65},
+     11, 15, 15, 65, 33, 0},
 };
 
 // Every cell outside the box (1-based bounds) is as it was before.
@@ -65,8 +66,7 @@ void expect_border(const std::string& shot, int row, const box_case& b, int left
 
 void expect_box(const std::string& before, const std::string& shot, const box_case& b) {
     int n = static_cast<int>(b.lines.size());
-    expect_border(shot, b.top - 1, b, 0xC9, 0xBB, b.title,
-                  (b.width - static_cast<int>(std::strlen(b.title))) / 2 + b.left + 1);
+    expect_border(shot, b.top - 1, b, 0xC9, 0xBB, b.title, b.title_col);
     for (int k = 0; k < n; ++k) {
         int row = b.top + k;  // 0-based row of line k
         EXPECT_EQ(shot_char(shot, row, b.left - 1), 0xBA);
@@ -79,7 +79,7 @@ void expect_box(const std::string& before, const std::string& shot, const box_ca
     if (b.confirm) {
         expect_border(shot, b.bottom - 1, b, 0xC8, 0xBC, "", 0);
     } else {
-        expect_border(shot, b.bottom - 1, b, 0xC8, 0xBC, "Press any key", (b.width - 13) / 2 + b.left + 1);
+        expect_border(shot, b.bottom - 1, b, 0xC8, 0xBC, "Press any key", b.key_col);
     }
     expect_outside_untouched(before, shot, b);
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "stored/missing_values.h"
 #include "tests/support/screen_shots.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/field.h"
 
 namespace {
@@ -16,7 +18,7 @@ using platform::key_backspace;
 using platform::key_enter;
 
 constexpr int row = 6, col = 11;  // 1-based: screen row 5, column 10
-const double missing = ui::missing_real();
+const double missing = stored::missing_real();
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -38,12 +40,12 @@ std::int32_t edit_integer(std::int32_t start, int w, std::vector<int> keys) {
 }
 
 TEST(FieldNumber, MissingValuesHaveTheirBitPatterns) {
-    EXPECT_EQ(bits(ui::missing_real()), 0xC6393E5939A08CE4u);
-    EXPECT_TRUE(ui::is_missing(ui::missing_real()));
-    EXPECT_FALSE(ui::is_missing(-2e30));
-    EXPECT_FALSE(ui::is_missing(0.0));
-    EXPECT_EQ(ui::missing_integer, -1000000);
-    EXPECT_TRUE(ui::is_missing(std::int32_t{-1000000}));
+    EXPECT_EQ(bits(stored::missing_real()), 0xC6393E5939A08CE4u);
+    EXPECT_TRUE(stored::is_missing(stored::missing_real()));
+    EXPECT_FALSE(stored::is_missing(-2e30));
+    EXPECT_FALSE(stored::is_missing(0.0));
+    EXPECT_EQ(stored::missing_integer, -1000000);
+    EXPECT_TRUE(stored::is_missing(std::int32_t{-1000000}));
 }
 
 TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
@@ -115,7 +117,10 @@ TEST(FieldNumber, TypingIntoARealField) {
         {4, 8, {'.', key_enter}, 4},                             // nothing to read
         {4, 8, {'-', key_enter}, 4},
         {missing, 8, {'-', key_enter}, missing},
-        {missing, 8, {'1', 'e', '5', 'x', key_enter}, 15},       // letters are ignored
+        {missing, 8, {'1', 'e', '5', 'x', key_enter}, 15},       // letters are refused
+        {missing, 8, {'1', ',', '5', key_enter}, 1.5},           // a decimal comma is the point
+        {missing, 8, {'-', ',', '2', '5', key_enter}, -0.25},
+        {missing, 8, {'1', ',', '5', ',', '2', '.', key_enter}, 1.52},  // only one point, however typed
         {missing, 3, {'1', '2', '3', '4', key_enter}, 123},
         {missing, 8, {'-', key_backspace, '-', '3', key_enter}, -3},
         {2.5, 8, {key_backspace, key_enter}, 2.5},
@@ -133,7 +138,8 @@ TEST(FieldNumber, TypingIntoAnIntegerField) {
         {9, 5, {key_enter}, 9},
         {9, 5, {'-', '5', key_enter}, -5},
         {9, 5, {'1', '.', '5', key_enter}, 15},           // no decimal point in an integer
-        {9, 5, {' ', ' ', ' ', key_enter}, ui::missing_integer},
+        {9, 5, {'1', ',', '5', key_enter}, 15},           // nor a decimal comma
+        {9, 5, {' ', ' ', ' ', key_enter}, stored::missing_integer},
         {9, 5, {'4', key_backspace, key_enter}, 9},
         {9, 1, {'-', '3', key_enter}, 3},                  // a one-wide field takes no sign
         {9, 12, {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', key_enter}, 9},  // beyond 32 bits
@@ -192,6 +198,51 @@ TEST(FieldNumber, TheSoftCursorAndTheFirstKeyWipingTheOldValue) {
     EXPECT_EQ(value, 4715);
     EXPECT_EQ(platform::screen_bytes(5, 10, 5), "4715 ");
     EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, 5, 0x07));
+}
+
+// A character the field cannot take leaves the text as it was, rings the bell and says on row 24
+// what can be typed until the next key, which puts row 24 back exactly as it was. One of the
+// right kind in the wrong place (a minus after a digit, a digit in a full field) only rings.
+TEST(FieldNumber, ARefusedCharacterRingsAndSaysOnRowTwentyFourWhatCanBeTyped) {
+    struct {
+        bool reals;
+        int w;
+        std::vector<int> keys;  // the refused key is the second
+        const char* line;       // row 24 after it, nullptr when row 24 stays as it was
+        double want;
+    } cases[] = {
+        {true, 8, {'1', 'x', '2', key_enter}, " Only digits, a sign and a decimal point can be typed here.", 12},
+        {true, 8, {'1', 'e', '3', key_enter}, " Only digits, a sign and a decimal point can be typed here.", 13},
+        {false, 2, {'7', ',', '5', key_enter}, " Only digits and a sign can be typed here.", 75},
+        {true, 8, {'1', '-', '2', key_enter}, nullptr, 12},
+        {false, 1, {'1', '2', platform::key_home, key_enter}, nullptr, 1},  // a one-wide field, full
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys[1]);
+        screen_test::start();
+        ui_test::fill_pattern();
+        const std::string before = screen_test::screen_now().substr(24 * 160, 160);
+        for (int key : c.keys) platform::memory_keys({key});
+        double real = 5;
+        std::int32_t integer = 5;
+        if (c.reals) ui::field_real(&real, c.w, row, col, "flo.hlp", ui::mode_edit);
+        else ui::field_integer(&integer, c.w, row, col, "int.hlp", ui::mode_edit);
+        const auto& s = screen_test::shots;
+        ASSERT_EQ(s.size(), 4u);
+        // Shot k is taken while waiting for key k: shot 2 shows what the refused key left.
+        EXPECT_EQ(platform::memory_bells(), 1);
+        EXPECT_EQ(screen_test::shot_bytes(s[2], 5, 10, c.w), screen_test::shot_bytes(s[1], 5, 10, c.w));
+        if (c.line != nullptr) {
+            std::string line = c.line;
+            EXPECT_EQ(screen_test::shot_row(s[2], 24), line + std::string(80 - line.size(), ' '));
+            EXPECT_TRUE(screen_test::shot_attrs(s[2], 24, 0, 80, 0x07));
+        } else {
+            EXPECT_EQ(s[2].substr(24 * 160, 160), before);
+        }
+        EXPECT_EQ(s[3].substr(24 * 160, 160), before);
+        EXPECT_EQ(screen_test::screen_now().substr(24 * 160, 160), before);
+        EXPECT_EQ(c.reals ? real : integer, c.want);
+    }
 }
 
 }  // namespace

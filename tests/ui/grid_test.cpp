@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "stored/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/grid.h"
@@ -47,8 +48,8 @@ struct table_fixture {
     std::int32_t counts[50];
     double reals[25];
     table_fixture() {
-        for (std::int32_t& c : counts) c = ui::missing_integer;
-        for (double& r : reals) r = ui::missing_real();
+        for (std::int32_t& c : counts) c = stored::missing_integer;
+        for (double& r : reals) r = stored::missing_real();
         counts[0] = 12;
         counts[11] = 7;  // row 1 (0-based), column 1
         reals[0] = 0.5;
@@ -143,7 +144,7 @@ struct points_fixture {
     points_fixture() {
         for (int r = 0; r < 200; ++r) {
             cells[r] = r + 1;
-            cells[200 + r] = ui::missing_real();
+            cells[200 + r] = stored::missing_real();
         }
     }
 };
@@ -228,6 +229,17 @@ TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
                   c.result);
         EXPECT_EQ(memory_keys_left(), 0);
     }
+}
+
+// A cell is a number field: a decimal comma typed in it is the decimal point, a letter is refused.
+TEST(GridPoints, ACellReadsADecimalCommaAsThePoint) {
+    screen_test::start();
+    points_fixture p;
+    memory_keys({key_right, '1', ',', '5', 'x', '2', key_enter, key_esc});
+    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(p.cells[200], 1.52);
+    EXPECT_EQ(memory_bells(), 1);
+    EXPECT_EQ(screen_bytes(13, 28, 8), "____1.52");
 }
 
 }  // namespace

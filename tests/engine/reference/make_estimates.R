@@ -1,8 +1,10 @@
 # Reference values for the estimates with 95% confidence limits: 2 x 2 effect measures, the
 # diagnostic test, one proportion, means with their rank tests, Hedges' g and regression.
 # Run: Rscript tests/engine/reference/make_estimates.R > cli/reference/estimate_values.h
-# Every mid-P value is solved here with uniroot at tol 1e-14 (epitools stops near 1e-4 and fails on
-# zero cells; its values are kept beside as a cross-check). fisher.test's values are its own.
+# Every mid-P value and Fisher's exact limits are solved here with uniroot at tol 1e-14 on their
+# equations (epitools and fisher.test stop near 1e-4; epitools fails on zero cells; the coarse
+# values are kept beside as a cross-check); fisher.test's conditional MLE is its own. The
+# Hodges-Lehmann values come from wilcox.test with tol.root = 1e-14.
 suppressMessages({ library(epitools); library(metafor) })
 g <- function(x) ifelse(is.na(x), "NAN", ifelse(is.infinite(x), ifelse(x > 0, "INFINITY", "-INFINITY"), sprintf("%.17g", x)))
 out <- function(...) cat(..., "\n", sep = "")
@@ -42,6 +44,16 @@ midp <- function(a, b, c, d) {
   upper <- if (a == h$hi) Inf else root_t(function(t) { p <- h$dens(t); 0.025 - sum(p[s < a]) - p[s == a] / 2 })
   c(est, lower, upper)
 }
+# The conditional MLE (mean of X = a) and Fisher's exact limits: P(X >= a) = 0.025 and
+# P(X <= a) = 0.025.
+exact_or <- function(a, b, c, d) {
+  h <- nc(a, b, c, d); s <- h$s
+  if (h$hi == h$lo) return(c(NA, NA, NA))
+  est <- if (a == h$lo) 0 else if (a == h$hi) Inf else root_t(function(t) sum(s * h$dens(t)) - a)
+  lower <- if (a == h$lo) 0 else root_t(function(t) sum(h$dens(t)[s >= a]) - 0.025)
+  upper <- if (a == h$hi) Inf else root_t(function(t) 0.025 - sum(h$dens(t)[s <= a]))
+  c(est, lower, upper)
+}
 katz <- function(a, b, c, d) {
   if (a == 0 && c == 0) return(c(NA, NA, NA, 0))
   half <- a == 0 || c == 0
@@ -63,7 +75,8 @@ out("")
 out("struct two_by_two_reference {")
 out("    double a, b, c, d;")
 out("    double risk1[3], risk2[3], rr[4], rd[3], woolf[4];")
-out("    double fisher_test[3];  // fisher.test's estimate and limits")
+out("    double fisher[3];       // the conditional MLE and exact limits solved tightly")
+out("    double fisher_test[3];  // fisher.test's own (coarser) estimate and limits")
 out("    double mid_p[3];")
 out("};")
 out("inline const two_by_two_reference two_by_two_references[] = {")
@@ -71,7 +84,7 @@ for (t in tables) {
   a <- t[1]; b <- t[2]; c <- t[3]; d <- t[4]
   ft <- fisher.test(matrix(c(a, c, b, d), 2))
   vals <- c(t, a / (a + b), wilson(a, a + b), c / (c + d), wilson(c, c + d), katz(a, b, c, d), newcombe(a, b, c, d),
-            woolf(a, b, c, d), ft$estimate, ft$conf.int, midp(a, b, c, d))
+            woolf(a, b, c, d), exact_or(a, b, c, d), ft$estimate, ft$conf.int, midp(a, b, c, d))
   row(vals)
 }
 out("};")
@@ -139,7 +152,28 @@ one <- list(
   list(x = round(rnorm(49, 20, 4)), mu = 18.5),                                      # 49 with ties
   list(x = c(2.5, 3.1, 4.7), mu = 3),                                                # too few for 95%
   list(x = c(1.2, 1.9, 3.3, 2.2, 4.1, 5.6, 0.4, 2.8), mu = 0))
-wt <- function(...) suppressWarnings(wilcox.test(...))
+wt <- function(...) suppressWarnings(wilcox.test(..., tol.root = 1e-14))
+# The score of the normal approximation is a step function with its jumps at the Walsh averages
+# (one sample) or the differences x_i - y_j (two): a tight root lies on a jump, unless the score is
+# 0 on a whole stretch between two jumps, where uniroot stops at some point of it: there the
+# reference is the middle of the stretch (the score checked to be 0 on it).
+on_stretch <- function(v, jumps, score) {
+  jumps <- sort(unique(jumps))
+  if (!is.finite(v) || min(abs(jumps - v)) <= 1e-9 * max(1, abs(v))) return(v)
+  lo <- max(jumps[jumps < v]); hi <- min(jumps[jumps > v])
+  stopifnot(score(v) == 0, score((lo + hi) / 2) == 0)
+  (lo + hi) / 2
+}
+walsh <- function(x) { w <- outer(x, x, "+") / 2; w[upper.tri(w, diag = TRUE)] }
+score_one <- function(x) function(d) {
+  xd <- x - d; xd <- xd[xd != 0]; n <- length(xd); r <- rank(abs(xd)); tt <- table(r)
+  (sum(r[xd > 0]) - n * (n + 1) / 4) / sqrt(n * (n + 1) * (2 * n + 1) / 24 - sum(tt^3 - tt) / 48)
+}
+score_two <- function(x, y) function(d) {
+  r <- rank(c(x - d, y)); n1 <- length(x); n2 <- length(y); tt <- table(r)
+  (sum(r[seq_len(n1)]) - n1 * (n1 + 1) / 2 - n1 * n2 / 2) /
+    sqrt((n1 * n2 / 12) * ((n1 + n2 + 1) - sum(tt^3 - tt) / ((n1 + n2) * (n1 + n2 - 1))))
+}
 out("")
 out("struct one_mean_reference {")
 out("    std::vector<double> x;")
@@ -151,6 +185,7 @@ out("};")
 out("inline const one_mean_reference one_mean_references[] = {")
 for (s in one) {
   tt <- t.test(s$x, mu = s$mu); w <- wt(s$x, mu = s$mu); h <- wt(s$x, conf.int = TRUE)
+  h$estimate <- on_stretch(h$estimate, walsh(s$x[s$x != 0]), score_one(s$x[s$x != 0]))
   out("    {", vec(s$x), ", ", paste(g(c(s$mu, mean(s$x), tt$conf.int, tt$statistic, tt$parameter, tt$p.value,
       w$statistic, w$p.value, grepl("exact", w$method), h$estimate, h$conf.int, grepl("exact", h$method),
       attr(h$conf.int, "conf.level"))), collapse = ", "), "},")
@@ -179,6 +214,7 @@ out("inline const two_mean_reference two_mean_references[] = {")
 for (s in two) {
   x <- s$x; y <- s$y
   a <- t.test(x, y); b <- t.test(x, y, var.equal = TRUE); w <- wt(x, y, conf.int = TRUE)
+  w$estimate <- on_stretch(w$estimate, outer(x, y, "-"), score_two(x, y))
   e <- escalc("SMD", m1i = mean(x), sd1i = sd(x), n1i = length(x), m2i = mean(y), sd2i = sd(y), n2i = length(y))
   out("    {", vec(x), ", ", vec(y), ", ", paste(g(c(mean(x) - mean(y), a$conf.int, a$statistic, a$parameter, a$p.value,
       mean(x) - mean(y), b$conf.int, b$statistic, b$parameter, b$p.value, w$statistic, w$p.value,
@@ -201,6 +237,7 @@ out("};")
 out("inline const paired_reference paired_references[] = {")
 for (s in paired) {
   tt <- t.test(s$x, s$y, paired = TRUE); w <- wt(s$x, s$y, paired = TRUE, conf.int = TRUE)
+  d <- s$x - s$y; w$estimate <- on_stretch(w$estimate, walsh(d[d != 0]), score_one(d[d != 0]))
   out("    {", vec(s$x), ", ", vec(s$y), ", ", paste(g(c(mean(s$x - s$y), tt$conf.int, tt$statistic, tt$parameter,
       tt$p.value, w$statistic, w$p.value, grepl("exact", w$method), w$estimate, w$conf.int)), collapse = ", "), "},")
 }

@@ -205,6 +205,12 @@ set.seed(1066)
 sets <- list(list(c(1, 2, 3, 4, 5), c(2, 4, 5, 4, 5)),
              list(c(1, 2, 3, 4, 5) + 1000, c(2, 4, 5, 4, 5) + 2000),
              list(c(1, 2, 3, 4, 5) + 10000, c(2, 4, 5, 4, 5) + 20000))
+# X far from zero, X in steps of 1e-6, and a fit close to perfect: none of them is refused or
+# taken for a perfect fit.
+sets[[length(sets) + 1]] <- list(c(1000000, 1000001, 1000002), c(1, 3, 2))
+sets[[length(sets) + 1]] <- list(as.numeric(sprintf("1.%06d", 0:9)), c(2, 4, 5, 4, 5, 6, 5, 7, 6, 8))
+sets[[length(sets) + 1]] <- list(c(1, 2, 3, 4, 5) + 1e6, c(2, 4, 5, 4, 5))
+sets[[length(sets) + 1]] <- list(c(1, 2, 3, 4, 5), c(2.001, 3.999, 6.001, 7.999, 10.001))
 for (n in c(3, 10, 50, 200)) { x <- round(runif(n, 0, 100), 1); sets[[length(sets) + 1]] <- list(x, round(3 - 0.2 * x + rnorm(n, 0, 8), 2)) }
 x <- round(runif(60, 150, 190)); sets[[length(sets) + 1]] <- list(x, round(0.9 * x - 90 + rnorm(60, 0, 5)))
 out("inline constexpr regression_reference regression_references[] = {")
@@ -212,5 +218,15 @@ for (s in sets) {
   x <- s[[1]]; y <- s[[2]]; fit <- summary(lm(y ~ x)); co <- fit$coefficients; ct <- cor.test(x, y)
   out("    {", length(x), ", ", vec(x), ",\n     ", vec(y), ",\n     ", g(co[1, 1]), ", ", g(co[2, 1]), ", ", g(fit$sigma), ", ",
       g(co[1, 2]), ", ", g(co[2, 2]), ", ", g(ct$estimate), ", ", g(ct$p.value), "},")
+}
+out("};")
+# Two points: lm gives the line, but no standard error (NaN) since no residual df is left.
+out("struct regression_two_point_reference { double x[2], y[2]; double a, b, r; };")
+out("inline constexpr regression_two_point_reference regression_two_point_references[] = {")
+for (s in list(list(c(1, 2), c(3, 1)), list(c(1, 2), c(-9999999, 99999999)), list(c(1000000, 1000001), c(4, 6)))) {
+  x <- s[[1]]; y <- s[[2]]; co <- summary(lm(y ~ x))$coefficients
+  stopifnot(all(is.nan(co[, 2])))
+  out("    {{", paste(g(x), collapse = ", "), "}, {", paste(g(y), collapse = ", "), "}, ", g(co[1, 1]), ", ", g(co[2, 1]), ", ",
+      g(cor(x, y)), "},")
 }
 out("};")

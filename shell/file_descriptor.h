@@ -1,9 +1,10 @@
-// An open file descriptor that closes itself, and whole reads and writes at an offset.
+// An open file descriptor that closes itself, and whole reads and writes at an offset: the part of
+// the file kit for files updated in place, record by record (see file_write.h for whole files).
 #pragma once
 #include <cstddef>
 #include <sys/types.h>
 
-namespace trials {
+namespace shell {
 
 struct file_descriptor {
     int fd = -1;
@@ -18,4 +19,4 @@ struct file_descriptor {
 int read_whole(int fd, unsigned char* data, std::size_t size, off_t offset);
 int write_whole(int fd, const unsigned char* data, std::size_t size, off_t offset);
 
-}  // namespace trials
+}  // namespace shell

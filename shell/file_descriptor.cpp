@@ -1,10 +1,10 @@
 // Closing, and reads and writes that go on until every byte has been moved.
-#include "trials/file_descriptor.h"
+#include "shell/file_descriptor.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-namespace trials {
+namespace shell {
 
 file_descriptor::~file_descriptor() {
     if (fd >= 0) ::close(fd);
@@ -32,4 +32,4 @@ int write_whole(int fd, const unsigned char* data, std::size_t size, off_t offse
     return 0;
 }
 
-}  // namespace trials
+}  // namespace shell

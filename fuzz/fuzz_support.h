@@ -1,0 +1,48 @@
+// What the file fuzz targets share: the input put into a file, a file's length, a check that
+// stops the fuzzer, a scratch directory made the current one, and the first byte of an input
+// choosing which file it is.
+#pragma once
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/memory_console.h"
+
+namespace fuzz {
+
+inline void put_file(const char* name, const std::uint8_t* bytes, std::size_t size) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+inline long file_size(const char* name) {
+    struct stat st {};
+    return ::stat(name, &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+inline void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+inline void scratch_directory_enter() {
+    char pattern[] = "/tmp/corvale_fuzz_XXXXXX";
+    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+}
+
+// One kind of file: the bytes of an input after its first.
+using file_case = void (*)(const std::uint8_t* bytes, int size);
+
+// Runs the case the first byte chooses (modulo their number) on a fresh memory console.
+inline void file_case_run(const std::uint8_t* data, std::size_t size, const file_case* cases, int count) {
+    if (size == 0 || size > 8000) return;
+    platform::memory_console_start();
+    cases[data[0] % count](data + 1, static_cast<int>(size - 1));
+}
+
+}  // namespace fuzz

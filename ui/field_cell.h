@@ -1,0 +1,11 @@
+// The number fields as the cells of a grid: field_real and field_integer in edit mode, but a
+// paste begun in the cell ends the edit with key_paste_begin, for the grid to take.
+#pragma once
+#include <cstdint>
+
+namespace ui {
+
+int cell_real(double* value, int w, int row, int col, const char* help_file);
+int cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file);
+
+}  // namespace ui

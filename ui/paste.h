@@ -1,0 +1,64 @@
+// Pasted text: what arrives between the paste marks, read in one piece, split into values by rows
+// and columns, and each value checked as a number field would check it typed.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// At most this many bytes of a paste are kept; the rest is read and dropped (cut is set).
+inline constexpr std::size_t paste_limit = 65536;
+
+struct paste_text {
+    std::string bytes;
+    bool cut = false;
+};
+
+// After key_paste_begin: every key up to key_paste_end, the character codes kept as bytes.
+paste_text paste_read();
+
+// A paste where nothing can be pasted: read, dropped, and the bell rung.
+void paste_skip();
+
+// A paste into a text field: the printable characters (32 to 126) of the next paste, at most
+// room of them; the bell rings when any character was left out (a line end, a Tab, one beyond
+// the room).
+std::string paste_printable(int room);
+
+// One value of pasted text, at its row and column counted from the first (both from 0). Values
+// on a row are separated by tabs, semicolons, commas (when commas_separate) or blanks; two tabs,
+// semicolons or commas in a row hold an empty value; a line end (CR, LF or CR LF) starts the next
+// row, and a line of nothing but blanks is a row with no values.
+struct paste_value {
+    int row = 0, column = 0;
+    std::string text;
+};
+
+// Commas separate the values of integers, and of reals when the text holds a decimal point
+// anywhere; otherwise a comma is a decimal comma.
+bool paste_commas_separate(std::string_view text, bool reals);
+
+std::vector<paste_value> paste_split(std::string_view text, bool commas_separate);
+
+// A pasted value as a number field of w characters would take it typed (a decimal comma read as
+// the point): an empty value is the missing value.
+inline constexpr int paste_number_ok = 0;
+inline constexpr int paste_not_a_number = 1;
+inline constexpr int paste_too_long = 2;
+
+int paste_real(const std::string& value, int w, double& out);
+int paste_integer(const std::string& value, int w, std::int32_t& out);
+
+// What a value that cannot be pasted did: one of the two above, or it fell outside the grid.
+inline constexpr int paste_outside = 3;
+
+// The ERROR box for the value (quoted, at most 30 characters): at row and column (1-based) of a
+// grid, or of a single field when row is 0.
+void paste_refused(int row, int column, const std::string& value, int why);
+
+// The ERROR box for a paste longer than paste_limit, of which nothing was pasted.
+void paste_too_much();
+
+}  // namespace ui
