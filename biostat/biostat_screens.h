@@ -4,6 +4,7 @@
 // 13 (F2, edit again).
 #pragma once
 
+#include "report/report_sink.h"
 #include "shell/catalogue.h"
 #include "shell/entry_screen.h"
 #include "shell/mean_data.h"
@@ -23,5 +24,11 @@ int table_results(void* table, const shell::catalogue_record& record);
 int proportion_results(void* proportion, const shell::catalogue_record& record);
 int mean_results(void* mean, const shell::catalogue_record& record);
 int regression_results(void* regression, const shell::catalogue_record& record);
+
+// What F4 prints from each view of the results screen, every view in turn, on the same data sets.
+void table_reports(const report::sink& out, void* table);
+void proportion_reports(const report::sink& out, void* proportion);
+void mean_reports(const report::sink& out, void* mean);
+void regression_reports(const report::sink& out, void* regression);
 
 }  // namespace biostat

@@ -84,6 +84,12 @@ const shell::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 2,
 
 }  // namespace
 
+void mean_reports(const report::sink& out, void* data) {
+    mean_inputs in;
+    analyse(*static_cast<const shell::mean_data*>(data), in);
+    shell::results_report(screen, &in, out);
+}
+
 int mean_results(void* data, const shell::catalogue_record& record) {
     mean_inputs in;
     analyse(*static_cast<const shell::mean_data*>(data), in);

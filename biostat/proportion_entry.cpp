@@ -51,7 +51,7 @@ int counts_grid(proportion_data& proportion, int mode) {
     if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
     heading_copies headings;
     headings_of(headings, proportion.group_names, proportion.groups);
-    return ui::grid_counts(proportion.counts, proportion.groups, 2, 5, 16, 3, "Table", headings.items, count_labels,
+    return ui::grid_counts(proportion.counts, proportion.groups, 2, shell::count_digits, 16, 3, "Table", headings.items, count_labels,
                            "int.hlp", mode);
 }
 

@@ -81,11 +81,18 @@ const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO
 const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2,
                                              true, true, shell::results_hint, nullptr};
 
+const shell::results_screen& screen_of(const proportion_data& proportion) {
+    return proportion.groups > 1 ? groups_screen : one_group_screen;
+}
+
 }  // namespace
 
+void proportion_reports(const report::sink& out, void* data) {
+    shell::results_report(screen_of(*static_cast<const proportion_data*>(data)), data, out);
+}
+
 int proportion_results(void* data, const shell::catalogue_record& record) {
-    const proportion_data& proportion = *static_cast<const proportion_data*>(data);
-    return shell::results_run(proportion.groups > 1 ? groups_screen : one_group_screen, data, record.number);
+    return shell::results_run(screen_of(*static_cast<const proportion_data*>(data)), data, record.number);
 }
 
 }  // namespace biostat

@@ -80,6 +80,12 @@ const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG
 
 }  // namespace
 
+void regression_reports(const report::sink& out, void* data) {
+    regression_inputs in;
+    analyse(*static_cast<const shell::regression_data*>(data), in);
+    shell::results_report(screen, &in, out);
+}
+
 int regression_results(void* data, const shell::catalogue_record& record) {
     regression_inputs in;
     analyse(*static_cast<const shell::regression_data*>(data), in);

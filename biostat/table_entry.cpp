@@ -62,7 +62,7 @@ int counts_grid(table_data& table, int mode) {
     headings_of(headings, table.column_names, table.columns);
     const char* labels[5];
     for (int r = 0; r < table.rows; ++r) labels[r] = table.row_names[r];
-    return ui::grid_counts(table.counts, table.columns, table.rows, 5, 16, 3, "Table", headings.items, labels,
+    return ui::grid_counts(table.counts, table.columns, table.rows, shell::count_digits, 16, 3, "Table", headings.items, labels,
                            "int.hlp", mode);
 }
 

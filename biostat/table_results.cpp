@@ -70,12 +70,18 @@ const shell::results_screen screen{analysis, "tab.hlp", "TAB", views.views, perc
 const shell::results_screen two_by_two_screen{analysis, "tab.hlp", "TAB", two_by_two_views.views,
                                               two_by_two_views.count, true, true, shell::results_hint, nullptr};
 
+// A 2 x 2 table has its estimates views besides.
+const shell::results_screen& screen_of(void* data) {
+    const table_data& table = *static_cast<const table_data*>(data);
+    return table.rows == 2 && table.columns == 2 ? two_by_two_screen : screen;
+}
+
 }  // namespace
 
+void table_reports(const report::sink& out, void* data) { shell::results_report(screen_of(data), data, out); }
+
 int table_results(void* data, const shell::catalogue_record& record) {
-    const table_data& table = *static_cast<const table_data*>(data);
-    bool two_by_two = table.rows == 2 && table.columns == 2;
-    return shell::results_run(two_by_two ? two_by_two_screen : screen, data, record.number);
+    return shell::results_run(screen_of(data), data, record.number);
 }
 
 }  // namespace biostat

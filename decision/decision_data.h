@@ -9,6 +9,7 @@ inline constexpr int name_width = 20;
 inline constexpr int decision_data_size = 127;
 inline constexpr int utility_count = 5;
 inline constexpr int test_count = 2;
+inline constexpr double very_small = 0.00011;  // a number above 0 and below it is set to 0 on entry
 
 // The utilities and risks, and the two test values, as the grids hold them.
 enum utility { no_disease, disease_untreated, disease_treated, test_risk, treatment_risk };

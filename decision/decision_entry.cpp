@@ -15,7 +15,6 @@
 namespace decision {
 namespace {
 
-constexpr double very_small = 0.00011;
 constexpr const char* real_help = "flo.hlp";
 
 char blank_heading[stored::name_width + 1] = " ";

@@ -32,6 +32,8 @@ const shell::results_screen screen{screen_title, "dec.hlp", data_prefix, views, 
 
 }  // namespace
 
+void decision_reports(const report::sink& out, void* data) { shell::results_report(screen, data, out); }
+
 int decision_results(void* data, const shell::catalogue_record& record) {
     return shell::results_run(screen, data, record.number);
 }

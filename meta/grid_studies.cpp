@@ -3,6 +3,8 @@
 #include "meta/grid_studies.h"
 
 #include <algorithm>
+
+#include "shell/data_field.h"
 #include <cstdio>
 #include <cstring>
 

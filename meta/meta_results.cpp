@@ -87,6 +87,12 @@ const shell::results_view views[] = {
 const shell::results_screen screen{"Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0],
                                    true, true, shell::results_hint, nullptr};
 
+meta_inputs analysed(const meta_data& set) {
+    study_counts counts[study_limit];
+    meta_counts_of(set, counts);
+    return {&set, meta_statistics(set.studies, counts), meta_review_of(set)};
+}
+
 }  // namespace
 
 void meta_print_report(const report::sink& out, const meta_data& data, const meta_result& result) {
@@ -95,11 +101,13 @@ void meta_print_report(const report::sink& out, const meta_data& data, const met
     meta_forest(out, data, result);
 }
 
+void meta_reports(const report::sink& out, void* data) {
+    meta_inputs in = analysed(*static_cast<const meta_data*>(data));
+    shell::results_report(screen, &in, out);
+}
+
 int meta_results(void* data, const shell::catalogue_record& record) {
-    const meta_data& set = *static_cast<const meta_data*>(data);
-    study_counts counts[study_limit];
-    meta_counts_of(set, counts);
-    meta_inputs in{&set, meta_statistics(set.studies, counts), meta_review_of(set)};
+    meta_inputs in = analysed(*static_cast<const meta_data*>(data));
     return shell::results_run(screen, &in, record.number);
 }
 

@@ -21,6 +21,9 @@ extern const char* const funnel_bottom;
 // Shows the results of the data set (a meta_data); gives 27 (back to the menu) or 13 (F2: edit).
 int meta_results(void* data, const shell::catalogue_record& record);
 
+// What F4 prints from the results of the data set (a meta_data).
+void meta_reports(const report::sink& out, void* data);
+
 // The printed report: pooled results, studies and forest plot, each after its own heading.
 void meta_print_report(const report::sink& out, const meta_data& data, const meta_result& result);
 

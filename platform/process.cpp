@@ -1,4 +1,5 @@
-// Starting a child program from the current directory and its termination word.
+// Starting a child program from the running program's directory with posix_spawn and reading how
+// it ended.
 #include "platform/process.h"
 
 #include <sys/stat.h>
@@ -11,15 +12,16 @@
 #include "platform/child_process.h"
 #include "platform/console.h"
 #include "platform/module_child.h"
+#include "platform/program_directory.h"
 #include "platform/terminal_state.h"
 
 namespace platform {
 namespace {
 
-// Only a plain name of a regular, executable file in the current directory can be started.
+// Only a plain name of a regular, executable file in the program directory can be started.
 bool startable(const char* file, std::string& path) {
     if (file == nullptr || file[0] == '\0' || std::strchr(file, '/') != nullptr) return false;
-    path = std::string("./") + file;
+    path = program_directory() + "/" + file;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     return access(path.c_str(), X_OK) == 0;

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev)
 if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime)
+  # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies.
+  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime groff-base man-db dpkg-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,9 @@
 
 namespace shell {
 
-inline constexpr int table_limit = 5;  // rows, columns and groups of tables and proportions
+inline constexpr int table_limit = 5;     // rows, columns and groups of tables and proportions
+inline constexpr int count_digits = 5;     // a count is entered in 5 digits,
+inline constexpr int count_most = 99999;  // so it is at most 99999
 
 // Results of the read and write operations (each shows its own message first):
 //   0 done;

@@ -1,4 +1,5 @@
-// The screen sink through put_char and the file sink in UTF-8, both with CR LF line ends.
+// The screen sink through put_char, the file sink in UTF-8 with CR LF line ends, and the UTF-8
+// stream sink with line feeds.
 #include "shell/report_sinks.h"
 
 #include <string>
@@ -31,6 +32,15 @@ void file_write(void* to, std::string_view text) {
         }
     }
     if (std::fwrite(out.data(), 1, out.size(), target.file) != out.size()) target.failed = true;
+}
+
+void utf8_write(void* to, std::string_view text) {
+    report_target& target = *static_cast<report_target*>(to);
+    for (char c : text) {
+        std::string bytes = c == '\n' ? std::string(1, '\n') : platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+        if (std::fputs(bytes.c_str(), target.file) == EOF) target.failed = true;
+        target.column = c == '\n' ? 0 : target.column + 1;
+    }
 }
 
 int file_column(const void* to) { return static_cast<const report_target*>(to)->column; }
@@ -87,6 +97,14 @@ report::sink file_sink(report_target& target, std::FILE* file) {
     date_time_now(target.date_time);
     target.column = 0;
     return {file_write, &target, true, target.date_time, file_column};
+}
+
+report::sink utf8_sink(report_target& target, std::FILE* file) {
+    target.file = file;
+    target.failed = false;
+    date_time_now(target.date_time);
+    target.column = 0;
+    return {utf8_write, &target, true, target.date_time, file_column};
 }
 
 }  // namespace shell

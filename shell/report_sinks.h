@@ -3,7 +3,8 @@
 // gets UTF-8: each other code page 437 byte as the character the screen shows for it (4 the
 // diamond, the box lines, the Greek letters), control bytes included, so that no byte of a
 // stored name reaches a file or the printer as a control character. On the screen nothing is
-// written past column 79 or below row 24, so a report never scrolls it.
+// written past column 79 or below row 24, so a report never scrolls it. The text stream
+// sink writes the same UTF-8 with line feeds.
 #pragma once
 #include <cstdio>
 
@@ -24,5 +25,9 @@ struct report_target {
 // Each takes the clock's time for the date lines; the sink writes through target.
 report::sink screen_sink(report_target& target);
 report::sink file_sink(report_target& target, std::FILE* file);
+
+// A printing sink on a text stream for other programs (standard output): the code page 437
+// bytes as UTF-8, and "\n" as a line feed alone.
+report::sink utf8_sink(report_target& target, std::FILE* file);
 
 }  // namespace shell

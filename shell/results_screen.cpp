@@ -73,4 +73,13 @@ int results_run(const results_screen& screen, void* results, int number, int fir
     }
 }
 
+void results_report(const results_screen& screen, void* results, const report::sink& out) {
+    for (int k = 0; k < screen.view_count; ++k) {
+        auto print = screen.views[k].report;
+        bool printed = print == nullptr;
+        for (int j = 0; j < k && !printed; ++j) printed = screen.views[j].report == print;
+        if (!printed) print(out, results);
+    }
+}
+
 }  // namespace shell

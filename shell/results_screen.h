@@ -46,4 +46,8 @@ struct results_screen {
 // the view was last drawn or printed.
 int results_run(const results_screen& screen, void* results, int number, int first = 0);
 
+// What F4 prints from each view, every view in turn, to out: a report that several views print
+// alike goes out once.
+void results_report(const results_screen& screen, void* results, const report::sink& out);
+
 }  // namespace shell

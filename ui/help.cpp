@@ -2,7 +2,9 @@
 #include "ui/help.h"
 
 #include <cstdio>
+#include <string>
 
+#include "platform/program_directory.h"
 #include "ui/box.h"
 #include "ui/frame.h"
 #include "ui/screen.h"
@@ -33,10 +35,24 @@ void show_page(std::FILE* file) {
     }
 }
 
+// The data folder first, so that a page put there wins; then beside the program (the build
+// tree), then the installed help folder (<prefix>/share/corvale beside <prefix>/lib/corvale).
+std::FILE* help_open(const char* file_name) {
+    if (file_name == nullptr) return nullptr;
+    std::FILE* file = std::fopen(file_name, "rb");
+    if (file != nullptr || file_name[0] == '/') return file;
+    const std::string dir = platform::program_directory();
+    for (const char* place : {"/", "/../../share/corvale/"}) {
+        file = std::fopen((dir + place + file_name).c_str(), "rb");
+        if (file != nullptr) return file;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int help_show(const char* file_name) {
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = help_open(file_name);
     if (file == nullptr) {
         const char* lines[] = {"No help available", "  at this stage"};
         message_box("", 2, lines);

@@ -1,4 +1,5 @@
-// The help page: a text file of the current directory shown over the work area until a key.
+// The help page: a text file shown over the work area until a key; looked for in the current
+// directory, then beside the program, then in the installed help folder.
 #pragma once
 
 namespace ui {

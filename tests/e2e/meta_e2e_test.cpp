@@ -14,7 +14,7 @@
 
 #include "biostat/engine/estimate_line.h"
 #include "terminal_test.h"
-#include "tests/meta/pooling_values.h"
+#include "cli/reference/pooling_values.h"
 
 namespace {
 

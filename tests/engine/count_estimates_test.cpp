@@ -5,7 +5,7 @@
 
 #include "biostat/engine/estimate_line.h"
 #include "biostat/engine/estimates.h"
-#include "tests/engine/estimate_values.h"
+#include "cli/reference/estimate_values.h"
 
 namespace {
 

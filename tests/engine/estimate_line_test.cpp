@@ -7,7 +7,7 @@
 
 #include "biostat/engine/estimate_line.h"
 #include "biostat/engine/estimate_lines.h"
-#include "tests/engine/estimate_values.h"
+#include "cli/reference/estimate_values.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "biostat/engine/mean_estimates.h"
 #include "biostat/engine/regression_estimates.h"
-#include "tests/engine/estimate_values.h"
+#include "cli/reference/estimate_values.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "biostat/engine/probability.h"
 #include "report_capture.h"
-#include "reference_values.h"
+#include "cli/reference/reference_values.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "biostat/engine/table_report.h"
 #include "report_capture.h"
-#include "reference_values.h"
+#include "cli/reference/proportion_text.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ using namespace engine_test;
 
 std::string statistics(float x, float without, double p0) {
     return lines(file_text([&](const report::sink& out) { engine::proportion_statistics(out, x, without, p0); }));
-}
-
-std::string line_of(const char* format, double a, double b = 0) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
 }
 
 TEST(ProportionStatistics, TheTextbookGroupOfTwenty) {
@@ -35,18 +29,11 @@ TEST(ProportionStatistics, TheTextbookGroupOfTwenty) {
               " Corrected    t = -1.118,   P = 0.277");
 }
 
-// R: prop.test (Wilson's limits, no correction) and 2 pt(-|t|, n) for the two tests.
 TEST(ProportionStatistics, AgreesWithRInPrintedDigits) {
     for (const auto& ref : proportion_references) {
         SCOPED_TRACE(::testing::Message() << ref.x << " of " << ref.x + ref.without << ", p0 " << ref.p0);
         std::string text = statistics(ref.x, ref.without, ref.p0);
-        std::string expected = "\n" + line_of(" Proportion of successes   p  =  %3.2f", ref.p) + "\n" +
-                               line_of(" Standard error of p    SE{p} =  %3.2f", ref.se) + "\n" +
-                               line_of(" 95%% confidence limits for p     %3.2f - %3.2f", ref.lower, ref.upper) + "\n\n" +
-                               " Test of significance: {Ho: p = po}\n" +
-                               line_of(" Hypothetical proportion   po = %3.2f\n", ref.p0) +
-                               line_of(" Uncorrected  t = %6.3f,   P = %4.3f", ref.t, ref.t_p) + "\n" +
-                               line_of(" Corrected    t = %6.3f,   P = %4.3f", ref.tc, ref.tc_p);
+        std::string expected = reference_text::proportion_statistics_text(ref);
         EXPECT_EQ(text, expected);
     }
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "biostat/engine/probability.h"
-#include "tests/engine/quantile_values.h"
+#include "cli/reference/quantile_values.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/video.h"
 #include "ui/screen.h"
 #include "report_capture.h"
-#include "reference_values.h"
+#include "cli/reference/reference_values.h"
 
 namespace {
 

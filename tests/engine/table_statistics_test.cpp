@@ -8,7 +8,7 @@
 #include "biostat/engine/probability.h"
 #include "biostat/engine/table_report.h"
 #include "report_capture.h"
-#include "reference_values.h"
+#include "cli/reference/reference_values.h"
 #include "table_fixtures.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(FisherExact, TailOfTheSmallestCellAndTablesAsProbableAsTheObservedOne) {
         float a, b, c, d;
         const char* one;
         const char* two;
-    } cases[] = {  // values from R's fisher.test (reference_values.h)
+    } cases[] = {  // values from R's fisher.test (cli/reference/reference_values.h)
         {10, 5, 3, 12, "P = 0.013", "P = 0.025"},  // the mirror table is as probable as this one
         {3, 5, 4, 100, "P = 0.007", "P = 0.007"},  // the smallest cell above its expected count
         {5, 3, 10, 12, "P = 0.341", "P = 0.682"},  // smallest b

@@ -10,33 +10,15 @@
 
 #include "meta/pooling.h"
 #include "meta/study_effects.h"
-#include "tests/meta/pooling_values.h"
+#include "cli/reference/pooling_effects.h"
 
 namespace {
 
 using pooling_reference::case_reference;
+using pooling_reference::effects_of;
 
 void expect_near(double got, double want, double relative, const char* what) {
     EXPECT_NEAR(got, want, relative * std::fmax(1.0, std::fabs(want))) << what;
-}
-
-// The effects of one case, computed from its data as the data sets hold them.
-int effects_of(const case_reference& c, meta::study_effect* effects, meta::study_counts* counts) {
-    for (int i = 0; i < c.studies; ++i) {
-        const double* d = c.study[i].data;
-        meta::mean_sd_study m{static_cast<int>(d[0]), d[1], d[2], static_cast<int>(d[3]), d[4], d[5]};
-        switch (c.kind) {
-        case pooling_reference::two_by_two:
-            counts[i] = {static_cast<int>(d[0]), static_cast<int>(d[1]), static_cast<int>(d[2]), static_cast<int>(d[3])};
-            effects[i] = meta::log_odds_ratio_effect(counts[i]);
-            break;
-        case pooling_reference::mean_difference: effects[i] = meta::mean_difference_effect(m); break;
-        case pooling_reference::standardized: effects[i] = meta::hedges_g_effect(m); break;
-        case pooling_reference::ratio: effects[i] = meta::published_effect(d[0], d[1], d[2], true); break;
-        case pooling_reference::difference: effects[i] = meta::published_effect(d[0], d[1], d[2], false); break;
-        }
-    }
-    return c.studies;
 }
 
 void expect_estimate(const meta::pooled_estimate& e, double value, double se, double lower, double upper,

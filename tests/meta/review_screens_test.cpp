@@ -18,7 +18,7 @@
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
-#include "tests/meta/pooling_values.h"
+#include "cli/reference/pooling_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"

@@ -1,4 +1,5 @@
-// Starting child programs from the current directory: the termination word of each way they end.
+// Starting child programs from the program directory: the termination word of each way they end,
+// and which file is started.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,6 +13,7 @@
 
 #include "platform/memory_console.h"
 #include "platform/process.h"
+#include "platform/program_directory.h"
 
 namespace {
 
@@ -26,9 +28,11 @@ protected:
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         old_dir_ = here;
         ASSERT_EQ(chdir(dir_.c_str()), 0);
+        platform::program_directory_set(dir_);
         platform::memory_console_start();
     }
     void TearDown() override {
+        platform::program_directory_set("");
         ASSERT_EQ(chdir(old_dir_.c_str()), 0);
         std::string command = "rm -rf '" + dir_ + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
@@ -93,6 +97,32 @@ TEST_F(ProcessTest, AProgramOnThePathButNotHereIsNotFound) {
     setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(word, -1);
     EXPECT_EQ(platform::program_start("sh", "-c"), -1);  // /bin/sh is there, but not here
+}
+
+// The data folder (the current directory) and the program directory apart: the program is taken
+// from its directory only, and runs in the data folder.
+TEST_F(ProcessTest, TheProgramComesFromTheProgramDirectoryAndRunsInTheCurrentOne) {
+    ASSERT_EQ(mkdir("lib", 0755), 0);
+    platform::program_directory_set(dir_ + "/lib");
+    script("lib/WHERE.EXE", "pwd > where.txt; exit 6");
+    script("HERE.EXE", "exit 0");
+    EXPECT_EQ(platform::program_start("WHERE.EXE", "x"), 6);
+    std::ifstream in("where.txt");
+    std::string where;
+    std::getline(in, where);
+    char real[4096];
+    ASSERT_NE(realpath(dir_.c_str(), real), nullptr);
+    EXPECT_EQ(where, real);
+    EXPECT_EQ(platform::program_start("HERE.EXE", "x"), -1) << "the current directory is not looked in";
+}
+
+TEST_F(ProcessTest, TheProgramDirectoryIsTheRunningProgramsOwn) {
+    platform::program_directory_set("");
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    std::string file(exe, static_cast<std::size_t>(n));
+    EXPECT_EQ(platform::program_directory(), file.substr(0, file.rfind('/')));
 }
 
 volatile sig_atomic_t interrupted = 0;

@@ -20,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
+#include "platform/program_directory.h"
 #include "platform/terminal.h"
 #include "platform/terminal_state.h"
 #include "platform/video.h"
@@ -460,7 +461,9 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     std::fclose(script);
     ASSERT_EQ(chmod("CHILD.EXE", 0755), 0);
 
+    platform::program_directory_set(dir);  // the child program sits beside "the program"
     start(child_mode::program_on_key);
+    platform::program_directory_set("");
     ASSERT_EQ(chdir(here), 0);
     type("c");
     EXPECT_EQ(next_key(), 3) << "the termination word";

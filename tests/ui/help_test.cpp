@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/program_directory.h"
 #include "stored/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -100,6 +102,28 @@ TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
     EXPECT_EQ(shot_bytes(page, 13, 29, 21), "\xC8\xCD\xCD\xCD" "Press any key\xCD\xCD\xCD\xBC");
     EXPECT_TRUE(screen_test::shot_attrs(page, 13, 33, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
+}
+
+// The current directory (the data folder) first, then beside the program, then the installed
+// help folder <prefix>/share/corvale of a program in <prefix>/lib/corvale.
+TEST_F(HelpPage, APageIsLookedForInTheDataFolderThenBesideTheProgramThenInTheInstalledFolder) {
+    std::filesystem::create_directories("P/lib/corvale");
+    std::filesystem::create_directories("P/share/corvale");
+    platform::program_directory_set(std::filesystem::absolute("P/lib/corvale").string());
+    struct place {
+        const char* file;
+        const char* text;
+    } places[] = {{"P/share/corvale/reg.hlp", "installed page"},
+                  {"P/lib/corvale/reg.hlp", "beside the program"},
+                  {"reg.hlp", "in the data folder"}};
+    for (const place& p : places) {
+        write(p.file, std::string(p.text) + "\r\n");
+        screen_test::shots.clear();
+        EXPECT_EQ(shot_bytes(show("reg.hlp"), 2, 0, 18), blanks_after(p.text).substr(0, 18)) << p.file;
+    }
+    screen_test::shots.clear();
+    EXPECT_EQ(shot_bytes(show("mea.hlp"), 11, 29, 21), "\xBA No help available \xBA");
+    platform::program_directory_set("");
 }
 
 TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {

@@ -1,6 +1,6 @@
 # Reference values for the estimates with 95% confidence limits: 2 x 2 effect measures, the
 # diagnostic test, one proportion, means with their rank tests, Hedges' g and regression.
-# Run: Rscript tests/engine/reference/make_estimates.R > tests/engine/estimate_values.h
+# Run: Rscript tests/engine/reference/make_estimates.R > cli/reference/estimate_values.h
 # Every mid-P value and Fisher's exact limits are solved here with uniroot at tol 1e-14 on their
 # equations (epitools and fisher.test stop near 1e-4; epitools fails on zero cells; the coarse
 # values are kept beside as a cross-check); fisher.test's conditional MLE is its own. The

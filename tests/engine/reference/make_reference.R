@@ -1,5 +1,5 @@
 # Reference values for the engine tests, computed with R's own tests and distributions.
-# Run: Rscript tests/engine/reference/make_reference.R > tests/engine/reference_values.h
+# Run: Rscript tests/engine/reference/make_reference.R > cli/reference/reference_values.h
 # The output is C++ source: tables of constants that the tests compare the engine with.
 # Where the report defines a test of its own the reference follows that definition, with R
 # supplying the distribution: two independent means use the unpooled standard error on

@@ -1,7 +1,7 @@
 # Reference values for the pooled meta-analysis: study effects, fixed effect, DerSimonian-Laird,
 # REML with its Q-profile interval, Hartung-Knapp limits, prediction interval, Egger's test,
 # Mantel-Haenszel risk ratio and study weights, all from metafor.
-# Run: Rscript tests/meta/reference/make_pooling.R > tests/meta/pooling_values.h
+# Run: Rscript tests/meta/reference/make_pooling.R > cli/reference/pooling_values.h
 suppressMessages(library(metafor))
 z <- 1.959964  # the limits of published estimates are read with this z
 g <- function(x) if (is.null(x) || length(x) == 0 || is.na(x)) "na" else sprintf("%.17g", x)

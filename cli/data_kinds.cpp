@@ -1,0 +1,19 @@
+// data_kind_named: the table of the kinds of data set.
+#include "cli/data_kinds.h"
+
+namespace cli {
+namespace {
+
+const data_kind* const kinds[] = {&table_kind, &proportion_kind, &mean_kind, &regression_kind, &decision_kind, &meta_kind};
+
+}  // namespace
+
+const data_kind* data_kind_named(const std::string& name) {
+    for (const data_kind* kind : kinds)
+        if (name == kind->name) return kind;
+    return nullptr;
+}
+
+const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS or MET"; }
+
+}  // namespace cli

@@ -1,0 +1,58 @@
+// The kinds of data set the command reads and writes as CSV, one table entry each: the
+// catalogue, the data file's reader and writer, and the CSV layout both ways.
+#pragma once
+#include <string>
+
+#include "biostat/data_sets.h"
+#include "cli/csv_table.h"
+#include "decision/decision_data.h"
+#include "meta/meta_data.h"
+#include "report/report_sink.h"
+#include "shell/catalogue.h"
+#include "shell/entry_screen.h"
+
+namespace cli {
+
+// The command's own data sets, one of each kind, handed to the kinds' functions below.
+struct data_sets {
+    biostat::data_sets biostat;
+    decision::decision_set decision;
+    meta::meta_data meta;
+};
+
+struct data_kind {
+    const char* name;            // "TAB": the catalogue "TAB.DAT", the data files "TAB<n>.DAT"
+    const char* catalogue_file;
+    // The kind's data set among sets: the data that every function below takes.
+    void* (*data_in)(data_sets& sets);
+    // Reads the record's data file and its title into the data set: 0, or negative (missing or
+    // damaged).
+    int (*read)(void* data, const shell::catalogue_record& record);
+    // The data set read as CSV text.
+    std::string (*csv_of)(const void* data);
+    // Fills the data set (the title given, 60 characters padded) from the table with the
+    // checks of the entry screen; false with the error, the data set then being of no use. A
+    // value that the entry screen would change (and say so) is changed, and said in notices.
+    bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices);
+    // Writes the data set as the data file of the record and its title into the catalogue.
+    int (*write)(void* data, shell::catalogue_record& record);
+    // Writes every view of the data set's results as F4 prints it, each after its own heading.
+    void (*report)(const report::sink& out, void* data);
+    // The entry screen of the kind: its completeness check is the last word on imported data.
+    const shell::entry_screen* entry;
+};
+
+// "TAB", "PRO", "MEA", "REG", "DCS" and "MET"; nullptr for another name.
+const data_kind* data_kind_named(const std::string& name);
+
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS or MET".
+const char* data_kind_names();
+
+extern const data_kind table_kind;
+extern const data_kind proportion_kind;
+extern const data_kind mean_kind;
+extern const data_kind regression_kind;
+extern const data_kind decision_kind;
+extern const data_kind meta_kind;
+
+}  // namespace cli

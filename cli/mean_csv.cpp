@@ -1,0 +1,117 @@
+// Mean analysis as CSV: one column per group under a header of the group names, an empty cell a
+// missing value; the hypothetical mean (one group) and the paired answer (two groups) on note
+// lines.
+#include <cstring>
+
+#include "biostat/biostat_screens.h"
+#include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
+#include "cli/data_kinds.h"
+#include "shell/mean_data.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* hypothesis_note = "hypothetical mean";
+constexpr const char* paired_note = "paired";
+
+using set_type = shell::mean_data;
+
+double value_at(const set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
+double& value_at(set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
+
+void* data_in(data_sets& sets) { return &sets.biostat.mean; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
+    shell::mean_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return shell::mean_data_read(set, record);
+}
+
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
+    bool two = set.groups == 2;
+    std::string csv = two ? csv_line({field_utf8(set.group_names[0]), field_utf8(set.group_names[1])})
+                          : csv_line({field_utf8(set.group_names[0])});
+    int rows = two && set.count2 > set.count1 ? set.count2 : set.count1;
+    for (int r = 0; r < rows; ++r)
+        csv += two ? csv_line({real_cell(value_at(set, 0, r)), real_cell(value_at(set, 1, r))}) : csv_line({real_cell(value_at(set, 0, r))});
+    if (two) return csv + csv_note_line(paired_note, field_utf8(set.paired_answer));
+    return csv + csv_note_line(hypothesis_note, real_cell(set.hypothetical_mean));
+}
+
+// The notes that go with the number of groups, read as the entry screen reads its fields.
+bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
+    bool two = set.groups == 2;
+    const csv_record* hypothesis = csv_note_named(table, hypothesis_note);
+    const csv_record* paired = csv_note_named(table, paired_note);
+    if ((two && hypothesis != nullptr) || (!two && paired != nullptr)) {
+        error = {(two ? hypothesis : paired)->line, 0,
+                 two ? "a hypothetical mean goes only with one group" : "paired data need two groups"};
+        return false;
+    }
+    if (hypothesis != nullptr && !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error))
+        return false;
+    if (paired == nullptr) return true;
+    if (!cell_name(*paired, 2, set.paired_answer, stored::name_width, error)) return false;
+    switch (set.paired_answer[0]) {
+    case 'Y': case 'y': set.paired = 1; return true;
+    case 'N': case 'n': set.paired = 0; return true;
+    default:
+        error.what = "\"" + paired->fields[1].text + "\" is not yes or no";
+        return false;
+    }
+}
+
+bool values_from(set_type& set, const csv_table& table, csv_error& error) {
+    int counts[2] = {0, 0};
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const csv_record& row = *table.rows[r];
+        int k = static_cast<int>(r);
+        if (!csv_columns_check(row, set.groups, error)) return false;
+        for (int g = 0; g < set.groups; ++g) {
+            if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
+            counts[g] += !stored::is_missing(value_at(set, g, k));
+        }
+        if (set.groups == 2 && set.paired == 1 && stored::is_missing(value_at(set, 0, k)) != stored::is_missing(value_at(set, 1, k))) {
+            error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
+            return false;
+        }
+    }
+    set.count1 = static_cast<std::int16_t>(counts[0]);
+    set.count2 = static_cast<std::int16_t>(counts[1]);
+    if (counts[0] > 0 && (set.groups == 1 || counts[1] > 0)) return true;
+    error = {0, 0, "a group has no values"};
+    return false;
+}
+
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
+    shell::mean_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    const csv_record& header = *table.header;
+    set.groups = static_cast<std::int32_t>(header.fields.size());
+    if (set.groups > 2) {
+        error = {header.line, 0, std::to_string(set.groups) + " group names; there must be one or two groups"};
+        return false;
+    }
+    if (!csv_notes_check(table, {hypothesis_note, paired_note}, error) ||
+        !csv_rows_check(table, 1, stored::points_per_column, "rows of data points", error))
+        return false;
+    for (int g = 0; g < set.groups; ++g)
+        if (!cell_name(header, g + 1, set.group_names[g], stored::name_width, error)) return false;
+    return notes_from(set, table, error) && values_from(set, table, error);
+}
+
+int write(void* data, shell::catalogue_record& record) {
+    return shell::mean_data_write(*static_cast<set_type*>(data), record);
+}
+
+}  // namespace
+
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, biostat::mean_reports, &biostat::mean_entry};
+
+}  // namespace cli

@@ -1,0 +1,103 @@
+// Meta-analysis as CSV: one row per study, its name, the events and patients of the treated
+// group and of the control group; the outcome and the two groups' names on note lines.
+#include <cstring>
+
+#include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
+#include "cli/data_kinds.h"
+#include "meta/meta_data_file.h"
+#include "meta/meta_entry.h"
+#include "meta/meta_results.h"
+#include "stored/widths.h"
+
+namespace cli {
+namespace {
+
+using meta::events_control;
+using meta::events_treated;
+using meta::patients_control;
+using meta::patients_treated;
+
+constexpr const char* outcome_note = "outcome";
+constexpr const char* treatment_note = "treatment group";
+constexpr const char* control_note = "control group";
+
+using set_type = meta::meta_data;
+
+struct name_note {
+    const char* note;
+    char (set_type::*field)[stored::name_width + 1];
+};
+const name_note names[] = {{outcome_note, &set_type::outcome_name},
+                           {treatment_note, &set_type::treatment_name},
+                           {control_note, &set_type::control_name}};
+
+void* data_in(data_sets& sets) { return &sets.meta; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
+    meta::meta_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return meta::meta_data_read(set, record);
+}
+
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
+    std::string csv = csv_line({"study", "events treated", "patients treated", "events control", "patients control"});
+    for (int s = 0; s < set.studies; ++s) {
+        std::vector<std::string> cells{field_utf8(set.study_names[s])};
+        for (int c = 0; c < 4; ++c) cells.push_back(count_cell(set.counts[s][c]));
+        csv += csv_line(cells);
+    }
+    for (const name_note& n : names) csv += csv_note_line(n.note, field_utf8(set.*n.field));
+    return csv;
+}
+
+// The checks of the entry screen on one study's counts: patients in each group, events among them.
+bool study_check(const csv_record& row, const std::int32_t* c, csv_error& error) {
+    for (int events : {events_treated, events_control}) {
+        int patients = events + 1;
+        if (c[patients] <= 0) {
+            error = {row.line, patients + 2, "a group has no patients: the analysis cannot be performed"};
+            return false;
+        }
+        if (c[events] > c[patients]) {
+            error = {row.line, events + 2, "the number of events must lie between 0 and the number of patients"};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
+    meta::meta_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    if (!csv_notes_check(table, {outcome_note, treatment_note, control_note}, error) ||
+        !csv_columns_check(*table.header, 5, error) || !csv_rows_check(table, 1, meta::study_limit, "studies", error))
+        return false;
+    set.studies = static_cast<std::int32_t>(table.rows.size());
+    for (int s = 0; s < set.studies; ++s) {
+        const csv_record& row = *table.rows[static_cast<std::size_t>(s)];
+        if (!csv_columns_check(row, 5, error) || !cell_name(row, 1, set.study_names[s], stored::name_width, error))
+            return false;
+        for (int c = 0; c < 4; ++c)
+            if (!cell_count(row, c + 2, set.counts[s][c], error)) return false;
+        if (!study_check(row, set.counts[s], error)) return false;
+    }
+    for (const name_note& n : names) {
+        const csv_record* note = csv_note_named(table, n.note);
+        if (note != nullptr && !cell_name(*note, 2, set.*n.field, stored::name_width, error)) return false;
+    }
+    return true;
+}
+
+int write(void* data, shell::catalogue_record& record) {
+    return meta::meta_data_write(*static_cast<set_type*>(data), record);
+}
+
+}  // namespace
+
+const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write, meta::meta_reports, &meta::meta_entry};
+
+}  // namespace cli

@@ -1,0 +1,77 @@
+// Linear regression as CSV: x and y under a header of the two variables' names, one row a point.
+#include <cstring>
+
+#include "biostat/biostat_screens.h"
+#include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
+#include "cli/data_kinds.h"
+#include "shell/regression_data.h"
+#include "stored/missing_values.h"
+#include "stored/widths.h"
+
+namespace cli {
+namespace {
+
+using set_type = shell::regression_data;
+
+double x_at(const set_type& set, int row) { return set.points[row]; }
+double y_at(const set_type& set, int row) { return set.points[stored::points_per_column + row]; }
+double& x_at(set_type& set, int row) { return set.points[row]; }
+double& y_at(set_type& set, int row) { return set.points[stored::points_per_column + row]; }
+
+void* data_in(data_sets& sets) { return &sets.biostat.regression; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
+    shell::regression_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return shell::regression_data_read(set, record);
+}
+
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
+    std::string csv = csv_line({field_utf8(set.x_name), field_utf8(set.y_name)});
+    for (int r = 0; r < set.count; ++r) csv += csv_line({real_cell(x_at(set, r)), real_cell(y_at(set, r))});
+    return csv;
+}
+
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
+    shell::regression_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    const csv_record& header = *table.header;
+    if (!csv_notes_check(table, {}, error) || !csv_columns_check(header, 2, error) ||
+        !csv_rows_check(table, 1, stored::points_per_column, "data points", error) ||
+        !cell_name(header, 1, set.x_name, stored::name_width, error) ||
+        !cell_name(header, 2, set.y_name, stored::name_width, error))
+        return false;
+    int count = 0;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const csv_record& row = *table.rows[r];
+        int k = static_cast<int>(r);
+        if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(set, k), error) ||
+            !cell_real(row, 2, table.separator, true, y_at(set, k), error))
+            return false;
+        if (stored::is_missing(x_at(set, k)) != stored::is_missing(y_at(set, k))) {
+            error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};
+            return false;
+        }
+        count += !stored::is_missing(x_at(set, k));
+    }
+    if (count == 0) {
+        error = {0, 0, "there are no data points"};
+        return false;
+    }
+    set.count = static_cast<std::int16_t>(count);
+    return true;
+}
+
+int write(void* data, shell::catalogue_record& record) {
+    return shell::regression_data_write(*static_cast<set_type*>(data), record);
+}
+
+}  // namespace
+
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, biostat::regression_reports, &biostat::regression_entry};
+
+}  // namespace cli

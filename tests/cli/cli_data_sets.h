@@ -1,0 +1,130 @@
+// Data sets written as the entry screens leave them, through the shell's and the modules' own
+// writers, in the current directory: the starting point of the tests of export and import.
+#pragma once
+#include <cstring>
+
+#include "decision/decision_file.h"
+#include "meta/meta_data_file.h"
+#include "tests/decision/decision_fixture.h"
+#include "shell/catalogue.h"
+#include "shell/mean_data.h"
+#include "shell/proportion_data.h"
+#include "shell/regression_data.h"
+#include "shell/table_data.h"
+#include "stored/widths.h"
+
+namespace cli_test {
+
+// Text into a field of width characters, padded with blanks, as the text fields store it.
+inline void put(char* field, const char* text, int width = 10) {
+    std::memset(field, ' ', static_cast<std::size_t>(width));
+    std::memcpy(field, text, std::strlen(text));
+    field[width] = '\0';
+}
+
+// A catalogue record for the title, added to the catalogue; the data file is the caller's.
+inline shell::catalogue_record added(const char* catalogue, const char* title) {
+    shell::catalogue_record record;
+    put(record.title, title, stored::title_width);
+    shell::catalogue_add(catalogue, &record);
+    return record;
+}
+
+inline void table_written() {
+    shell::table_data t;
+    shell::table_data_clear(t);
+    put(t.title, "Smoking", stored::title_width);
+    t.rows = 3;
+    t.columns = 2;
+    put(t.row_variable, "Smoker");
+    put(t.column_variable, "Cancer");
+    const char* rows[] = {"Never", "Past, 5y", "Now \"Q\""};
+    for (int r = 0; r < 3; ++r) put(t.row_names[r], rows[r]);
+    put(t.column_names[0], "Yes");
+    put(t.column_names[1], "No \xE1");  // a code page 437 letter beyond ASCII
+    const int counts[3][2] = {{12, 188}, {30, 170}, {0, 99999}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) t.counts[10 * c + r] = counts[r][c];
+    shell::catalogue_record record = added("TAB.DAT", "Smoking");
+    shell::table_data_write(t, record);
+}
+
+inline void proportions_written(int groups) {
+    shell::proportion_data p;
+    shell::proportion_data_clear(p);
+    put(p.title, "Cure", stored::title_width);
+    p.groups = groups;
+    if (groups == 1) p.hypothetical_proportion = 0.35;
+    put(p.event_name, "Cured");
+    put(p.group_variable, "Drug");
+    const char* names[] = {"Aspirin", " Placebo", "# three"};
+    for (int g = 0; g < groups; ++g) {
+        put(p.group_names[g], names[g]);
+        p.counts[10 * g] = 7 + g;
+        p.counts[10 * g + 1] = 13 * g;
+    }
+    shell::catalogue_record record = added("PRO.DAT", "Cure");
+    shell::proportion_data_write(p, record);
+}
+
+// groups 1 (a hypothetical mean), or 2 paired or not; group 2 longer when not paired.
+inline void means_written(int groups, bool paired) {
+    shell::mean_data m;
+    shell::mean_data_clear(m);
+    put(m.title, "Weights", stored::title_width);
+    m.groups = groups;
+    if (groups == 1) m.hypothetical_mean = 70.1;
+    put(m.group_names[0], "Before");
+    if (groups == 2) put(m.group_names[1], "After");
+    if (groups == 2) put(m.paired_answer, paired ? "Yes" : "no");
+    m.paired = paired ? 1 : 0;
+    int count1 = 4, count2 = groups == 2 ? (paired ? 4 : 7) : 0;
+    for (int r = 0; r < count1; ++r) m.values[r] = 60.0 + r / 3.0;
+    for (int r = 0; r < count2; ++r) m.values[200 + r] = -1.5e-7 * (r + 1);
+    m.count1 = static_cast<std::int16_t>(count1);
+    m.count2 = static_cast<std::int16_t>(count2);
+    shell::catalogue_record record = added("MEA.DAT", "Weights");
+    shell::mean_data_write(m, record);
+}
+
+inline void regression_written(int points) {
+    shell::regression_data g;
+    shell::regression_data_clear(g);
+    put(g.title, "Height", stored::title_width);
+    put(g.x_name, "Height");
+    put(g.y_name, "Weight");
+    for (int r = 0; r < points; ++r) {
+        g.points[r] = 150 + 0.1 * r;
+        g.points[200 + r] = 0.7 * g.points[r] - 40 + (r % 7) * 0.01;
+    }
+    g.count = static_cast<std::int16_t>(points);
+    shell::catalogue_record record = added("REG.DAT", "Height");
+    shell::regression_data_write(g, record);
+}
+
+// The worked example of the decision tests, under its title "Worked example".
+inline void decision_written() {
+    decision_test::worked_example();
+    shell::catalogue_record record = added("DCS.DAT", "Worked example");
+    decision::decision_data_write(decision_test::set, record);
+}
+
+inline void meta_written() {
+    meta::meta_data d;
+    meta::meta_data_clear(d);
+    put(d.title, "Beta blockers", stored::title_width);
+    d.studies = 3;
+    put(d.outcome_name, "Death");
+    put(d.treatment_name, "Beta");
+    put(d.control_name, "Placebo");
+    const char* names[] = {"Norway", "BHAT 1982", "G\x94teborg"};  // o with diaeresis in code page 437
+    const std::int32_t counts[3][4] = {{98, 945, 152, 939}, {138, 1916, 188, 1921}, {40, 698, 62, 697}};
+    for (int s = 0; s < 3; ++s) {
+        put(d.study_names[s], names[s]);
+        for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[s][c];
+    }
+    shell::catalogue_record record = added("MET.DAT", "Beta blockers");
+    meta::meta_data_write(d, record);
+}
+
+}  // namespace cli_test

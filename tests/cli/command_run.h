@@ -1,0 +1,44 @@
+// Running the built corvale command in the current directory, its status and both streams kept.
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/support/scratch_dir.h"
+
+namespace cli_test {
+
+struct run_result {
+    int status = -1;
+    std::string out, err;
+};
+
+// The arguments are a shell command line's words, quoted by the caller where they need it.
+inline run_result program_run(const std::string& program, const std::string& arguments) {
+    std::string streams = "/tmp/corvale_cli_" + std::to_string(getpid());
+    std::string command = "'" + program + "' " + arguments + " >" + streams + ".out 2>" + streams + ".err";
+    int raw = std::system(command.c_str());
+    run_result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = file_test::file_bytes((streams + ".out").c_str());
+    r.err = file_test::file_bytes((streams + ".err").c_str());
+    std::filesystem::remove(streams + ".out");
+    std::filesystem::remove(streams + ".err");
+    return r;
+}
+
+inline run_result corvale(const std::string& arguments) { return program_run(CORVALE_BIN_DIR "/corvale", arguments); }
+
+// Every file of the current directory and its bytes.
+inline std::map<std::string, std::string> folder_now() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files[entry.path().filename().string()] = file_test::file_bytes(entry.path().c_str());
+    return files;
+}
+
+}  // namespace cli_test

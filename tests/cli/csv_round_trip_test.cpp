@@ -1,0 +1,110 @@
+// Export then import of every kind of data set: the new data file is byte for byte the old one,
+// its record carries the given title, and the CSV reads as its layout says.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/memory_console.h"
+#include "shell/catalogue_table.h"
+#include "tests/cli/cli_data_sets.h"
+#include "tests/cli/command_run.h"
+
+namespace {
+
+using cli_test::corvale;
+
+struct round_trip {
+    const char* kind;
+    void (*write)();
+    const char* title;
+    const char* csv_start;  // the first lines of the export
+};
+
+void table() { cli_test::table_written(); }
+void one_proportion() { cli_test::proportions_written(1); }
+void three_proportions() { cli_test::proportions_written(3); }
+void one_mean() { cli_test::means_written(1, false); }
+void paired_means() { cli_test::means_written(2, true); }
+void unpaired_means() { cli_test::means_written(2, false); }
+void regression() { cli_test::regression_written(200); }
+void decision_set() { cli_test::decision_written(); }
+void meta_set() { cli_test::meta_written(); }
+
+const round_trip trips[] = {
+    {"TAB", table, "Smoking", "Smoker,Yes,No ß\nNever,12,188\n\"Past, 5y\",30,170\n\"Now \"\"Q\"\"\",0,99999\n# column variable,Cancer\n"},
+    {"PRO", one_proportion, "Cure", "Drug,with event,without event\nAspirin,7,0\n# event,Cured\n# hypothetical proportion,0.35\n"},
+    {"PRO", three_proportions, "Cure", "Drug,with event,without event\nAspirin,7,0\n\" Placebo\",8,13\n\"# three\",9,26\n# event,Cured\n"},
+    {"MEA", one_mean, "Weights", "Before\n60\n60.333333333333336\n60.666666666666664\n61\n# hypothetical mean,70.1\n"},
+    {"MEA", paired_means, "Weights", "Before,After\n60,-1.5e-07\n"},
+    {"MEA", unpaired_means, "Weights", "Before,After\n60,-1.5e-07\n60.333333333333336,-3e-07\n"},
+    {"REG", regression, "Height", "Height,Weight\n150,"},
+    {"DCS", decision_set, "Worked example", "input,value\ndisease,Appendicitis\ntest,Ultrasound\ntreatment,Surgery\n"
+                          "pre-test probability,0.3\nsensitivity,0.9\nspecificity,0.8\nutility of no disease,1\n"},
+    {"MET", meta_set, "Beta blockers", "study,events treated,patients treated,events control,patients control\nNorway,98,945,152,939\n"
+                      "BHAT 1982,138,1916,188,1921\nGöteborg,40,698,62,697\n# outcome,Death\n"},
+};
+
+TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
+    for (const round_trip& t : trips) {
+        file_test::scratch_dir dir;
+        platform::memory_console_start();
+        t.write();
+        std::string kind = t.kind;
+        std::string original = file_test::file_bytes((kind + "0.DAT").c_str());
+        ASSERT_FALSE(original.empty()) << kind;
+
+        cli_test::run_result exported = corvale("export " + kind + " 1 set.csv");
+        ASSERT_EQ(exported.status, 0) << kind << exported.err;
+        std::string csv = file_test::file_bytes("set.csv");
+        EXPECT_EQ(csv.substr(0, std::string(t.csv_start).size()), t.csv_start) << csv;
+        EXPECT_EQ(corvale("export " + kind + " 1").out, csv) << "the same on standard output";
+
+        cli_test::run_result imported = corvale("import " + kind + " set.csv --title 'Read back'");
+        ASSERT_EQ(imported.status, 0) << kind << imported.err;
+        EXPECT_EQ(imported.err, "");
+        EXPECT_EQ(imported.out, "2\tRead back\n");
+        EXPECT_EQ(file_test::file_bytes((kind + "1.DAT").c_str()), original) << kind << "\n" << csv;
+        cli_test::run_result listed = corvale("list " + kind);
+        EXPECT_EQ(listed.out, "1\t" + std::string(t.title) + "\n2\tRead back\n");
+    }
+}
+
+TEST(CsvRoundTrip, TheTitleIsTheFileNameUnlessGivenAndSemicolonFilesTakeADecimalComma) {
+    file_test::scratch_dir dir;
+    file_test::file_put("heights.v2.csv", "\xEF\xBB\xBFx;y\r\n1,5;2,25\r\n;\r\n3;-4,125e1\r\n");
+    cli_test::run_result r = corvale("import reg heights.v2.csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\theights.v2\n");
+    EXPECT_EQ(corvale("export REG 1").out, "x,y\n1.5,2.25\n3,-41.25\n");
+}
+
+TEST(CsvRoundTrip, AMissingOrDamagedDataSetIsOneLineAndStatusOne) {
+    file_test::scratch_dir dir;
+    platform::memory_console_start();
+    cli_test::table_written();
+    cli_test::table_written();
+    std::filesystem::remove("TAB0.DAT");
+    file_test::file_put("TAB1.DAT", "short");
+    struct fault {
+        const char* arguments;
+        const char* line;
+    } faults[] = {
+        {"export TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"export TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"export TAB 3", "corvale: TAB.DAT lists no data set 3\n"},
+        {"export PRO 1", "corvale: PRO.DAT lists no data set 1\n"},
+        {"report TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"report TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"report MET 1", "corvale: MET.DAT lists no data set 1\n"},
+    };
+    for (const fault& f : faults) {
+        cli_test::run_result r = corvale(f.arguments);
+        EXPECT_EQ(r.status, 1) << f.arguments;
+        EXPECT_EQ(r.out, "") << f.arguments;
+        EXPECT_EQ(r.err, f.line) << f.arguments;
+    }
+    EXPECT_EQ(corvale("list PRO").out, "") << "an empty list is no fault";
+    EXPECT_EQ(corvale("list PRO").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// CSV text read and written: quoting, embedded separators, quotes and line ends, CR LF, the
+// byte-order mark, the semicolon files; the faults of the text with their line and column; names
+// between UTF-8 and code page 437.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cp437_text.h"
+#include "cli/csv.h"
+
+namespace {
+
+using rows = std::vector<std::vector<std::string>>;
+
+rows fields_of(const cli::csv_document& d) {
+    rows out;
+    for (const cli::csv_record& r : d.records) {
+        out.emplace_back();
+        for (const cli::csv_field& f : r.fields) out.back().push_back(f.text);
+    }
+    return out;
+}
+
+TEST(Csv, RecordsAndFieldsOfEachFormOfText) {
+    struct reading {
+        const char* text;
+        rows fields;
+        char separator;
+    } readings[] = {
+        {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, ','},
+        {"a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, ','},
+        {"\xEF\xBB\xBF" "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, ','},
+        {"\"x, y\",\"say \"\"hi\"\"\"\n", {{"x, y", "say \"hi\""}}, ','},
+        {"\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}, ','},
+        {"a,,\n\n\n,b\n", {{"a", "", ""}, {"", "b"}}, ','},
+        {"x;y\n1,5;2\n", {{"x", "y"}, {"1,5", "2"}}, ';'},
+        {"\"a;b\",c\n", {{"a;b", "c"}}, ','},
+        {"", {}, ','},
+    };
+    for (const reading& r : readings) {
+        cli::csv_document d;
+        cli::csv_error e;
+        ASSERT_TRUE(cli::csv_parse(r.text, d, e)) << r.text << ": " << e.what;
+        EXPECT_EQ(fields_of(d), r.fields) << r.text;
+        EXPECT_EQ(d.separator, r.separator) << r.text;
+    }
+}
+
+TEST(Csv, LinesAreCountedAcrossQuotedLineEndsAndBlankLines) {
+    cli::csv_document d;
+    cli::csv_error e;
+    ASSERT_TRUE(cli::csv_parse("h\r\n\r\n\"a\nb\"\nc\n", d, e));
+    ASSERT_EQ(d.records.size(), 3u);
+    EXPECT_EQ(d.records[0].line, 1);
+    EXPECT_EQ(d.records[1].line, 3);
+    EXPECT_EQ(d.records[2].line, 5);
+}
+
+TEST(Csv, FaultsOfTheTextNameTheirLineAndColumn) {
+    struct fault {
+        const char* text;
+        int line, column;
+        const char* what;
+    } faults[] = {
+        {"a,b\n1,\"2\n3\n", 2, 2, "a quoted field is not closed"},
+        {"a,b\n1,2\"3\n", 2, 2, "a quote inside a field that is not quoted"},
+        {"a,b\r\n\"1\"x,2\r\n", 2, 1, "text after the closing quote"},
+    };
+    for (const fault& f : faults) {
+        cli::csv_document d;
+        cli::csv_error e;
+        EXPECT_FALSE(cli::csv_parse(f.text, d, e)) << f.text;
+        EXPECT_EQ(e.line, f.line) << f.text;
+        EXPECT_EQ(e.column, f.column) << f.text;
+        EXPECT_EQ(e.what, f.what) << f.text;
+    }
+}
+
+TEST(Csv, CellsWrittenReadBackAsTheyWere) {
+    std::vector<std::string> cells{"plain", "with, comma", "say \"hi\"", "# hash", " lead", "trail ", "semi;colon", "", "é"};
+    std::string line = cli::csv_line(cells);
+    EXPECT_EQ(line, "plain,\"with, comma\",\"say \"\"hi\"\"\",\"# hash\",\" lead\",\"trail \",\"semi;colon\",,é\n");
+    cli::csv_document d;
+    cli::csv_error e;
+    ASSERT_TRUE(cli::csv_parse(line, d, e));
+    EXPECT_EQ(fields_of(d), rows{cells});
+}
+
+TEST(Cp437Text, NamesFitTheirFieldOrSayWhyNot) {
+    char field[11];
+    std::string message;
+    ASSERT_TRUE(cli::field_from_utf8("Café ±½", field, 10, message));
+    EXPECT_EQ(std::string(field), "Caf\x82 \xF1\xAB   ");
+    EXPECT_EQ(cli::field_utf8(field), "Café ±½");
+    ASSERT_TRUE(cli::field_from_utf8("ABCDEFGHIJ", field, 10, message));
+    EXPECT_EQ(std::string(field), "ABCDEFGHIJ");
+
+    struct refusal {
+        std::string text, message;
+    } refusals[] = {
+        {"ABCDEFGHIJK", "\"ABCDEFGHIJK\" is longer than 10 characters"},
+        {"日本", "\"日本\" has a character outside code page 437"},
+        {"tab\there", "\"tab\there\" has a character outside code page 437"},
+        {"bad\xC3", "\"bad\xC3\" has a character outside code page 437"},
+        {"\xC0\x80", "\"\xC0\x80\" has a character outside code page 437"},
+    };
+    for (const refusal& r : refusals) {
+        std::memset(field, 'z', sizeof field);
+        EXPECT_FALSE(cli::field_from_utf8(r.text, field, 10, message)) << r.text;
+        EXPECT_EQ(message, r.message);
+    }
+}
+
+}  // namespace

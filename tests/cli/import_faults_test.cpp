@@ -1,0 +1,108 @@
+// Files that import refuses: each gives its one line on standard error and status 1, and leaves
+// the data folder as it was, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/memory_console.h"
+#include "tests/cli/cli_data_sets.h"
+#include "tests/cli/command_run.h"
+
+namespace {
+
+struct bad_file {
+    const char* kind;
+    std::string text;
+    const char* message;  // after "corvale: bad.csv"
+};
+
+std::string regression_rows(int n) {
+    std::string text = "x,y\n";
+    for (int k = 1; k <= n; ++k) text += std::to_string(k) + "," + std::to_string(2 * k) + "\n";
+    return text;
+}
+
+std::string studies(int n) {
+    std::string text = "s,et,pt,ec,pc\n";
+    for (int k = 1; k <= n; ++k) text += "S" + std::to_string(k) + ",1,10,2,10\n";
+    return text;
+}
+
+const bad_file bad_files[] = {
+    {"TAB", "a,b,c\nr1,1\nr2,3,4\n", ":2: column 3: missing"},
+    {"TAB", "a,b,c\nr1,1,2,3\nr2,3,4\n", ":2: column 4: \"3\" is beyond the header's 3 columns"},
+    {"TAB", "a,b,c\nr1,1,x\nr2,3,4\n", ":2: column 3: \"x\" is not a number"},
+    {"TAB", "a,b,c\nr1,1,2\nr2,-3,4\n", ":3: column 2: \"-3\" is a negative count"},
+    {"TAB", "a,b,c\nr1,1,2.5\nr2,3,4\n", ":2: column 3: \"2.5\" is not a whole number"},
+    {"TAB", "a,b,c\nr1,1,100000\nr2,3,4\n", ":2: column 3: \"100000\" is more than 99999"},
+    {"TAB", "a,b,c\nr1,1,\nr2,3,4\n", ":2: column 3: the count is missing"},
+    {"TAB", "a,b\nr1,1\nr2,3\n", ":1: 1 column names; a table has 2 to 5 columns"},
+    {"TAB", "a,b,c\nr1,1,2\n", ": 1 data rows; 2 to 5 rows are needed"},
+    {"TAB", "a,b,c\nr1,12,\"12,x\"\nr2,3,4\n", ":2: column 3: \"12,x\" is not a number"},
+    {"TAB", "a,b,c\nr1,12,\"4\nr2,3,4\n", ":2: column 3: a quoted field is not closed"},
+    {"TAB", "a,b,c\nr1,12,4\"\"\nr2,3,4\n", ":2: column 3: a quote inside a field that is not quoted"},
+    {"TAB", "\xEF\xBB\xBF" "a,b,c\r\nr1,1,2\r\nr2,3,y\r\n", ":3: column 3: \"y\" is not a number"},
+    {"TAB", "ABCDEFGHIJK,b,c\nr1,1,2\nr2,3,4\n", ":1: column 1: \"ABCDEFGHIJK\" is longer than 10 characters"},
+    {"TAB", "a,b,c\n\"Smoker, ever\",1,2\nr2,3,4\n", ":2: column 1: \"Smoker, ever\" is longer than 10 characters"},
+    {"TAB", "a,b,日本\nr1,1,2\nr2,3,4\n", ":1: column 3: \"日本\" has a character outside code page 437"},
+    {"TAB", "a,b,c\nr1,1,2\nr2,3,4\n# colour,red\n", ":4: \"# colour\" is not a line of this kind of data set"},
+    {"REG", regression_rows(201), ":202: row 201: at most 200 data points can be stored"},
+    {"REG", "x,y\n1,2\n3,\n", ":3: an X has no Y, or a Y no X: linear regression cannot be performed"},
+    {"REG", "x,y\n1,2\n3,inf\n", ":3: column 2: \"inf\" is not a number"},
+    {"PRO", "g,w,wo\na,1,2\n# hypothetical proportion,1.5\n", ":3: column 2: \"1.5\": the hypothetical proportion must be between 0.0 and 1.0"},
+    {"PRO", "g,w,wo\na,1,2\nb,1,2\n# hypothetical proportion,0.5\n", ":4: a hypothetical proportion goes only with one group"},
+    {"MEA", "a,b,c\n1,2,3\n", ":1: 3 group names; there must be one or two groups"},
+    {"MEA", "a,b\n1,2\n3,\n# paired,yes\n", ":3: a pair has only one observation: a paired t-test cannot be computed"},
+    {"MEA", "a,b\n1,2\n# paired,maybe\n", ":3: column 2: \"maybe\" is not yes or no"},
+    {"DCS", "input,value\npre-test probability,0.3\n", ": the input \"sensitivity\" is missing"},
+    {"DCS", "input,value\nsensitivity,1.2\n", ":2: column 2: \"1.2\": a probability is a number between 0 and 1"},
+    {"DCS", "input,value\ncolour,red\n", ":2: column 1: \"colour\" is not an input of decision analysis"},
+    {"MET", "s,et,pt,ec,pc\nA,5,0,1,10\n", ":2: column 3: a group has no patients: the analysis cannot be performed"},
+    {"MET", "s,et,pt,ec,pc\nA,5,10,11,10\n", ":2: column 4: the number of events must lie between 0 and the number of patients"},
+    {"MET", "s,et,pt,ec,pc\n", ": 0 data rows; 1 to 15 studies are needed"},
+    {"MET", studies(16), ":17: row 16: at most 15 studies can be stored"},
+    {"TAB", "", ": there is no header row"},
+};
+
+TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
+    file_test::scratch_dir dir;
+    platform::memory_console_start();
+    cli_test::table_written();
+    cli_test::regression_written(3);
+    for (const bad_file& b : bad_files) {
+        file_test::file_put("bad.csv", b.text);
+        auto before = cli_test::folder_now();
+        cli_test::run_result r = cli_test::corvale(std::string("import ") + b.kind + " bad.csv");
+        EXPECT_EQ(r.status, 1) << b.text;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("corvale: bad.csv") + b.message + "\n") << b.text;
+        EXPECT_TRUE(cli_test::folder_now() == before) << b.text;
+    }
+}
+
+TEST(ImportFaults, TheFortyFirstDataSetIsRefusedAndTheFortiethTaken) {
+    file_test::scratch_dir dir;
+    file_test::file_put("t.csv", "a,b,c\nr1,1,2\nr2,3,4\n");
+    for (int k = 1; k <= 40; ++k) ASSERT_EQ(cli_test::corvale("import TAB t.csv").status, 0) << k;
+    auto before = cli_test::folder_now();
+    cli_test::run_result r = cli_test::corvale("import TAB t.csv");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "corvale: t.csv: TAB.DAT already holds 40 data sets, the most it can; delete one first\n");
+    EXPECT_TRUE(cli_test::folder_now() == before);
+    std::string list;
+    for (int k = 1; k <= 40; ++k) list += std::to_string(k) + "\tt\n";
+    EXPECT_EQ(cli_test::corvale("list TAB").out, list);
+}
+
+TEST(ImportFaults, AVerySmallDecisionValueIsSetToZeroAsTheEntryScreenDoesAndSaid) {
+    file_test::scratch_dir dir;
+    file_test::file_put("d.csv", "input,value\npre-test probability,0.3\nsensitivity,0.9\nspecificity,0.00005\n"
+                                 "utility of no disease,1\nutility of disease untreated,0\nutility of disease treated,0.9\n"
+                                 "risk of test,0\nrisk of treatment,0\n");
+    cli_test::run_result r = cli_test::corvale("import DCS d.csv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "corvale: d.csv:4: column 2: \"0.00005\" is very small, and set to 0\n");
+    EXPECT_NE(cli_test::corvale("export DCS 1").out.find("\nspecificity,0\n"), std::string::npos);
+}
+
+}  // namespace

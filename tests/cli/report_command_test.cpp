@@ -1,0 +1,227 @@
+// corvale report: every view of each kind as F4 prints it to PRINT.OUT, the estimates views among
+// them, in UTF-8 with line feeds; a 200-point regression imported from CSV against R's lm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "biostat/biostat_screens.h"
+#include "biostat/engine/estimate_line.h"
+#include "cli/data_kinds.h"
+#include "decision/decision_results.h"
+#include "meta/meta_results.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "platform/memory_console.h"
+#include "shell/catalogue_table.h"
+#include "tests/cli/cli_data_sets.h"
+#include "tests/cli/command_run.h"
+#include "tests/cli/report_regression_values.h"
+
+namespace {
+
+using namespace platform;
+using cli_test::corvale;
+
+// Report bytes as the command writes them: code page 437 to UTF-8, CR LF to LF, and every date
+// line (the clock differs from run to run) as "<date>".
+// PRINT.OUT (UTF-8 with CR LF) as the command writes it: the same text with line feeds.
+std::string as_written(const std::string& printed) {
+    std::string text;
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        if (printed[k] == '\r' && k + 1 < printed.size() && printed[k + 1] == '\n') continue;
+        text += printed[k];
+    }
+    return text;
+}
+std::string dates_out(const std::string& text) {
+    return std::regex_replace(text, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"),
+                              "<date>\n");
+}
+
+struct report_case {
+    const char* kind;
+    void (*write)();
+    int (*results)(void* data, const shell::catalogue_record& record);
+    std::vector<int> keys;  // every view printed to PRINT.OUT in turn, then Esc
+    const char* estimates;  // a line of the estimates views, or nullptr where there are none
+};
+
+void table() { cli_test::table_written(); }
+void two_by_two() {
+    cli_test::table_written();
+    shell::table_data t;
+    shell::catalogue_record record;
+    shell::catalogue_table listed;
+    shell::catalogue_table_load("TAB.DAT", listed);
+    record = listed.records[0];
+    shell::table_data_read(t, record);
+    t.rows = 2;  // the first two rows: 12 188 / 30 170
+    shell::table_data_write(t, record);
+}
+void one_proportion() { cli_test::proportions_written(1); }
+void two_proportions() { cli_test::proportions_written(2); }
+void three_proportions() { cli_test::proportions_written(3); }
+void one_mean() { cli_test::means_written(1, false); }
+void paired_means() { cli_test::means_written(2, true); }
+void unpaired_means() { cli_test::means_written(2, false); }
+void regression() { cli_test::regression_written(20); }
+void decision_set() { cli_test::decision_written(); }
+void meta_set() { cli_test::meta_written(); }
+
+// The keys that print every view in the order of the screen's view table: F4 and "n" (no more
+// copies) on each view, then Esc.
+const int f4 = key_f4, f5 = key_f5, f6 = key_f6, f7 = key_f7, f8 = key_f8;
+std::vector<int> printing(std::vector<int> to_each_next_view) {
+    std::vector<int> keys = {f4, 'n'};
+    for (int key : to_each_next_view) keys.insert(keys.end(), {key, f4, 'n'});
+    keys.push_back(key_esc);
+    return keys;
+}
+const std::vector<int> percent_keys = printing({f5, f6, f7});         // counts, row %, column %, overall %
+const std::vector<int> percent_estimates = printing({f5, f6, f7, f8});  // then the estimates
+const std::vector<int> two_by_two_keys = printing({f5, f6, f7, f8, f6});  // effect measures, diagnostic test
+const std::vector<int> one_key = printing({});
+const std::vector<int> estimates_key = printing({f8});
+const std::vector<int> regression_keys = printing({f8, f6});  // the report, the estimates, the plot
+const std::vector<int> meta_keys = printing({key_f8, key_f9});  // the three reports, random effects, the funnel plot
+
+const report_case cases[] = {
+    {"TAB", table, biostat::table_results, percent_keys, nullptr},
+    {"TAB", two_by_two, biostat::table_results, two_by_two_keys, " Sensitivity (exact)"},
+    {"PRO", one_proportion, biostat::proportion_results, estimates_key, " Proportion (Wilson score)"},
+    {"PRO", two_proportions, biostat::proportion_results, percent_estimates, " Risk ratio (Katz log)"},
+    {"PRO", three_proportions, biostat::proportion_results, percent_estimates, " Proportion, # three (Wilson)"},
+    {"MEA", one_mean, biostat::mean_results, estimates_key, " Mean (t)"},
+    {"MEA", paired_means, biostat::mean_results, estimates_key, " Mean difference (paired t)"},
+    {"MEA", unpaired_means, biostat::mean_results, estimates_key, " Difference of means (Welch)"},
+    {"REG", regression, biostat::regression_results, regression_keys, " Slope b (t, n - 2 df)"},
+    {"DCS", decision_set, decision::decision_results, one_key, nullptr},
+    {"MET", meta_set, meta::meta_results, meta_keys, " Random effects (REML)"},
+};
+
+// What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
+std::string printed_from_the_screen(const report_case& c) {
+    memory_console_start();
+    const cli::data_kind& kind = *cli::data_kind_named(c.kind);
+    shell::catalogue_table listed;
+    EXPECT_TRUE(shell::catalogue_table_load(kind.catalogue_file, listed));
+    auto sets = std::make_unique<cli::data_sets>();
+    void* data = kind.data_in(*sets);
+    EXPECT_EQ(kind.read(data, listed.records[0]), 0);
+    for (int key : c.keys) memory_keys({key});
+    c.results(data, listed.records[0]);
+    EXPECT_EQ(memory_keys_left(), 0) << "every key was read";
+    return file_test::file_bytes("PRINT.OUT");
+}
+
+TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
+    for (const report_case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + (c.estimates != nullptr ? c.estimates : ""));
+        file_test::scratch_dir dir;
+        memory_console_start();
+        c.write();
+        cli_test::run_result r = corvale(std::string("report ") + c.kind + " 1");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.find('\r'), std::string::npos);
+        std::string printed = dates_out(as_written(printed_from_the_screen(c)));
+        ASSERT_FALSE(printed.empty());
+        std::string out = dates_out(r.out);
+        EXPECT_EQ(out, printed);
+        if (c.estimates == nullptr) {
+            EXPECT_EQ(out.find(engine::estimate_heading()), std::string::npos) << out;
+            continue;
+        }
+        EXPECT_NE(out.find("\n" + engine::estimate_heading() + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\n" + std::string(c.estimates)), std::string::npos) << out;
+    }
+}
+
+TEST(ReportCommand, NamesBeyondAsciiComeOutAsUtf8) {
+    file_test::scratch_dir dir;
+    memory_console_start();
+    cli_test::meta_written();
+    std::string out = corvale("report MET 1").out;
+    EXPECT_NE(out.find("Göteborg"), std::string::npos) << out;
+    EXPECT_EQ(out.find("G\x94teborg"), std::string::npos) << "the code page 437 byte itself";
+}
+
+// The points of the R script beside this test, as the same decimal texts.
+std::string regression_points() {
+    std::string csv = "Dose,Response\n";
+    for (int i = 0; i < 200; ++i) {
+        int x = 1500 + (i * 37) % 400;
+        int y = 8 * x - 6000 + (i * 53) % 1001 - 500;
+        char line[64];
+        std::snprintf(line, sizeof line, "%d.%d,%s%d.%02d\n", x / 10, x % 10, y < 0 ? "-" : "", std::abs(y) / 100,
+                      std::abs(y) % 100);
+        csv += line;
+    }
+    return csv;
+}
+
+// The numbers of the line that starts with label (after the label), each as its text.
+std::vector<std::string> numbers_after(const std::string& out, const std::string& label) {
+    std::size_t at = out.find("\n" + label);
+    EXPECT_NE(at, std::string::npos) << label;
+    if (at == std::string::npos) return {};
+    std::string line = out.substr(at + 1 + label.size(), out.find('\n', at + 1) - at - 1 - label.size());
+    std::vector<std::string> numbers;
+    std::regex number("-?[0-9]+\\.?[0-9]*(e[-+][0-9]+)?");
+    for (std::sregex_iterator k(line.begin(), line.end(), number), end; k != end; ++k) numbers.push_back(k->str());
+    return numbers;
+}
+
+// The printed number equals R's value rounded to the printed digits.
+void agrees(const std::string& printed, double r, const std::string& what) {
+    std::size_t point = printed.find('.');
+    int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+    EXPECT_LE(std::fabs(std::stod(printed) - r), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9)) << what << ": " << printed << " against R's " << r;
+}
+
+TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
+    namespace ref = report_reference;
+    file_test::scratch_dir dir;
+    file_test::file_put("dose.csv", regression_points());
+    ASSERT_EQ(corvale("import REG dose.csv").status, 0);
+    cli_test::run_result r = corvale("report REG 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(numbers_after(r.out, " Number of observations            n  =")[0], "200");
+    struct line {
+        const char* label;
+        double value;
+    } lines[] = {
+        {" Intercept of regression line      a  =", ref::a}, {" Standard error of intercept    SE{a} =", ref::se_a},
+        {" Slope of regression line          b  =", ref::b}, {" Standard error of slope        SE{b} =", ref::se_b},
+        {" Standard error of estimate     SE{Y} =", ref::se_y}, {" Correlation coefficient           r  =", ref::r},
+        {" Test for slope [Ho: b=0]          P  =", ref::p}, {" Proportion of variance explained  r² =", ref::r * ref::r},
+    };
+    for (const line& l : lines) {
+        std::vector<std::string> n = numbers_after(r.out, l.label);
+        ASSERT_EQ(n.size(), 1u) << l.label;
+        agrees(n[0], l.value, l.label);
+    }
+    struct estimate {
+        const char* label;
+        double value;
+        const double* limits;
+    } estimates[] = {
+        {" Intercept a (t, n - 2 df)", ref::a, ref::a_limits},
+        {" Slope b (t, n - 2 df)", ref::b, ref::b_limits},
+        {" Correlation r (Fisher z)", ref::r, ref::r_limits},
+    };
+    for (const estimate& e : estimates) {
+        std::vector<std::string> n = numbers_after(r.out, e.label);
+        ASSERT_EQ(n.size(), 3u) << e.label;
+        agrees(n[0], e.value, e.label);
+        agrees(n[1], e.limits[0], e.label);
+        agrees(n[2], e.limits[1], e.label);
+    }
+}
+
+}  // namespace
