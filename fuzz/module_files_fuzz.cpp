@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_support.h"
 #include "meta/meta_data_file.h"
 #include "platform/memory_console.h"
+#include "stored/widths.h"
 #include "trials/trial_file.h"
 
 namespace {
@@ -21,17 +22,18 @@ using fuzz::put_file;
 // was read writes back to bytes that read back to the same bytes.
 void decision_case(const std::uint8_t* bytes, int size) {
     platform::memory_keys({' ', ' '});
-    decision::decision_data_clear();
-    std::memset(decision::title, 'T', shell::title_width);
+    decision::decision_set set;
+    decision::decision_data_clear(set);
+    std::memset(set.title, 'T', stored::title_width);
     shell::catalogue_record record;
     record.number = 3;
     put_file("DCS3.DAT", bytes, static_cast<std::size_t>(size));
-    int read = decision::decision_data_read(record);
+    int read = decision::decision_data_read(set, record);
     check(read == (size >= decision::decision_data_size ? 0 : -1));
-    check(decision::title[0] == 'T' && decision::title[shell::title_width] == '\0');
+    check(set.title[0] == 'T' && set.title[stored::title_width] == '\0');
     if (read != 0) return;
     unsigned char once[decision::decision_data_size], twice[decision::decision_data_size];
-    decision::decision_data_encode(decision::data, once);
+    decision::decision_data_encode(set.record, once);
     decision::decision_data what{};
     decision::decision_data_decode(once, what);
     decision::decision_data_encode(what, twice);
