@@ -31,5 +31,5 @@ for target in $targets; do
   python3 "$here/seeds.py" "$target" "$out/corpus/$target"
   (cd "$out/findings/$target" &&
    ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/$target" -max_total_time="$seconds" -max_len=4000 \
-     -print_final_stats=1 "$out/corpus/$target")
+     -timeout=30 -artifact_prefix="$out/findings/$target/" -print_final_stats=1 "$out/corpus/$target")
 done
