@@ -1,9 +1,12 @@
 // libFuzzer target for the readers of the catalogue and the four data files: the input is the
 // file (after one byte choosing which), read through the same operations the program uses, in a
-// scratch directory, with the screen in memory.
+// scratch directory, with the screen in memory. A data set the reader accepts is analysed as
+// the program would: every view of its results screen shown and printed.
 #include <cstdint>
 #include <cstring>
 
+#include "biostat/biostat_screens.h"
+#include "fuzz/analysis_run.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
@@ -12,19 +15,35 @@
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
+#include "stored/widths.h"
 #include "ui/field.h"
 
 namespace {
 
+using fuzz::analysis_run;
 using fuzz::check;
 using fuzz::file_size;
+using fuzz::print;
 using fuzz::put_file;
+using platform::key_esc;
+using platform::key_f5;
+using platform::key_f6;
+using platform::key_f7;
+using platform::key_f8;
+
+// A title as long as the catalogue holds, as the data set's Use puts it before the data are read.
+template <class D>
+void long_title(D& data) {
+    std::memset(data.title, 'T', stored::title_width);
+    data.title[stored::title_width] = '\0';
+}
 
 // A data file read twice: through decode on the bytes, and through read on the file. A good
 // one must write back and decode to the same values.
 void table_case(const std::uint8_t* bytes, int size) {
     shell::table_data data;
     shell::table_data_clear(data);
+    long_title(data);
     shell::catalogue_record record;
     record.number = 3;
     put_file("TAB3.DAT", bytes, static_cast<std::size_t>(size));
@@ -44,21 +63,42 @@ void table_case(const std::uint8_t* bytes, int size) {
         check(shell::table_data_decode(again, out, shell::table_file_size) == 0);
         check(std::memcmp(again.counts, data.counts, sizeof data.counts) == 0);
     }
+    if (read != 0) return;
+    // Each display mode, then the effect measures and the diagnostic test of a 2 x 2 table.
+    if (data.rows == 2 && data.columns == 2) {
+        analysis_run(biostat::table_entry, biostat::table_results, &data, record,
+                     {print, key_f5, print, key_f6, print, key_f7, print, key_f8, print, key_f6, print, key_esc});
+    } else {
+        analysis_run(biostat::table_entry, biostat::table_results, &data, record,
+                     {print, key_f5, print, key_f6, print, key_f7, print, key_esc});
+    }
 }
 
 void proportion_case(const std::uint8_t* bytes, int size) {
     shell::proportion_data data;
     shell::proportion_data_clear(data);
+    long_title(data);
     shell::catalogue_record record;
     record.number = 39;
     put_file("PRO39.DAT", bytes, static_cast<std::size_t>(size));
     int read = shell::proportion_data_read(data, record);
-    check((read == 0) == (shell::proportion_data_decode(data, bytes, size) == 0));
+    shell::proportion_data decoded;
+    shell::proportion_data_clear(decoded);
+    check((read == 0) == (shell::proportion_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    if (data.groups > 1) {
+        analysis_run(biostat::proportion_entry, biostat::proportion_results, &data, record,
+                     {print, key_f5, print, key_f6, print, key_f7, print, key_f8, print, key_esc});
+    } else {
+        analysis_run(biostat::proportion_entry, biostat::proportion_results, &data, record,
+                     {print, key_f8, print, key_esc});
+    }
 }
 
 void mean_case(const std::uint8_t* bytes, int size) {
     shell::mean_data data;
     shell::mean_data_clear(data);
+    long_title(data);
     shell::catalogue_record record;
     record.number = 0;
     put_file("MEA0.DAT", bytes, static_cast<std::size_t>(size));
@@ -71,11 +111,13 @@ void mean_case(const std::uint8_t* bytes, int size) {
     unsigned char out[shell::mean_file_limit];
     int written = shell::mean_data_encode(data, out);
     check(written <= shell::mean_file_base + 8 * (data.count1 + data.count2));
+    analysis_run(biostat::mean_entry, biostat::mean_results, &data, record, {print, key_f8, print, key_esc});
 }
 
 void regression_case(const std::uint8_t* bytes, int size) {
     shell::regression_data data;
     shell::regression_data_clear(data);
+    long_title(data);
     shell::catalogue_record record;
     record.number = 12;
     put_file("REG12.DAT", bytes, static_cast<std::size_t>(size));
@@ -83,6 +125,9 @@ void regression_case(const std::uint8_t* bytes, int size) {
     check(data.count >= 0 && data.count <= 200);
     unsigned char out[shell::regression_file_limit];
     check(shell::regression_data_encode(data, out) <= shell::regression_file_base + 16 * data.count);
+    // The report, the estimates and the scatter plot.
+    analysis_run(biostat::regression_entry, biostat::regression_results, &data, record,
+                 {print, key_f8, print, key_f6, print, key_esc});
 }
 
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,

@@ -2,6 +2,7 @@
 // stops the fuzzer, a scratch directory made the current one, and the first byte of an input
 // choosing which file it is.
 #pragma once
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,9 +31,18 @@ inline void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
+inline char scratch_directory[] = "/tmp/corvale_fuzz_XXXXXX";
+
+// Removed with what it holds when the program ends normally; kept after a crash.
+inline void scratch_directory_remove() {
+    if (chdir("/") != 0) return;
+    auto remove = [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); };
+    nftw(scratch_directory, remove, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 inline void scratch_directory_enter() {
-    char pattern[] = "/tmp/corvale_fuzz_XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+    if (mkdtemp(scratch_directory) == nullptr || chdir(scratch_directory) != 0) std::abort();
+    std::atexit(scratch_directory_remove);
 }
 
 // One kind of file: the bytes of an input after its first.

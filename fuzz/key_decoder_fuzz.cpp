@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/key_codes.h"
 #include "platform/key_decoder.h"
 
 using fuzz::check;
@@ -17,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (at < count) {
         platform::key_decoded decoded = platform::key_decode(bytes + at, count - at, more_may_come);
         // Never more bytes than given; with nothing more to come, always some; a key is a
-        // character or 256 and a scan code.
+        // character, 256 and a scan code, a mark of a paste or an Alt key.
         check(decoded.used >= 0 && decoded.used <= count - at);
-        check(decoded.key == platform::key_none || (decoded.key >= 0 && decoded.key < 512));
+        int key = decoded.key;
+        check(key == platform::key_none || (key >= 0 && key < 512) || key == platform::key_paste_begin ||
+              key == platform::key_paste_end || platform::is_alt_key(key));
         if (decoded.used == 0) {
             check(more_may_come && decoded.key == platform::key_none);
             // The rest is the start of a longer key: once the terminal is quiet it is decoded.

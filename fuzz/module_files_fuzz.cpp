@@ -1,22 +1,54 @@
 // libFuzzer target for the readers of the module data files: decision analysis "DCS<n>.DAT", the
-// clinical trial "CLI<n>.DAT" and meta-analysis "MET<n>.DAT". The first byte chooses the file,
-// the rest is its bytes, read in a scratch directory with the screen in memory.
+// clinical trial "CLI<n>.DAT", meta-analysis "MET<n>.DAT" and the reviews of means "MEC<n>.DAT"
+// and of published estimates "MEG<n>.DAT". The first byte chooses the file, the rest is its
+// bytes, read in a scratch directory with the screen in memory. What a reader accepts is analysed
+// as the program would: the results screens walked and printed, the trial's patient list paged
+// and printed, the pooled results of a review computed and laid out.
 #include <cstdint>
 #include <cstring>
 
 #include "decision/decision_data.h"
+#include "decision/decision_entry.h"
 #include "decision/decision_file.h"
+#include "decision/decision_results.h"
+#include "fuzz/analysis_run.h"
 #include "fuzz/fuzz_support.h"
+#include "meta/mec_data_file.h"
+#include "meta/meg_data_file.h"
 #include "meta/meta_data_file.h"
+#include "meta/meta_entry.h"
+#include "meta/meta_results.h"
+#include "meta/pooled_lines.h"
+#include "meta/review_effects.h"
+#include "meta/study_effects.h"
+#include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "stored/widths.h"
+#include "trials/patient_list.h"
 #include "trials/trial_file.h"
+#include "trials/trial_state.h"
 
 namespace {
 
+using fuzz::analysis_run;
 using fuzz::check;
 using fuzz::file_size;
+using fuzz::print;
 using fuzz::put_file;
+using platform::key_esc;
+using platform::key_f5;
+using platform::key_f6;
+using platform::key_f7;
+
+// The pooled results of effects, laid out as the views lay them out: every record within its
+// table, and a study left out weighing nothing.
+void pooled_check(const meta::pooled_result& pooled, const meta::result_lines& lines) {
+    check(pooled.pooled >= 0 && pooled.pooled <= pooled.studies);
+    check(lines.count >= 0 && lines.count <= meta::result_line_limit);
+    for (int k = 0; k < pooled.studies; ++k) {
+        if (!pooled.study[k].present) check(pooled.weight_fixed[k] == 0 && pooled.weight_reml[k] == 0);
+    }
+}
 
 // A decision data file reads whole or not at all (a short one, or one holding numbers no field
 // could, clears the data, title kept); what was read writes back to bytes that read back to the
@@ -40,6 +72,8 @@ void decision_case(const std::uint8_t* bytes, int size) {
     decision::decision_data_decode(once, what);
     decision::decision_data_encode(what, twice);
     check(std::memcmp(once, twice, sizeof once) == 0);
+    // The report, printed, and the graph.
+    analysis_run(decision::decision_entry, decision::decision_results, &set, record, {print, key_f5, key_esc});
 }
 
 // The trial header reads from any file of a header's length; every whole patient record goes to
@@ -75,6 +109,16 @@ void trial_case(const std::uint8_t* bytes, int size) {
     trials::patient_record patient;
     check(trials::patient_record_append(3, patient) == 0);
     check(file_size("CLI3.DAT") == trials::patient_record_offset(count + 1));
+    // The patient list, each page printed, Enter on the last one leaving it.
+    platform::memory_console_start();
+    trials::trial_data trial;
+    trials::trial_clear(trial);
+    trial.record.number = 3;
+    trial.header = header;
+    off_t pages = count / trials::patients_per_page + 1;
+    for (off_t k = 0; k < pages; ++k) fuzz::script_keys({print, platform::key_enter});
+    trials::patient_list(trial);
+    check(platform::memory_keys_left() == 0);
 }
 
 // Reading the file and decoding its bytes agree; a good file encodes to bytes that decode and
@@ -98,6 +142,64 @@ void meta_case(const std::uint8_t* bytes, int size) {
     check(meta::meta_data_decode(again, once, meta::meta_file_size) == 0);
     check(meta::meta_data_encode(again, twice) == meta::meta_file_size);
     check(std::memcmp(once, twice, sizeof once) == 0);
+    std::memset(data.title, 'T', stored::title_width);
+    if (!analysis_run(meta::meta_entry, meta::meta_results, &data, record, {print, key_f6, key_f7, key_esc})) return;
+    // The random-effects pooling of the same studies.
+    meta::study_counts counts[meta::study_limit];
+    meta::meta_counts_of(data, counts);
+    meta::study_effect effects[meta::study_limit];
+    for (int k = 0; k < data.studies; ++k) effects[k] = meta::log_odds_ratio_effect(counts[k]);
+    meta::pooled_result pooled = meta::pool_studies(data.studies, effects);
+    double weights[meta::study_limit];
+    meta::mantel_haenszel_weights(data.studies, counts, weights);
+    meta::pooled_estimate risk_ratio = meta::mantel_haenszel_risk_ratio(data.studies, counts);
+    pooled_check(pooled, meta::random_effects_view_lines(pooled, risk_ratio));
+}
+
+// A review of means or of published estimates: its file, its reader and decoder, its effects and
+// whether they are log ratios.
+template <class D>
+struct review_kind {
+    const char* file;
+    void (*clear)(D& data);
+    int (*read)(D& data, const shell::catalogue_record& record);
+    int (*decode)(D& data, const unsigned char* bytes, int size);
+    int (*effects)(const D& data, meta::study_effect* out);
+    bool (*ratio)(const D& data);
+};
+
+// Read and decoded alike; what was read pooled and laid out.
+template <class D>
+void review_case(const review_kind<D>& kind, const std::uint8_t* bytes, int size) {
+    platform::memory_keys({' ', ' '});
+    D data;
+    kind.clear(data);
+    shell::catalogue_record record;
+    record.number = 5;
+    put_file(kind.file, bytes, static_cast<std::size_t>(size));
+    int read = kind.read(data, record);
+    D decoded;
+    kind.clear(decoded);
+    check((read == 0) == (kind.decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    meta::study_effect effects[meta::pooled_study_limit];
+    int studies = kind.effects(data, effects);
+    meta::pooled_result pooled = meta::pool_studies(studies, effects);
+    pooled_check(pooled, meta::pooled_view_lines(pooled, kind.ratio(data)));
+}
+
+void mec_case(const std::uint8_t* bytes, int size) {
+    const review_kind<meta::mec_data> means{"MEC5.DAT", meta::mec_data_clear, meta::mec_data_read,
+                                            meta::mec_data_decode, meta::mec_effects,
+                                            [](const meta::mec_data&) { return false; }};
+    review_case(means, bytes, size);
+}
+
+void meg_case(const std::uint8_t* bytes, int size) {
+    const review_kind<meta::meg_data> published{"MEG5.DAT", meta::meg_data_clear, meta::meg_data_read,
+                                                meta::meg_data_decode, meta::meg_effects,
+                                                [](const meta::meg_data& data) { return data.head.kind == 1; }};
+    review_case(published, bytes, size);
 }
 
 }  // namespace
@@ -108,7 +210,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {decision_case, trial_case, meta_case};
-    fuzz::file_case_run(data, size, cases, 3);
+    const fuzz::file_case cases[] = {decision_case, trial_case, meta_case, mec_case, meg_case};
+    fuzz::file_case_run(data, size, cases, 5);
     return 0;
 }

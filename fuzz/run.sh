@@ -10,6 +10,17 @@ out=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=${*:-data_files_fuzz module_files_fuzz key_decoder_fuzz}
+# libFuzzer comes with clang: installed as scripts/deps.sh installs the build's packages.
+if ! command -v clang++ >/dev/null 2>&1; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The fuzz targets need clang++. Install it with:"
+    echo "  sudo apt-get install -y clang"
+    exit 1
+  fi
+  echo "Installing clang"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang >/dev/null
+fi
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
@@ -20,5 +31,5 @@ for target in $targets; do
   python3 "$here/seeds.py" "$target" "$out/corpus/$target"
   (cd "$out/findings/$target" &&
    ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/$target" -max_total_time="$seconds" -max_len=4000 \
-     -print_final_stats=1 "$out/corpus/$target")
+     -timeout=30 -artifact_prefix="$out/findings/$target/" -print_final_stats=1 "$out/corpus/$target")
 done

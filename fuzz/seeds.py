@@ -14,22 +14,31 @@ def data_files():
     mean = struct.pack('<id', 2, 0.0) + name('A') + name('B') + name('Yes') + struct.pack('<h3d', 3, 1.0, 2.0, 3.0) + struct.pack('<h2d', 2, 4.0, 5.0)
     reg = name('X') + name('Y') + struct.pack('<h4d', 2, 1.0, 2.0, 3.0, 4.0)
     cat = b''.join(record('Title %d' % n, n) for n in (0, 2, 5))
+    table2 = struct.pack('<ii', 2, 2) + name('Test') + name('Disease') + name('a') * 5 + name('b') * 5 + struct.pack('<25i', 12, 3, 0, 0, 0, 5, 30, 0, 0, 0, *([0] * 15))
+    prop1 = struct.pack('<id', 1, 0.25) + name('Event') + name('Group') + name('g') * 5 + struct.pack('<10i', 7, 13, *([0] * 8))
+    paired = struct.pack('<id', 2, 0.0) + name('A') + name('B') + name('Yes') + struct.pack('<h3d', 3, 1.0, 2.5, 3.0) + struct.pack('<h3d', 3, 4.0, 5.0, 7.5)
     mean_full = (struct.pack('<id', 2, 1.5) + name('A') + name('B') + name('No') +
                  struct.pack('<h', 200) + struct.pack('<200d', *range(200)) + struct.pack('<h', 200) + struct.pack('<200d', *range(200)))
     reg_full = name('X') + name('Y') + struct.pack('<h', 200) + struct.pack('<400d', *range(400))
     cat_full = b''.join(record('Title %d' % n, n) for n in range(39, -1, -1))
     cat_damaged = b''.join(record('Title %d' % n, n) for n in (3, 40, 3, -1, 7) + tuple(range(8, 43))) + b'part'
-    bodies = [table, prop, mean, reg, cat, b'', b'', mean_full, reg_full, cat_full, cat_damaged]
-    return [bytes([k % 5]) + body for k, body in enumerate(bodies) if body]
+    seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
+             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged)]
+    return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():
     decision = name('Disease', 20) + name('Test', 20) + name('Treatment', 20) + struct.pack('<8d', 0.1, 1.0, 0.0, 0.8, 0.01, 0.02, 0.9, 0.95)
     header = struct.pack('<i', 3) + name('Aspirin') + name('Placebo') + name('Heparin') + name('') * 6
     patient = name('Smith', 20) + name('123', 20) + struct.pack('<h', 2) + b'Mon Feb  1 14:05:09 1988\0'
     trial = header + patient * 3 + patient[:30]
+    long_trial = header + patient * 31
     meta = (struct.pack('<i', 2) + name('Deaths') + name('Drug') + name('Placebo') +
             b''.join(name('Study %d' % k) for k in range(15)) + struct.pack('<60i', *range(60)))
-    return [b'\0' + decision, b'\1' + header, b'\1' + trial, b'\2' + meta]
+    head = lambda studies, kind: struct.pack('<ii', studies, kind) + name('Outcome') + name('Drug') + name('Placebo') + b''.join(name('Study %d' % k) for k in range(30))
+    means = b''.join(struct.pack('<iddidd', 20 + k, 5.0 + k, 2.0, 22, 4.0, 2.5) for k in range(30))
+    published = b''.join(struct.pack('<3d', 0.8 + 0.02 * k, 0.6, 1.1 + 0.02 * k) for k in range(30))
+    return [b'\0' + decision, b'\1' + header, b'\1' + trial, b'\2' + meta, b'\1' + long_trial,
+            b'\3' + head(6, 0) + means, b'\3' + head(30, 1) + means, b'\4' + head(8, 1) + published, b'\4' + head(3, 0) + published]
 
 def key_decoder():
     return [b'\1\x1b[A\x1b[1;5B\x1bOP\x1b[15~a', b'\0\x1b[', b'\1\xc3\xa9\xe2\x94\x80\x1b', b'\0\x1b\x1bO']

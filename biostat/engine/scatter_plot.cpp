@@ -27,8 +27,14 @@ axis axis_of(const std::vector<double>& v) {
     return {*low, *high};
 }
 
-// The step (0 to steps) nearest to v on the axis; may fall outside for values beyond it.
-long step_of(const axis& a, double v, int steps) { return std::lround((v - a.low) / (a.high - a.low) * steps); }
+// The step (0 to steps) nearest to v on the axis; outside 0 to steps for a value beyond the axis
+// or one that has no place on it (an axis whose range overflows), which the callers leave out.
+long step_of(const axis& a, double v, int steps) {
+    double step = (v - a.low) / (a.high - a.low) * steps;
+    return step >= -1 && step <= steps + 1 ? std::lround(step) : -1;
+}
+
+bool in_area(long row, long column) { return row >= 0 && row <= area_height && column >= 0 && column <= area_width; }
 double value_at(const axis& a, int step, int steps) { return a.low + (a.high - a.low) * step / steps; }
 
 void put_right(std::string& line, const std::string& text, int end) {
@@ -45,10 +51,11 @@ std::vector<std::string> scatter_plot(const std::vector<double>& x, const std::v
     axis ax = axis_of(x), ay = axis_of(y);
     int counts[plot_area_lines][area_width + 1] = {};
     for (std::size_t i = 0; i < x.size(); ++i) {
-        ++counts[area_height - step_of(ay, y[i], area_height)][step_of(ax, x[i], area_width)];
+        long row = area_height - step_of(ay, y[i], area_height), column = step_of(ax, x[i], area_width);
+        if (in_area(row, column)) ++counts[row][column];
     }
     auto mark_line = [&](long row, long column) {
-        if (row < 0 || row > area_height || column < 0 || column > area_width) return;
+        if (!in_area(row, column)) return;
         lines[static_cast<std::size_t>(row)][static_cast<std::size_t>(plot_first_column + column)] =
             static_cast<char>(plot_line_mark);
     };
