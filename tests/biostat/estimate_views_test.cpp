@@ -3,6 +3,7 @@
 // regression plot, F4 to PRINT.OUT with the file heading, F1 and the hint.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,7 +105,7 @@ void regression_of(const std::vector<double>& x, const std::vector<double>& y) {
         g.points[k] = x[k];
         g.points[stored::points_per_column + k] = y[k];
     }
-    g.count = static_cast<int>(x.size());
+    g.count = static_cast<std::int16_t>(x.size());
     std::memcpy(g.title, "Dose finding", 12);
 }
 

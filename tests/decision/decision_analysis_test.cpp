@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         threshold_case{"zero_divisor_positive", 0.9, 1.0, 0.5, 0.5, 0.01, 0.05, 1.0, 1.0, 100, 100, 50, 50},
         // testing -0.01 / 0 counts as below 0
         threshold_case{"zero_divisor_negative", 0.9, 1.0, 0.5, 0.5, -0.01, 0.05, 0.0, 1.0, 0, 100, 0, 50}),
-    [](const testing::TestParamInfo<threshold_case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<threshold_case>& case_info) { return std::string(case_info.param.what); });
 
 TEST(DecisionAnalysis, ZeroOverZeroHasNoValue) {
     decision_test::worked_example();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     post_case{"pretest_zero_specificity_one", 0.0, 0.9, 1.0, inf, fin, und, fin, 0, 0.0},
                     post_case{"sensitivity_zero_specificity_one", 0.3, 0.0, 1.0, und, fin, und, fin, 0, 0.3},
                     post_case{"pretest_one_sensitivity_one", 1.0, 1.0, 0.8, fin, fin, fin, und, 1.0, 0}),
-    [](const testing::TestParamInfo<post_case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<post_case>& case_info) { return std::string(case_info.param.what); });
 
 TEST(DecisionAnalysis, CrossingMarksOnTheTicksOnly) {
     for (int a : {10, 20, 50, 90}) EXPECT_TRUE(mark_is_crossing(a)) << a;

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                        keys{key_enter} + typed("0.01") + keys{key_enter} + typed("-0.05") + keys{key_enter},
                    nullptr, 0, group_utilities, key_enter, {&set.record.utilities[0], &set.record.utilities[1]},
                    {-5, 250}}),
-    [](const testing::TestParamInfo<check_case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<check_case>& case_info) { return std::string(case_info.param.what); });
 
 class DecisionEntry : public testing::Test {
 protected:

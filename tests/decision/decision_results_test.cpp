@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     hint_case{"graph_resets", {'a', 'b', 'c', 'd', key_f5, 'e', 'f', 'g', 'h'}, 0},
                     hint_case{"f4_unusable_on_graph", {key_f5, key_f4, key_f4, key_f4, key_f4, key_f4, ' '}, 1},
                     hint_case{"printing_redraws", {'a', 'b', 'c', 'd', key_f4, 'n', 'e', 'f', 'g', 'h'}, 0}),
-    [](const testing::TestParamInfo<hint_case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<hint_case>& case_info) { return std::string(case_info.param.what); });
 
 TEST_F(DecisionResults, HelpPageOverTheReport) {
     run({key_f1, ' '});

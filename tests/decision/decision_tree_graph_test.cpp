@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         graph_case{"single_precision", 0.3, 0.8, 0.8, 0.0, 0.4, 0.005, 0.2, 18, 44, 0xC1, 0xC1, 26},
         // a zero divisor with a positive numerator counts as above 1
         graph_case{"zero_divisor", 0.3, 0.9, 1.0, 0.5, 0.5, 0.01, 0.05, 61, 61, 0xC1, 0xC1, 26}),
-    [](const testing::TestParamInfo<graph_case>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<graph_case>& case_info) { return std::string(case_info.param.what); });
 
 }  // namespace
 }  // namespace decision

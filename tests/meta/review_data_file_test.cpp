@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,7 +80,7 @@ meta::meg_data meg_fixture() {
     return d;
 }
 
-shell::catalogue_record record_of(const char* title, int number) {
+shell::catalogue_record record_of(const char* title, std::int16_t number) {
     shell::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", title);
     record.number = number;

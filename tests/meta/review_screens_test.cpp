@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
 #include "cli/reference/pooling_values.h"
+#include "stored/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -58,7 +61,9 @@ void many_means(int studies) {
     meta::mec_data_clear(d);
     d.head.studies = studies;
     for (int i = 0; i < studies; ++i) {
-        std::snprintf(d.head.study_names[i], 11, "%-10s", ("S" + std::to_string(i + 1)).c_str());
+        std::string name = "S" + std::to_string(i + 1);
+        name.resize(stored::name_width, ' ');
+        std::memcpy(d.head.study_names[i], name.c_str(), name.size() + 1);
         d.study[i] = {20 + i, 10.0 + 0.1 * i, 3.0, 22 + i, 11.0, 3.5};
     }
 }
@@ -73,7 +78,7 @@ std::string row_text(const std::string& shot, int row) {
     return r.substr(0, r.find_last_not_of(' ') + 1);
 }
 
-shell::catalogue_record record_number(int n) {
+shell::catalogue_record record_number(std::int16_t n) {
     shell::catalogue_record r;
     r.number = n;
     return r;

@@ -189,16 +189,16 @@ int edit_second(void* data, int line) {
 const shell::entry_element two_elements[] = {{edit_first, fake_show, nullptr}, {edit_second, fake_show, nullptr}};
 
 TEST_F(ScreenKit, AWalkFromAnElementStartsThereAndTellsWhereItEnded) {
-    const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", two_elements, 2, always_complete, nullptr};
+    const shell::entry_screen two_step{"Fake", "<Esc>=Previous menu", two_elements, 2, always_complete, nullptr};
     walk_keys = {key_enter, key_f2, key_f2, key_f2};
     elements_edited.clear();
     int element = 0;
-    EXPECT_EQ(shell::entry_walk_from(entry, nullptr, element), key_enter);  // F2 on the second
+    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);  // F2 on the second
     EXPECT_EQ(element, 1);
-    EXPECT_EQ(shell::entry_walk_from(entry, nullptr, element), key_enter);  // straight back to it
+    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);  // straight back to it
     EXPECT_EQ(element, 1);
     element = 7;  // none such: the first
-    EXPECT_EQ(shell::entry_walk_from(entry, nullptr, element), key_enter);
+    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);
     EXPECT_EQ(element, 0);
     EXPECT_EQ(elements_edited, (std::vector<int>{0, 1, 1, 0}));
 }

@@ -131,13 +131,13 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
                                {"PRO.DAT", "PRO5.DAT", write_proportion},
                                {"MEA.DAT", "MEA5.DAT", write_mean},
                                {"REG.DAT", "REG5.DAT", write_regression}};
-    const std::string old_catalogue = record_bytes("Old title", 5);
+    const std::string old_record = record_bytes("Old title", 5);
     const std::string old_data = "old data of another length";
     for (const data_kind& kind : kinds) {
         shell::catalogue_record record;
         std::string new_data;
         // The bytes a write gives, to tell them from the old ones.
-        file_put(kind.catalogue, old_catalogue);
+        file_put(kind.catalogue, old_record);
         record.number = 5;
         ASSERT_EQ(kind.write(record), 0);
         new_data = file_bytes(kind.file);
@@ -150,7 +150,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
         bool data_written = false;
         int failures = with_each_fault(
             [&] {
-                file_put(kind.catalogue, old_catalogue);
+                file_put(kind.catalogue, old_record);
                 file_put(kind.file, old_data);
                 set_title(record.title, "Old title");
                 set_title(record.listed_title, "Old title");  // as the catalogue listed it
@@ -169,7 +169,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
                     EXPECT_EQ(data, new_data) << kind.file << step;
                 }
                 data_written = data_written || data == new_data;
-                EXPECT_EQ(file_bytes(kind.catalogue), old_catalogue) << kind.file << step;
+                EXPECT_EQ(file_bytes(kind.catalogue), old_record) << kind.file << step;
                 EXPECT_EQ(directory_names(), std::string(kind.catalogue) + " " + kind.file + " ") << step;
             },
             [&](int result) {
