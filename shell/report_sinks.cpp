@@ -91,20 +91,17 @@ report::sink screen_sink(report_target& target) {
     return {screen_write, &target, false, target.date_time, screen_column};
 }
 
-report::sink file_sink(report_target& target, std::FILE* file) {
+// A sink that prints to an open file through write, its lines counted for fitting.
+static report::sink printing_sink(report_target& target, std::FILE* file, void (*write)(void*, std::string_view)) {
     target.file = file;
     target.failed = false;
     date_time_now(target.date_time);
     target.column = 0;
-    return {file_write, &target, true, target.date_time, file_column};
+    return {write, &target, true, target.date_time, file_column};
 }
 
-report::sink utf8_sink(report_target& target, std::FILE* file) {
-    target.file = file;
-    target.failed = false;
-    date_time_now(target.date_time);
-    target.column = 0;
-    return {utf8_write, &target, true, target.date_time, file_column};
-}
+report::sink file_sink(report_target& target, std::FILE* file) { return printing_sink(target, file, file_write); }
+
+report::sink utf8_sink(report_target& target, std::FILE* file) { return printing_sink(target, file, utf8_write); }
 
 }  // namespace shell
