@@ -86,12 +86,14 @@ void pool_reml(pooled_result& r) {
     double t = engine::student_t_quantile(0.975, df);
     double se = std::sqrt(s.q / df / s.w);
     pooled_estimate& hk = r.hartung_knapp;
-    hk.computed = std::isfinite(se) && se > 0;
+    // Studies that agree exactly (Q = 0) give limits of no width, as metafor gives them.
+    hk.computed = std::isfinite(se) && se >= 0;
     hk.value = s.mean;
     hk.se = se;
     hk.lower = s.mean - t * se;
     hk.upper = s.mean + t * se;
-    if (hk.computed) r.hartung_knapp_p = 2 * engine::student_t_lower(-std::fabs(s.mean / se), df);
+    if (hk.computed && se > 0) r.hartung_knapp_p = 2 * engine::student_t_lower(-std::fabs(s.mean / se), df);
+    else if (hk.computed) r.hartung_knapp_p = s.mean == 0 ? 1 : 0;
 
     pooled_estimate& pi = r.prediction;
     pi.computed = hk.computed;

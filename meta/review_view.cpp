@@ -111,8 +111,8 @@ std::string count_line(const review_view& v) {
     return line;
 }
 
-forest_row forest_row_of(const char* name, const pooled_estimate& e, double weight) {
-    return forest_row{name, e.computed, e.value, e.lower, e.upper, true, weight};
+forest_row forest_row_of(const char* name, const pooled_estimate& e, bool weighted, double weight) {
+    return forest_row{name, e.computed, e.value, e.lower, e.upper, weighted, weight};
 }
 
 double largest_limit(const review_view& v) {
@@ -177,8 +177,10 @@ std::vector<std::string> review_study_lines(const review_view& v, int first, int
     std::vector<std::string> lines = {cut(v.title), cut(heading), rule_line()};
     for (int i = first; i < first + count && i < v.studies; ++i) {
         const char* name = v.head->study_names[i];
-        lines.push_back(study_row(name, study_estimate(v, i), percent(v.pooled.weight_fixed[i]).c_str(),
-                                  percent(v.pooled.weight_reml[i]).c_str()));
+        // A model that was not estimated (one study) gives no weights.
+        std::string fixed = v.pooled.fixed.computed ? percent(v.pooled.weight_fixed[i]) : "";
+        std::string reml = v.pooled.reml.computed ? percent(v.pooled.weight_reml[i]) : "";
+        lines.push_back(study_row(name, study_estimate(v, i), fixed.c_str(), reml.c_str()));
     }
     lines.push_back(rule_line());
     lines.push_back(study_row("Fixed", shown(v, v.pooled.fixed), v.pooled.fixed.computed ? "100.0" : "", ""));
@@ -191,7 +193,8 @@ std::string review_forest_line(const review_view& v, int page, int k) {
     int first = page * review_page_studies;
     int count = 0;
     for (int i = first; i < v.studies && count < review_page_studies; ++i, ++count)
-        rows[count] = forest_row_of(v.head->study_names[i], study_estimate(v, i), v.pooled.weight_reml[i]);
+        rows[count] = forest_row_of(v.head->study_names[i], study_estimate(v, i), v.pooled.reml.computed,
+                                    v.pooled.weight_reml[i]);
     forest_page p;
     p.title = v.title;
     p.heading = v.means ? (v.head->kind == 1 ? "Study       SMD (95% CI)" : "Study       MD (95% CI)")
@@ -199,8 +202,7 @@ std::string review_forest_line(const review_view& v, int page, int k) {
     p.scale = forest_scale{v.ratio, forest_range(largest_limit(v))};
     p.rows = rows;
     p.count = count;
-    p.pooled = forest_row_of("REML", shown(v, v.pooled.reml), 100);
-    p.pooled.weighted = v.pooled.reml.computed;
+    p.pooled = forest_row_of("REML", shown(v, v.pooled.reml), v.pooled.reml.computed, 100);
     p.lower_side = "lower in treated";
     p.higher_side = "higher in treated";
     return forest_page_line(p, k);

@@ -23,6 +23,9 @@ estimate_text effect_measure_lines(double a, double b, double c, double d) {
         t.push_back(estimate_line(
             e.needed.avoided ? "Patients per outcome avoided, row 1" : "Patients per extra outcome, row 1",
             e.needed.value));
+    } else if (a + b == 0 || c + d == 0) {
+        // No risk difference at all (an empty row): nothing to say about its limits.
+        t.push_back(estimate_line("Number needed to treat; empty row", e.risk_difference));
     } else {
         t.push_back(note_line(" Number needed to treat: the limits of the risk difference include 0."));
     }

@@ -78,8 +78,8 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
     for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH FILES",
                                 ".SH ENVIRONMENT", ".SH EXIT STATUS", ".SH EXAMPLES"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
-    for (const char* name : {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "PRINT.OUT",
-                             "ESCDELAY", "TERM", "LANG"})
+    for (const char* name : {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT",
+                             "MEG.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 

@@ -92,6 +92,11 @@ TEST(EstimateLines, ZeroCellsAndAnUndecidedDifference) {
     EXPECT_EQ(t[4], " Number needed to treat: the limits of the risk difference include 0.");
     EXPECT_EQ(t[5].substr(0, 39), " Odds ratio (Woolf log, 0.5 added)     ");
     EXPECT_EQ(engine::effect_measure_lines(0, 6, 0, 9)[2].substr(0, 39), " Risk ratio (Katz log); no outcome     ");
+    // An empty row has no risk difference, so there are no limits to include 0.
+    EXPECT_EQ(engine::effect_measure_lines(1, 0, 0, 0)[4],
+              " Number needed to treat; empty row              -           - to          -");
+    EXPECT_EQ(engine::effect_measure_lines(0, 0, 4, 2)[4],
+              " Number needed to treat; empty row              -           - to          -");
 }
 
 TEST(EstimateLines, TestsOfOneProportionAndOneMean) {

@@ -359,6 +359,29 @@ TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
     EXPECT_NE(row_text(s, 21).find("0.8"), std::string::npos);
 }
 
+TEST(ReviewResults, OneStudyHasNoRandomEffectsWeight) {
+    screen_test::start();
+    meta::meg_data& d = published;
+    meta::meg_data_clear(d);
+    d.head.studies = 1;
+    d.head.kind = 0;
+    std::snprintf(d.head.study_names[0], 11, "%-10s", "S1");
+    d.study[0] = {2, 1, 3};
+    memory_keys({key_f6, key_f7, key_esc});
+    meta::meg_results(&published, record_number(0));
+    ASSERT_EQ(shots.size(), 3u);
+    // With one study the REML model is not estimated: its weight column stays blank, on the
+    // studies view and in the forest plot; the fixed-effect weight is the whole.
+    const std::string& studies = shots[1];
+    EXPECT_EQ(shot_bytes(studies, 5, 1, 2), "S1");
+    EXPECT_EQ(shot_bytes(studies, 5, 55, 6), " 100.0");
+    EXPECT_EQ(shot_bytes(studies, 5, 61, 9), std::string(9, ' '));
+    EXPECT_TRUE(shot_has(studies, " REML          not estimable"));
+    const std::string& forest = shots[2];
+    EXPECT_EQ(shot_bytes(forest, 4, 1, 2), "S1");
+    EXPECT_EQ(shot_bytes(forest, 4, 31, 6), std::string(6, ' '));
+}
+
 TEST(ReviewResults, F4PrintsTheViewInHand) {
     file_test::scratch_dir dir;
     screen_test::start();

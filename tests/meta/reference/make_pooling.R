@@ -37,6 +37,8 @@ cases <- list(
   or_homogeneous = two_by_two(c(10, 100, 20, 100), c(21, 200, 40, 200), c(5, 50, 10, 50), c(15, 150, 29, 150)),
   or_heterogeneous = two_by_two(c(5, 100, 30, 100), c(30, 100, 5, 100), c(20, 100, 20, 100), c(2, 50, 25, 50)),
   or_zero_cell = two_by_two(c(12, 100, 20, 100), c(0, 50, 5, 50), c(8, 80, 10, 82)),
+  # Two studies with the same odds ratio (7/12): Q is 0 and the Hartung-Knapp limits have no width.
+  or_identical = two_by_two(c(10, 50, 15, 50), c(20, 100, 30, 100)),
   or_no_events = two_by_two(c(10, 100, 15, 100), c(0, 40, 0, 40), c(5, 60, 9, 60), c(7, 70, 12, 71)),
   or_thirty = list(kind = "two_by_two", data = thirty),
   md_equal_sd = do.call(means, c(list(FALSE), md)),
