@@ -6,6 +6,8 @@
 #include "biostat/data_sets.h"
 #include "cli/csv_table.h"
 #include "decision/decision_data.h"
+#include "meta/mec_data.h"
+#include "meta/meg_data.h"
 #include "meta/meta_data.h"
 #include "report/report_sink.h"
 #include "shell/catalogue.h"
@@ -18,6 +20,8 @@ struct data_sets {
     biostat::data_sets biostat;
     decision::decision_set decision;
     meta::meta_data meta;
+    meta::mec_data mec;
+    meta::meg_data meg;
 };
 
 struct data_kind {
@@ -42,10 +46,10 @@ struct data_kind {
     const shell::entry_screen* entry;
 };
 
-// "TAB", "PRO", "MEA", "REG", "DCS" and "MET"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS or MET".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -54,5 +58,7 @@ extern const data_kind mean_kind;
 extern const data_kind regression_kind;
 extern const data_kind decision_kind;
 extern const data_kind meta_kind;
+extern const data_kind mean_sd_kind;
+extern const data_kind estimate_kind;
 
 }  // namespace cli

@@ -1,5 +1,5 @@
 // review_results: the four views of the kit's results loop on a prepared review_view, the page
-// of studies in hand, and PgDn and PgUp.
+// of studies in hand, and PgDn and PgUp; and what F4 prints from every view.
 #include "meta/review_results.h"
 
 #include <cstdio>
@@ -106,24 +106,38 @@ const shell::results_view views[] = {
     {random_keys, "<F7>=Forest plot", funnel_draw, funnel_print, {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}}},
 };
 
-int results_of(review_inputs& in, const char* help_file, const char* prefix, int number) {
-    const shell::results_screen screen{"Meta-analysis", help_file, prefix, views, sizeof views / sizeof views[0],
+const shell::results_screen mec_screen{"Meta-analysis", "mec.hlp", "MEC", views, sizeof views / sizeof views[0],
                                        true, true, shell::results_hint, page_key};
-    return shell::results_run(screen, &in, number);
+const shell::results_screen meg_screen{"Meta-analysis", "meg.hlp", "MEG", views, sizeof views / sizeof views[0],
+                                       true, true, shell::results_hint, page_key};
+
+template <typename Data>
+review_inputs inputs_for(void* data) {
+    review_inputs in;
+    in.data = review_view_of(*static_cast<const Data*>(data));
+    return in;
 }
 
 }  // namespace
 
 int mec_results(void* data, const shell::catalogue_record& record) {
-    review_inputs in;
-    in.data = review_view_of(*static_cast<const mec_data*>(data));
-    return results_of(in, "mec.hlp", "MEC", record.number);
+    review_inputs in = inputs_for<mec_data>(data);
+    return shell::results_run(mec_screen, &in, record.number);
 }
 
 int meg_results(void* data, const shell::catalogue_record& record) {
-    review_inputs in;
-    in.data = review_view_of(*static_cast<const meg_data*>(data));
-    return results_of(in, "meg.hlp", "MEG", record.number);
+    review_inputs in = inputs_for<meg_data>(data);
+    return shell::results_run(meg_screen, &in, record.number);
+}
+
+void mec_reports(const report::sink& out, void* data) {
+    review_inputs in = inputs_for<mec_data>(data);
+    shell::results_report(mec_screen, &in, out);
+}
+
+void meg_reports(const report::sink& out, void* data) {
+    review_inputs in = inputs_for<meg_data>(data);
+    shell::results_report(meg_screen, &in, out);
 }
 
 }  // namespace meta

@@ -2,6 +2,7 @@
 // (F5), studies (F6) and forest plot (F7), paged with PgDn and PgUp, and the funnel plot (F9).
 #pragma once
 
+#include "report/report_sink.h"
 #include "shell/catalogue.h"
 
 namespace meta {
@@ -11,5 +12,9 @@ extern const char* const review_paged_bottom;  // row 24 of the pooled results, 
 // Each shows the results of its data set (an mec_data, a meg_data); 27 (menu) or 13 (F2: edit).
 int mec_results(void* data, const shell::catalogue_record& record);
 int meg_results(void* data, const shell::catalogue_record& record);
+
+// What F4 prints from every view of the results of the data set (an mec_data, a meg_data), in turn.
+void mec_reports(const report::sink& out, void* data);
+void meg_reports(const report::sink& out, void* data);
 
 }  // namespace meta

@@ -17,7 +17,7 @@ struct round_trip {
     const char* kind;
     void (*write)();
     const char* title;
-    const char* csv_start;  // the first lines of the export
+    std::string csv_start;  // the first lines of the export
 };
 
 void table() { cli_test::table_written(); }
@@ -29,6 +29,14 @@ void unpaired_means() { cli_test::means_written(2, false); }
 void regression() { cli_test::regression_written(200); }
 void decision_set() { cli_test::decision_written(); }
 void meta_set() { cli_test::meta_written(); }
+void mean_differences() { cli_test::mec_written(false); }
+void standardized() { cli_test::mec_written(true); }
+void hazard_ratios() { cli_test::meg_written(true); }
+void differences() { cli_test::meg_written(false); }
+
+const std::string mec_rows =
+    "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
+    "Vickers,201,23.4,11.2,198,27.1,12\n\"Haake, GER\",387,41.25,20.5,380,45,21.75\nMüller,2,-0.1,0.001,40,0.3,0.25\n";
 
 const round_trip trips[] = {
     {"TAB", table, "Smoking", "Smoker,Yes,No ß\nNever,12,188\n\"Past, 5y\",30,170\n\"Now \"\"Q\"\"\",0,99999\n# column variable,Cancer\n"},
@@ -42,6 +50,14 @@ const round_trip trips[] = {
                           "pre-test probability,0.3\nsensitivity,0.9\nspecificity,0.8\nutility of no disease,1\n"},
     {"MET", meta_set, "Beta blockers", "study,events treated,patients treated,events control,patients control\nNorway,98,945,152,939\n"
                       "BHAT 1982,138,1916,188,1921\nGöteborg,40,698,62,697\n# outcome,Death\n"},
+    {"MEC", mean_differences, "Acupuncture", mec_rows + "# standardized,no\n# outcome,Pain score\n# treatment group,Acupunct.\n# control group,Sham\n"},
+    {"MEC", standardized, "Acupuncture SMD", mec_rows + "# standardized,yes\n"},
+    {"MEG", hazard_ratios, "Statins",
+     "study,estimate,lower limit,upper limit\n4S,0.7,0.58,0.85\nWOSCOPS,0.69,0.51,0.92\nCARE,0.76,0.64,0.91\n"
+     "LIPID,0.78,0.69,0.87\n\"\"\"AF\"\", TEX\",0.63,0.5,0.79\n# ratio,yes\n# measure,Hazard rat\n"
+     "# treatment group,Statin\n# control group,Placebo\n"},
+    {"MEG", differences, "Differences", "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
+                                        "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
@@ -56,7 +72,7 @@ TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
         cli_test::run_result exported = corvale("export " + kind + " 1 set.csv");
         ASSERT_EQ(exported.status, 0) << kind << exported.err;
         std::string csv = file_test::file_bytes("set.csv");
-        EXPECT_EQ(csv.substr(0, std::string(t.csv_start).size()), t.csv_start) << csv;
+        EXPECT_EQ(csv.substr(0, t.csv_start.size()), t.csv_start) << csv;
         EXPECT_EQ(corvale("export " + kind + " 1").out, csv) << "the same on standard output";
 
         cli_test::run_result imported = corvale("import " + kind + " set.csv --title 'Read back'");

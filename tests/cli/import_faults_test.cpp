@@ -28,6 +28,15 @@ std::string studies(int n) {
     return text;
 }
 
+const char* const mec_header = "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
+const char* const meg_header = "study,estimate,lower limit,upper limit\n";
+
+std::string rows_of(const char* header, const char* cells, int n) {
+    std::string text = header;
+    for (int k = 1; k <= n; ++k) text += "S" + std::to_string(k) + "," + cells + "\n";
+    return text;
+}
+
 const bad_file bad_files[] = {
     {"TAB", "a,b,c\nr1,1\nr2,3,4\n", ":2: column 3: missing"},
     {"TAB", "a,b,c\nr1,1,2,3\nr2,3,4\n", ":2: column 4: \"3\" is beyond the header's 3 columns"},
@@ -62,6 +71,23 @@ const bad_file bad_files[] = {
     {"MET", "s,et,pt,ec,pc\n", ": 0 data rows; 1 to 15 studies are needed"},
     {"MET", studies(16), ":17: row 16: at most 15 studies can be stored"},
     {"TAB", "", ": there is no header row"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\nB,1,5,1,10,4,1\n"), ":3: column 2: \"1\": each group needs at least 2 patients"},
+    {"MEC", mec_header + std::string("A,20,5,1,1,4,1\n"), ":2: column 5: \"1\": each group needs at least 2 patients"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4,0\n"), ":2: column 7: \"0\": each SD must be above 0"},
+    {"MEC", mec_header + std::string("A,20,5,-0.5,22,4,1\n"), ":2: column 4: \"-0.5\": each SD must be above 0"},
+    {"MEC", mec_header + std::string("A,20,,1,22,4,1\n"), ":2: column 3: the value is missing"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4\n"), ":2: column 7: missing"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\n# standardized,maybe\n"), ":3: column 2: \"maybe\" is not yes or no"},
+    {"MEC", mec_header, ": 0 data rows; 1 to 30 studies are needed"},
+    {"MEC", rows_of(mec_header, "20,5,1,22,4,1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"MEG", meg_header + std::string("A,0.8,0.6,1.1\nB,0.8,0.9,1.1\n"), ":3: column 3: \"0.9\": lower <= estimate <= upper is needed"},
+    {"MEG", meg_header + std::string("A,-0.6,-0.8,-0.7\n"), ":2: column 4: \"-0.7\": lower <= estimate <= upper is needed"},
+    {"MEG", meg_header + std::string("A,0.5,0,1\n# ratio,yes\n"), ":2: column 3: \"0\": a ratio and its limits must be above 0"},
+    {"MEG", meg_header + std::string("A,0,-1,1\n# ratio,Y\n"), ":2: column 2: \"0\": a ratio and its limits must be above 0"},
+    {"MEG", meg_header + std::string("A,1,1,1\n"), ":2: column 4: \"1\": the two limits must differ"},
+    {"MEG", meg_header + std::string("A,1,0.5,x\n"), ":2: column 4: \"x\" is not a number"},
+    {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"), ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
+    {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
@@ -69,6 +95,8 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     platform::memory_console_start();
     cli_test::table_written();
     cli_test::regression_written(3);
+    cli_test::mec_written(false);
+    cli_test::meg_written(true);
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();

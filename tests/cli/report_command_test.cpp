@@ -14,6 +14,7 @@
 #include "cli/data_kinds.h"
 #include "decision/decision_results.h"
 #include "meta/meta_results.h"
+#include "meta/review_results.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
@@ -72,6 +73,9 @@ void unpaired_means() { cli_test::means_written(2, false); }
 void regression() { cli_test::regression_written(20); }
 void decision_set() { cli_test::decision_written(); }
 void meta_set() { cli_test::meta_written(); }
+void standardized() { cli_test::mec_written(true); }
+void hazard_ratios() { cli_test::meg_written(true); }
+void differences() { cli_test::meg_written(false); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -89,6 +93,7 @@ const std::vector<int> one_key = printing({});
 const std::vector<int> estimates_key = printing({f8});
 const std::vector<int> regression_keys = printing({f8, f6});  // the report, the estimates, the plot
 const std::vector<int> meta_keys = printing({key_f8, key_f9});  // the three reports, random effects, the funnel plot
+const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
@@ -102,6 +107,9 @@ const report_case cases[] = {
     {"REG", regression, biostat::regression_results, regression_keys, " Slope b (t, n - 2 df)"},
     {"DCS", decision_set, decision::decision_results, one_key, nullptr},
     {"MET", meta_set, meta::meta_results, meta_keys, " Random effects (REML)"},
+    {"MEC", standardized, meta::mec_results, review_keys, " REML, Hartung-Knapp limits"},
+    {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
+    {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.

@@ -1,0 +1,80 @@
+// Published estimates as CSV: one row per study, its name, the estimate and its lower and upper
+// limit; ratios or not, the measure and the two groups' names on note lines.
+#include <cstring>
+
+#include "cli/csv_cells.h"
+#include "cli/data_kinds.h"
+#include "cli/review_csv.h"
+#include "meta/meg_data_file.h"
+#include "meta/review_entry.h"
+#include "meta/review_results.h"
+
+namespace cli {
+namespace {
+
+using set_type = meta::meg_data;
+
+const char* const header[] = {"study", "estimate", "lower limit", "upper limit"};
+const review_layout layout{header, 4, "ratio", {"measure", "treatment group", "control group"}};
+
+void* data_in(data_sets& sets) { return &sets.meg; }
+
+int read(void* data, const shell::catalogue_record& record) {
+    set_type& set = *static_cast<set_type*>(data);
+    meta::meg_data_clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return meta::meg_data_read(set, record);
+}
+
+std::string csv_of(const void* data) {
+    const set_type& set = *static_cast<const set_type*>(data);
+    std::vector<std::vector<std::string>> cells;
+    for (int s = 0; s < set.head.studies; ++s) {
+        const meta::published_record& r = set.study[s];
+        cells.push_back({real_cell(r.estimate), real_cell(r.lower), real_cell(r.upper)});
+    }
+    return review_csv_of(set.head, layout, cells);
+}
+
+// The estimate and its limits (columns 2 to 4), with the checks of the entry screen in its order:
+// a ratio and its limits above 0, the limits about the estimate, the two limits apart.
+bool study_from(void* data, int study, const csv_record& row, char separator, csv_error& error) {
+    set_type& set = *static_cast<set_type*>(data);
+    meta::published_record& r = set.study[study];
+    double* cells[3] = {&r.estimate, &r.lower, &r.upper};
+    for (int c = 0; c < 3; ++c)
+        if (!cell_real(row, c + 2, separator, false, *cells[c], error)) return false;
+    if (set.head.kind == 1) {
+        for (int c = 0; c < 3; ++c)
+            if (!(*cells[c] > 0)) {
+                error = review_cell_fault(row, c + 2, "a ratio and its limits must be above 0");
+                return false;
+            }
+    }
+    if (!(r.lower <= r.estimate && r.estimate <= r.upper)) {
+        error = review_cell_fault(row, r.lower > r.estimate ? 3 : 4, "lower <= estimate <= upper is needed");
+        return false;
+    }
+    if (!(r.lower < r.upper)) {
+        error = review_cell_fault(row, 4, "the two limits must differ");
+        return false;
+    }
+    return true;
+}
+
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
+    set_type& set = *static_cast<set_type*>(data);
+    meta::meg_data_clear(set);
+    std::memcpy(set.title, title, sizeof set.title);
+    return review_head_from(set.head, table, layout, study_from, data, error);
+}
+
+int write(void* data, shell::catalogue_record& record) {
+    return meta::meg_data_write(*static_cast<set_type*>(data), record);
+}
+
+}  // namespace
+
+const data_kind estimate_kind{"MEG", "MEG.DAT", data_in, read, csv_of, from_csv, write, meta::meg_reports, &meta::meg_entry};
+
+}  // namespace cli
