@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "biostat/entry_parts.h"
-#include "biostat/sample_size_parts.h"
+#include "biostat/sample_size_layout.h"
 #include "ui/field.h"
 #include "ui/field_letter.h"
 

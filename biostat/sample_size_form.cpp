@@ -1,7 +1,7 @@
 // A sample-size calculator's form: the fields edited in order, F2 to check and calculate, F4 to
 // print. The entry walk of the kit ends on F2 and starts again from its first element; this form
 // stays open after F2 and goes back to the field that failed the check, so it has its own loop.
-#include "biostat/sample_size_parts.h"
+#include "biostat/sample_size_layout.h"
 #include "platform/key_codes.h"
 #include "shell/data_file_names.h"
 #include "shell/entry_messages.h"

@@ -1,7 +1,7 @@
 // The results of a sample-size form on the screen, and the printout of the form with them.
 #include <cstring>
 
-#include "biostat/sample_size_parts.h"
+#include "biostat/sample_size_layout.h"
 #include "ui/field.h"
 #include "ui/number_text.h"
 #include "ui/screen.h"
