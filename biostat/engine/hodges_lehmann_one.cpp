@@ -32,11 +32,6 @@ std::vector<double> walsh_averages(const std::vector<double>& x) {
     return walsh;
 }
 
-double median_of_sorted(const std::vector<double>& v) {
-    std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The normal score of the signed-rank statistic of x - d, R's W(d) inside wilcox.test.
 double score(const std::vector<double>& x, double d, bool correct) {
     std::vector<double> xd, magnitude;
@@ -71,20 +66,7 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
     bool ties = tie_correction(average_ranks(magnitude)) > 0;
     for (double& v : x) v += mu;
     if (n < 50 && !ties && !zeros) {
-        // Below 50 values: the sizes are whole numbers as they stand (no real is turned into an
-        // integer), and qu within 1 to the number of averages keeps both limits inside them.
-        std::vector<double> walsh = walsh_averages(x);
-        std::vector<double> counts = signed_rank_counts(static_cast<int>(x.size()));
-        int qu = std::max(1, lower_quantile(counts, 0.025));
-        int ql = static_cast<int>(walsh.size()) - qu;
-        r.exact = true;
-        r.value.estimate = median_of_sorted(walsh);
-        if (ql < 0 || 2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
-            r.status = estimate_status::level_not_reached;
-            return r;
-        }
-        r.value.lower = walsh[static_cast<std::size_t>(qu - 1)];
-        r.value.upper = walsh[static_cast<std::size_t>(ql)];
+        exact_rank_interval(walsh_averages(x), signed_rank_counts(static_cast<int>(x.size())), r);
         return r;
     }
     double low = *std::min_element(x.begin(), x.end()), high = *std::max_element(x.begin(), x.end());

@@ -58,20 +58,7 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
     }
     std::sort(differences.begin(), differences.end());
     if (x.size() < 50 && y.size() < 50 && !ties) {
-        // Below 50 values a group: the sizes are whole numbers as they stand (no real is turned
-        // into an integer), and qu within 1 to m keeps both limits inside the differences.
-        std::size_t m = differences.size();
-        std::vector<double> counts = rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size()));
-        int qu = std::max(1, lower_quantile(counts, 0.025));
-        int ql = static_cast<int>(m) - qu;
-        r.exact = true;
-        r.value.estimate = m % 2 ? differences[m / 2] : (differences[m / 2 - 1] + differences[m / 2]) / 2;
-        if (ql < 0 || 2 * lower_sum(counts, qu - 1) - 0.05 > 0.025) {
-            r.status = estimate_status::level_not_reached;
-            return r;
-        }
-        r.value.lower = differences[static_cast<std::size_t>(qu - 1)];
-        r.value.upper = differences[static_cast<std::size_t>(ql)];
+        exact_rank_interval(differences, rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size())), r);
         return r;
     }
     double low = *xmin - *ymax, high = *xmax - *ymin;
