@@ -21,38 +21,58 @@ D& set_of(void* data) {
 
 shell::data_set_kind table_kind(shell::table_data& set) {
     using D = shell::table_data;
-    return {"Table Analysis", "TAB.DAT", "TAB", &set, set.title,
+    return {"Table Analysis",
+            "TAB.DAT",
+            "TAB",
+            &set,
+            set.title,
             [](void* d) { shell::table_data_clear(set_of<D>(d)); },
             [](void* d, const shell::catalogue_record& r) { return shell::table_data_read(set_of<D>(d), r); },
             [](void* d, shell::catalogue_record& r) { return shell::table_data_write(set_of<D>(d), r); },
-            &table_entry, table_results};
+            &table_entry,
+            table_results};
 }
 
 shell::data_set_kind proportion_kind(shell::proportion_data& set) {
     using D = shell::proportion_data;
-    return {"Proportion Analysis", "PRO.DAT", "PRO", &set, set.title,
+    return {"Proportion Analysis",
+            "PRO.DAT",
+            "PRO",
+            &set,
+            set.title,
             [](void* d) { shell::proportion_data_clear(set_of<D>(d)); },
             [](void* d, const shell::catalogue_record& r) { return shell::proportion_data_read(set_of<D>(d), r); },
             [](void* d, shell::catalogue_record& r) { return shell::proportion_data_write(set_of<D>(d), r); },
-            &proportion_entry, proportion_results};
+            &proportion_entry,
+            proportion_results};
 }
 
 shell::data_set_kind mean_kind(shell::mean_data& set) {
     using D = shell::mean_data;
-    return {"Mean Analysis", "MEA.DAT", "MEA", &set, set.title,
+    return {"Mean Analysis",
+            "MEA.DAT",
+            "MEA",
+            &set,
+            set.title,
             [](void* d) { shell::mean_data_clear(set_of<D>(d)); },
             [](void* d, const shell::catalogue_record& r) { return shell::mean_data_read(set_of<D>(d), r); },
             [](void* d, shell::catalogue_record& r) { return shell::mean_data_write(set_of<D>(d), r); },
-            &mean_entry, mean_results};
+            &mean_entry,
+            mean_results};
 }
 
 shell::data_set_kind regression_kind(shell::regression_data& set) {
     using D = shell::regression_data;
-    return {"Linear Regression Analysis", "REG.DAT", "REG", &set, set.title,
+    return {"Linear Regression Analysis",
+            "REG.DAT",
+            "REG",
+            &set,
+            set.title,
             [](void* d) { shell::regression_data_clear(set_of<D>(d)); },
             [](void* d, const shell::catalogue_record& r) { return shell::regression_data_read(set_of<D>(d), r); },
             [](void* d, shell::catalogue_record& r) { return shell::regression_data_write(set_of<D>(d), r); },
-            &regression_entry, regression_results};
+            &regression_entry,
+            regression_results};
 }
 
 constexpr int item_count = 6;
@@ -65,16 +85,12 @@ constexpr const char* items[item_count] = {
 };
 
 constexpr const char* descriptions[item_count] = {
-    "Analysis of (2x2) or (rxc) contingency tables ",
-    "Analysis of proportions in one or more samples",
-    "Analysis of means in one or two samples       ",
-    "Linear regression of Y on X                   ",
-    "Number of patients a study needs, or its power",
-    "Go back to previous menu                      ",
+    "Analysis of (2x2) or (rxc) contingency tables ", "Analysis of proportions in one or more samples",
+    "Analysis of means in one or two samples       ", "Linear regression of Y on X                   ",
+    "Number of patients a study needs, or its power", "Go back to previous menu                      ",
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "ssz.hlp",
-                                                "men.hlp"};
+constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "ssz.hlp", "men.hlp"};
 
 }  // namespace
 

@@ -77,8 +77,10 @@ int edit_hypothesis(void* data, int) {
 // The paired answer counts by its first letter; it matters only with two groups.
 bool paired_answer_read(mean_data& mean) {
     switch (mean.paired_answer[0]) {
-    case 'Y': case 'y': mean.paired = 1; return true;
-    case 'N': case 'n': mean.paired = 0; return true;
+    case 'Y':
+    case 'y': mean.paired = 1; return true;
+    case 'N':
+    case 'n': mean.paired = 0; return true;
     default: return false;
     }
 }
@@ -106,10 +108,8 @@ void show_points(void* data) { points_grid(mean_of(data), ui::mode_display); }
 int last_group_name(const void* data) { return name_lines(mean_of(data)) - 1; }
 
 const shell::entry_element elements[] = {
-    {edit_title, show_title, nullptr},
-    {edit_groups, show_groups, nullptr},
-    {edit_hypothesis, show_hypothesis, nullptr},
-    {edit_group_names, show_group_names, last_group_name},
+    {edit_title, show_title, nullptr},           {edit_groups, show_groups, nullptr},
+    {edit_hypothesis, show_hypothesis, nullptr}, {edit_group_names, show_group_names, last_group_name},
     {edit_points, show_points, nullptr},
 };
 
@@ -151,8 +151,8 @@ bool mean_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen mean_entry{"Mean Analysis", entry_key_hints, elements, sizeof elements / sizeof elements[0],
-                                     mean_complete,
-        shell::entry_state_of<shell::mean_data>};
+const shell::entry_screen mean_entry{"Mean Analysis", entry_key_hints,
+                                     elements,        sizeof elements / sizeof elements[0],
+                                     mean_complete,   shell::entry_state_of<shell::mean_data>};
 
 }  // namespace biostat

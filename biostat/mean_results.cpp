@@ -41,15 +41,15 @@ void analyse(const shell::mean_data& mean, mean_inputs& in) {
     in.paired = !in.one_group && mean.paired == 1;
     in.count1 = values_of(mean, 0, in.x1);
     in.count2 = in.one_group ? 0 : values_of(mean, 1, in.x2);
-    in.results = engine::mean_statistics(in.one_group, in.paired, in.x1, in.count1, in.x2, in.count2,
-                                         mean.hypothetical_mean);
+    in.results =
+        engine::mean_statistics(in.one_group, in.paired, in.x1, in.count1, in.x2, in.count2, mean.hypothetical_mean);
 }
 
 void report(const report::sink& out, void* results) {
     const mean_inputs& in = *static_cast<const mean_inputs*>(results);
     const shell::mean_data& mean = *in.set;
-    engine::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group,
-                        in.paired, in.count1, in.count2, mean.hypothetical_mean);
+    engine::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
+                        in.count1, in.count2, mean.hypothetical_mean);
 }
 
 void estimates(const report::sink& out, void* results) {
@@ -79,8 +79,8 @@ const shell::results_view views[] = {
     {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "emea.hlp"},
 };
 
-const shell::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 2,
-                                   true,            false,     shell::results_hint, nullptr};
+const shell::results_screen screen{"Mean Analysis", "mea.hlp",           "MEA",  views, 2, true,
+                                   false,           shell::results_hint, nullptr};
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 // each key shows its percentage, or the counts again from its own view.
 #pragma once
 
+#include "biostat/estimate_page.h"
 #include "platform/key_codes.h"
 #include "report/report_sink.h"
-#include "biostat/estimate_page.h"
 #include "shell/results_screen.h"
 
 namespace biostat {
@@ -26,13 +26,25 @@ constexpr percent_view_table percent_views() {
     auto column = [](const report::sink& out, void* results) { write(out, results, column_view); };
     auto total = [](const report::sink& out, void* results) { write(out, results, total_view); };
     return {{
-        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Tot %", nullptr, counts, counts,
+        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Tot %",
+         nullptr,
+         counts,
+         counts,
          {{f5, row_view}, {f6, column_view}, {f7, total_view}}},
-        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Count  <F6>=Col %  <F7>=Tot %", nullptr, row, row,
+        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Count  <F6>=Col %  <F7>=Tot %",
+         nullptr,
+         row,
+         row,
          {{f5, counts_view}, {f6, column_view}, {f7, total_view}}},
-        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Count  <F7>=Tot %", nullptr, column, column,
+        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Count  <F7>=Tot %",
+         nullptr,
+         column,
+         column,
          {{f5, row_view}, {f6, counts_view}, {f7, total_view}}},
-        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Count", nullptr, total, total,
+        {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Row %  <F6>=Col %  <F7>=Count",
+         nullptr,
+         total,
+         total,
          {{f5, row_view}, {f6, column_view}, {f7, counts_view}}},
     }};
 }
@@ -70,7 +82,7 @@ constexpr percent_estimate_table percent_views_with(estimate_view first, estimat
         t.views[one_view] = {first.key_bar, nullptr, first.page, first.page, {{f8, m}}, first.help_file};
         if (!two) continue;
         t.views[one_view].keys[1] = {f6, two_view};
-        t.views[two_view] = {second.key_bar, nullptr, second.page, second.page, {{f5, one_view}, {f8, m}},
+        t.views[two_view] = {second.key_bar,  nullptr, second.page, second.page, {{f5, one_view}, {f8, m}},
                              second.help_file};
     }
     return t;

@@ -42,8 +42,8 @@ int group_names(proportion_data& proportion, int line, int mode) {
     ui::blank_area(8, 42, 15, 65);
     if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
     name_pointers names = pointers_of(proportion.group_names, proportion.groups);
-    return ui::field_text("Group names", 8, 42, proportion.groups, stored::name_width, names.items, group_labels,
-                          line, 0, mode);
+    return ui::field_text("Group names", 8, 42, proportion.groups, stored::name_width, names.items, group_labels, line,
+                          0, mode);
 }
 
 int counts_grid(proportion_data& proportion, int mode) {
@@ -51,8 +51,8 @@ int counts_grid(proportion_data& proportion, int mode) {
     if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
     heading_copies headings;
     headings_of(headings, proportion.group_names, proportion.groups);
-    return ui::grid_counts(proportion.counts, proportion.groups, 2, shell::count_digits, 16, 3, "Table", headings.items, count_labels,
-                           "int.hlp", mode);
+    return ui::grid_counts(proportion.counts, proportion.groups, 2, shell::count_digits, 16, 3, "Table", headings.items,
+                           count_labels, "int.hlp", mode);
 }
 
 int edit_title(void* data, int line) { return title_box(proportion_of(data).title, line, ui::mode_edit); }
@@ -122,8 +122,11 @@ bool proportion_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen proportion_entry{"Proportion Analysis", entry_key_hints, elements,
-                                           sizeof elements / sizeof elements[0], proportion_complete,
-        shell::entry_state_of<shell::proportion_data>};
+const shell::entry_screen proportion_entry{"Proportion Analysis",
+                                           entry_key_hints,
+                                           elements,
+                                           sizeof elements / sizeof elements[0],
+                                           proportion_complete,
+                                           shell::entry_state_of<shell::proportion_data>};
 
 }  // namespace biostat

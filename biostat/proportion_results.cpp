@@ -29,8 +29,8 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     }
     const char* groups[shell::table_limit];
     for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];
-    engine::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable,
-                         row_names, groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
+    engine::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable, row_names,
+                         groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
                          mode == column_view, mode == total_view);
 }
 
@@ -76,10 +76,10 @@ const shell::results_view one_group_views[] = {
     {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "epro.hlp"},
 };
 
-const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, views.count,
-                                          true, true, shell::results_hint, nullptr};
-const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2,
-                                             true, true, shell::results_hint, nullptr};
+const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, views.count, true, true,
+                                          shell::results_hint,   nullptr};
+const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2, true, true,
+                                             shell::results_hint,   nullptr};
 
 const shell::results_screen& screen_of(const proportion_data& proportion) {
     return proportion.groups > 1 ? groups_screen : one_group_screen;

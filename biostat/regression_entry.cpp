@@ -73,8 +73,8 @@ bool regression_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen regression_entry{"Linear Regression Analysis", entry_key_hints, elements,
-                                           sizeof elements / sizeof elements[0], regression_complete,
-        shell::entry_state_of<shell::regression_data>};
+const shell::entry_screen regression_entry{
+    "Linear Regression Analysis",         entry_key_hints,     elements,
+    sizeof elements / sizeof elements[0], regression_complete, shell::entry_state_of<shell::regression_data>};
 
 }  // namespace biostat

@@ -69,14 +69,22 @@ constexpr auto f8 = platform::key_f8;
 
 const shell::results_view views[] = {
     {plain_key_bar, estimates_offer, report, report, {{f8, estimates_view}}},
-    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Plot  <F8>=Report", nullptr, estimates, estimates,
-     {{f6, plot_view}, {f8, report_view}}, "ereg.hlp"},
-    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Estimates  <F8>=Report", nullptr, plot, plot,
-     {{f6, estimates_view}, {f8, report_view}}, "ereg.hlp"},
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Plot  <F8>=Report",
+     nullptr,
+     estimates,
+     estimates,
+     {{f6, plot_view}, {f8, report_view}},
+     "ereg.hlp"},
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Estimates  <F8>=Report",
+     nullptr,
+     plot,
+     plot,
+     {{f6, estimates_view}, {f8, report_view}},
+     "ereg.hlp"},
 };
 
-const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG", views, 3,
-                                   true, false, shell::results_hint, nullptr};
+const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG", views, 3, true, false,
+                                   shell::results_hint,          nullptr};
 
 }  // namespace
 

@@ -32,12 +32,14 @@ void entries_start(engine::calculator c, calculator_entries& e) {
 
 int field_column(const engine::calculator_form& form) {
     int longest = 0;
-    for (int k = 0; k < form.count; ++k) longest = std::max(longest, static_cast<int>(std::strlen(form.fields[k].label)));
+    for (int k = 0; k < form.count; ++k)
+        longest = std::max(longest, static_cast<int>(std::strlen(form.fields[k].label)));
     return std::max(40, label_column + longest + 1);
 }
 
 bool field_skipped(engine::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == engine::patients_field && !stored::is_missing(e.number[engine::power_field]);
+    return has_patients_field(c) && field == engine::patients_field &&
+           !stored::is_missing(e.number[engine::power_field]);
 }
 
 int form_field(engine::calculator c, calculator_entries& e, int k, int mode) {
@@ -46,7 +48,8 @@ int form_field(engine::calculator c, calculator_entries& e, int k, int mode) {
     const int col = field_column(form);
     label_at(row - 1, label_column - 1, form.fields[k].label);
     switch (form.fields[k].kind) {
-    case engine::field_kind::whole_number: return ui::field_integer(&e.whole[k], number_width, row, col, help_file, mode);
+    case engine::field_kind::whole_number:
+        return ui::field_integer(&e.whole[k], number_width, row, col, help_file, mode);
     case engine::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
     case engine::field_kind::number: break;
     }

@@ -11,8 +11,13 @@ constexpr int item_count = calculator_count + 1;
 constexpr int item_quit = item_count;
 
 constexpr const char* items[item_count] = {
-    "Two proportions", "Two means", "One mean or paired means", "Case-control study",
-    "Time to event (log-rank)", "Precision of a proportion", "Quit",
+    "Two proportions",
+    "Two means",
+    "One mean or paired means",
+    "Case-control study",
+    "Time to event (log-rank)",
+    "Precision of a proportion",
+    "Quit",
 };
 
 constexpr const char* descriptions[item_count] = {

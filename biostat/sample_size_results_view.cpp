@@ -15,7 +15,10 @@ void value_text(const engine::calculator_field& f, const calculator_entries& e, 
     switch (f.kind) {
     case engine::field_kind::number: ui::real_text(e.number[k], number_width, text); break;
     case engine::field_kind::whole_number: ui::integer_text(e.whole[k], number_width, text); break;
-    case engine::field_kind::yes_no: text[0] = e.letter[k]; text[1] = '\0'; break;
+    case engine::field_kind::yes_no:
+        text[0] = e.letter[k];
+        text[1] = '\0';
+        break;
     }
     const char* from = text;
     while (*from == '_' || *from == ' ') ++from;

@@ -49,8 +49,8 @@ int column_names(table_data& table, int line, int mode) {
     ui::blank_area(8, 56, 15, 79);
     if (!size_valid(table.columns)) return mode == ui::mode_edit ? shell::element_passed : 0;
     name_pointers names = pointers_of(table.column_names, table.columns);
-    return ui::field_text("Column names", 8, 56, table.columns, stored::name_width, names.items, column_labels, line,
-                          0, mode);
+    return ui::field_text("Column names", 8, 56, table.columns, stored::name_width, names.items, column_labels, line, 0,
+                          mode);
 }
 
 // The blanked area reaches the bottom of a five-row grid (row 23), so a smaller table leaves
@@ -62,8 +62,8 @@ int counts_grid(table_data& table, int mode) {
     headings_of(headings, table.column_names, table.columns);
     const char* labels[5];
     for (int r = 0; r < table.rows; ++r) labels[r] = table.row_names[r];
-    return ui::grid_counts(table.counts, table.columns, table.rows, shell::count_digits, 16, 3, "Table", headings.items, labels,
-                           "int.hlp", mode);
+    return ui::grid_counts(table.counts, table.columns, table.rows, shell::count_digits, 16, 3, "Table", headings.items,
+                           labels, "int.hlp", mode);
 }
 
 // A size field edited until it holds 2 to 5 (Esc leaves as it is); a new valid size redraws
@@ -90,8 +90,8 @@ int edit_rows(void* data, int) {
 }
 int edit_columns(void* data, int) {
     table_data& table = table_of(data);
-    return size_edit(table, columns_field, table.columns, "The number of columns must be",
-                     "   between 2 and 5. Retry.", column_names);
+    return size_edit(table, columns_field, table.columns, "The number of columns must be", "   between 2 and 5. Retry.",
+                     column_names);
 }
 int edit_variable_names(void* data, int line) { return variable_names(table_of(data), line, ui::mode_edit); }
 int edit_row_names(void* data, int line) { return row_names(table_of(data), line, ui::mode_edit); }
@@ -131,8 +131,8 @@ bool table_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen table_entry{"Table Analysis", entry_key_hints, elements,
-                                      sizeof elements / sizeof elements[0], table_complete,
-        shell::entry_state_of<shell::table_data>};
+const shell::entry_screen table_entry{"Table Analysis", entry_key_hints,
+                                      elements,         sizeof elements / sizeof elements[0],
+                                      table_complete,   shell::entry_state_of<shell::table_data>};
 
 }  // namespace biostat

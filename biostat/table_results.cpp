@@ -62,13 +62,13 @@ void diagnostic_page(const report::sink& out, void* results) {
 constexpr percent_view_table views = percent_views<report>();
 constexpr percent_estimate_table two_by_two_views = percent_views_with<report>(
     {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Diagnostic test  <F8>=Report", effect_page, "e2x2.hlp"},
-    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Effect measures  <F8>=Report", diagnostic_page,
-     "edia.hlp"});
+    {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Effect measures  <F8>=Report", diagnostic_page, "edia.hlp"});
 
-const shell::results_screen screen{analysis, "tab.hlp", "TAB", views.views, percent_view_count,
-                                   true,     true,      shell::results_hint, nullptr};
-const shell::results_screen two_by_two_screen{analysis, "tab.hlp", "TAB", two_by_two_views.views,
-                                              two_by_two_views.count, true, true, shell::results_hint, nullptr};
+const shell::results_screen screen{analysis, "tab.hlp",           "TAB",  views.views, percent_view_count, true,
+                                   true,     shell::results_hint, nullptr};
+const shell::results_screen two_by_two_screen{
+    analysis, "tab.hlp",           "TAB",  two_by_two_views.views, two_by_two_views.count, true,
+    true,     shell::results_hint, nullptr};
 
 // A 2 x 2 table has its estimates views besides.
 const shell::results_screen& screen_of(void* data) {

@@ -18,7 +18,7 @@ struct csv_record {
 };
 
 struct csv_document {
-    char separator = ',';  // ';' when the first line has a semicolon outside quotes
+    char separator = ',';             // ';' when the first line has a semicolon outside quotes
     std::vector<csv_record> records;  // blank lines left out
 };
 

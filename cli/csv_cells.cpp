@@ -30,8 +30,8 @@ bool parsed_real(std::string text, char separator, double& value) {
     return fault == std::errc{} && stop == end && std::isfinite(value);
 }
 
-bool field_real(const csv_field& field, int line, int column, char separator, bool missing_allowed,
-                double& value, csv_error& error) {
+bool field_real(const csv_field& field, int line, int column, char separator, bool missing_allowed, double& value,
+                csv_error& error) {
     std::string text = trimmed(field.text);
     error = {line, column, ""};
     if (text.empty()) {
@@ -92,8 +92,7 @@ bool cell_count(const csv_record& row, int column, std::int32_t& value, csv_erro
 bool cell_real(const csv_record& row, int column, char separator, bool missing_allowed, double& value,
                csv_error& error) {
     const csv_field* field = cell_at(row, column, error);
-    return field != nullptr && field_real(*field, row.line, column, separator, missing_allowed,
-                      value, error);
+    return field != nullptr && field_real(*field, row.line, column, separator, missing_allowed, value, error);
 }
 
 bool cell_name(const csv_record& row, int column, char* field, int width, csv_error& error) {

@@ -39,7 +39,9 @@ bool csv_notes_check(const csv_table& table, const std::vector<const char*>& nam
         bool known = false;
         for (const char* name : names) known = known || note.name == name;
         if (!known) {
-            error = {note.record->line, 0, std::string("\"#") + note.record->fields.front().text.substr(1) + "\" is not a line of this kind of data set"};
+            error = {note.record->line, 0,
+                     std::string("\"#") + note.record->fields.front().text.substr(1) +
+                         "\" is not a line of this kind of data set"};
             return false;
         }
         if (note.record->fields.size() != 2) {
@@ -74,8 +76,9 @@ bool csv_columns_check(const csv_record& row, int columns, csv_error& error) {
         return false;
     }
     if (n > columns) {
-        error = {row.line, columns + 1, "\"" + row.fields[static_cast<std::size_t>(columns)].text +
-                                            "\" is beyond the header's " + std::to_string(columns) + " columns"};
+        error = {row.line, columns + 1,
+                 "\"" + row.fields[static_cast<std::size_t>(columns)].text + "\" is beyond the header's " +
+                     std::to_string(columns) + " columns"};
         return false;
     }
     return true;
@@ -86,7 +89,8 @@ bool csv_rows_check(const csv_table& table, int least, int most, const char* wha
     std::string limits = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
     if (n > most) {
         error = {table.rows[static_cast<std::size_t>(most)]->line, 0,
-                 std::string("row ") + std::to_string(most + 1) + ": at most " + std::to_string(most) + " " + what + " can be stored"};
+                 std::string("row ") + std::to_string(most + 1) + ": at most " + std::to_string(most) + " " + what +
+                     " can be stored"};
         return false;
     }
     if (n < least) {

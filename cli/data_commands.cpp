@@ -72,7 +72,8 @@ bool file_present(const char* name) {
 }
 
 bool text_write(const std::string& file, const std::string& text) {
-    if (file.empty() || file == "-") return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+    if (file.empty() || file == "-")
+        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr) return false;
     bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
@@ -198,7 +199,8 @@ int import_command(const arguments& args) {
                      " data sets, the most it can; delete one first");
     for (const csv_error& notice : notices) std::fprintf(stderr, "corvale: %s\n", located(file, notice).c_str());
     int added = shell::data_set_add(record, kind->write, data);
-    if (added < 0) return fault(std::string("cannot write the data set into ") + kind->catalogue_file + " and its data file");
+    if (added < 0)
+        return fault(std::string("cannot write the data set into ") + kind->catalogue_file + " and its data file");
     listed_of(*kind, listed);
     for (std::size_t k = 0; k < listed.records.size(); ++k)
         if (listed.records[k]->number == record.number) print_entry(static_cast<int>(k) + 1, record);

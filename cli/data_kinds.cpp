@@ -4,8 +4,8 @@
 namespace cli {
 namespace {
 
-const data_kind* const kinds[] = {&table_kind, &proportion_kind, &mean_kind, &regression_kind, &decision_kind, &meta_kind,
-                                    &mean_sd_kind, &estimate_kind};
+const data_kind* const kinds[] = {&table_kind,    &proportion_kind, &mean_kind,    &regression_kind,
+                                  &decision_kind, &meta_kind,       &mean_sd_kind, &estimate_kind};
 
 }  // namespace
 

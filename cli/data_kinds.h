@@ -25,7 +25,7 @@ struct data_sets {
 };
 
 struct data_kind {
-    const char* name;            // "TAB": the catalogue "TAB.DAT", the data files "TAB<n>.DAT"
+    const char* name;  // "TAB": the catalogue "TAB.DAT", the data files "TAB<n>.DAT"
     const char* catalogue_file;
     // The kind's data set among sets: the data that every function below takes.
     void* (*data_in)(data_sets& sets);
@@ -37,7 +37,8 @@ struct data_kind {
     // Fills the data set (the title given, 60 characters padded) from the table with the
     // checks of the entry screen; false with the error, the data set then being of no use. A
     // value that the entry screen would change (and say so) is changed, and said in notices.
-    bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices);
+    bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error,
+                     std::vector<csv_error>& notices);
     // Writes the data set as the data file of the record and its title into the catalogue.
     int (*write)(void* data, shell::catalogue_record& record);
     // Writes every view of the data set's results as F4 prints it, each after its own heading.

@@ -1,8 +1,8 @@
 // Decision analysis as CSV: one row per input of the data set, its name and its value.
 #include <cstring>
 
-#include "cli/csv_cells.h"
 #include "cli/cp437_text.h"
+#include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "decision/decision_data.h"
 #include "decision/decision_entry.h"
@@ -24,9 +24,13 @@ struct input {
 };
 
 template <int k>
-double& utility(decision_data& record) { return record.utilities[k]; }
+double& utility(decision_data& record) {
+    return record.utilities[k];
+}
 template <int k>
-double& test_value(decision_data& record) { return record.test_values[k]; }
+double& test_value(decision_data& record) {
+    return record.test_values[k];
+}
 double& pretest(decision_data& record) { return record.pretest; }
 
 const input inputs[] = {
@@ -84,7 +88,8 @@ bool value_from(decision_data& record, const csv_record& row, const input& in, c
     return true;
 }
 
-bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>& notices) {
+bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error,
+              std::vector<csv_error>& notices) {
     set_type& set = *static_cast<set_type*>(data);
     decision::decision_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
@@ -94,8 +99,9 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         if (!csv_columns_check(*row, 2, error)) return false;
         int k = input_index(row->fields[0].text);
         if (k < 0 || seen[k] != nullptr) {
-            error = {row->line, 1, "\"" + row->fields[0].text + (k < 0 ? "\" is not an input of decision analysis"
-                                                                        : "\" is given twice")};
+            error = {
+                row->line, 1,
+                "\"" + row->fields[0].text + (k < 0 ? "\" is not an input of decision analysis" : "\" is given twice")};
             return false;
         }
         seen[k] = row;
@@ -115,6 +121,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind decision_kind{"DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports, &decision::decision_entry};
+const data_kind decision_kind{
+    "DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports, &decision::decision_entry};
 
 }  // namespace cli

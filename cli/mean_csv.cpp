@@ -38,7 +38,8 @@ std::string csv_of(const void* data) {
                           : csv_line({field_utf8(set.group_names[0])});
     int rows = two && set.count2 > set.count1 ? set.count2 : set.count1;
     for (int r = 0; r < rows; ++r)
-        csv += two ? csv_line({real_cell(value_at(set, 0, r)), real_cell(value_at(set, 1, r))}) : csv_line({real_cell(value_at(set, 0, r))});
+        csv += two ? csv_line({real_cell(value_at(set, 0, r)), real_cell(value_at(set, 1, r))})
+                   : csv_line({real_cell(value_at(set, 0, r))});
     if (two) return csv + csv_note_line(paired_note, field_utf8(set.paired_answer));
     return csv + csv_note_line(hypothesis_note, real_cell(set.hypothetical_mean));
 }
@@ -58,11 +59,11 @@ bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
     if (paired == nullptr) return true;
     if (!cell_name(*paired, 2, set.paired_answer, stored::name_width, error)) return false;
     switch (set.paired_answer[0]) {
-    case 'Y': case 'y': set.paired = 1; return true;
-    case 'N': case 'n': set.paired = 0; return true;
-    default:
-        error.what = "\"" + paired->fields[1].text + "\" is not yes or no";
-        return false;
+    case 'Y':
+    case 'y': set.paired = 1; return true;
+    case 'N':
+    case 'n': set.paired = 0; return true;
+    default: error.what = "\"" + paired->fields[1].text + "\" is not yes or no"; return false;
     }
 }
 
@@ -76,7 +77,8 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
             if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
             counts[g] += !stored::is_missing(value_at(set, g, k));
         }
-        if (set.groups == 2 && set.paired == 1 && stored::is_missing(value_at(set, 0, k)) != stored::is_missing(value_at(set, 1, k))) {
+        if (set.groups == 2 && set.paired == 1 &&
+            stored::is_missing(value_at(set, 0, k)) != stored::is_missing(value_at(set, 1, k))) {
             error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
             return false;
         }
@@ -112,6 +114,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, biostat::mean_reports, &biostat::mean_entry};
+const data_kind mean_kind{
+    "MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, biostat::mean_reports, &biostat::mean_entry};
 
 }  // namespace cli

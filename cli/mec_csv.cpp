@@ -15,8 +15,8 @@ namespace {
 
 using set_type = meta::mec_data;
 
-const char* const header[] = {"study",         "patients treated", "mean treated", "SD treated",
-                              "patients control", "mean control",  "SD control"};
+const char* const header[] = {"study",        "patients treated", "mean treated", "SD treated", "patients control",
+                              "mean control", "SD control"};
 const review_layout layout{header, 7, "standardized", {"outcome", "treatment group", "control group"}};
 
 void* data_in(data_sets& sets) { return &sets.mec; }
@@ -76,6 +76,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind mean_sd_kind{"MEC", "MEC.DAT", data_in, read, csv_of, from_csv, write, meta::mec_reports, &meta::mec_entry};
+const data_kind mean_sd_kind{"MEC", "MEC.DAT",         data_in,         read, csv_of, from_csv,
+                             write, meta::mec_reports, &meta::mec_entry};
 
 }  // namespace cli

@@ -75,6 +75,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind estimate_kind{"MEG", "MEG.DAT", data_in, read, csv_of, from_csv, write, meta::meg_reports, &meta::meg_entry};
+const data_kind estimate_kind{"MEG", "MEG.DAT",         data_in,         read, csv_of, from_csv,
+                              write, meta::meg_reports, &meta::meg_entry};
 
 }  // namespace cli

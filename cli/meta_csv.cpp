@@ -98,6 +98,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind meta_kind{"MET", "MET.DAT", data_in, read, csv_of, from_csv, write, meta::meta_reports, &meta::meta_entry};
+const data_kind meta_kind{"MET", "MET.DAT",          data_in,          read, csv_of, from_csv,
+                          write, meta::meta_reports, &meta::meta_entry};
 
 }  // namespace cli

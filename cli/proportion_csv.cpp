@@ -66,7 +66,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     for (int g = 0; g < set.groups; ++g) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(g)];
         if (!csv_columns_check(row, 3, error) || !cell_name(row, 1, set.group_names[g], stored::name_width, error) ||
-            !cell_count(row, 2, set.counts[count_at(g, 1)], error) || !cell_count(row, 3, set.counts[count_at(g, 0)], error))
+            !cell_count(row, 2, set.counts[count_at(g, 1)], error) ||
+            !cell_count(row, 3, set.counts[count_at(g, 0)], error))
             return false;
     }
     const csv_record* event = csv_note_named(table, event_note);
@@ -80,6 +81,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind proportion_kind{"PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, biostat::proportion_reports, &biostat::proportion_entry};
+const data_kind proportion_kind{
+    "PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, biostat::proportion_reports, &biostat::proportion_entry};
 
 }  // namespace cli

@@ -72,6 +72,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, biostat::regression_reports, &biostat::regression_entry};
+const data_kind regression_kind{
+    "REG", "REG.DAT", data_in, read, csv_of, from_csv, write, biostat::regression_reports, &biostat::regression_entry};
 
 }  // namespace cli

@@ -44,7 +44,8 @@ std::string review_csv_of(const meta::review_head& head, const review_layout& la
 bool review_head_from(meta::review_head& head, const csv_table& table, const review_layout& layout,
                       bool (*row_from)(void* data, int study, const csv_record& row, char separator, csv_error& error),
                       void* data, csv_error& error) {
-    if (!csv_notes_check(table, {layout.kind_note, layout.name_notes[0], layout.name_notes[1], layout.name_notes[2]}, error) ||
+    if (!csv_notes_check(table, {layout.kind_note, layout.name_notes[0], layout.name_notes[1], layout.name_notes[2]},
+                         error) ||
         !csv_columns_check(*table.header, layout.columns, error) ||
         !csv_rows_check(table, 1, meta::pooled_study_limit, "studies", error))
         return false;

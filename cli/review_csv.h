@@ -13,8 +13,8 @@ namespace cli {
 struct review_layout {
     const char* const* header;  // the column names, the study's first
     int columns;
-    const char* kind_note;        // "standardized", "ratio": kind 1 is yes
-    const char* name_notes[3];    // the outcome (or measure), treatment and control names
+    const char* kind_note;      // "standardized", "ratio": kind 1 is yes
+    const char* name_notes[3];  // the outcome (or measure), treatment and control names
 };
 
 // The header, one row per study (its name, then its cells), the kind and the names.

@@ -145,7 +145,8 @@ void two_means(selftest_tally& tally) {
         if (r.shift_level >= 0.95) {
             interval_near(c, "shift", shift.value, r.shift, 1e-9, 1e-13);
         } else {
-            c.same("the shift's limits that R cannot reach", shift.status == engine::estimate_status::level_not_reached);
+            c.same("the shift's limits that R cannot reach",
+                   shift.status == engine::estimate_status::level_not_reached);
         }
         interval_near(c, "Hedges g", engine::hedges_g(r.x, r.y).value, r.g, 1e-12, 1e-13);
         case_done(tally, sizes_name("two means", r.x.size(), r.y.size()), c);

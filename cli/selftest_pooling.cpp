@@ -100,7 +100,8 @@ void pooling_selftest(selftest_tally& tally) {
                           ref.mh_rr_se, ref.mh_rr_lower, ref.mh_rr_upper);
             double weights[meta::pooled_study_limit];
             c.same("whether the Mantel-Haenszel weights exist", meta::mantel_haenszel_weights(k, counts, weights));
-            for (int i = 0; i < k; ++i) near_scaled(c, "a Mantel-Haenszel weight", weights[i], ref.study[i].weight_mh, 1e-10);
+            for (int i = 0; i < k; ++i)
+                near_scaled(c, "a Mantel-Haenszel weight", weights[i], ref.study[i].weight_mh, 1e-10);
         }
         case_done(tally, std::string("meta-analysis pooling, ") + ref.name, c);
     }

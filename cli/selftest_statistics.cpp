@@ -9,8 +9,8 @@
 #include "biostat/engine/regression_analysis.h"
 #include "biostat/engine/table_measures.h"
 #include "biostat/engine/table_report.h"
-#include "cli/reference/quantile_values.h"
 #include "cli/reference/proportion_text.h"
+#include "cli/reference/quantile_values.h"
 #include "cli/reference/reference_values.h"
 #include "cli/selftest.h"
 
@@ -87,7 +87,8 @@ void table_case(selftest_case& c, const table_reference& ref) {
     } else {
         c.near("chi-square", engine::chi_square_overall(t, ref.rows, ref.columns, m), ref.overall, exact);
     }
-    if (ref.trend) c.near("chi-square for trend", engine::chi_square_trend(t, ref.rows, ref.columns, m), ref.trend_chi2, exact);
+    if (ref.trend)
+        c.near("chi-square for trend", engine::chi_square_trend(t, ref.rows, ref.columns, m), ref.trend_chi2, exact);
     c.near("Kruskal-Wallis H", engine::kruskal_wallis_h(t, ref.rows, ref.columns, m), ref.h, exact);
     engine::ordinal_values o = engine::ordinal_measures(t, ref.rows, ref.columns, m);
     c.same("whether the ordinal measures exist", o.defined && o.t_defined);
@@ -102,7 +103,8 @@ void tables(selftest_tally& tally) {
     for (const auto& ref : table_references) {
         selftest_case c;
         table_case(c, ref);
-        case_done(tally, named("table analysis, %g x %g table starting %g", ref.rows, ref.columns, ref.counts[0][0]), c);
+        case_done(tally, named("table analysis, %g x %g table starting %g", ref.rows, ref.columns, ref.counts[0][0]),
+                  c);
     }
 }
 

@@ -50,7 +50,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         error = {header.line, 0, std::to_string(columns) + " column names; a table has 2 to 5 columns"};
         return false;
     }
-    if (!csv_notes_check(table, {column_variable_note}, error) || !csv_rows_check(table, 2, shell::table_limit, "rows", error))
+    if (!csv_notes_check(table, {column_variable_note}, error) ||
+        !csv_rows_check(table, 2, shell::table_limit, "rows", error))
         return false;
     set.rows = static_cast<std::int32_t>(table.rows.size());
     set.columns = columns;
@@ -59,7 +60,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         if (!cell_name(header, c + 2, set.column_names[c], stored::name_width, error)) return false;
     for (int r = 0; r < set.rows; ++r) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(r)];
-        if (!csv_columns_check(row, columns + 1, error) || !cell_name(row, 1, set.row_names[r], stored::name_width, error))
+        if (!csv_columns_check(row, columns + 1, error) ||
+            !cell_name(row, 1, set.row_names[r], stored::name_width, error))
             return false;
         for (int c = 0; c < columns; ++c)
             if (!cell_count(row, c + 2, set.counts[count_at(r, c)], error)) return false;
@@ -74,6 +76,7 @@ int write(void* data, shell::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind table_kind{"TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, biostat::table_reports, &biostat::table_entry};
+const data_kind table_kind{
+    "TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, biostat::table_reports, &biostat::table_entry};
 
 }  // namespace cli

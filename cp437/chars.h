@@ -19,11 +19,11 @@ inline constexpr code double_tl = 0xC9, double_tr = 0xBB, double_bl = 0xC8, doub
 inline constexpr code square = 0xFE;      // ■
 inline constexpr code arrow_down = 0x19;  // ↓
 
-inline constexpr code gamma = 0xE2;    // Γ
-inline constexpr code sigma = 0xE5;    // σ
-inline constexpr code mu = 0xE6;       // µ
-inline constexpr code phi = 0xED;      // φ
-inline constexpr code squared = 0xFD;  // ²
+inline constexpr code gamma = 0xE2;       // Γ
+inline constexpr code sigma = 0xE5;       // σ
+inline constexpr code mu = 0xE6;          // µ
+inline constexpr code phi = 0xED;         // φ
+inline constexpr code squared = 0xFD;     // ²
 inline constexpr code middle_dot = 0xFA;  // ·
 inline constexpr code diamond = 0x04;     // ♦
 

@@ -16,13 +16,13 @@ struct derived_number {
 };
 
 struct decision_values {
-    double benefit = 0;             // B = Udt - Udu
-    double testing_numerator = 0;   // (1 - Sp) Rrx + Rt
-    double testing_denominator = 0; // (1 - Sp) Rrx + Se B
-    double treat_numerator = 0;     // Sp Rrx - Rt
-    double treat_denominator = 0;   // Sp Rrx + (1 - Se) B
-    derived_number testing;         // limited to 0..1
-    derived_number test_treatment;  // limited to 0..1, raised to the testing threshold
+    double benefit = 0;              // B = Udt - Udu
+    double testing_numerator = 0;    // (1 - Sp) Rrx + Rt
+    double testing_denominator = 0;  // (1 - Sp) Rrx + Se B
+    double treat_numerator = 0;      // Sp Rrx - Rt
+    double treat_denominator = 0;    // Sp Rrx + (1 - Se) B
+    derived_number testing;          // limited to 0..1
+    derived_number test_treatment;   // limited to 0..1, raised to the testing threshold
     derived_number lr_positive;
     derived_number lr_negative;
     derived_number post_positive;

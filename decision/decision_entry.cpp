@@ -47,7 +47,8 @@ int test_group(decision_set& set, int mode) {
 int utilities_group(decision_set& set, int mode) {
     const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
                                   "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
-    return ui::grid_reals(set.record.utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help, mode);
+    return ui::grid_reals(set.record.utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help,
+                          mode);
 }
 
 bool is_probability(double value) { return value >= 0 && value <= 1; }  // the missing value is below 0
@@ -134,7 +135,8 @@ bool decision_data_complete(const decision_set& set) {
     return complete;
 }
 
-const shell::entry_screen decision_entry{screen_title, entry_hints, elements, sizeof elements / sizeof elements[0],
-                                         complete, shell::entry_state_of<decision_set>};
+const shell::entry_screen decision_entry{screen_title, entry_hints,
+                                         elements,     sizeof elements / sizeof elements[0],
+                                         complete,     shell::entry_state_of<decision_set>};
 
 }  // namespace decision

@@ -20,8 +20,8 @@ int write(void* data, shell::catalogue_record& record) { return decision_data_wr
 
 void decision_module() {
     decision_set set;
-    const shell::data_set_kind kind{screen_title, catalogue_file, data_prefix, &set, set.title, clear, read, write,
-                                    &decision_entry, decision_results};
+    const shell::data_set_kind kind{screen_title, catalogue_file,  data_prefix,     &set, set.title, clear, read,
+                                    write,        &decision_entry, decision_results};
     shell::data_set_menu(kind);
 }
 

@@ -71,8 +71,7 @@ void decision_report(const decision_set& set, const report::sink& out) {
 
     const report_line before_test[] = {
         {"                                Utilities:        No disease: %.3lf\n", {text_of(u[no_disease])}},
-        {"                                           Untreated disease: %.3lf\n",
-         {text_of(u[disease_untreated])}},
+        {"                                           Untreated disease: %.3lf\n", {text_of(u[disease_untreated])}},
     };
     const report_line test_lines[] = {
         {"                             Risk of test: %.3lf\n", {text_of(u[test_risk])}},

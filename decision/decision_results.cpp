@@ -21,14 +21,20 @@ void graph_draw(const report::sink& screen, void* data) { decision_tree_graph(se
 enum view { report_view, graph_view };
 
 const shell::results_view views[] = {
-    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph", nullptr, report_draw, report_print,
+    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph",
+     nullptr,
+     report_draw,
+     report_print,
      {{platform::key_f5, graph_view}}},
-    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F5>=Results", nullptr, graph_draw, nullptr,
+    {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F5>=Results",
+     nullptr,
+     graph_draw,
+     nullptr,
      {{platform::key_f5, report_view}}},
 };
 
-const shell::results_screen screen{screen_title, "dec.hlp", data_prefix, views, sizeof views / sizeof views[0],
-                                   true, true, shell::results_hint, nullptr};
+const shell::results_screen screen{screen_title, "dec.hlp", data_prefix,         views,  sizeof views / sizeof views[0],
+                                   true,         true,      shell::results_hint, nullptr};
 
 }  // namespace
 

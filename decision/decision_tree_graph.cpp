@@ -13,7 +13,7 @@
 namespace decision {
 namespace {
 
-constexpr int scale_left = 11;   // column of 0 on the scale
+constexpr int scale_left = 11;  // column of 0 on the scale
 constexpr const char* testing_label = "Test thresh";
 constexpr int scale_right = 61;  // column of 1
 
@@ -31,10 +31,14 @@ const tree_row tree_rows[] = {
     {6, "V                                  K----No disease----", true,
      [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk]; }},
     {7, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
+     [](const decision_data& r) {
+         return r.utilities[disease_treated] - r.utilities[treatment_risk] - r.utilities[test_risk];
+     }},
     {8, "V             C-----Treatment------X", false, nullptr},
     {9, "V    Test     V                    K----No disease----", true,
-     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk] - r.utilities[test_risk]; }},
+     [](const decision_data& r) {
+         return r.utilities[no_disease] - r.utilities[treatment_risk] - r.utilities[test_risk];
+     }},
     {10, "Y-------------X                    C------Disease-----", true,
      [](const decision_data& r) { return r.utilities[disease_untreated] - r.utilities[test_risk]; }},
     {11, "V             K----No treatment----X", false, nullptr},

@@ -189,16 +189,17 @@ void review_case(const review_kind<D>& kind, const std::uint8_t* bytes, int size
 }
 
 void mec_case(const std::uint8_t* bytes, int size) {
-    const review_kind<meta::mec_data> means{"MEC5.DAT", meta::mec_data_clear, meta::mec_data_read,
-                                            meta::mec_data_decode, meta::mec_effects,
-                                            [](const meta::mec_data&) { return false; }};
+    const review_kind<meta::mec_data> means{"MEC5.DAT",          meta::mec_data_clear,
+                                            meta::mec_data_read, meta::mec_data_decode,
+                                            meta::mec_effects,   [](const meta::mec_data&) { return false; }};
     review_case(means, bytes, size);
 }
 
 void meg_case(const std::uint8_t* bytes, int size) {
-    const review_kind<meta::meg_data> published{"MEG5.DAT", meta::meg_data_clear, meta::meg_data_read,
-                                                meta::meg_data_decode, meta::meg_effects,
-                                                [](const meta::meg_data& data) { return data.head.kind == 1; }};
+    const review_kind<meta::meg_data> published{
+        "MEG5.DAT",          meta::meg_data_clear,
+        meta::meg_data_read, meta::meg_data_decode,
+        meta::meg_effects,   [](const meta::meg_data& data) { return data.head.kind == 1; }};
     review_case(published, bytes, size);
 }
 

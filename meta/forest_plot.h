@@ -30,8 +30,8 @@ struct forest_page {
     forest_scale scale;
     const forest_row* rows = nullptr;  // at most forest_page_studies
     int count = 0;
-    forest_row pooled;                 // its name, e.g. "M-H pooled"
-    const char* lower_side = "";       // the captions left and right of the line of no effect
+    forest_row pooled;            // its name, e.g. "M-H pooled"
+    const char* lower_side = "";  // the captions left and right of the line of no effect
     const char* higher_side = "";
 };
 

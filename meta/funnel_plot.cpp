@@ -8,7 +8,6 @@
 
 #include "meta/forest_plot.h"
 
-
 namespace meta {
 namespace {
 
@@ -132,7 +131,8 @@ int funnel_column(const funnel_frame& f, double y) {
 }
 
 int funnel_line_of(const funnel_frame& f, double se) {
-    int k = funnel_first_line + static_cast<int>(std::floor((funnel_last_line - funnel_first_line) * se / f.se_top + 0.5));
+    int k =
+        funnel_first_line + static_cast<int>(std::floor((funnel_last_line - funnel_first_line) * se / f.se_top + 0.5));
     return std::clamp(k, funnel_first_line, funnel_last_line);
 }
 
@@ -148,8 +148,8 @@ std::string funnel_line(const funnel_input& in, int k) {
         for (int i = 0; i < in.studies; ++i) {
             const study_effect& e = in.effects[i];
             if (!e.present) continue;
-            g[static_cast<std::size_t>(funnel_line_of(f, std::sqrt(e.v)))][static_cast<std::size_t>(funnel_column(f, e.y))] =
-                'o';
+            g[static_cast<std::size_t>(funnel_line_of(f, std::sqrt(e.v)))]
+             [static_cast<std::size_t>(funnel_column(f, e.y))] = 'o';
         }
         std::string key = std::string(" ") + in.effect_name + (in.ratio ? " (log scale)" : "") +
                           "   o study  \xB3 fixed effect  / \\ pseudo 95% limits";

@@ -10,8 +10,8 @@
 namespace meta {
 
 inline constexpr int funnel_lines = 21;
-inline constexpr int funnel_first_line = 1;         // line of SE 0 (screen row 3)
-inline constexpr int funnel_last_line = 17;     // line of the largest SE (screen row 19)
+inline constexpr int funnel_first_line = 1;  // line of SE 0 (screen row 3)
+inline constexpr int funnel_last_line = 17;  // line of the largest SE (screen row 19)
 inline constexpr int funnel_left = 10;       // column of the smallest effect shown
 inline constexpr int funnel_right = 78;
 

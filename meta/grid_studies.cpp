@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "shell/data_field.h"
 #include <cstdio>
 #include <cstring>
+#include "shell/data_field.h"
 
 #include "platform/key_codes.h"
 #include "ui/field.h"
@@ -41,7 +41,8 @@ void draw_line(const grid_place& g, int s, int R) {
 
 void draw_grid(const grid_place& g, bool highlighted) {
     int right = g.left + g.table->inner;
-    ui::frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    ui::frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
+                     highlighted);
     ui::frame_side_row(g.top + 1, g.left, right, cp437::line_v);
     for (int k = 0; k < g.table->column_count; ++k) {
         const study_column& column = g.table->columns[k];
@@ -71,8 +72,8 @@ int count_of_2x2(void* data, int R, int c, int width, int row, int col, const ch
 }
 
 const study_column columns_2x2[] = {
-    {"Study", 7, 11, 10, name_of_2x2},          {"Trt events", 19, 11, 5, count_of_2x2},
-    {"Trt total", 31, 11, 5, count_of_2x2},     {"Ctl events", 43, 11, 5, count_of_2x2},
+    {"Study", 7, 11, 10, name_of_2x2},      {"Trt events", 19, 11, 5, count_of_2x2},
+    {"Trt total", 31, 11, 5, count_of_2x2}, {"Ctl events", 43, 11, 5, count_of_2x2},
     {"Ctl total", 55, 11, 5, count_of_2x2},
 };
 
@@ -80,8 +81,8 @@ constexpr int inner_2x2 = 68;
 
 }  // namespace
 
-int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title,
-                     const char* help_file, int mode) {
+int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title, const char* help_file,
+                     int mode) {
     grid_place g;
     g.table = &table;
     g.top = top;

@@ -26,8 +26,8 @@ struct study_table {
 
 // Rows and columns 1-based. Gives 0 in display mode, else the key that ended the edit: Esc,
 // F2 to F10, Down on the last study, Up on the first, Enter on the last cell.
-int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title,
-                     const char* help_file, int mode);
+int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title, const char* help_file,
+                     int mode);
 
 // The table of the two-by-two data set: the name and the four counts.
 int grid_studies(meta_data& data, int top, int left, int bottom, const char* title, const char* help_file, int mode);

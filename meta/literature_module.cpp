@@ -14,8 +14,13 @@ constexpr int item_count = 7;
 constexpr int quit_item = 7;
 
 const char* const items[item_count] = {
-    "Asking an answerable question", "Where to search", "Building a search", "Finding the right kind of study",
-    "Judging what you find", "Managing references", "Quit",
+    "Asking an answerable question",
+    "Where to search",
+    "Building a search",
+    "Finding the right kind of study",
+    "Judging what you find",
+    "Managing references",
+    "Quit",
 };
 
 const char* const descriptions[item_count] = {

@@ -20,7 +20,7 @@ struct mean_sd_record {
 
 struct mec_data {
     char title[stored::title_width + 1] = {};  // kept in the catalogue only
-    review_head head;     // kind 1: standardized mean difference (Hedges' g); 0: mean difference
+    review_head head;                          // kind 1: standardized mean difference (Hedges' g); 0: mean difference
     mean_sd_record study[pooled_study_limit];
 };
 

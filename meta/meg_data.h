@@ -16,7 +16,7 @@ struct published_record {
 
 struct meg_data {
     char title[stored::title_width + 1] = {};  // kept in the catalogue only
-    review_head head;     // kind 1: ratios, pooled on the log scale; 0: differences
+    review_head head;                          // kind 1: ratios, pooled on the log scale; 0: differences
     published_record study[pooled_study_limit];
 };
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "shell/byte_order.h"
-#include "shell/data_file_io.h"
 #include "shell/data_field.h"
+#include "shell/data_file_io.h"
 #include "stored/missing_values.h"
 #include "stored/widths.h"
 

@@ -36,7 +36,9 @@ int names_of(meta_data& d, int start_line, int mode) {
 meta_data& data_of(void* data) { return *static_cast<meta_data*>(data); }
 
 int edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
-int edit_studies_count(void* data, int) { return edit_studies(&data_of(data).studies, study_limit, redraw_table, data); }
+int edit_studies_count(void* data, int) {
+    return edit_studies(&data_of(data).studies, study_limit, redraw_table, data);
+}
 int edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
 int edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }
 
@@ -89,7 +91,8 @@ bool meta_data_complete(const meta_data& d) {
     return true;
 }
 
-const shell::entry_screen meta_entry{"Meta-analysis", entry_keys, elements, sizeof elements / sizeof elements[0],
-                                     complete, shell::entry_state_of<meta_data>};
+const shell::entry_screen meta_entry{"Meta-analysis", entry_keys,
+                                     elements,        sizeof elements / sizeof elements[0],
+                                     complete,        shell::entry_state_of<meta_data>};
 
 }  // namespace meta

@@ -51,24 +51,24 @@ void run_kind(const char* title, const char* prefix, const shell::entry_screen& 
     Data set;
     char catalogue[shell::catalogue_name_size];
     shell::catalogue_file_name(catalogue, prefix);
-    const shell::data_set_kind kind{title, catalogue, prefix, &set, set.title, c::clear, c::read, c::write,
-                                    &entry, results};
+    const shell::data_set_kind kind{title,    catalogue, prefix,   &set,   set.title,
+                                    c::clear, c::read,   c::write, &entry, results};
     shell::data_set_menu(kind);
 }
 
 void two_by_two() {
     run_kind<meta_data, meta_data_clear, meta_data_read, meta_data_write>("Meta-analysis", "MET", meta_entry,
-                                                                           meta_results);
+                                                                          meta_results);
 }
 
 void means() {
-    run_kind<mec_data, mec_data_clear, mec_data_read, mec_data_write>("Means and standard deviations", "MEC",
-                                                                       mec_entry, mec_results);
+    run_kind<mec_data, mec_data_clear, mec_data_read, mec_data_write>("Means and standard deviations", "MEC", mec_entry,
+                                                                      mec_results);
 }
 
 void estimates() {
     run_kind<meg_data, meg_data_clear, meg_data_read, meg_data_write>("Estimates with confidence limits", "MEG",
-                                                                       meg_entry, meg_results);
+                                                                      meg_entry, meg_results);
 }
 
 void (*const actions[item_count])() = {two_by_two, means, estimates, nullptr};

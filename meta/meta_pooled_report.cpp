@@ -11,7 +11,6 @@
 namespace meta {
 namespace {
 
-
 // "%8.<precision>f", or "%8.2e" when the number does not fit in 8 characters.
 std::string fixed8(double v, int precision) {
     char text[64];
@@ -30,7 +29,7 @@ void odds_ratio_line(const report::sink& out, const char* method, const estimate
         return;
     }
     report::format(out, "%sOR = %s    95%% CI %s - %s\n", head, fixed8(e.value, 3).c_str(), fixed8(e.lower, 3).c_str(),
-                         fixed8(e.upper, 3).c_str());
+                   fixed8(e.upper, 3).c_str());
 }
 
 void test_line(const report::sink& out, const char* head, const chi_square_test& t) {
@@ -47,8 +46,8 @@ void heterogeneity_line(const report::sink& out, const meta_result& r) {
         return;
     }
     report::format(out, " Heterogeneity  Q = %7.3f on %d df, P = %5.3f,  I%c = %3.0f%%,  tau%c = %.4f\n\n",
-                         r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, cp437::squared,
-                         r.i_squared, cp437::squared, r.tau_squared);
+                   r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, cp437::squared, r.i_squared,
+                   cp437::squared, r.tau_squared);
 }
 
 void risk_difference_lines(const report::sink& out, const meta_result& r) {
@@ -78,13 +77,13 @@ void meta_report_head(const report::sink& out, const meta_data& data) {
     report::format(out, "%75s\n", out.date_time);
     report::format(out, "%s \n\n", data.title);
     report::format(out, " Outcome: %-10s   Treatment group: %-10s   Control group: %-10s\n", data.outcome_name,
-                         data.treatment_name, data.control_name);
+                   data.treatment_name, data.control_name);
 }
 
 void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& r) {
     meta_report_head(out, data);
     report::format(out, " Number of studies: %d      Patients: %ld treated, %ld controls\n\n", r.studies, r.treated,
-                         r.controls);
+                   r.controls);
     odds_ratio_line(out, "Mantel-Haenszel", r.or_mh);
     odds_ratio_line(out, "Peto", r.or_peto);
     odds_ratio_line(out, "random effects", r.or_random);

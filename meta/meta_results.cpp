@@ -77,15 +77,35 @@ const char* const funnel_bottom = "<F7>=Forest plot  <F8>=Random effects (REML),
 namespace {
 
 const shell::results_view views[] = {
-    {pooled_keys, more_views, pooled_draw, print_all, {{f6, studies_view}, {f7, forest_view}, {f8, random_view}, {f9, funnel_view}}},
-    {studies_keys, more_views, studies_draw, print_all, {{f5, pooled_view}, {f7, forest_view}, {f8, random_view}, {f9, funnel_view}}},
-    {forest_keys, more_views, forest_draw, print_all, {{f5, pooled_view}, {f6, studies_view}, {f8, random_view}, {f9, funnel_view}}},
-    {random_keys, random_bottom, random_draw, random_print, {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}, {f9, funnel_view}}},
-    {random_keys, funnel_bottom, funnel_draw, funnel_print, {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}, {f8, random_view}}},
+    {pooled_keys,
+     more_views,
+     pooled_draw,
+     print_all,
+     {{f6, studies_view}, {f7, forest_view}, {f8, random_view}, {f9, funnel_view}}},
+    {studies_keys,
+     more_views,
+     studies_draw,
+     print_all,
+     {{f5, pooled_view}, {f7, forest_view}, {f8, random_view}, {f9, funnel_view}}},
+    {forest_keys,
+     more_views,
+     forest_draw,
+     print_all,
+     {{f5, pooled_view}, {f6, studies_view}, {f8, random_view}, {f9, funnel_view}}},
+    {random_keys,
+     random_bottom,
+     random_draw,
+     random_print,
+     {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}, {f9, funnel_view}}},
+    {random_keys,
+     funnel_bottom,
+     funnel_draw,
+     funnel_print,
+     {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}, {f8, random_view}}},
 };
 
-const shell::results_screen screen{"Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0],
-                                   true, true, shell::results_hint, nullptr};
+const shell::results_screen screen{
+    "Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true, shell::results_hint, nullptr};
 
 meta_inputs analysed(const meta_data& set) {
     study_counts counts[study_limit];

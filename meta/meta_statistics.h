@@ -36,7 +36,7 @@ struct meta_result {
     long treated = 0, controls = 0;
     study_result study[study_limit];
     estimate or_mh, or_peto, or_random;
-    chi_square_test or_test;       // Mantel-Haenszel, no continuity correction
+    chi_square_test or_test;        // Mantel-Haenszel, no continuity correction
     chi_square_test heterogeneity;  // Q over the studies with an odds ratio
     double i_squared = 0, tau_squared = 0;
     estimate rd_mh;

@@ -8,7 +8,6 @@
 namespace meta {
 namespace {
 
-
 std::string odds_ratio_part(const estimate& e) {
     if (!e.estimable) {
         char text[32];
@@ -39,8 +38,8 @@ void meta_study_report(const report::sink& out, const meta_data& data, const met
     rule_line(out);
     for (int i = 0; i < r.studies; ++i) {
         report::format(out, " %-10s %5d/%-5d %5d/%-5d %s", data.study_names[i], data.counts[i][events_treated],
-                             data.counts[i][patients_treated], data.counts[i][events_control],
-                             data.counts[i][patients_control], odds_ratio_part(r.study[i].odds_ratio).c_str());
+                       data.counts[i][patients_treated], data.counts[i][events_control],
+                       data.counts[i][patients_control], odds_ratio_part(r.study[i].odds_ratio).c_str());
         risk_part(out, r.study[i].risk_difference);
     }
     rule_line(out);

@@ -6,8 +6,8 @@
 namespace meta {
 
 inline constexpr int pooled_study_limit = 30;
-inline constexpr double z_975 = 1.959964;         // normal limits and the limits of published estimates
-inline constexpr double reml_tolerance = 1e-10;   // Fisher scoring stops at a change of tau² below this
+inline constexpr double z_975 = 1.959964;        // normal limits and the limits of published estimates
+inline constexpr double reml_tolerance = 1e-10;  // Fisher scoring stops at a change of tau² below this
 inline constexpr int reml_step_limit = 100;
 
 // One study's effect y (log ratio or difference) and its variance v; present is false for a study
@@ -57,13 +57,13 @@ struct pooled_result {
     double weight_reml[pooled_study_limit] = {};
     pooled_estimate fixed;
     heterogeneity_test heterogeneity;
-    double dl_tau_squared = 0;       // DerSimonian-Laird, meaningful when dl.computed
+    double dl_tau_squared = 0;  // DerSimonian-Laird, meaningful when dl.computed
     pooled_estimate dl;
     reml_tau_squared reml_tau;
-    pooled_estimate reml;            // normal limits
-    pooled_estimate hartung_knapp;   // t limits on k - 1 df; value is the REML estimate
-    double hartung_knapp_p = 1;      // two-sided P of the t test of no effect
-    pooled_estimate prediction;      // 95% prediction interval; se is that of a new study's effect
+    pooled_estimate reml;           // normal limits
+    pooled_estimate hartung_knapp;  // t limits on k - 1 df; value is the REML estimate
+    double hartung_knapp_p = 1;     // two-sided P of the t test of no effect
+    pooled_estimate prediction;     // 95% prediction interval; se is that of a new study's effect
     egger_test egger;
 };
 

@@ -40,16 +40,16 @@ std::vector<std::string> result_texts(const result_lines& lines) {
     for (int i = 0; i < lines.count; ++i) {
         const result_line& l = lines.line[i];
         switch (l.kind) {
-            case line_kind::estimate:
-                out.push_back(engine::estimate_line(l.label, engine::interval{l.estimate, l.lower, l.upper}));
-                break;
-            case line_kind::interval: out.push_back(interval_text(l)); break;
-            case line_kind::value: out.push_back(engine::estimate_line(l.label, l.estimate)); break;
-            case line_kind::test:
-                out.push_back(test_text(l));
-                if (l.words[0] != '\0') out.push_back(engine::note_line(std::string("   ") + l.words));
-                break;
-            case line_kind::words: out.push_back(words_text(l.label, l.words)); break;
+        case line_kind::estimate:
+            out.push_back(engine::estimate_line(l.label, engine::interval{l.estimate, l.lower, l.upper}));
+            break;
+        case line_kind::interval: out.push_back(interval_text(l)); break;
+        case line_kind::value: out.push_back(engine::estimate_line(l.label, l.estimate)); break;
+        case line_kind::test:
+            out.push_back(test_text(l));
+            if (l.words[0] != '\0') out.push_back(engine::note_line(std::string("   ") + l.words));
+            break;
+        case line_kind::words: out.push_back(words_text(l.label, l.words)); break;
         }
     }
     return out;

@@ -22,7 +22,8 @@ int mec_effects(const mec_data& data, study_effect* out) {
         bool missing = stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
                        stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
                        stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control);
-        mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated, s.patients_control, s.mean_control, s.sd_control};
+        mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated,
+                        s.patients_control, s.mean_control, s.sd_control};
         out[i] = missing ? study_effect{} : data.head.kind == 1 ? hedges_g_effect(m) : mean_difference_effect(m);
     }
     return k;

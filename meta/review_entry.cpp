@@ -40,7 +40,9 @@ int studies_table(void* data, int mode) {
 }
 
 template <const review_form& F>
-void redraw_table(void* data) { studies_table<F>(data, ui::mode_display); }
+void redraw_table(void* data) {
+    studies_table<F>(data, ui::mode_display);
+}
 
 template <const review_form& F>
 int names_of(void* data, int start_line, int mode) {
@@ -50,36 +52,58 @@ int names_of(void* data, int start_line, int mode) {
 }
 
 template <const review_form& F>
-int kind_of(void* data, int mode) { return yes_no_field(F.kind_label, 9, 2, &F.head(data).kind, mode); }
+int kind_of(void* data, int mode) {
+    return yes_no_field(F.kind_label, 9, 2, &F.head(data).kind, mode);
+}
 
 template <const review_form& F>
-int edit_title(void* data, int) { return title_field(F.title(data), ui::mode_edit); }
+int edit_title(void* data, int) {
+    return title_field(F.title(data), ui::mode_edit);
+}
 template <const review_form& F>
-int edit_count(void* data, int) { return edit_studies(&F.head(data).studies, pooled_study_limit, redraw_table<F>, data); }
+int edit_count(void* data, int) {
+    return edit_studies(&F.head(data).studies, pooled_study_limit, redraw_table<F>, data);
+}
 template <const review_form& F>
-int edit_kind(void* data, int) { return kind_of<F>(data, ui::mode_edit); }
+int edit_kind(void* data, int) {
+    return kind_of<F>(data, ui::mode_edit);
+}
 template <const review_form& F>
-int edit_names(void* data, int line) { return names_of<F>(data, line, ui::mode_edit); }
+int edit_names(void* data, int line) {
+    return names_of<F>(data, line, ui::mode_edit);
+}
 template <const review_form& F>
-int edit_table(void* data, int) { return studies_table<F>(data, ui::mode_edit); }
+int edit_table(void* data, int) {
+    return studies_table<F>(data, ui::mode_edit);
+}
 
 template <const review_form& F>
-void show_title(void* data) { title_field(F.title(data), ui::mode_display); }
+void show_title(void* data) {
+    title_field(F.title(data), ui::mode_display);
+}
 template <const review_form& F>
-void show_count(void* data) { studies_field(&F.head(data).studies, ui::mode_display); }
+void show_count(void* data) {
+    studies_field(&F.head(data).studies, ui::mode_display);
+}
 template <const review_form& F>
-void show_kind(void* data) { kind_of<F>(data, ui::mode_display); }
+void show_kind(void* data) {
+    kind_of<F>(data, ui::mode_display);
+}
 template <const review_form& F>
-void show_names(void* data) { names_of<F>(data, 0, ui::mode_display); }
+void show_names(void* data) {
+    names_of<F>(data, 0, ui::mode_display);
+}
 template <const review_form& F>
-void show_table(void* data) { studies_table<F>(data, ui::mode_display); }
+void show_table(void* data) {
+    studies_table<F>(data, ui::mode_display);
+}
 
 int last_name(const void*) { return 2; }
 
 template <const review_form& F>
 constexpr shell::entry_element elements[] = {
-    {edit_title<F>, show_title<F>, nullptr},  {edit_count<F>, show_count<F>, nullptr},
-    {edit_kind<F>, show_kind<F>, nullptr},    {edit_names<F>, show_names<F>, last_name},
+    {edit_title<F>, show_title<F>, nullptr}, {edit_count<F>, show_count<F>, nullptr},
+    {edit_kind<F>, show_kind<F>, nullptr},   {edit_names<F>, show_names<F>, last_name},
     {edit_table<F>, show_table<F>, nullptr},
 };
 
@@ -102,16 +126,20 @@ int mec_number(void* data, int R, int c, int width, int row, int col, const char
 }
 
 const study_column mec_columns[] = {
-    {"Study", 7, 11, 10, mec_name},        {"Trt n", 19, 7, 5, mec_patients},
-    {"Trt mean", 26, 10, 8, mec_number},   {"Trt SD", 36, 10, 8, mec_number},
-    {"Ctl n", 46, 7, 5, mec_patients},     {"Ctl mean", 53, 10, 8, mec_number},
+    {"Study", 7, 11, 10, mec_name},    {"Trt n", 19, 7, 5, mec_patients}, {"Trt mean", 26, 10, 8, mec_number},
+    {"Trt SD", 36, 10, 8, mec_number}, {"Ctl n", 46, 7, 5, mec_patients}, {"Ctl mean", 53, 10, 8, mec_number},
     {"Ctl SD", 63, 10, 8, mec_number},
 };
 
 const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
-const review_form mec_form{"Standardized (Y/N): ", mec_names, [](void* d) -> review_head& { return mec_of(d).head; },
-                           [](void* d) -> char* { return mec_of(d).title; }, mec_columns, 7, 74};
+const review_form mec_form{"Standardized (Y/N): ",
+                           mec_names,
+                           [](void* d) -> review_head& { return mec_of(d).head; },
+                           [](void* d) -> char* { return mec_of(d).title; },
+                           mec_columns,
+                           7,
+                           74};
 
 // The published-estimate screen.
 meg_data& meg_of(void* data) { return *static_cast<meg_data*>(data); }
@@ -135,8 +163,13 @@ const study_column meg_columns[] = {
 
 const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group:"};
 
-const review_form meg_form{"Ratios (Y/N): ", meg_names, [](void* d) -> review_head& { return meg_of(d).head; },
-                           [](void* d) -> char* { return meg_of(d).title; }, meg_columns, 4, 56};
+const review_form meg_form{"Ratios (Y/N): ",
+                           meg_names,
+                           [](void* d) -> review_head& { return meg_of(d).head; },
+                           [](void* d) -> char* { return meg_of(d).title; },
+                           meg_columns,
+                           4,
+                           56};
 
 // "Study 3 (Alpha):" or "Study 3:" when it has no name.
 void study_words(char* out, std::size_t size, const review_head& head, int i) {
@@ -171,8 +204,9 @@ bool mec_data_complete(const mec_data& d) {
     if (!head_complete(d.head)) return false;
     for (int i = 0; i < d.head.studies; ++i) {
         const mean_sd_record& s = d.study[i];
-        if (stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) || stored::is_missing(s.mean_treated) ||
-            stored::is_missing(s.sd_treated) || stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control)) {
+        if (stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
+            stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
+            stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control)) {
             shell::incomplete_message();
             return false;
         }
@@ -208,7 +242,7 @@ bool meg_data_complete(const meg_data& d) {
 
 const shell::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
                                     shell::entry_state_of<mec_data>};
-const shell::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5,
-                                    meg_complete, shell::entry_state_of<meg_data>};
+const shell::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5, meg_complete,
+                                    shell::entry_state_of<meg_data>};
 
 }  // namespace meta

@@ -100,16 +100,34 @@ constexpr auto f7 = platform::key_f7;
 constexpr auto f9 = platform::key_f9;
 
 const shell::results_view views[] = {
-    {pooled_keys, review_paged_bottom, pooled_draw, pooled_print, {{f6, studies_view}, {f7, forest_view}, {f9, funnel_view}}},
-    {studies_keys, review_paged_bottom, studies_draw, studies_print, {{f5, pooled_view}, {f7, forest_view}, {f9, funnel_view}}},
-    {forest_keys, review_paged_bottom, forest_draw, forest_print, {{f5, pooled_view}, {f6, studies_view}, {f9, funnel_view}}},
-    {random_keys, "<F7>=Forest plot", funnel_draw, funnel_print, {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}}},
+    {pooled_keys,
+     review_paged_bottom,
+     pooled_draw,
+     pooled_print,
+     {{f6, studies_view}, {f7, forest_view}, {f9, funnel_view}}},
+    {studies_keys,
+     review_paged_bottom,
+     studies_draw,
+     studies_print,
+     {{f5, pooled_view}, {f7, forest_view}, {f9, funnel_view}}},
+    {forest_keys,
+     review_paged_bottom,
+     forest_draw,
+     forest_print,
+     {{f5, pooled_view}, {f6, studies_view}, {f9, funnel_view}}},
+    {random_keys,
+     "<F7>=Forest plot",
+     funnel_draw,
+     funnel_print,
+     {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}}},
 };
 
-const shell::results_screen mec_screen{"Meta-analysis", "mec.hlp", "MEC", views, sizeof views / sizeof views[0],
-                                       true, true, shell::results_hint, page_key};
-const shell::results_screen meg_screen{"Meta-analysis", "meg.hlp", "MEG", views, sizeof views / sizeof views[0],
-                                       true, true, shell::results_hint, page_key};
+const shell::results_screen mec_screen{
+    "Meta-analysis",     "mec.hlp", "MEC", views, sizeof views / sizeof views[0], true, true,
+    shell::results_hint, page_key};
+const shell::results_screen meg_screen{
+    "Meta-analysis",     "meg.hlp", "MEG", views, sizeof views / sizeof views[0], true, true,
+    shell::results_hint, page_key};
 
 template <typename Data>
 review_inputs inputs_for(void* data) {

@@ -50,7 +50,8 @@ pooled_estimate shown(const review_view& v, pooled_estimate e) {
 void put_right(std::string& line, const std::string& text, int end) {
     int start = end + 1 - static_cast<int>(text.size());
     if (start < 0) start = 0;
-    if (line.size() < static_cast<std::size_t>(start) + text.size()) line.resize(static_cast<std::size_t>(start) + text.size(), ' ');
+    if (line.size() < static_cast<std::size_t>(start) + text.size())
+        line.resize(static_cast<std::size_t>(start) + text.size(), ' ');
     line.replace(static_cast<std::size_t>(start), text.size(), text);
 }
 
@@ -92,7 +93,8 @@ std::string rule_line() {
 std::string names_line(const review_view& v) {
     char line[96];
     std::snprintf(line, sizeof line, " %s %-10s   Treatment group: %-10s   Control group: %-10s",
-                  v.means ? "Outcome:" : "Measure:", v.head->outcome_name, v.head->treatment_name, v.head->control_name);
+                  v.means ? "Outcome:" : "Measure:", v.head->outcome_name, v.head->treatment_name,
+                  v.head->control_name);
     return cut(line);
 }
 
@@ -106,8 +108,7 @@ std::string count_line(const review_view& v) {
     if (v.means)
         std::snprintf(line, sizeof line, " Number of studies: %d      Patients: %ld treated, %ld controls", v.studies,
                       v.treated, v.controls);
-    else
-        std::snprintf(line, sizeof line, " Number of studies: %d", v.studies);
+    else std::snprintf(line, sizeof line, " Number of studies: %d", v.studies);
     return line;
 }
 
@@ -121,7 +122,8 @@ double largest_limit(const review_view& v) {
         pooled_estimate e = study_estimate(v, i);
         if (e.computed) m = std::fmax(m, std::fmax(std::fabs(e.lower), std::fabs(e.upper)));
     }
-    if (v.pooled.reml.computed) m = std::fmax(m, std::fmax(std::fabs(v.pooled.reml.lower), std::fabs(v.pooled.reml.upper)));
+    if (v.pooled.reml.computed)
+        m = std::fmax(m, std::fmax(std::fabs(v.pooled.reml.lower), std::fabs(v.pooled.reml.upper)));
     return m;
 }
 
@@ -161,8 +163,8 @@ int review_pages(const review_view& v) {
 std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
     char date[96];
     std::snprintf(date, sizeof date, "%75s", date_time);
-    std::vector<std::string> lines = {date,          cut(v.title), effect_line(v), names_line(v),
-                                      count_line(v), "",           engine::estimate_heading()};
+    std::vector<std::string> lines = {
+        date, cut(v.title), effect_line(v), names_line(v), count_line(v), "", engine::estimate_heading()};
     for (const std::string& l : result_texts(pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
     return lines;
 }

@@ -16,8 +16,7 @@ constexpr int term_grace_ms = 1000;  // after SIGTERM, before SIGKILL
 
 void pause_ms(int ms) {
     timespec pause{ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {}
 }
 
 // The child's status if it has ended within ms; false otherwise (or when it cannot be waited for).
@@ -46,8 +45,7 @@ bool child_wait_limited(pid_t child, int limit_ms, int& status) {
     ::kill(-child, SIGTERM);
     if (!ended_within(child, term_grace_ms, status, gone) && !gone) {
         ::kill(-child, SIGKILL);
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }
     ::kill(-child, SIGKILL);  // whatever the spooler's client left running in its group
     return false;

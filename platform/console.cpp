@@ -22,9 +22,10 @@ void console_use(const console_backend* backend) {
 
 const console_backend& console() {
     if (current == nullptr) {
-        std::fputs("corvale: no console backend was chosen: the program must start the terminal before it "
-                   "draws or reads keys\n",
-                   stderr);
+        std::fputs(
+            "corvale: no console backend was chosen: the program must start the terminal before it "
+            "draws or reads keys\n",
+            stderr);
         std::exit(status_no_console);
     }
     return *current;
@@ -36,8 +37,7 @@ int key_wait() {
         c.present();
         int key = c.read_key();
         if (key != key_paste_begin) return key;
-        while (c.read_key() != key_paste_end) {
-        }
+        while (c.read_key() != key_paste_end) {}
         console_bell();
     }
 }

@@ -5,11 +5,11 @@
 namespace platform {
 
 struct console_backend {
-    void (*present)();  // bring the user's screen up to date with the cell buffer
-    int (*read_key)();  // wait for one key and give its key code; an Alt key gives Esc, and its
-                        // character is the next key read
-    void (*suspend)();  // hand the terminal to a child program (the screen stays as it is)
-    void (*resume)();   // take the terminal back and repaint every cell
+    void (*present)();                // bring the user's screen up to date with the cell buffer
+    int (*read_key)();                // wait for one key and give its key code; an Alt key gives Esc, and its
+                                      // character is the next key read
+    void (*suspend)();                // hand the terminal to a child program (the screen stays as it is)
+    void (*resume)();                 // take the terminal back and repaint every cell
     int (*read_key_alt)() = nullptr;  // read_key with Alt keys given whole (none: read_key)
 };
 

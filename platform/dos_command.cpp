@@ -35,7 +35,9 @@ bool at_end(const char* p) {
 }
 
 // One file of the current directory: no directory part.
-bool plain_name(const char* name) { return std::strchr(name, '/') == nullptr && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0; }
+bool plain_name(const char* name) {
+    return std::strchr(name, '/') == nullptr && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
 
 int del_file(const char* name) { return ::unlink(name) == 0 ? 0 : 1; }
 

@@ -25,34 +25,28 @@ struct final_key {
 
 // With parameters (xterm's modified keys: "ESC [ 1 ; 5 P" is Ctrl-F1).
 const final_key csi_finals[] = {
-    {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},
-    {'H', key_home}, {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
-    {'R', key_f3},   {'S', key_f4},   {'Z', key_shift_tab},
+    {'A', key_up}, {'B', key_down}, {'C', key_right}, {'D', key_left}, {'H', key_home},      {'F', key_end},
+    {'P', key_f1}, {'Q', key_f2},   {'R', key_f3},    {'S', key_f4},   {'Z', key_shift_tab},
 };
 
 // Without parameters: the cursor keys, and the SCO function keys (F1 to F12 as M to X, PuTTY's
 // SCO setting). "ESC [ M" also starts an X10 mouse report, but mouse reporting is never asked for.
 const final_key csi_plain_finals[] = {
-    {'A', key_up},     {'B', key_down},   {'C', key_right}, {'D', key_left}, {'H', key_home},
-    {'F', key_end},    {'G', key_pgdn},   {'I', key_pgup},  {'L', key_ins},  {'Z', key_shift_tab},
-    {'M', key_f1},     {'N', key_f2},     {'O', key_f3},    {'P', key_f4},   {'Q', key_f5},
-    {'R', key_f6},     {'S', key_f7},     {'T', key_f8},    {'U', key_f9},   {'V', key_f10},
-    {'W', key_f11},    {'X', key_f12},
+    {'A', key_up},   {'B', key_down}, {'C', key_right}, {'D', key_left},      {'H', key_home}, {'F', key_end},
+    {'G', key_pgdn}, {'I', key_pgup}, {'L', key_ins},   {'Z', key_shift_tab}, {'M', key_f1},   {'N', key_f2},
+    {'O', key_f3},   {'P', key_f4},   {'Q', key_f5},    {'R', key_f6},        {'S', key_f7},   {'T', key_f8},
+    {'U', key_f9},   {'V', key_f10},  {'W', key_f11},   {'X', key_f12},
 };
 
 // F5 to F12 as T to [ are PuTTY's VT100+ setting (its F9 takes the X of the keypad's =);
 // w and q are rxvt's keypad Home and End, a to d its Ctrl-arrows.
 const final_key ss3_finals[] = {
-    {'A', key_up},    {'B', key_down}, {'C', key_right}, {'D', key_left},
-    {'H', key_home},  {'F', key_end},  {'P', key_f1},    {'Q', key_f2},
-    {'R', key_f3},    {'S', key_f4},   {'T', key_f5},    {'U', key_f6},
-    {'V', key_f7},    {'W', key_f8},   {'X', key_f9},    {'Y', key_f10},
-    {'Z', key_f11},   {'[', key_f12},  {'M', key_enter}, {'j', '*'},
-    {'k', '+'},       {'l', ','},      {'m', '-'},       {'n', '.'},
-    {'o', '/'},       {'p', '0'},      {'q', key_end},   {'r', '2'},
-    {'s', '3'},       {'t', '4'},      {'u', '5'},       {'v', '6'},
-    {'w', key_home},  {'x', '8'},      {'y', '9'},       {'a', key_up},
-    {'b', key_down},  {'c', key_right}, {'d', key_left},
+    {'A', key_up}, {'B', key_down}, {'C', key_right}, {'D', key_left}, {'H', key_home},  {'F', key_end}, {'P', key_f1},
+    {'Q', key_f2}, {'R', key_f3},   {'S', key_f4},    {'T', key_f5},   {'U', key_f6},    {'V', key_f7},  {'W', key_f8},
+    {'X', key_f9}, {'Y', key_f10},  {'Z', key_f11},   {'[', key_f12},  {'M', key_enter}, {'j', '*'},     {'k', '+'},
+    {'l', ','},    {'m', '-'},      {'n', '.'},       {'o', '/'},      {'p', '0'},       {'q', key_end}, {'r', '2'},
+    {'s', '3'},    {'t', '4'},      {'u', '5'},       {'v', '6'},      {'w', key_home},  {'x', '8'},     {'y', '9'},
+    {'a', key_up}, {'b', key_down}, {'c', key_right}, {'d', key_left},
 };
 
 // The Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E".
@@ -67,11 +61,10 @@ struct number_key {
 };
 
 const number_key tilde_numbers[] = {
-    {1, key_home}, {2, key_ins},  {3, key_del},  {4, key_end},  {5, key_pgup},
-    {6, key_pgdn}, {7, key_home}, {8, key_end},  {11, key_f1},  {12, key_f2},
-    {13, key_f3},  {14, key_f4},  {15, key_f5},  {17, key_f6},  {18, key_f7},
-    {19, key_f8},  {20, key_f9},  {21, key_f10}, {23, key_f11}, {24, key_f12},
-    {200, key_paste_begin},  // the start of a bracketed paste; its end is read by key_decode_paste
+    {1, key_home}, {2, key_ins},  {3, key_del},           {4, key_end}, {5, key_pgup}, {6, key_pgdn},
+    {7, key_home}, {8, key_end},  {11, key_f1},           {12, key_f2}, {13, key_f3},  {14, key_f4},
+    {15, key_f5},  {17, key_f6},  {18, key_f7},           {19, key_f8}, {20, key_f9},  {21, key_f10},
+    {23, key_f11}, {24, key_f12}, {200, key_paste_begin},  // the start of a bracketed paste; its end is read by key_decode_paste
 };
 
 // What a bracketed paste ends with.

@@ -43,7 +43,8 @@ int memory_read_key_alt() { return memory_read(true); }
 
 void memory_nothing() {}
 
-const console_backend memory_backend{memory_present, memory_read_key, memory_nothing, memory_nothing, memory_read_key_alt};
+const console_backend memory_backend{memory_present, memory_read_key, memory_nothing, memory_nothing,
+                                     memory_read_key_alt};
 
 char attr_mark(std::uint8_t attr) {
     switch (attr) {

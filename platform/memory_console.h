@@ -12,7 +12,7 @@ void memory_console_start();
 // Appends key codes to the script (an Alt key is read as Esc and its character by readers that
 // do not ask for Alt keys, as on the terminal).
 void memory_keys(std::initializer_list<int> keys);
-void memory_type(const char* text);                 // appends each character as its key code
+void memory_type(const char* text);  // appends each character as its key code
 int memory_keys_left();
 int memory_presents();  // how many times the screen has been shown since the start
 void memory_bell();     // the bell rung while no terminal is in use

@@ -37,8 +37,7 @@ bool module_child_end(int sig) {
     }
     if (!gone) {
         ::kill(child, SIGKILL);
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }
     running = 0;
     errno = saved;

@@ -29,7 +29,8 @@ bool startable(const char* file, std::string& path) {
 
 // While the child runs, Ctrl-C and Ctrl-\ at the terminal are for the child, not for us.
 struct keyboard_signals_ignored {
-    struct sigaction old_int {}, old_quit {};
+    struct sigaction old_int {
+    }, old_quit{};
     keyboard_signals_ignored() {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;

@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -79,7 +79,8 @@ void build_restore() {
 // A terminal that cannot place the cursor cannot show a full screen: said before anything is sent.
 [[noreturn]] void terminal_unusable() {
     const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "corvale: this terminal (TERM=%s) cannot place the cursor; use a full-screen terminal such as xterm\n",
+    std::fprintf(stderr,
+                 "corvale: this terminal (TERM=%s) cannot place the cursor; use a full-screen terminal such as xterm\n",
                  term != nullptr ? term : "");
     std::exit(1);
 }

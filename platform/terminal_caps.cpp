@@ -33,9 +33,7 @@ std::string send_form(const char* cap) {
 
 const char* cap_string(const char* name) { return tigetstr(const_cast<char*>(name)); }
 
-std::string terminfo_move(int row, int col) {
-    return send_form(tiparm(cap_string("cup"), row, col));
-}
+std::string terminfo_move(int row, int col) { return send_form(tiparm(cap_string("cup"), row, col)); }
 
 std::string terminfo_colours(int fg, int bg) {
     return send_form(tiparm(cap_string("setaf"), fg)) + send_form(tiparm(cap_string("setab"), bg));

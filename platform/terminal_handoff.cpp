@@ -48,8 +48,7 @@ void handoff_collect() {
     if (offered[0] >= 0) {
         unsigned char bytes[key_longest_sequence];
         ssize_t n = 0;
-        while ((n = read(offered[0], bytes, sizeof bytes)) < 0 && errno == EINTR) {
-        }
+        while ((n = read(offered[0], bytes, sizeof bytes)) < 0 && errno == EINTR) {}
         if (n > 0) terminal_input_take(bytes, static_cast<int>(n));
     }
     close_fd(offered[0]);

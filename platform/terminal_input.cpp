@@ -135,7 +135,8 @@ int terminal_input_leftover(unsigned char* bytes, int room) {
 namespace {
 
 key_decoded decode_pending(bool more_may_come) {
-    return in_paste ? key_decode_paste(pending, pending_count, more_may_come) : key_decode(pending, pending_count, more_may_come);
+    return in_paste ? key_decode_paste(pending, pending_count, more_may_come)
+                    : key_decode(pending, pending_count, more_may_come);
 }
 
 // The next key; an Alt key whole when alt_keys, else its Esc alone, the character left pending.
@@ -159,7 +160,8 @@ int read_key(bool alt_keys) {
                 d = decode_pending(false);
             }
         }
-        if (d.used == 0 && d.key == key_none) d = key_decoded{key_none, pending_count, true};  // cannot happen: the bound
+        if (d.used == 0 && d.key == key_none)
+            d = key_decoded{key_none, pending_count, true};  // cannot happen: the bound
         bool split = is_alt_key(d.key) && !alt_keys;
         pending_drop(split ? 1 : d.used);
         skipping_runaway = d.runaway;

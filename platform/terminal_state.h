@@ -9,7 +9,7 @@
 namespace platform {
 
 struct terminal_state {
-    termios found{};          // the tty modes as they were found, given back on every way out
+    termios found{};  // the tty modes as they were found, given back on every way out
     terminal_caps caps;
     paint_state paint;
     int rows = screen_rows, cols = screen_cols;
@@ -17,8 +17,8 @@ struct terminal_state {
     int wake[2] = {-1, -1};     // self-pipe: 'w' resized, 'c' continued after a stop
     char restore[256]{};        // reset, cursor shown, below the screen: sent from signal handlers
     int restore_length = 0;
-    bool alternate = false;     // this program entered the alternate screen and leaves it at the end
-    bool paste_mode = false;    // this program switched bracketed paste on and switches it off at the end
+    bool alternate = false;   // this program entered the alternate screen and leaves it at the end
+    bool paste_mode = false;  // this program switched bracketed paste on and switches it off at the end
 };
 
 terminal_state& terminal();
@@ -31,9 +31,9 @@ extern volatile std::sig_atomic_t terminal_suspended;
 void terminal_write(const char* bytes, int length);
 void terminal_raw_mode();
 void terminal_found_mode();
-void terminal_measure();   // the terminal's rows and columns now
-void terminal_present();   // the cells to the terminal, or the notice when it is too small
-void terminal_repaint();   // everything sent again (after a resize or a stop)
+void terminal_measure();  // the terminal's rows and columns now
+void terminal_present();  // the cells to the terminal, or the notice when it is too small
+void terminal_repaint();  // everything sent again (after a resize or a stop)
 // Bracketed paste on and off: pasted text comes between ESC [ 200 ~ and ESC [ 201 ~.
 inline constexpr const char* paste_mode_on = "\x1b[?2004h";
 inline constexpr const char* paste_mode_off = "\x1b[?2004l";

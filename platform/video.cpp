@@ -63,7 +63,9 @@ void teletype(std::uint8_t ch) {
     switch (ch) {
     case 13: col_now = 0; return;
     case 10: line_feed(); return;
-    case 8: if (col_now > 0) --col_now; return;
+    case 8:
+        if (col_now > 0) --col_now;
+        return;
     case 7: return;
     default: break;
     }
@@ -86,15 +88,19 @@ void video_service(registers& r) {
         row_now = clamp(high(r.dx), 0, screen_rows - 1);
         col_now = clamp(low(r.dx), 0, screen_cols - 1);
         break;
-    case 0x03: r.dx = register_word(row_now, col_now); r.cx = shape; break;
-    case 0x06:
-    case 0x07:
-        scroll(high(r.ax) == 0x06, low(r.ax), high(r.cx), low(r.cx), high(r.dx), low(r.dx), high(r.bx));
+    case 0x03:
+        r.dx = register_word(row_now, col_now);
+        r.cx = shape;
         break;
+    case 0x06:
+    case 0x07: scroll(high(r.ax) == 0x06, low(r.ax), high(r.cx), low(r.cx), high(r.dx), low(r.dx), high(r.bx)); break;
     case 0x08: r.ax = register_word(cell(row_now, col_now)[1], cell(row_now, col_now)[0]); break;
     case 0x09: write_repeated(low(r.ax), low(r.bx), r.cx); break;
     case 0x0E: teletype(low(r.ax)); break;
-    case 0x0F: r.ax = register_word(screen_cols, 3); r.bx = static_cast<std::uint16_t>(r.bx & 0x00FF); break;
+    case 0x0F:
+        r.ax = register_word(screen_cols, 3);
+        r.bx = static_cast<std::uint16_t>(r.bx & 0x00FF);
+        break;
     case 0x12:
         if (low(r.bx) == 0x10) {
             r.bx = 0x0003;  // colour, 256K

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     const shell::program_module modules[] = {{"4", meta::meta_module}, {"5", meta::literature_module}};
-    const shell::program_entry_table table{"Z61SEG2", modules, 2, platform::terminal_start, platform::terminal_end, false};
+    const shell::program_entry_table table{"Z61SEG2", modules, 2, platform::terminal_start, platform::terminal_end,
+                                           false};
     return shell::program_entry(argc, argv, table);
 }

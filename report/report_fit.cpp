@@ -43,8 +43,7 @@ std::size_t number_end(std::string_view line, std::size_t at) {
         std::size_t q = p + 1;
         if (line[q] == '-' || line[q] == '+') ++q;
         std::size_t e = q;
-        for (; q < line.size() && is_digit(line[q]); ++q) {
-        }
+        for (; q < line.size() && is_digit(line[q]); ++q) {}
         if (q > e) p = q;
     }
     return p;

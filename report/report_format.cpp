@@ -151,12 +151,23 @@ std::string format_report(const char* format, va_list args) {
         conversion c;
         p = read_conversion(p + 1, &list, c);
         switch (c.letter) {
-        case 'd': case 'i': put_signed(out, c, &list); break;
-        case 'u': case 'x': case 'X': case 'o': put_unsigned(out, c, &list); break;
+        case 'd':
+        case 'i': put_signed(out, c, &list); break;
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o': put_unsigned(out, c, &list); break;
         case 'c': put_value(out, c.text, va_arg(list, int)); break;
         case 's': put_value(out, c.text, va_arg(list, const char*)); break;
         case 'p': put_value(out, c.text, va_arg(list, void*)); break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': put_floating(out, c, &list); break;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': put_floating(out, c, &list); break;
         default: out.append(c.text); break;  // not a conversion: written as it stands
         }
     }

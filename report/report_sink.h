@@ -10,8 +10,8 @@ namespace report {
 struct sink {
     void (*write)(void* target, std::string_view text);
     void* target;
-    bool printing;          // a print file or PRINT.OUT: each report starts with its own heading
-    const char* date_time;  // the 24-character date and time of the report's date line
+    bool printing;                      // a print file or PRINT.OUT: each report starts with its own heading
+    const char* date_time;              // the 24-character date and time of the report's date line
     int (*column)(const void* target);  // where the line being written stands (nullptr: no fitting)
 };
 

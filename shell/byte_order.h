@@ -18,8 +18,12 @@ inline std::uint64_t get_u64(const unsigned char* in, int bytes) {
     return value;
 }
 
-inline unsigned char* put_i16(unsigned char* out, std::int16_t v) { return put_u64(out, static_cast<std::uint16_t>(v), 2); }
-inline unsigned char* put_i32(unsigned char* out, std::int32_t v) { return put_u64(out, static_cast<std::uint32_t>(v), 4); }
+inline unsigned char* put_i16(unsigned char* out, std::int16_t v) {
+    return put_u64(out, static_cast<std::uint16_t>(v), 2);
+}
+inline unsigned char* put_i32(unsigned char* out, std::int32_t v) {
+    return put_u64(out, static_cast<std::uint32_t>(v), 4);
+}
 inline unsigned char* put_f64(unsigned char* out, double v) { return put_u64(out, std::bit_cast<std::uint64_t>(v), 8); }
 inline unsigned char* put_text(unsigned char* out, const char* text, int size) {
     std::memcpy(out, text, static_cast<std::size_t>(size));

@@ -99,7 +99,8 @@ struct file_end {
 bool save_end(int fd, const catalogue_table& table, file_end& end) {
     end.at = table.whole * catalogue_record_size;
     end.tail_size = table.length - end.at;
-    return end.tail_size == 0 || ::pread(fd, end.tail, static_cast<std::size_t>(end.tail_size), end.at) == end.tail_size;
+    return end.tail_size == 0 ||
+           ::pread(fd, end.tail, static_cast<std::size_t>(end.tail_size), end.at) == end.tail_size;
 }
 
 // Puts the file back as it was before the record was written: cutting it back needs no space.

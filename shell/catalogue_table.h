@@ -9,9 +9,9 @@
 namespace shell {
 
 struct catalogue_table {
-    long whole = 0;  // whole records in the file (may exceed 40 in a damaged file)
-    long length = 0; // bytes in the file
-    int count = 0;   // records read: min(whole, 40)
+    long whole = 0;   // whole records in the file (may exceed 40 in a damaged file)
+    long length = 0;  // bytes in the file
+    int count = 0;    // records read: min(whole, 40)
     catalogue_record records[catalogue_limit];
     bool listed[catalogue_limit] = {};
 };

@@ -8,7 +8,7 @@
 namespace shell {
 
 inline constexpr int table_limit = 5;     // rows, columns and groups of tables and proportions
-inline constexpr int count_digits = 5;     // a count is entered in 5 digits,
+inline constexpr int count_digits = 5;    // a count is entered in 5 digits,
 inline constexpr int count_most = 99999;  // so it is at most 99999
 
 // Results of the read and write operations (each shows its own message first):
@@ -32,9 +32,9 @@ bool proportion_fits(double value);
 bool counts_fit(const unsigned char* bytes, int n);
 
 // Field widths of the numbers of the data files, as their entry screens edit them.
-inline constexpr int count_width = 5;        // the counts of tables, proportions and studies
-inline constexpr int hypothesis_width = 5;   // the hypothetical proportion and mean
-inline constexpr int point_width = 8;        // the data points of means and regression
+inline constexpr int count_width = 5;       // the counts of tables, proportions and studies
+inline constexpr int hypothesis_width = 5;  // the hypothetical proportion and mean
+inline constexpr int point_width = 8;       // the data points of means and regression
 
 // Sets a field of width characters (width + 1 bytes) to blanks and a NUL.
 void field_blank(char* field, int width);

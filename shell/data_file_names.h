@@ -4,9 +4,9 @@
 
 namespace shell {
 
-inline constexpr int catalogue_name_size = 8;   // "TAB.DAT" and a NUL
-inline constexpr int data_file_name_size = 10;  // "REG39.DAT" and a NUL
-inline constexpr int print_file_name_size = 10; // "REG39.PRT" and a NUL
+inline constexpr int catalogue_name_size = 8;    // "TAB.DAT" and a NUL
+inline constexpr int data_file_name_size = 10;   // "REG39.DAT" and a NUL
+inline constexpr int print_file_name_size = 10;  // "REG39.PRT" and a NUL
 
 // Analysis prefixes by analysis number 1 to 4 of the biostatistics menu (0 is unused).
 inline constexpr const char* analysis_prefixes[5] = {"", "TAB", "PRO", "MEA", "REG"};

@@ -73,7 +73,8 @@ void edit_loop(const data_set_kind& kind, catalogue_record& record) {
 void data_file_delete(const catalogue_record& record, const void* prefix) {
     char name[data_file_name_size];
     char command[data_file_name_size + 4];
-    std::snprintf(command, sizeof command, "DEL %s", data_file_name(name, static_cast<const char*>(prefix), record.number));
+    std::snprintf(command, sizeof command, "DEL %s",
+                  data_file_name(name, static_cast<const char*>(prefix), record.number));
     platform::dos_command(command);
 }
 

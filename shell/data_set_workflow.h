@@ -17,7 +17,7 @@ struct data_set_kind {
     void (*clear)(void* data);   // clears the data set in memory (title included)
     int (*read)(void* data, const catalogue_record& record);  // reads the data file: 0, or negative after its message
     int (*write)(void* data, catalogue_record& record);       // writes the data file and updates the catalogue title
-    const entry_screen* entry;   // shown, then walked (27 leaves, 13 analyses)
+    const entry_screen* entry;                                // shown, then walked (27 leaves, 13 analyses)
     int (*results)(void* data, const catalogue_record& record);  // results screen: 27 (menu) or 13 (edit again)
 };
 

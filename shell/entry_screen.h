@@ -21,7 +21,7 @@ struct entry_screen {
     const char* key_hints;  // the top row
     const entry_element* elements;
     int element_count;
-    bool (*complete)(void* data);       // shows its own message when the data cannot be analysed
+    bool (*complete)(void* data);  // shows its own message when the data cannot be analysed
     // Writes the data set as the screen edits it into out (at most entry_state_limit bytes) and
     // gives the size; nullptr: Esc always leaves at once.
     int (*state)(const void* data, unsigned char* out);

@@ -1,8 +1,8 @@
 // Closing, and reads and writes that go on until every byte has been moved.
 #include "shell/file_descriptor.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 // An open file descriptor that closes itself, and whole reads and writes at an offset: the part of
 // the file kit for files updated in place, record by record (see file_write.h for whole files).
 #pragma once
-#include <cstddef>
 #include <sys/types.h>
+#include <cstddef>
 
 namespace shell {
 

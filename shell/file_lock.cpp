@@ -14,7 +14,8 @@ namespace shell {
 namespace {
 
 bool same_file(int fd, const char* name) {
-    struct stat open_file {}, named {};
+    struct stat open_file {
+    }, named{};
     return ::fstat(fd, &open_file) == 0 && ::stat(name, &named) == 0 && open_file.st_dev == named.st_dev &&
            open_file.st_ino == named.st_ino;
 }
@@ -44,8 +45,7 @@ bool file_lock_take(file_lock& lock, const char* name, bool create) {
         int fd = open_for_lock(name, create, lock);
         if (fd < 0) return false;
         int locked;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
         if (locked == 0 && same_file(fd, name)) {
             lock.fd = fd;
             return true;

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -225,8 +225,8 @@ bool append_open(file_append& a, const char* name) {
 bool append_commit(file_append& a) {
     if (a.file == nullptr) return false;
     int fd = ::fileno(a.file);
-    bool ok = !a.failed && file_step_ok(std::fflush(a.file) == 0) && file_step_ok(::fsync(fd) == 0) &&
-              file_step_ok(true);
+    bool ok =
+        !a.failed && file_step_ok(std::fflush(a.file) == 0) && file_step_ok(::fsync(fd) == 0) && file_step_ok(true);
     if (!ok) {
         // Whatever is still buffered goes nowhere: the file is cut back before it is closed.
         if (a.created) ::unlink(a.name);

@@ -31,9 +31,9 @@ struct input_file {
 // through it: the new file goes beside the link's target and is renamed over the target.
 struct file_rewrite {
     std::FILE* file = nullptr;
-    char name[file_path_limit] = {};       // the file replaced: the target of a link
+    char name[file_path_limit] = {};  // the file replaced: the target of a link
     char temp_name[file_path_limit + 24] = {};
-    bool unnamed = false;                  // temp_name is given to the file only on commit
+    bool unnamed = false;  // temp_name is given to the file only on commit
     bool failed = false;
 
     file_rewrite() = default;

@@ -12,8 +12,8 @@ inline constexpr int proportion_file_size = 129;
 
 struct proportion_data {
     char title[stored::title_width + 1];
-    std::int32_t groups;              // 1 to 5, or missing
-    double hypothetical_proportion;   // used only with one group
+    std::int32_t groups;             // 1 to 5, or missing
+    double hypothetical_proportion;  // used only with one group
     char event_name[stored::name_width + 1];
     char group_variable[stored::name_width + 1];
     char group_names[table_limit][stored::name_width + 1];

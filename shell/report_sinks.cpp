@@ -37,7 +37,8 @@ void file_write(void* to, std::string_view text) {
 void utf8_write(void* to, std::string_view text) {
     report_target& target = *static_cast<report_target*>(to);
     for (char c : text) {
-        std::string bytes = c == '\n' ? std::string(1, '\n') : platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(c)));
+        std::string bytes = c == '\n' ? std::string(1, '\n')
+                                      : platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(c)));
         if (std::fputs(bytes.c_str(), target.file) == EOF) target.failed = true;
         target.column = c == '\n' ? 0 : target.column + 1;
     }

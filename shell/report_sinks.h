@@ -18,8 +18,8 @@ struct report_target {
     std::FILE* file = nullptr;  // nullptr: the screen
     bool failed = false;        // a write to the file failed
     char date_time[date_time_length + 1] = {};
-    int column = 0;             // of the line being written to the file
-    int held_row = -1;          // the screen row whose last column is written: more text there waits for a line end
+    int column = 0;     // of the line being written to the file
+    int held_row = -1;  // the screen row whose last column is written: more text there waits for a line end
 };
 
 // Each takes the clock's time for the date lines; the sink writes through target.

@@ -30,14 +30,14 @@ inline constexpr int key_redraw = 1;    // the view is drawn again
 inline constexpr int key_leave = 2;     // the screen is left as with Esc
 
 struct results_screen {
-    const char* title;                        // of the key bar
-    const char* help_file;                    // shown by F1 where a view names none (nullptr: nothing)
-    const char* print_prefix;                 // F4 prints through "<prefix><number>.PRT"
+    const char* title;         // of the key bar
+    const char* help_file;     // shown by F1 where a view names none (nullptr: nothing)
+    const char* print_prefix;  // F4 prints through "<prefix><number>.PRT"
     const results_view* views;
     int view_count;
-    bool edit_key;                            // F2 leaves to edit the data again
-    bool redraw_after_print;                  // false: printing leaves the screen as it is
-    void (*hint)();                           // the hint box
+    bool edit_key;                             // F2 leaves to edit the data again
+    bool redraw_after_print;                   // false: printing leaves the screen as it is
+    void (*hint)();                            // the hint box
     int (*other_key)(int key, void* results);  // nullptr: every other key does nothing
 };
 

@@ -3,10 +3,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "shell/file_write.h"
 

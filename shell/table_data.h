@@ -11,9 +11,9 @@ namespace shell {
 inline constexpr int table_file_size = 240;
 
 struct table_data {
-    char title[stored::title_width + 1];                     // the entry screen's title buffer
-    std::int32_t rows;                          // 2 to 5, or missing
-    std::int32_t columns;                       // 2 to 5, or missing
+    char title[stored::title_width + 1];  // the entry screen's title buffer
+    std::int32_t rows;                    // 2 to 5, or missing
+    std::int32_t columns;                 // 2 to 5, or missing
     char row_variable[stored::name_width + 1];
     char column_variable[stored::name_width + 1];
     char row_names[table_limit][stored::name_width + 1];

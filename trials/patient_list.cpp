@@ -27,8 +27,7 @@ patient_pages& pages_of(void* results) { return *static_cast<patient_pages*>(res
 
 // The top line by page and by whether more records follow.
 const char* const top_lines[2][2] = {
-    {"<Esc>or<Enter>=Back to menu  <F4>=Print",
-     "<Esc>=Back to menu  <F4>=Print  <F6>or<Enter>=Next patients"},
+    {"<Esc>or<Enter>=Back to menu  <F4>=Print", "<Esc>=Back to menu  <F4>=Print  <F6>or<Enter>=Next patients"},
     {"<Esc>or<Enter>=Back to menu  <F4>=Print  <F5>=Previous patients",
      "<Esc>=Back to menu  <F4>=Print  <F5>=Previous  <F6>or<Enter>=Next patients"},
 };

@@ -2,8 +2,8 @@
 // round trip they share.
 #include "trials/trial_actions.h"
 
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 
 #include "platform/key_codes.h"
 #include "shell/data_file_io.h"
@@ -21,8 +21,7 @@ namespace {
 
 void incomplete_box() {
     const char* lines[3] = {"The information supplied so far is incomplete.",
-                            "Please complete it now, or cancel the partial",
-                            "      information by pressing <Esc>..."};
+                            "Please complete it now, or cancel the partial", "      information by pressing <Esc>..."};
     ui::message_box("INCOMPLETE INFORMATION", 3, lines);
 }
 
@@ -129,8 +128,7 @@ void trial_create(trial_data& trial) {
 void trial_delete(trial_data& trial) {
     if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return;
     const char* lines[3] = {"Are you sure you want to delete this clinical trial?",
-                            "If you answer YES, all information about this trial",
-                            "will be permanently erased..."};
+                            "If you answer YES, all information about this trial", "will be permanently erased..."};
     if (ui::confirm_box("CONFIRM", 3, lines, ui::choice_no) != ui::choice_yes) return;
     // The file goes only with its entry: an entry left without its file would lose its treatments.
     shell::catalogue_remove(trial_catalogue, &trial.record, trial_file_delete);

@@ -15,9 +15,9 @@ namespace {
 
 enum definition_step { step_title, step_count, step_names, step_done };
 
-const char* const treatment_labels[treatment_limit] = {"Treatment 1:", "Treatment 2:", "Treatment 3:",
-                                                       "Treatment 4:", "Treatment 5:", "Treatment 6:",
-                                                       "Treatment 7:", "Treatment 8:", "Treatment 9:"};
+const char* const treatment_labels[treatment_limit] = {
+    "Treatment 1:", "Treatment 2:", "Treatment 3:", "Treatment 4:", "Treatment 5:",
+    "Treatment 6:", "Treatment 7:", "Treatment 8:", "Treatment 9:"};
 
 int title_form(trial_data& trial, int mode) {
     char* values[1] = {trial.title};

@@ -1,12 +1,12 @@
 // The trial file's two records, byte for byte, and the three ways the module writes and reads it.
 #include "trials/trial_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "shell/byte_order.h"
 #include "shell/data_file_names.h"

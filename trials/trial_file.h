@@ -1,8 +1,8 @@
 // The trial file "CLI%d.DAT": a 103-byte trial_header, then one 70-byte patient_record per
 // randomized patient in order of randomization; little-endian, read and written field by field.
 #pragma once
-#include <cstdint>
 #include <sys/types.h>
+#include <cstdint>
 
 namespace trials {
 
@@ -14,18 +14,18 @@ inline constexpr int trial_header_size = 103;
 inline constexpr int patient_record_size = 70;
 
 struct trial_header {
-    std::int32_t treatment_count = 1;                                     // 1 to 9
+    std::int32_t treatment_count = 1;                                      // 1 to 9
     char treatment_names[treatment_limit][treatment_name_width + 1] = {};  // 10 characters, NUL
 };
 
 struct patient_record {
-    char patient_name[patient_field_width + 1] = {};                // 20 characters, NUL
-    char chart_number[patient_field_width + 1] = {};                // 20 characters, NUL
-    std::int16_t treatment = 0;                                      // 1 to the number of treatments
-    char randomization_time[randomization_time_width + 1] = {};     // the date and time text, NUL
+    char patient_name[patient_field_width + 1] = {};             // 20 characters, NUL
+    char chart_number[patient_field_width + 1] = {};             // 20 characters, NUL
+    std::int16_t treatment = 0;                                  // 1 to the number of treatments
+    char randomization_time[randomization_time_width + 1] = {};  // the date and time text, NUL
 };
 
-void trial_header_to_bytes(const trial_header& header, unsigned char* out);      // 103 bytes
+void trial_header_to_bytes(const trial_header& header, unsigned char* out);  // 103 bytes
 void trial_header_from_bytes(const unsigned char* in, trial_header& header);
 void patient_record_to_bytes(const patient_record& patient, unsigned char* out);  // 70 bytes
 void patient_record_from_bytes(const unsigned char* in, patient_record& patient);

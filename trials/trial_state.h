@@ -10,14 +10,14 @@ namespace trials {
 inline constexpr const char* trial_catalogue = "CLI.DAT";
 
 struct trial_data {
-    shell::catalogue_record record;                          // title and data-set number
-    char title[stored::title_width + 1] = {};                 // 60 characters, blanks after the text
-    trial_header header;                                     // number of treatments and their names
+    shell::catalogue_record record;            // title and data-set number
+    char title[stored::title_width + 1] = {};  // 60 characters, blanks after the text
+    trial_header header;                       // number of treatments and their names
     char patient_name[patient_field_width + 1] = {};
     char chart_number[patient_field_width + 1] = {};
-    bool new_trial = false;                                  // until the catalogue has the trial
-    bool from_identification = false;                        // back from the patient fields
-    patient_record patient;                                  // the patient being randomized
+    bool new_trial = false;            // until the catalogue has the trial
+    bool from_identification = false;  // back from the patient fields
+    patient_record patient;            // the patient being randomized
 };
 
 // The values of a new trial: blank title, one treatment, blank names, blank patient.

@@ -23,7 +23,7 @@ const char* const descriptions[menu_items] = {
 };
 
 void (*const actions[menu_items - 1])(trial_data& trial) = {trial_randomize_patient, trial_list_patients, trial_create,
-                                           trial_delete};
+                                                            trial_delete};
 
 }  // namespace
 

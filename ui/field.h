@@ -18,8 +18,8 @@ inline constexpr int form_too_tall = -3;
 // A framed form of n labelled lines; each values[k] holds w characters and a zero byte (w + 1
 // bytes). top and left are 1-based, start_line and start_pos 0-based. Gives 27, 13 or 336 on the
 // last line, 328 on the first line, F2 to F10, 0 in display mode, -2 too wide, -3 too tall.
-int field_text(const char* title, int top, int left, int n, int w, char* const* values,
-               const char* const* labels, int start_line, int start_pos, int mode);
+int field_text(const char* title, int top, int left, int n, int w, char* const* values, const char* const* labels,
+               int start_line, int start_pos, int mode);
 
 // One number field of w characters (1 to 38) at row, col (1-based, the first cell of the field).
 // Gives 0 in display mode, else the key that ended the edit: 27, 13, 328, 336, 331, 333 or

@@ -8,11 +8,13 @@ namespace ui {
 // Esc, Enter, the four arrows and F2 to F10 (F1 is the field's help).
 inline bool ends_field(int key) {
     switch (key) {
-    case platform::key_esc: case platform::key_enter: case platform::key_up: case platform::key_down:
-    case platform::key_left: case platform::key_right:
-        return true;
-    default:
-        return key >= platform::key_f2 && key <= platform::key_f10;
+    case platform::key_esc:
+    case platform::key_enter:
+    case platform::key_up:
+    case platform::key_down:
+    case platform::key_left:
+    case platform::key_right: return true;
+    default: return key >= platform::key_f2 && key <= platform::key_f10;
     }
 }
 

@@ -32,7 +32,8 @@ void write_value(const text_form& f, int line) {
 
 void draw_form(const text_form& f, const char* const* labels, bool highlighted) {
     int right = f.left + f.inner + 1;
-    frame_border(f.top, f.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, f.title, f.title_col, highlighted);
+    frame_border(f.top, f.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, f.title, f.title_col,
+                 highlighted);
     for (int k = 0; k < f.n; ++k) {
         frame_side_row(f.top + 1 + k, f.left, right, cp437::line_v);
         put_at(f.top + 1 + k, f.left + 2, labels[k] == nullptr ? "" : labels[k]);
@@ -119,8 +120,8 @@ int edit_form(const text_form& f, int line, int k) {
 
 }  // namespace
 
-int field_text(const char* title, int top, int left, int n, int w, char* const* values,
-               const char* const* labels, int start_line, int start_pos, int mode) {
+int field_text(const char* title, int top, int left, int n, int w, char* const* values, const char* const* labels,
+               int start_line, int start_pos, int mode) {
     if (n < 1 || w < 1 || values == nullptr || labels == nullptr) return 0;
     text_form f;
     f.title = title == nullptr ? "" : title;

@@ -16,8 +16,8 @@ inline constexpr int reals_per_column = 5;  // grid_reals
 // row, Up on the first row, Enter on the last cell.
 int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
                 char* const* headings, const char* const* row_labels, const char* help_file, int mode);
-int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
-               char* const* headings, const char* const* row_labels, const char* help_file, int mode);
+int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title, char* const* headings,
+               const char* const* row_labels, const char* help_file, int mode);
 
 // Up to 200 numbered rows scrolling between top and bottom: Esc, F2 to F10, Down on row 200,
 // Up on row 1, Enter on the last column of row 200; 0 in display mode.

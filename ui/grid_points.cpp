@@ -35,7 +35,8 @@ void draw_line(const points_grid& g, int s, int R) {
 
 void draw_points(const points_grid& g, char* const* headings, bool highlighted) {
     int right = g.left + g.inner;
-    frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
+                 highlighted);
     frame_side_row(g.top + 1, g.left, right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + 7);
     for (int s = 1; s <= g.lines; ++s) {

@@ -36,12 +36,19 @@ int grid_view_key(const grid_view& v, int key, int rows, int columns, int& R, in
         if (R == 0) return grid_key_ends;
         return grid_view_up(v, R, s) ? grid_key_draw : grid_key_moved;
     case platform::key_enter:
-        if (!last_col) { ++c; return grid_key_moved; }
+        if (!last_col) {
+            ++c;
+            return grid_key_moved;
+        }
         if (last_row) return grid_key_ends;
         c = 0;
         return grid_view_down(v, R, s) ? grid_key_draw : grid_key_moved;
-    case platform::key_right: if (!last_col) ++c; return grid_key_moved;
-    case platform::key_left: if (c > 0) --c; return grid_key_moved;
+    case platform::key_right:
+        if (!last_col) ++c;
+        return grid_key_moved;
+    case platform::key_left:
+        if (c > 0) --c;
+        return grid_key_moved;
     default: return grid_key_ends;
     }
 }

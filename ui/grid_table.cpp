@@ -51,7 +51,8 @@ void draw_cells(const table_grid& g) {
 }
 
 void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
-    frame_border(g.top, g.left, g.right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col, highlighted);
+    frame_border(g.top, g.left, g.right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
+                 highlighted);
     frame_side_row(g.top + 1, g.left, g.right, cp437::line_v);
     grid_headings(headings, g.columns, g.top + 1, g.left + g.label_width + 1);
     for (int m = 0; m < g.rows; ++m) {
@@ -66,14 +67,29 @@ void draw_table(const table_grid& g, char* const* headings, const char* const* r
 bool table_move(const table_grid& g, int key, int& r, int& c) {
     bool last_row = r == g.rows - 1, last_col = c == g.columns - 1;
     switch (key) {
-    case platform::key_down: if (last_row) return false; ++r; return true;
-    case platform::key_up: if (r == 0) return false; --r; return true;
+    case platform::key_down:
+        if (last_row) return false;
+        ++r;
+        return true;
+    case platform::key_up:
+        if (r == 0) return false;
+        --r;
+        return true;
     case platform::key_enter:
         if (last_col && last_row) return false;
-        if (last_col) { c = 0; ++r; } else { ++c; }
+        if (last_col) {
+            c = 0;
+            ++r;
+        } else {
+            ++c;
+        }
         return true;
-    case platform::key_right: if (!last_col) ++c; return true;
-    case platform::key_left: if (c > 0) --c; return true;
+    case platform::key_right:
+        if (!last_col) ++c;
+        return true;
+    case platform::key_left:
+        if (c > 0) --c;
+        return true;
     default: return false;
     }
 }
@@ -112,11 +128,11 @@ int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int 
                      row_labels, mode, 0);
 }
 
-int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
-               char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
+int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title, char* const* headings,
+               const char* const* row_labels, const char* help_file, int mode) {
     grid_cells table{nullptr, cells, reals_per_column, help_file};
-    return run_table(table, columns, std::min(rows, reals_per_column), w, top, left, title, headings, row_labels,
-                     mode, 3);
+    return run_table(table, columns, std::min(rows, reals_per_column), w, top, left, title, headings, row_labels, mode,
+                     3);
 }
 
 }  // namespace ui

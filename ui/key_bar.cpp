@@ -9,7 +9,6 @@
 namespace ui {
 namespace {
 
-
 void rule_chars(int count) {
     for (int i = 0; i < count; ++i) put_char(cp437::line_h);
 }

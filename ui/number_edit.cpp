@@ -106,8 +106,7 @@ bool is_character(int key) { return key >= 32 && key <= 255 && key != 127; }
 
 }  // namespace
 
-int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed,
-                bool pastes_out) {
+int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed, bool pastes_out) {
     number_state s;
     s.text = text;
     s.rules.w = w;

@@ -144,7 +144,9 @@ void paste_refused(int row, int column, const std::string& value, int why) {
     std::string line;
     if (row > 0) line = "Row " + std::to_string(row) + ", column " + std::to_string(column) + ": ";
     line += "\"" + quoted + "\"";
-    line += why == paste_too_long ? " is too long for the field." : why == paste_outside ? " is outside the grid." : " is not a number.";
+    line += why == paste_too_long  ? " is too long for the field."
+            : why == paste_outside ? " is outside the grid."
+                                   : " is not a number.";
     const char* lines[] = {line.c_str()};
     message_box("ERROR", 1, lines);
 }

@@ -19,7 +19,7 @@ platform::registers display_service(std::uint16_t ax, std::uint16_t bx, std::uin
 void cursor_to(int row, int col);  // clamps to row 24, column 79
 void cursor_get(int& row, int& col);
 void cursor_left(int n);
-int put_char(int c);  // gives the character code 0 to 255
+int put_char(int c);        // gives the character code 0 to 255
 void put_char_here(int c);  // the character at the cursor, which stays where it is
 void put_string(const char* text);
 void attr_reverse();

@@ -21,7 +21,9 @@ interval conditional_odds_ratio(double a, double b, double c, double d) {
     if (!(g.hi > g.lo)) return {none, none, none};
     auto root = [&](auto f) { return std::exp(log_scale_root(f)); };
     interval r;
-    r.estimate = a == g.lo ? 0 : a == g.hi ? infinity : root([&](double t) { return noncentral_sums(g, a, t).mean - a; });
+    r.estimate = a == g.lo   ? 0
+                 : a == g.hi ? infinity
+                             : root([&](double t) { return noncentral_sums(g, a, t).mean - a; });
     r.lower = a == g.lo ? 0 : root([&](double t) {
         discrete_sums s = noncentral_sums(g, a, t);
         return s.at + s.above - 0.025;

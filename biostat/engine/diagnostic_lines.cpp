@@ -21,9 +21,9 @@ estimate_text diagnostic_lines(double a, double b, double c, double d) {
     t.push_back(estimate_line("Accuracy (exact)", m.accuracy));
     t.push_back(estimate_line("Likelihood ratio, positive (log)", m.lr_positive));
     t.push_back(estimate_line("Likelihood ratio, negative (log)", m.lr_negative));
-    t.push_back(estimate_line(m.odds_ratio.half_added ? "Diagnostic OR (Woolf log, 0.5 added)"
-                                                      : "Diagnostic odds ratio (Woolf log)",
-                              m.odds_ratio.value));
+    t.push_back(estimate_line(
+        m.odds_ratio.half_added ? "Diagnostic OR (Woolf log, 0.5 added)" : "Diagnostic odds ratio (Woolf log)",
+        m.odds_ratio.value));
     t.push_back(estimate_line("Youden index", m.youden));
     return t;
 }

@@ -13,8 +13,10 @@ std::string two_by_two_compared(const std::string& row1, const std::string& row2
 estimate_text effect_measure_lines(double a, double b, double c, double d) {
     effect_measures e = effect_measures_2x2(a, b, c, d);
     estimate_text t;
-    t.push_back(estimate_line(a + b > 0 ? "Risk, row 1 (Wilson score)" : "Risk, row 1 (Wilson score); empty row", e.risk1));
-    t.push_back(estimate_line(c + d > 0 ? "Risk, row 2 (Wilson score)" : "Risk, row 2 (Wilson score); empty row", e.risk2));
+    t.push_back(
+        estimate_line(a + b > 0 ? "Risk, row 1 (Wilson score)" : "Risk, row 1 (Wilson score); empty row", e.risk1));
+    t.push_back(
+        estimate_line(c + d > 0 ? "Risk, row 2 (Wilson score)" : "Risk, row 2 (Wilson score); empty row", e.risk2));
     std::string rr = e.risk_ratio.half_added ? "Risk ratio (Katz log, 0.5 added)" : "Risk ratio (Katz log)";
     if (a == 0 && c == 0) rr = label_with_reason(rr, "no outcome");
     t.push_back(estimate_line(rr, e.risk_ratio.value));

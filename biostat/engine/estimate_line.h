@@ -8,13 +8,13 @@
 namespace engine {
 
 // Columns (0-based) of the layout.
-inline constexpr int label_column = 1;        // label in 1-38
+inline constexpr int label_column = 1;  // label in 1-38
 inline constexpr int label_width = 38;
-inline constexpr int estimate_end = 48;       // estimate right-aligned in 39-48
-inline constexpr int lower_end = 60;          // lower limit right-aligned in 51-60
-inline constexpr int to_column = 61;          // " to " in 61-64
-inline constexpr int upper_end = 74;          // upper limit right-aligned in 65-74
-inline constexpr int p_column = 51;           // "P = ..." of a test line
+inline constexpr int estimate_end = 48;  // estimate right-aligned in 39-48
+inline constexpr int lower_end = 60;     // lower limit right-aligned in 51-60
+inline constexpr int to_column = 61;     // " to " in 61-64
+inline constexpr int upper_end = 74;     // upper limit right-aligned in 65-74
+inline constexpr int p_column = 51;      // "P = ..." of a test line
 inline constexpr int line_width = 80;
 
 // A number by the rules of the estimate lines: four significant digits in fixed notation, a whole
@@ -36,9 +36,9 @@ std::string p_text(double p);
 std::string label_with_reason(const std::string& label, const std::string& reason);
 
 std::string estimate_heading();
-std::string estimate_line(const std::string& label, const interval& v);      // value and limits
-std::string estimate_line(const std::string& label, double estimate);        // value, no limits
-std::string test_line(const std::string& label, double p);  // label from column 0, P at column 51
-std::string note_line(const std::string& text);             // free text, cut after column 79
+std::string estimate_line(const std::string& label, const interval& v);  // value and limits
+std::string estimate_line(const std::string& label, double estimate);    // value, no limits
+std::string test_line(const std::string& label, double p);               // label from column 0, P at column 51
+std::string note_line(const std::string& text);                          // free text, cut after column 79
 
 }  // namespace engine

@@ -21,10 +21,8 @@ std::string estimate_number(double v) {
     std::snprintf(text, sizeof text, "%.3e", v);
     if (std::fabs(v) < 1e-4 || std::fabs(v) >= 1e7) return text;
     int exponent = std::atoi(std::strchr(text, 'e') + 1);
-    if (exponent >= 4)
-        std::snprintf(text, sizeof text, "%.0f", v);
-    else
-        std::snprintf(text, sizeof text, "%.*f", 3 - exponent, v);
+    if (exponent >= 4) std::snprintf(text, sizeof text, "%.0f", v);
+    else std::snprintf(text, sizeof text, "%.*f", 3 - exponent, v);
     return text;
 }
 
@@ -32,10 +30,8 @@ std::string statistic_number(double v, int decimals) {
     if (std::isnan(v)) return "-";
     if (std::isinf(v)) return v > 0 ? "infinity" : "-infinity";
     char text[48];
-    if (std::fabs(v) >= 1e6)
-        std::snprintf(text, sizeof text, "%.3e", v);
-    else
-        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    if (std::fabs(v) >= 1e6) std::snprintf(text, sizeof text, "%.3e", v);
+    else std::snprintf(text, sizeof text, "%.*f", decimals, v);
     std::string s = text;
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     return s;

@@ -44,10 +44,8 @@ double step_root(F f, const std::vector<double>& jumps) {
         std::size_t low = 0, high = m;
         while (low < high) {
             std::size_t middle = (low + high) / 2;
-            if (holds(on_stretch(middle)))
-                high = middle;
-            else
-                low = middle + 1;
+            if (holds(on_stretch(middle))) high = middle;
+            else low = middle + 1;
         }
         return low;
     };

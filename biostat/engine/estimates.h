@@ -22,10 +22,10 @@ struct test_result {
 double z_975();
 
 // One proportion x / n (n > 0; otherwise every field NaN).
-interval wilson_limits(double x, double n);           // score limits, no continuity correction
-interval exact_binomial_limits(double x, double n);   // Clopper-Pearson
-interval mid_p_binomial_limits(double x, double n);   // mid-P exact
-double binomial_test_p(double x, double n, double p0);            // exact, two-sided
+interval wilson_limits(double x, double n);                        // score limits, no continuity correction
+interval exact_binomial_limits(double x, double n);                // Clopper-Pearson
+interval mid_p_binomial_limits(double x, double n);                // mid-P exact
+double binomial_test_p(double x, double n, double p0);             // exact, two-sided
 test_result proportion_score_test(double x, double n, double p0);  // chi-square on 1 df
 
 // 2 x 2 table a b / c d, risks in column 1: p1 = a / (a + b), p2 = c / (c + d).

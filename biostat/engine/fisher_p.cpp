@@ -23,7 +23,9 @@ struct margins_2x2 {
     double lo, hi;   // the range of X
 };
 
-double ratio_up(const margins_2x2& g, double x) { return (g.r - x) * (g.c - x) / ((x + 1) * (g.n - g.r - g.c + x + 1)); }
+double ratio_up(const margins_2x2& g, double x) {
+    return (g.r - x) * (g.c - x) / ((x + 1) * (g.n - g.r - g.c + x + 1));
+}
 
 // Calls visit(X, p) for every table from the most probable one outwards, p relative to it. The
 // distribution is log-concave, so once the ratio r to the next table is below 1 the rest of that

@@ -75,9 +75,7 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
         r.status = estimate_status::all_equal;
         return r;
     }
-    auto corrected = [&](double zq) {
-        return [&, zq](double d) { return score(x, d, true) - zq; };
-    };
+    auto corrected = [&](double zq) { return [&, zq](double d) { return score(x, d, true) - zq; }; };
     std::vector<double> jumps = walsh_averages(x);
     jumps.erase(std::unique(jumps.begin(), jumps.end()), jumps.end());
     r.value.estimate = step_root([&](double d) { return score(x, d, false); }, jumps);

@@ -11,7 +11,7 @@ struct mean_results {
     double m2;   // mean of group 2
     double se1;  // standard error of the mean of group 1
     double se2;
-    double s1;   // standard deviation of group 1; paired: of the differences
+    double s1;  // standard deviation of group 1; paired: of the differences
     double s2;
     double sed;  // standard error of the difference (paired: of the mean difference)
     double p;    // two-sided P of the t test
@@ -21,8 +21,8 @@ struct mean_results {
 // a pair; at most 200 pairs, the rows of the grid). One group tests the mean against the
 // hypothetical mean; two independent groups use the unpooled standard error with
 // count1 + count2 - 2 degrees of freedom.
-mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[],
-                             int count2, double hypothetical_mean);
+mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[], int count2,
+                             double hypothetical_mean);
 
 void mean_report(const report::sink& out, const char* title, const char* name1, const char* name2,
                  const mean_results& r, bool one_group, bool paired, int count1, int count2, double hypothetical_mean);

@@ -10,10 +10,10 @@ namespace engine {
 // Why a value is missing (NaN) from a result.
 enum class estimate_status {
     done,
-    too_few_values,   // a group of one value (or none)
-    all_equal,        // no spread: every value (or every difference) the same
-    all_zero,         // a signed-rank test with every difference zero
-    level_not_reached // the ranks cannot give 95% limits with so few values
+    too_few_values,    // a group of one value (or none)
+    all_equal,         // no spread: every value (or every difference) the same
+    all_zero,          // a signed-rank test with every difference zero
+    level_not_reached  // the ranks cannot give 95% limits with so few values
 };
 
 // A t estimate with its limits and the t test of it (against mu0, or of no difference).

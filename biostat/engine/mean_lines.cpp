@@ -11,14 +11,13 @@
 namespace engine {
 namespace {
 
-
 std::string reason_of(estimate_status s) {
     switch (s) {
-        case estimate_status::too_few_values: return "too few values";
-        case estimate_status::all_equal: return "no spread";
-        case estimate_status::all_zero: return "all differences 0";
-        case estimate_status::level_not_reached: return "too few values";
-        case estimate_status::done: break;
+    case estimate_status::too_few_values: return "too few values";
+    case estimate_status::all_equal: return "no spread";
+    case estimate_status::all_zero: return "all differences 0";
+    case estimate_status::level_not_reached: return "too few values";
+    case estimate_status::done: break;
     }
     return "";
 }
@@ -34,8 +33,8 @@ std::string named(const std::string& head, const std::string& name, const std::s
 
 void t_lines(estimate_text& t, const std::string& label, const std::string& test_name, const t_estimate& e) {
     t.push_back(estimate_line(labelled(label, e.status), e.value));
-    std::string statistic = " " + test_name + "t = " + statistic_number(e.test.statistic, 3) + " on " +
-                            df_number(e.test.df) + " df";
+    std::string statistic =
+        " " + test_name + "t = " + statistic_number(e.test.statistic, 3) + " on " + df_number(e.test.df) + " df";
     if (e.status != estimate_status::done) statistic = " " + test_name + "t: -";
     t.push_back(test_line(statistic, e.test.p));
 }

@@ -42,7 +42,7 @@ void one_group(const report::sink& out, const char* name, const mean_results& r,
     report::format(out, " Hypothetical value for mean        %co  =  %s\n", mu, cell(hypothetical_mean).text);
     if (std::isnan(r.p)) {
         report::format(out, " t-test [Ho: %c=%co] not possible: the variable %s.\n", mu, mu,
-                      std::isnan(r.s1) ? values_reason(count) : "does not vary");
+                       std::isnan(r.s1) ? values_reason(count) : "does not vary");
     } else {
         report::format(out, " t-test [Ho: %c=%co]                   P  =  %s\n", mu, mu, cell(r.p).text);
     }
@@ -56,7 +56,7 @@ void independent(const report::sink& out, const char* name1, const char* name2, 
     report::format(out, " Mean                                 %c  = %s  %s\n", mu, cell(r.m1).text, cell(r.m2).text);
     report::format(out, " Standard error of mean            SE{%c} = %s  %s\n", mu, cell(r.se1).text, cell(r.se2).text);
     report::format(out, " Variance                             %c%c = %s  %s\n", sigma, squared, cell(r.s1 * r.s1).text,
-                  cell(r.s2 * r.s2).text);
+                   cell(r.s2 * r.s2).text);
     report::format(out, " Standard deviation                   %c  = %s  %s\n \n", sigma, cell(r.s1).text,
                    cell(r.s2).text);
     report::format(out, " Mean difference                  %c1-%c2  =      %s\n", mu, mu, cell(r.m1 - r.m2).text);
@@ -94,8 +94,8 @@ void paired_groups(const report::sink& out, const char* name1, const char* name2
     }
     if (std::isnan(r.p)) {
         report::format(out, " t-test [Ho: %c(X1-X2)=0] not possible: %s.\n", mu,
-                      std::isnan(r.s1) ? (count < 1 ? "there are no pairs" : "there is a single pair")
-                                       : "the differences do not vary");
+                       std::isnan(r.s1) ? (count < 1 ? "there are no pairs" : "there is a single pair")
+                                        : "the differences do not vary");
     } else {
         report::format(out, " t-test [Ho: %c(X1-X2)=0]                 P  =  %s\n", mu, cell(r.p).text);
     }

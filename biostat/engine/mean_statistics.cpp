@@ -42,8 +42,8 @@ double t_test_p(double difference, double se, int df) {
 
 }  // namespace
 
-mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[],
-                             int count2, double hypothetical_mean) {
+mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[], int count2,
+                             double hypothetical_mean) {
     mean_results r;
     r.m1 = mean_of(x1, count1);
     double var1 = variance_of(x1, count1, r.m1);

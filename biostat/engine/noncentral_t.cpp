@@ -56,7 +56,8 @@ struct chi_density {
         if (around_one) {
             // ln Gamma(a) = (a - 1/2) ln a - a + ln(2 pi) / 2 + the Stirling series (error below 1e-17).
             double a2 = a * a;
-            double stirling = (1.0 / 12.0 - (1.0 / 360.0 - (1.0 / 1260.0 - (1.0 / 1680.0 - 1.0 / (1188.0 * a2)) / a2) / a2) / a2) / a;
+            double stirling =
+                (1.0 / 12.0 - (1.0 / 360.0 - (1.0 / 1260.0 - (1.0 / 1680.0 - 1.0 / (1188.0 * a2)) / a2) / a2) / a2) / a;
             constant = std::numbers::ln2 + 0.5 * std::log(a) - 0.5 * std::log(2.0 * std::numbers::pi) - stirling;
         } else {
             constant = std::numbers::ln2 + a * std::log(a) - std::lgamma(a);
@@ -74,7 +75,7 @@ struct chi_density {
 
 struct tail_integrand {
     chi_density g;
-    double slope;   // Phi(offset + slope s)
+    double slope;  // Phi(offset + slope s)
     double offset;
     double operator()(double s) const { return normal_lower(offset + slope * s) * g(s); }
 };
@@ -138,7 +139,9 @@ double expected_phi(double df, double slope, double offset) {
     return std::min(sum, 1.0);
 }
 
-bool undefined(double t, double df, double ncp) { return std::isnan(t) || std::isnan(ncp) || !(df > 0.0) || std::isinf(df); }
+bool undefined(double t, double df, double ncp) {
+    return std::isnan(t) || std::isnan(ncp) || !(df > 0.0) || std::isinf(df);
+}
 
 }  // namespace
 

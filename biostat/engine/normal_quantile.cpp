@@ -16,7 +16,8 @@ namespace {
 double rough_quantile(double p) {
     double q = p < 0.5 ? p : 1.0 - p;
     double t = std::sqrt(-2.0 * std::log(q));
-    double x = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) / (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+    double x = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
+                       (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
     return p < 0.5 ? -x : x;
 }
 

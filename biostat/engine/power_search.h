@@ -17,7 +17,8 @@ inline constexpr double power_slack = 1e-10;
 template <class Power>
 long long smallest_n_reaching(double target, long long lowest, double guess, Power power) {
     auto reaches = [&](long long n) { return power(n) >= target - power_slack; };
-    double start = guess >= static_cast<double>(lowest) ? std::min(guess, static_cast<double>(max_patients)) : static_cast<double>(lowest);
+    double start = guess >= static_cast<double>(lowest) ? std::min(guess, static_cast<double>(max_patients))
+                                                        : static_cast<double>(lowest);
     long long n = std::max(lowest, whole_up(start));
     long long fail = 0;
     long long pass = 0;

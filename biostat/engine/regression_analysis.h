@@ -6,7 +6,7 @@
 namespace engine {
 
 inline constexpr int regression_done = 0;
-inline constexpr int regression_vertical = -2;   // the X values are all equal (up to rounding)
+inline constexpr int regression_vertical = -2;  // the X values are all equal (up to rounding)
 inline constexpr int regression_one_pair = -3;
 inline constexpr int regression_no_pair = -4;
 
@@ -18,8 +18,8 @@ struct regression_results {
     double se_y;  // standard error of estimate
     double se_a;
     double se_b;
-    double r;     // correlation coefficient
-    double p;     // P of the test of zero slope (and zero correlation)
+    double r;  // correlation coefficient
+    double p;  // P of the test of zero slope (and zero correlation)
     int status;
     bool perfect;  // the line goes through every point (standard errors zero, or NaN with two points)
 };

@@ -11,8 +11,9 @@ estimate_text regression_lines(const std::vector<double>& x, const std::vector<d
     estimate_text t;
     t.push_back(estimate_line("Intercept a (t, n - 2 df)", e.intercept));
     t.push_back(estimate_line("Slope b (t, n - 2 df)", e.slope));
-    t.push_back(estimate_line(x.size() < 4 ? label_with_reason("Correlation r (Fisher z)", "too few") : "Correlation r (Fisher z)",
-                              e.correlation));
+    t.push_back(estimate_line(
+        x.size() < 4 ? label_with_reason("Correlation r (Fisher z)", "too few") : "Correlation r (Fisher z)",
+        e.correlation));
     t.push_back(estimate_line("r squared", e.r_squared));
     return t;
 }

@@ -9,7 +9,9 @@ namespace {
 struct line_writer {
     char (*lines)[result_line_size];
     int count;
-    void put(const char* label, long long value) { std::snprintf(lines[count++], result_line_size, " %-38s%lld", label, value); }
+    void put(const char* label, long long value) {
+        std::snprintf(lines[count++], result_line_size, " %-38s%lld", label, value);
+    }
 };
 
 }  // namespace

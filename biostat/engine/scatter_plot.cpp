@@ -71,8 +71,11 @@ std::vector<std::string> scatter_plot(const std::vector<double>& x, const std::v
     for (int r = 0; r <= area_height; ++r) {
         for (int c = 0; c <= area_width; ++c) {
             int n = counts[r][c];
-            if (n > 0) lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(plot_first_column + c)] =
-                           n == 1 ? 'o' : n <= 9 ? static_cast<char>('0' + n) : '*';
+            if (n > 0)
+                lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(plot_first_column + c)] =
+                    n == 1   ? 'o'
+                    : n <= 9 ? static_cast<char>('0' + n)
+                             : '*';
         }
     }
     for (int r = 0; r <= area_height; ++r) {
@@ -90,8 +93,9 @@ std::vector<std::string> scatter_plot(const std::vector<double>& x, const std::v
         axis_line[static_cast<std::size_t>(plot_first_column + step)] = x_tick;
         std::string text = estimate_number(value_at(ax, step, area_width));
         int size = static_cast<int>(text.size());
-        int end = step == 0 ? plot_first_column + size - 1 : step == middle ? plot_first_column + step + size / 2
-                                                                          : plot_last_column;
+        int end = step == 0        ? plot_first_column + size - 1
+                  : step == middle ? plot_first_column + step + size / 2
+                                   : plot_last_column;
         put_right(scale, text, end);
     }
     for (std::string& l : lines) l.resize(l.find_last_not_of(' ') + 1);

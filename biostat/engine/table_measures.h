@@ -35,12 +35,12 @@ double chi_square_trend(const count_matrix t, int rows, int columns, const table
 double kruskal_wallis_h(const count_matrix t, int rows, int columns, const table_margins& m);
 
 struct ordinal_values {
-    bool defined;      // false when every pair is tied (P + Q = 0)
+    bool defined;  // false when every pair is tied (P + Q = 0)
     double gamma;
-    double tau;        // tau b for square tables, tau c otherwise
-    bool t_defined;    // false when the variance is zero: t and P cannot be computed
+    double tau;      // tau b for square tables, tau c otherwise
+    bool t_defined;  // false when the variance is zero: t and P cannot be computed
     double t;
-    int df;            // floor(0.4 N + 0.5)
+    int df;  // floor(0.4 N + 0.5)
     double p;
 };
 ordinal_values ordinal_measures(const count_matrix t, int rows, int columns, const table_margins& m);
@@ -52,14 +52,14 @@ inline constexpr int proportion_empty = 2;     // no subjects
 
 // What the hypothetical proportion allows.
 inline constexpr int test_done = 0;
-inline constexpr int test_at_bound = 1;   // p0 is 0 or 1
-inline constexpr int test_outside = 2;    // p0 outside 0 - 1
+inline constexpr int test_at_bound = 1;  // p0 is 0 or 1
+inline constexpr int test_outside = 2;   // p0 outside 0 - 1
 
 struct proportion_values {
     int state = proportion_done;
     double p = 0, se = 0, lower = 0, upper = 0;  // the proportion, its SE and 95% score limits
     int test = test_done;
-    double t = 0, t_corrected = 0;               // with test_done
+    double t = 0, t_corrected = 0;  // with test_done
     double p_value = 0, p_corrected = 0;
 };
 // One group: x with the event, `without` without it, hypothetical p0.

@@ -6,7 +6,6 @@
 
 #include "cp437/chars.h"
 
-
 namespace engine {
 namespace {
 
@@ -65,10 +64,10 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     report::format(out, "   Column variable: %-10s", column_variable);
     report::put(out, "\n\n");
     switch (mode) {
-        case display::row: report::format(out, "ROW %%     %c", cp437::line_v); break;
-        case display::column: report::format(out, "COLUMN %%  %c", cp437::line_v); break;
-        case display::total: report::format(out, "OVERALL %% %c", cp437::line_v); break;
-        case display::counts: report::format(out, "          %c", cp437::line_v); break;
+    case display::row: report::format(out, "ROW %%     %c", cp437::line_v); break;
+    case display::column: report::format(out, "COLUMN %%  %c", cp437::line_v); break;
+    case display::total: report::format(out, "OVERALL %% %c", cp437::line_v); break;
+    case display::counts: report::format(out, "          %c", cp437::line_v); break;
     }
     for (int j = 1; j < columns; ++j) report::format(out, "%10s ", column_names[j - 1]);
     if (mode == display::column) {
@@ -85,10 +84,10 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
             double n = t[i][j];
             double shown = 0;
             switch (mode) {
-                case display::counts: shown = n; break;
-                case display::row: shown = percent(n, m.row[i]); break;
-                case display::column: shown = percent(n, m.column[j]); break;
-                case display::total: shown = percent(n, m.total); break;
+            case display::counts: shown = n; break;
+            case display::row: shown = percent(n, m.row[i]); break;
+            case display::column: shown = percent(n, m.column[j]); break;
+            case display::total: shown = percent(n, m.total); break;
             }
             if (mode == display::counts) {
                 report::format(out, j < columns ? "%7.0f    " : "%7.0f   %c", shown, cp437::line_v);
@@ -97,10 +96,10 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
             }
         }
         switch (mode) {
-            case display::counts: report::format(out, "%7.0f\n", m.row[i]); break;
-            case display::row: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.row[i])); break;
-            case display::column: report::put(out, "\n"); break;
-            case display::total: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total)); break;
+        case display::counts: report::format(out, "%7.0f\n", m.row[i]); break;
+        case display::row: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.row[i])); break;
+        case display::column: report::put(out, "\n"); break;
+        case display::total: report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total)); break;
         }
         if (m.row[i] == 0) permitted = false;
     }
@@ -109,21 +108,21 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     if (mode != display::row) report::format(out, "TOTAL     %c", cp437::line_v);
     for (int j = 1; j < columns; ++j) {
         switch (mode) {
-            case display::counts: report::format(out, "%7.0f    ", m.column[j]); break;
-            case display::row: report::put(out, " "); break;
-            case display::column: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.column[j])); break;
-            case display::total: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.total)); break;
+        case display::counts: report::format(out, "%7.0f    ", m.column[j]); break;
+        case display::row: report::put(out, " "); break;
+        case display::column: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.column[j])); break;
+        case display::total: report::format(out, "  %5.0f%%   ", percent(m.column[j], m.total)); break;
         }
     }
     double last = m.column[columns];
     switch (mode) {
-        case display::counts: report::format(out, "%7.0f   %c%7.0f\n", last, cp437::line_v, m.total); break;
-        case display::row: report::put(out, "\n"); break;
-        case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), cp437::line_v); break;
-        case display::total:
-            report::format(out, "  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), cp437::line_v,
-                           percent(m.total, m.total));
-            break;
+    case display::counts: report::format(out, "%7.0f   %c%7.0f\n", last, cp437::line_v, m.total); break;
+    case display::row: report::put(out, "\n"); break;
+    case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), cp437::line_v); break;
+    case display::total:
+        report::format(out, "  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), cp437::line_v,
+                       percent(m.total, m.total));
+        break;
     }
     for (int j = 1; j <= columns; ++j) {
         if (m.column[j] == 0) permitted = false;

@@ -19,8 +19,7 @@ void table_statistics(const report::sink& out, const count_matrix t, int rows, i
 void fisher_exact(const report::sink& out, const count_matrix t);
 
 void kruskal_wallis(const report::sink& out, const count_matrix t, int rows, int columns, const table_margins& m);
-void ordinal_association(const report::sink& out, const count_matrix t, int rows, int columns,
-                         const table_margins& m);
+void ordinal_association(const report::sink& out, const count_matrix t, int rows, int columns, const table_margins& m);
 
 // The lines of one group of a proportion analysis: x with the event, `without` without it,
 // hypothetical p0.

@@ -24,8 +24,7 @@ void kruskal_wallis(const report::sink& out, const count_matrix t, int rows, int
     report::format(out, "P = %5.3f\n", chi_square_p(h, df));
 }
 
-void ordinal_association(const report::sink& out, const count_matrix t, int rows, int columns,
-                         const table_margins& m) {
+void ordinal_association(const report::sink& out, const count_matrix t, int rows, int columns, const table_margins& m) {
     ordinal_values v = ordinal_measures(t, rows, columns, m);
     if (!v.defined) {
         report::put(out, " Gamma and tau cannot be calculated: every pair is tied.\n");

@@ -27,7 +27,8 @@ sample_size_result time_to_event(const study_goal& goal, double hazard_ratio, do
         double n1 = static_cast<double>(goal.n1);
         double n2 = static_cast<double>(whole_up(ratio * n1));
         double information = event_proportion * n1 * n2 / (n1 + n2);  // d pi (1 - pi)
-        return power_result(normal_lower(std::sqrt(information) * std::fabs(std::log(hazard_ratio)) + normal_quantile(goal.alpha / 2.0)));
+        return power_result(normal_lower(std::sqrt(information) * std::fabs(std::log(hazard_ratio)) +
+                                         normal_quantile(goal.alpha / 2.0)));
     }
     double events = schoenfeld_events(goal.alpha, goal.power, hazard_ratio, ratio);
     sample_size_result r = groups_of(events / event_proportion / (1.0 + ratio), ratio);

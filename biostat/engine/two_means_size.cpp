@@ -29,7 +29,8 @@ sample_size_result two_means(const study_goal& goal, double difference, double s
     if (goal.find_power) return power_result(two_means_power(goal.alpha, goal.n1, group2(goal.n1), effect));
     double z = -normal_quantile(goal.alpha / 2.0) + normal_quantile(goal.power);
     double guess = (1.0 + 1.0 / ratio) * z * z / (effect * effect);
-    long long n1 = smallest_n_reaching(goal.power, 2, guess, [&](long long n) { return two_means_power(goal.alpha, n, group2(n), effect); });
+    long long n1 = smallest_n_reaching(goal.power, 2, guess,
+                                       [&](long long n) { return two_means_power(goal.alpha, n, group2(n), effect); });
     if (n1 < 0 || group2(n1) > max_patients) return too_large_result();
     return {false, false, 0.0, n1, group2(n1), n1 + group2(n1), 0};
 }

@@ -25,8 +25,8 @@ struct spreads {
 
 spreads spreads_of(double p1, double p2, double r) {
     double p = (p1 + r * p2) / (1.0 + r);
-    return {std::sqrt((1.0 + 1.0 / r) * p * (1.0 - p)), std::sqrt(p1 * (1.0 - p1) + p2 * (1.0 - p2) / r), std::fabs(p1 - p2),
-            (r + 1.0) / (r * std::fabs(p1 - p2))};
+    return {std::sqrt((1.0 + 1.0 / r) * p * (1.0 - p)), std::sqrt(p1 * (1.0 - p1) + p2 * (1.0 - p2) / r),
+            std::fabs(p1 - p2), (r + 1.0) / (r * std::fabs(p1 - p2))};
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ double two_proportions_power(double alpha, double n1, double p1, double p2, doub
 }
 
 sample_size_result two_proportions(const study_goal& goal, double p1, double p2, double ratio, bool corrected) {
-    if (goal.find_power) return power_result(two_proportions_power(goal.alpha, static_cast<double>(goal.n1), p1, p2, ratio, corrected));
+    if (goal.find_power)
+        return power_result(two_proportions_power(goal.alpha, static_cast<double>(goal.n1), p1, p2, ratio, corrected));
     return groups_of(two_proportions_n1(goal.alpha, goal.power, p1, p2, ratio, corrected), ratio);
 }
 

@@ -14,7 +14,8 @@ inline int effects_of(const case_reference& c, meta::study_effect* effects, meta
         meta::mean_sd_study m{static_cast<int>(d[0]), d[1], d[2], static_cast<int>(d[3]), d[4], d[5]};
         switch (c.kind) {
         case two_by_two:
-            counts[i] = {static_cast<int>(d[0]), static_cast<int>(d[1]), static_cast<int>(d[2]), static_cast<int>(d[3])};
+            counts[i] = {static_cast<int>(d[0]), static_cast<int>(d[1]), static_cast<int>(d[2]),
+                         static_cast<int>(d[3])};
             effects[i] = meta::log_odds_ratio_effect(counts[i]);
             break;
         case mean_difference: effects[i] = meta::mean_difference_effect(m); break;

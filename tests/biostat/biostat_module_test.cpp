@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "biostat/biostat_module.h"
-#include "shell/catalogue.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
+#include "shell/catalogue.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/small_disk.h"
 
@@ -41,7 +41,7 @@ protected:
 TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {
     std::ofstream("mea.hlp", std::ios::binary) << "Help on mean analysis\r\n";
     std::ofstream("men.hlp", std::ios::binary) << "Help on the data-set menu\r\n";
-    memory_keys({key_down, key_down, key_f1, key_enter,  // help on "Mean Analysis", closed
+    memory_keys({key_down, key_down, key_f1, key_enter,   // help on "Mean Analysis", closed
                  key_enter, key_down, key_f1, key_enter,  // its second-level menu, help on "Use"
                  key_esc, key_esc});
     biostat::biostat_module();
@@ -64,7 +64,8 @@ TEST_F(BiostatModule, EveryItemByItsLetter) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 8u);
     const int rows[] = {7, 9, 11, 13, 15, 17, 15};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 26), ui::attr_inverse) << k;
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 26), ui::attr_inverse) << k;
     EXPECT_EQ(shot_bytes(shots[5], 15, 26, 21), "Sample size and power");
     EXPECT_EQ(shot_bytes(shots[5], 24, 0, 47), "Number of patients a study needs, or its power ");
     EXPECT_EQ(shot_bytes(shots[6], 17, 26, 4), "Quit");
@@ -73,11 +74,11 @@ TEST_F(BiostatModule, EveryItemByItsLetter) {
 
 TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     std::ofstream("ssz.hlp", std::ios::binary) << "Help on sample size\r\n";
-    memory_keys({'s', key_f1, key_enter,     // help on the new item, closed
-                 key_enter,                  // the calculators' menu
-                 key_down, key_down, key_down, key_down, key_down, key_down,
-                 key_f1, key_enter,          // help on its Quit, closed
-                 key_enter,                  // Quit: the Biostatistics menu again
+    memory_keys({'s', key_f1, key_enter,  // help on the new item, closed
+                 key_enter,               // the calculators' menu
+                 key_down, key_down, key_down, key_down, key_down, key_down, key_f1,
+                 key_enter,  // help on its Quit, closed
+                 key_enter,  // Quit: the Biostatistics menu again
                  key_esc});
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 14u);
@@ -85,8 +86,13 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     EXPECT_EQ(shot_attr(shots[3], 15, 26), ui::attr_inverse);  // the new item again
     EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
     EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), "\xC4Sample Size and Power\xC4") << shot_text(shots[4]);
-    const char* items[] = {"Two proportions", "Two means", "One mean or paired means", "Case-control study",
-                           "Time to event (log-rank)", "Precision of a proportion", "Quit"};
+    const char* items[] = {"Two proportions",
+                           "Two means",
+                           "One mean or paired means",
+                           "Case-control study",
+                           "Time to event (log-rank)",
+                           "Precision of a proportion",
+                           "Quit"};
     const char* descriptions[] = {"Compare the proportions with an event in two groups",
                                   "Compare the means of two independent groups",
                                   "Compare one mean, or a mean difference, with a value",
@@ -108,7 +114,7 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
 
 TEST_F(BiostatModule, ACalculatorsValuesStayWhenTheModuleIsLeft) {
     memory_keys({'s', key_enter, key_down, key_down, key_enter});  // One mean or paired means
-    type("\r\r3.5\r");  // the difference to detect
+    type("\r\r3.5\r");                                             // the difference to detect
     memory_keys({key_esc, key_esc, key_esc});
     biostat::biostat_module();
     start();
@@ -123,7 +129,7 @@ TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
     memory_keys({key_enter, key_enter});  // Table analysis, Create new data set
     type("Flu vaccine\r2\r2\rVaccine\rFlu\rYes\rNo\rIll\rWell\r");
     type("10\r20\r5\r40\r");  // the last cell: the analysis
-    memory_keys({key_esc});  // results back to the menu
+    memory_keys({key_esc});   // results back to the menu
     biostat::biostat_module();
     std::string catalogue = file_bytes("TAB.DAT");
     ASSERT_EQ(catalogue.size(), 63u);
@@ -146,7 +152,7 @@ TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
 
     start();
     memory_keys({key_enter, key_down, key_enter, key_enter});  // Use, the first title
-    type("\r\r\r\r\r\r\r\r\r");  // on to the grid
+    type("\r\r\r\r\r\r\r\r\r");                                // on to the grid
     type("7");
     memory_keys({key_f2, key_esc});
     memory_keys({key_down, key_down, key_enter, key_enter, 'n'});  // Delete, answered No
@@ -195,7 +201,7 @@ TEST_F(BiostatModule, F2OnAFullDiskKeepsTheEditsAndF2AgainSavesThem) {
     full_disk = &disk;
     memory_read_key = shooting_backend.read_key;
     shooting_backend.read_key = key_making_room;
-    memory_keys({key_enter, key_enter});  // Table analysis, Create new data set
+    memory_keys({key_enter, key_enter});                                         // Table analysis, Create new data set
     type("Full disk\r2\r2\rVaccine\rFlu\rYes\rNo\rIll\rWell\r10\r20\r5\r40\r");  // the analysis
     memory_keys({key_enter, key_f2, key_esc, key_esc, key_esc});  // the message; F2 again; results, menus
     biostat::biostat_module();
@@ -236,7 +242,7 @@ TEST_F(BiostatModule, UseOfADataSetWhoseFileIsGoneStartsFromEmptyDataUnderItsTit
     ASSERT_GE(gone, 0);
     const std::string& entry = shots[static_cast<std::size_t>(gone) + 1];
     EXPECT_EQ(shot_bytes(entry, 4, 11, 10), "Kept title") << shot_text(entry);
-    EXPECT_EQ(shot_bytes(entry, 7, 24, 1), "_");  // no number of rows yet
+    EXPECT_EQ(shot_bytes(entry, 7, 24, 1), "_");     // no number of rows yet
     EXPECT_EQ(file_bytes("TAB0.DAT").size(), 240u);  // saved anew under the same number
     EXPECT_EQ(file_bytes("TAB.DAT").size(), 63u);
 }

@@ -110,8 +110,8 @@ inline void walk_check(const std::vector<step>& steps, const std::vector<probe>&
     for (const step& s : steps) {
         read += s.keys.size();
         ASSERT_LT(read, screen_test::shots.size()) << "no picture after the step to " << s.then;
-        EXPECT_EQ(active(screen_test::shots[read], probes), s.then)
-            << "after " << read << " keys\n" << screen_test::shot_text(screen_test::shots[read]);
+        EXPECT_EQ(active(screen_test::shots[read], probes), s.then) << "after " << read << " keys\n"
+                                                                    << screen_test::shot_text(screen_test::shots[read]);
     }
 }
 

@@ -44,7 +44,8 @@ struct help_case {
 
 TEST(EntryHelp, F1OnEachNumberFieldAndGridShowsItsHelpFile) {
     file_test::scratch_dir dir;
-    for (const char* name : {"int.hlp", "flo.hlp"}) std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
+    for (const char* name : {"int.hlp", "flo.hlp"})
+        std::ofstream(name, std::ios::binary) << "Help from " << name << "\r\n";
     const std::vector<help_case> cases = {
         {"table rows", table_new, biostat_test::table_entry, 1, "int.hlp"},
         {"table columns", table_two_by_two, biostat_test::table_entry, 2, "int.hlp"},

@@ -32,8 +32,10 @@ TEST(EntryLeave, NothingTypedLeavesAtOnceOnEveryScreen) {
         {"proportion", [] { shell::proportion_data_clear(sets.proportion); }, {key_enter, key_esc}, proportion_entry},
         {"mean", [] { shell::mean_data_clear(sets.mean); }, {key_enter, key_esc}, mean_entry},
         // Title, both names, two cells of the grid.
-        {"regression", [] { shell::regression_data_clear(sets.regression); },
-         {key_enter, key_enter, key_enter, key_enter, key_enter, key_esc}, regression_entry},
+        {"regression",
+         [] { shell::regression_data_clear(sets.regression); },
+         {key_enter, key_enter, key_enter, key_enter, key_enter, key_esc},
+         regression_entry},
     };
     for (const leave_case& c : cases) {
         SCOPED_TRACE(c.what);

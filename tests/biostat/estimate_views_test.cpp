@@ -155,9 +155,21 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
         bool offered;
     };
     const std::vector<offer_case> cases = {
-        {"2 x 2", [] { table_of(2, 2, {10, 5, 3, 12}); }, biostat_test::table_results, true},
-        {"2 x 3", [] { table_of(2, 3, {10, 5, 4, 3, 12, 6}); }, biostat_test::table_results, false},
-        {"3 x 2", [] { table_of(3, 2, {10, 5, 3, 12, 4, 4}); }, biostat_test::table_results, false},
+        {"2 x 2",
+         [] {
+             table_of(2, 2, {10, 5, 3, 12});
+         },
+         biostat_test::table_results, true},
+        {"2 x 3",
+         [] {
+             table_of(2, 3, {10, 5, 4, 3, 12, 6});
+         },
+         biostat_test::table_results, false},
+        {"3 x 2",
+         [] {
+             table_of(3, 2, {10, 5, 3, 12, 4, 4});
+         },
+         biostat_test::table_results, false},
         {"one proportion", [] { proportion_of(1); }, biostat_test::proportion_results, true},
         {"two proportions", [] { proportion_of(2); }, biostat_test::proportion_results, true},
         {"four proportions", [] { proportion_of(4); }, biostat_test::proportion_results, true},
@@ -184,9 +196,9 @@ TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
     table_of(2, 2, {10, 5, 3, 12});
     memory_keys({key_f6, key_f8, key_f6, key_f5, key_f6, key_f8, key_f7, key_f8, key_f5, key_f8, key_esc});
     EXPECT_EQ(biostat_test::table_results(0), key_esc);
-    const std::vector<std::string> bars = {bar_counts,  bar_column, bar_effect, bar_diagnostic,
-                                           bar_effect,  bar_diagnostic, bar_column, bar_total,
-                                           bar_effect,  bar_effect, bar_total};
+    const std::vector<std::string> bars = {bar_counts, bar_column,     bar_effect, bar_diagnostic,
+                                           bar_effect, bar_diagnostic, bar_column, bar_total,
+                                           bar_effect, bar_effect,     bar_total};
     ASSERT_EQ(shots.size(), bars.size());
     for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(row_of(shots[k], 0), bars[k]) << "after " << k << " keys";
     EXPECT_TRUE(shot_has(shots[6], "COLUMN %  \xB3"));
@@ -220,11 +232,11 @@ TEST_F(EstimateViews, ThePlotPutsEachPointInItsCellWithTheLineBetween) {
     const std::string& p = shots[2];
     EXPECT_EQ(row_of(p, 0), bar_plot);
     EXPECT_EQ(row_of(p, 2), "Dose finding");
-    EXPECT_EQ(shot_char(p, 19, 11), 'o');   // (0, 0)
-    EXPECT_EQ(shot_char(p, 3, 79), '2');    // (68, 16) twice
-    EXPECT_EQ(shot_char(p, 11, 45), 'o');   // (34, 8)
-    EXPECT_EQ(shot_char(p, 17, 21), 'o');   // (10, 2)
-    EXPECT_EQ(shot_char(p, 7, 31), '*');    // (20, 12) ten times
+    EXPECT_EQ(shot_char(p, 19, 11), 'o');  // (0, 0)
+    EXPECT_EQ(shot_char(p, 3, 79), '2');   // (68, 16) twice
+    EXPECT_EQ(shot_char(p, 11, 45), 'o');  // (34, 8)
+    EXPECT_EQ(shot_char(p, 17, 21), 'o');  // (10, 2)
+    EXPECT_EQ(shot_char(p, 7, 31), '*');   // (20, 12) ten times
     int line_marks = 0;
     for (int row = 3; row <= 19; ++row) {
         for (int col = 11; col <= 79; ++col) line_marks += shot_char(p, row, col) == 0xFA;
@@ -250,13 +262,35 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
         const char* glyphs;       // drawing characters the file holds in UTF-8
     };
     const std::vector<print_case> cases = {
-        {"effect measures", [] { table_of(2, 2, {10, 5, 3, 12}); }, biostat_test::table_results, {key_f8},
-         "\r\n\r\nTable Analysis\r\n\r\n", 2, 12, ""},
-        {"diagnostic test", [] { table_of(2, 2, {10, 5, 3, 12}); }, biostat_test::table_results, {key_f8, key_f6},
-         "\r\n\r\nTable Analysis\r\n\r\n", 2, 14, ""},
+        {"effect measures",
+         [] {
+             table_of(2, 2, {10, 5, 3, 12});
+         },
+         biostat_test::table_results,
+         {key_f8},
+         "\r\n\r\nTable Analysis\r\n\r\n",
+         2,
+         12,
+         ""},
+        {"diagnostic test",
+         [] {
+             table_of(2, 2, {10, 5, 3, 12});
+         },
+         biostat_test::table_results,
+         {key_f8, key_f6},
+         "\r\n\r\nTable Analysis\r\n\r\n",
+         2,
+         14,
+         ""},
         {"means", mean_two_groups, biostat_test::mean_results, {key_f8}, "\r\n\r\nMean Analysis\r\n\r\n", 2, 13, ""},
-        {"plot", regression_line, biostat_test::regression_results, {key_f8, key_f6},
-         "\r\n\r\nRegression Analysis\r\n\r\n", 2, 21, "     9.000┤"},
+        {"plot",
+         regression_line,
+         biostat_test::regression_results,
+         {key_f8, key_f6},
+         "\r\n\r\nRegression Analysis\r\n\r\n",
+         2,
+         21,
+         "     9.000┤"},
     };
     for (const print_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,8 +323,18 @@ TEST_F(EstimateViews, EachViewHasItsHelpAndLeavesAsTheReport) {
         const char* file;
     };
     const std::vector<help_case> cases = {
-        {[] { table_of(2, 2, {1, 2, 3, 4}); }, biostat_test::table_results, {key_f8}, "e2x2.hlp"},
-        {[] { table_of(2, 2, {1, 2, 3, 4}); }, biostat_test::table_results, {key_f8, key_f6}, "edia.hlp"},
+        {[] {
+             table_of(2, 2, {1, 2, 3, 4});
+         },
+         biostat_test::table_results,
+         {key_f8},
+         "e2x2.hlp"},
+        {[] {
+             table_of(2, 2, {1, 2, 3, 4});
+         },
+         biostat_test::table_results,
+         {key_f8, key_f6},
+         "edia.hlp"},
         {[] { proportion_of(2); }, biostat_test::proportion_results, {key_f8}, "epro.hlp"},
         {mean_two_groups, biostat_test::mean_results, {key_f8}, "emea.hlp"},
         {regression_line, biostat_test::regression_results, {key_f8}, "ereg.hlp"},

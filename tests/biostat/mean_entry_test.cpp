@@ -21,8 +21,8 @@ using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> mean_probes = {
-    {"title", 3, 0, "Analysis title"}, {"groups", 7, 27, nullptr},  {"hypothesis", 8, 21, nullptr},
-    {"names", 7, 0, "Group names"},   {"grid", 12, 0, "Data points"},
+    {"title", 3, 0, "Analysis title"}, {"groups", 7, 27, nullptr},     {"hypothesis", 8, 21, nullptr},
+    {"names", 7, 0, "Group names"},    {"grid", 12, 0, "Data points"},
 };
 
 shell::mean_data& m = biostat_test::sets.mean;
@@ -81,9 +81,9 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
                                                      "are paired, and 'No' otherwise."};
     const std::vector<std::string> incomplete = {"ERROR", "The data entered so far are incomplete.",
                                                  "   The analysis cannot be performed."};
-    const std::vector<std::string> pairs = {"ERROR", "The data entered so far are incomplete:",
-                                            " some pairs have only one observation.",
-                                            "  A paired t-test cannot be computed."};
+    const std::vector<std::string> pairs = {
+        "ERROR", "The data entered so far are incomplete:", " some pairs have only one observation.",
+        "  A paired t-test cannot be computed."};
     auto fresh = [] { shell::mean_data_clear(m); };
     auto maybe = [] { two_groups("maybe", 0); };
     auto blank = [] { two_groups("", 0); };
@@ -126,8 +126,8 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
         const char* answer;
         int paired;
     };
-    for (const answer_case& c : {answer_case{"yes", 1}, answer_case{"Y", 1}, answer_case{"no", 0},
-                                  answer_case{"N", 0}}) {
+    for (const answer_case& c :
+         {answer_case{"yes", 1}, answer_case{"Y", 1}, answer_case{"no", 0}, answer_case{"N", 0}}) {
         SCOPED_TRACE(c.answer);
         start();
         two_groups(c.answer, 1 - c.paired);

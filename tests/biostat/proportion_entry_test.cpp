@@ -19,7 +19,7 @@ using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> proportion_probes = {
-    {"title", 3, 0, "Analysis title"}, {"groups", 7, 27, nullptr}, {"hypothesis", 8, 27, nullptr},
+    {"title", 3, 0, "Analysis title"}, {"groups", 7, 27, nullptr},           {"hypothesis", 8, 27, nullptr},
     {"names", 10, 0, "Names"},         {"group names", 7, 0, "Group names"}, {"grid", 15, 0, "Table"},
 };
 
@@ -97,8 +97,12 @@ TEST(ProportionEntry, ChecksOfGroupsProportionAndCompleteness) {
         {"1.0 is taken", one, {key_enter, key_enter, '1', '.', '0', key_enter}, {}, "names:0", key_esc},
         {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
         {"a Without count missing", two_without_missing, {key_f2}, incomplete, "title", key_esc},
-        {"a negative count", two_negative, {key_enter, key_f2},
-         {"ERROR", "Counts cannot be negative.", "   The analysis cannot be performed."}, "groups", key_esc},
+        {"a negative count",
+         two_negative,
+         {key_enter, key_f2},
+         {"ERROR", "Counts cannot be negative.", "   The analysis cannot be performed."},
+         "groups",
+         key_esc},
         {"complete from the title", one, {key_f2}, {}, "", key_enter},
     };
     check_cases(cases, proportion_probes, entry_new);

@@ -77,9 +77,9 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
         named();
         pair_set(3, 1, 2);
     };
-    const std::vector<std::string> unpaired = {"ERROR", "The data entered so far are incomplete:",
-                                               "At least one X has no Y, or vice-versa.",
-                                               "Linear regression cannot be performed."};
+    const std::vector<std::string> unpaired = {
+        "ERROR", "The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
+        "Linear regression cannot be performed."};
     const std::vector<std::string> incomplete = {"ERROR", "The data entered so far are incomplete.",
                                                  "   The analysis cannot be performed."};
     const std::vector<check_case> cases = {

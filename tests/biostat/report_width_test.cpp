@@ -69,11 +69,23 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
         std::vector<double> values;  // its numbers after "=", as they are written
     };
     const std::vector<width_case> cases = {
-        {"variance", wide_means, mean_results, "Mean Analysis", " Variance                             \xE5\xFD = ",
+        {"variance",
+         wide_means,
+         mean_results,
+         "Mean Analysis",
+         " Variance                             \xE5\xFD = ",
          {4999999900000001.0, 2499999950000000.0}},
-        {"two-point equation", wide_regression, regression_results, "Linear Regression Analysis",
-         " Equation of regression line       Y  =  ", {-119999997, 109999998}},
-        {"5 x 5 totals", wide_table, table_results, "Table Analysis", "TOTAL     \xB3",
+        {"two-point equation",
+         wide_regression,
+         regression_results,
+         "Linear Regression Analysis",
+         " Equation of regression line       Y  =  ",
+         {-119999997, 109999998}},
+        {"5 x 5 totals",
+         wide_table,
+         table_results,
+         "Table Analysis",
+         "TOTAL     \xB3",
          {444445, 438890, 433335, 427780, 422225, 2166675}},
     };
     file_test::scratch_dir dir;
@@ -95,7 +107,8 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
         // The printed text is UTF-8, the screen code page 437.
         std::string words_printed = platform::cp437_to_utf8(c.words);
         std::string on_paper = report_width_test::line_with(printed, words_printed);
-        for (const auto& [line, words] : {std::pair{on_screen, std::string(c.words)}, std::pair{on_paper, words_printed}}) {
+        for (const auto& [line, words] :
+             {std::pair{on_screen, std::string(c.words)}, std::pair{on_paper, words_printed}}) {
             ASSERT_FALSE(line.empty()) << shot_text(shot) << printed;
             std::string after = line.substr(words.size() - 1);
             std::vector<double> values = report_width_test::numbers_after_equals(" =" + after);

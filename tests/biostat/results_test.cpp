@@ -179,8 +179,8 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         const char* letter;
     };
     const std::vector<report_case> cases = {
-        {"mean", mean_one_group, biostat_test::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n",
-         "2.5000", " Mean                                µ  =     2.5000\r\n"},
+        {"mean", mean_one_group, biostat_test::mean_results, "Mean Analysis", "\r\n\r\nMean Analysis\r\n\r\n", "2.5000",
+         " Mean                                µ  =     2.5000\r\n"},
         {"regression", regression_line, biostat_test::regression_results, "Linear Regression Analysis",
          "\r\n\r\nRegression Analysis\r\n\r\n", "Equation of regression line", "²"},
     };
@@ -195,7 +195,7 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         EXPECT_EQ(bar_of(shots[0]), bar_plain);
         EXPECT_TRUE(shot_has(shots[0], c.title));
         EXPECT_TRUE(shot_has(shots[0], c.line));
-        EXPECT_EQ(shots[3], shots[1]);  // the screen after F4 is the one before it
+        EXPECT_EQ(shots[3], shots[1]);      // the screen after F4 is the one before it
         EXPECT_EQ(shot_with({"HINT"}), 8);  // printing starts the count again: 'b' to 'f' after F4
         std::string out = file_bytes("PRINT.OUT");
         EXPECT_EQ(out.rfind(c.heading, 0), 0u) << out;

@@ -48,11 +48,27 @@ biostat::calculator_entries valid_entries(calculator c) {
     }
     auto set = [&](int k, double v) { e.number[k] = v; };
     switch (c) {
-    case calculator::two_proportions: set(3, 0.3); set(4, 0.5); break;
-    case calculator::two_means: case calculator::one_mean: set(3, 5); set(4, 10); break;
-    case calculator::case_control: set(3, 0.2); set(4, 2); break;
-    case calculator::time_to_event: set(3, 0.7); set(5, 0.6); break;
-    case calculator::precision: set(0, 0.3); set(1, 0.05); break;
+    case calculator::two_proportions:
+        set(3, 0.3);
+        set(4, 0.5);
+        break;
+    case calculator::two_means:
+    case calculator::one_mean:
+        set(3, 5);
+        set(4, 10);
+        break;
+    case calculator::case_control:
+        set(3, 0.2);
+        set(4, 2);
+        break;
+    case calculator::time_to_event:
+        set(3, 0.7);
+        set(5, 0.6);
+        break;
+    case calculator::precision:
+        set(0, 0.3);
+        set(1, 0.05);
+        break;
     }
     e.started = true;
     return e;
@@ -89,9 +105,13 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
     const std::string& shot = shots[0];
     EXPECT_EQ(shot_bytes(shot, 0, 0, 58), "<Esc>=Previous menu  <F1>=Help  <F2>=Calculate  <F4>=Print");
     EXPECT_EQ(shot_bytes(shot, 1, 31, 17), "\xC4Two proportions\xC4") << shot_text(shot);
-    const char* labels[] = {"Significance level (two-sided)", "Power", "Patients in group 1",
-                            "Proportion with the event, group 1", "Proportion with the event, group 2",
-                            "Patients in group 2 per patient in group 1", "Continuity correction (Y/N)"};
+    const char* labels[] = {"Significance level (two-sided)",
+                            "Power",
+                            "Patients in group 1",
+                            "Proportion with the event, group 1",
+                            "Proportion with the event, group 2",
+                            "Patients in group 2 per patient in group 1",
+                            "Continuity correction (Y/N)"};
     for (int k = 0; k < 7; ++k) {
         std::string label = labels[k];
         EXPECT_EQ(shot_bytes(shot, first_row + k, 0, static_cast<int>(label.size()) + 2), " " + label + " ");
@@ -117,18 +137,10 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
 TEST_F(SampleSizeForm, FieldsInOrderWithThePatientsOnlyWhenThePowerIsEmpty) {
     biostat::calculator_entries e = {};
     const std::vector<step> steps = {
-        {{key_enter}, "f1"},
-        {{key_down}, "f3"},  // the power is given: the patients are skipped
-        {{key_enter}, "f4"},
-        {{key_enter}, "f5"},
-        {{key_enter}, "f6"},
-        {{key_up}, "f5"},
-        {{key_up, key_up}, "f3"},
-        {{key_up}, "f1"},
-        {{' ', key_enter}, "f2"},  // power emptied: the patients are asked
-        {{key_up}, "f1"},
-        {{key_up}, "f0"},
-        {{key_up}, "f0"},  // no field above the first
+        {{key_enter}, "f1"},      {{key_down}, "f3"},  // the power is given: the patients are skipped
+        {{key_enter}, "f4"},      {{key_enter}, "f5"}, {{key_enter}, "f6"},      {{key_up}, "f5"},
+        {{key_up, key_up}, "f3"}, {{key_up}, "f1"},    {{' ', key_enter}, "f2"},  // power emptied: the patients are asked
+        {{key_up}, "f1"},         {{key_up}, "f0"},    {{key_up}, "f0"},          // no field above the first
     };
     walk_keys(steps);
     memory_keys({key_esc});
@@ -166,7 +178,9 @@ TEST_F(SampleSizeForm, EachRangeCheckNamesItsFieldWhichIsEditedAgain) {
             EXPECT_TRUE(shot_has(shots[1], "ERROR"));
             EXPECT_TRUE(shot_has(shots[1], f.message[0])) << shot_text(shots[1]);
             EXPECT_TRUE(shot_has(shots[1], f.message[1])) << shot_text(shots[1]);
-            int col = c == calculator::case_control ? 39 : c == calculator::one_mean || c == calculator::precision ? 41 : 44;
+            int col = c == calculator::case_control                             ? 39
+                      : c == calculator::one_mean || c == calculator::precision ? 41
+                                                                                : 44;
             EXPECT_EQ(active(shots[2], probes_of(c, col)), "f" + std::to_string(k)) << shot_text(shots[2]);
             EXPECT_FALSE(shot_has(shots[2], "Patients needed"));
         }
@@ -218,7 +232,7 @@ TEST_F(SampleSizeForm, CalculateWritesTheResultLinesAndThePatientsComputed) {
     EXPECT_EQ(result_line(shot, result_row + 1), line("Patients needed, group 2", "103"));
     EXPECT_EQ(result_line(shot, result_row + 2), line("Patients needed, total", "206"));
     EXPECT_EQ(shot_bytes(shot, result_row + 3, 0, 80), std::string(80, ' '));
-    EXPECT_EQ(shot_bytes(shot, 5, two_proportions_col, 10), "_______103");  // shown as computed
+    EXPECT_EQ(shot_bytes(shot, 5, two_proportions_col, 10), "_______103");                       // shown as computed
     EXPECT_EQ(active(shot, probes_of(calculator::two_proportions, two_proportions_col)), "f1");  // still on Power
     EXPECT_EQ(e.whole[engine::patients_field], 103);
 
@@ -276,7 +290,7 @@ TEST_F(SampleSizeForm, PrintAppendsTheValuesAndTheResultsToPrintOut) {
                                  " Proportion with the event, group 2         0.5\r\n"
                                  " Patients in group 2 per patient in group 1 1\r\n"
                                  " Continuity correction (Y/N)                Y\r\n"
-                                "\r\n"
+                                 "\r\n"
                                  " Patients needed, group 1              103\r\n"
                                  " Patients needed, group 2              103\r\n"
                                  " Patients needed, total                206\r\n";

@@ -20,8 +20,9 @@ using namespace screen_test;
 using namespace platform;
 
 const std::vector<probe> table_probes = {
-    {"title", 3, 0, "Analysis title"}, {"rows", 7, 24, nullptr},           {"columns", 8, 24, nullptr},
-    {"variables", 10, 0, "Variable names"}, {"row names", 7, 0, "Row names"}, {"column names", 7, 0, "Column names"},
+    {"title", 3, 0, "Analysis title"}, {"rows", 7, 24, nullptr},
+    {"columns", 8, 24, nullptr},       {"variables", 10, 0, "Variable names"},
+    {"row names", 7, 0, "Row names"},  {"column names", 7, 0, "Column names"},
     {"grid", 15, 0, "Table"},
 };
 
@@ -87,34 +88,62 @@ TEST_F(TableEntry, EnterDownAndUpMoveBetweenTheElements) {
 
 struct message_case {
     const char* what;
-    int rows, columns;        // 0: a new data set
-    int missing_cell;         // index of a count left missing, or -1
-    int negative_cell;        // index of a count made negative, or -1
-    std::vector<int> keys;    // up to the key that brings the message
+    int rows, columns;      // 0: a new data set
+    int missing_cell;       // index of a count left missing, or -1
+    int negative_cell;      // index of a count made negative, or -1
+    std::vector<int> keys;  // up to the key that brings the message
     std::vector<std::string> lines;
-    std::string then;         // the element edited after the message is closed
+    std::string then;  // the element edited after the message is closed
 };
 
 TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
     const std::string incomplete1 = "The data entered so far are incomplete.";
     const std::string incomplete2 = "   The analysis cannot be performed.";
     const std::vector<message_case> cases = {
-        {"six rows", 0, 0, -1, -1, {key_enter, '6', key_enter},
-         {"ERROR", "The number of rows must be", "  between 2 and 5. Retry."}, "rows"},
-        {"rows left empty", 0, 0, -1, -1, {key_enter, key_down},
-         {"ERROR", "The number of rows must be", "  between 2 and 5. Retry."}, "rows"},
-        {"one column, left with Up", 0, 0, -1, -1, {key_enter, '2', key_enter, '1', key_up},
-         {"ERROR", "The number of columns must be", "   between 2 and 5. Retry."}, "columns"},
+        {"six rows",
+         0,
+         0,
+         -1,
+         -1,
+         {key_enter, '6', key_enter},
+         {"ERROR", "The number of rows must be", "  between 2 and 5. Retry."},
+         "rows"},
+        {"rows left empty",
+         0,
+         0,
+         -1,
+         -1,
+         {key_enter, key_down},
+         {"ERROR", "The number of rows must be", "  between 2 and 5. Retry."},
+         "rows"},
+        {"one column, left with Up",
+         0,
+         0,
+         -1,
+         -1,
+         {key_enter, '2', key_enter, '1', key_up},
+         {"ERROR", "The number of columns must be", "   between 2 and 5. Retry."},
+         "columns"},
         {"F2 on a new data set", 0, 0, -1, -1, {key_f2}, {"ERROR", incomplete1, incomplete2}, "title"},
         {"F2 with a count missing", 2, 2, 10, -1, {key_f2}, {"ERROR", incomplete1, incomplete2}, "title"},
-        {"a count outside the table does not count", 2, 2, 20, 22, {key_enter, key_enter, key_f3, key_f2},
-         {}, ""},
-        {"grid left with a count missing", 2, 2, 11, -1,
-         {key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,
-          key_down, key_down},
-         {"ERROR", incomplete1, incomplete2}, "grid:1"},
-        {"a negative count", 3, 2, -1, 12, {key_enter, key_f2},
-         {"ERROR", "Counts cannot be negative.", incomplete2}, "rows"},
+        {"a count outside the table does not count", 2, 2, 20, 22, {key_enter, key_enter, key_f3, key_f2}, {}, ""},
+        {"grid left with a count missing",
+         2,
+         2,
+         11,
+         -1,
+         {key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_down,
+          key_down},
+         {"ERROR", incomplete1, incomplete2},
+         "grid:1"},
+        {"a negative count",
+         3,
+         2,
+         -1,
+         12,
+         {key_enter, key_f2},
+         {"ERROR", "Counts cannot be negative.", incomplete2},
+         "rows"},
     };
     for (const message_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,7 +216,7 @@ TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
     biostat_test::table_entry_show();
     std::string five(reinterpret_cast<const char*>(video_memory()), video_bytes);
     ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
-    memory_keys({key_enter, '2', key_enter});  // rows 5 -> 2, then the columns
+    memory_keys({key_enter, '2', key_enter});                    // rows 5 -> 2, then the columns
     leave_keys();
     EXPECT_EQ(biostat_test::table_entry(), key_esc);
     ASSERT_GE(shots.size(), 4u);

@@ -7,13 +7,13 @@
 #include "meta/mec_data_file.h"
 #include "meta/meg_data_file.h"
 #include "meta/meta_data_file.h"
-#include "tests/decision/decision_fixture.h"
 #include "shell/catalogue.h"
 #include "shell/mean_data.h"
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
 #include "stored/widths.h"
+#include "tests/decision/decision_fixture.h"
 
 namespace cli_test {
 

@@ -39,25 +39,32 @@ const std::string mec_rows =
     "Vickers,201,23.4,11.2,198,27.1,12\n\"Haake, GER\",387,41.25,20.5,380,45,21.75\nMüller,2,-0.1,0.001,40,0.3,0.25\n";
 
 const round_trip trips[] = {
-    {"TAB", table, "Smoking", "Smoker,Yes,No ß\nNever,12,188\n\"Past, 5y\",30,170\n\"Now \"\"Q\"\"\",0,99999\n# column variable,Cancer\n"},
-    {"PRO", one_proportion, "Cure", "Drug,with event,without event\nAspirin,7,0\n# event,Cured\n# hypothetical proportion,0.35\n"},
-    {"PRO", three_proportions, "Cure", "Drug,with event,without event\nAspirin,7,0\n\" Placebo\",8,13\n\"# three\",9,26\n# event,Cured\n"},
+    {"TAB", table, "Smoking",
+     "Smoker,Yes,No ß\nNever,12,188\n\"Past, 5y\",30,170\n\"Now \"\"Q\"\"\",0,99999\n# column variable,Cancer\n"},
+    {"PRO", one_proportion, "Cure",
+     "Drug,with event,without event\nAspirin,7,0\n# event,Cured\n# hypothetical proportion,0.35\n"},
+    {"PRO", three_proportions, "Cure",
+     "Drug,with event,without event\nAspirin,7,0\n\" Placebo\",8,13\n\"# three\",9,26\n# event,Cured\n"},
     {"MEA", one_mean, "Weights", "Before\n60\n60.333333333333336\n60.666666666666664\n61\n# hypothetical mean,70.1\n"},
     {"MEA", paired_means, "Weights", "Before,After\n60,-1.5e-07\n"},
     {"MEA", unpaired_means, "Weights", "Before,After\n60,-1.5e-07\n60.333333333333336,-3e-07\n"},
     {"REG", regression, "Height", "Height,Weight\n150,"},
-    {"DCS", decision_set, "Worked example", "input,value\ndisease,Appendicitis\ntest,Ultrasound\ntreatment,Surgery\n"
-                          "pre-test probability,0.3\nsensitivity,0.9\nspecificity,0.8\nutility of no disease,1\n"},
-    {"MET", meta_set, "Beta blockers", "study,events treated,patients treated,events control,patients control\nNorway,98,945,152,939\n"
-                      "BHAT 1982,138,1916,188,1921\nGöteborg,40,698,62,697\n# outcome,Death\n"},
-    {"MEC", mean_differences, "Acupuncture", mec_rows + "# standardized,no\n# outcome,Pain score\n# treatment group,Acupunct.\n# control group,Sham\n"},
+    {"DCS", decision_set, "Worked example",
+     "input,value\ndisease,Appendicitis\ntest,Ultrasound\ntreatment,Surgery\n"
+     "pre-test probability,0.3\nsensitivity,0.9\nspecificity,0.8\nutility of no disease,1\n"},
+    {"MET", meta_set, "Beta blockers",
+     "study,events treated,patients treated,events control,patients control\nNorway,98,945,152,939\n"
+     "BHAT 1982,138,1916,188,1921\nGöteborg,40,698,62,697\n# outcome,Death\n"},
+    {"MEC", mean_differences, "Acupuncture",
+     mec_rows + "# standardized,no\n# outcome,Pain score\n# treatment group,Acupunct.\n# control group,Sham\n"},
     {"MEC", standardized, "Acupuncture SMD", mec_rows + "# standardized,yes\n"},
     {"MEG", hazard_ratios, "Statins",
      "study,estimate,lower limit,upper limit\n4S,0.7,0.58,0.85\nWOSCOPS,0.69,0.51,0.92\nCARE,0.76,0.64,0.91\n"
      "LIPID,0.78,0.69,0.87\n\"\"\"AF\"\", TEX\",0.63,0.5,0.79\n# ratio,yes\n# measure,Hazard rat\n"
      "# treatment group,Statin\n# control group,Placebo\n"},
-    {"MEG", differences, "Differences", "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
-                                        "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    {"MEG", differences, "Differences",
+     "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
+     "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

@@ -31,7 +31,10 @@ TEST(Csv, RecordsAndFieldsOfEachFormOfText) {
     } readings[] = {
         {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, ','},
         {"a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, ','},
-        {"\xEF\xBB\xBF" "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, ','},
+        {"\xEF\xBB\xBF"
+         "a,b\r\n1,2",
+         {{"a", "b"}, {"1", "2"}},
+         ','},
         {"\"x, y\",\"say \"\"hi\"\"\"\n", {{"x, y", "say \"hi\""}}, ','},
         {"\"two\r\nlines\",z\n", {{"two\r\nlines", "z"}}, ','},
         {"a,,\n\n\n,b\n", {{"a", "", ""}, {"", "b"}}, ','},
@@ -79,7 +82,8 @@ TEST(Csv, FaultsOfTheTextNameTheirLineAndColumn) {
 }
 
 TEST(Csv, CellsWrittenReadBackAsTheyWere) {
-    std::vector<std::string> cells{"plain", "with, comma", "say \"hi\"", "# hash", " lead", "trail ", "semi;colon", "", "é"};
+    std::vector<std::string> cells{"plain",  "with, comma", "say \"hi\"", "# hash", " lead",
+                                   "trail ", "semi;colon",  "",           "é"};
     std::string line = cli::csv_line(cells);
     EXPECT_EQ(line, "plain,\"with, comma\",\"say \"\"hi\"\"\",\"# hash\",\" lead\",\"trail \",\"semi;colon\",,é\n");
     cli::csv_document d;

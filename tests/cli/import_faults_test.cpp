@@ -28,7 +28,8 @@ std::string studies(int n) {
     return text;
 }
 
-const char* const mec_header = "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
+const char* const mec_header =
+    "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
 const char* const meg_header = "study,estimate,lower limit,upper limit\n";
 
 std::string rows_of(const char* header, const char* cells, int n) {
@@ -50,7 +51,10 @@ const bad_file bad_files[] = {
     {"TAB", "a,b,c\nr1,12,\"12,x\"\nr2,3,4\n", ":2: column 3: \"12,x\" is not a number"},
     {"TAB", "a,b,c\nr1,12,\"4\nr2,3,4\n", ":2: column 3: a quoted field is not closed"},
     {"TAB", "a,b,c\nr1,12,4\"\"\nr2,3,4\n", ":2: column 3: a quote inside a field that is not quoted"},
-    {"TAB", "\xEF\xBB\xBF" "a,b,c\r\nr1,1,2\r\nr2,3,y\r\n", ":3: column 3: \"y\" is not a number"},
+    {"TAB",
+     "\xEF\xBB\xBF"
+     "a,b,c\r\nr1,1,2\r\nr2,3,y\r\n",
+     ":3: column 3: \"y\" is not a number"},
     {"TAB", "ABCDEFGHIJK,b,c\nr1,1,2\nr2,3,4\n", ":1: column 1: \"ABCDEFGHIJK\" is longer than 10 characters"},
     {"TAB", "a,b,c\n\"Smoker, ever\",1,2\nr2,3,4\n", ":2: column 1: \"Smoker, ever\" is longer than 10 characters"},
     {"TAB", "a,b,日本\nr1,1,2\nr2,3,4\n", ":1: column 3: \"日本\" has a character outside code page 437"},
@@ -58,8 +62,10 @@ const bad_file bad_files[] = {
     {"REG", regression_rows(201), ":202: row 201: at most 200 data points can be stored"},
     {"REG", "x,y\n1,2\n3,\n", ":3: an X has no Y, or a Y no X: linear regression cannot be performed"},
     {"REG", "x,y\n1,2\n3,inf\n", ":3: column 2: \"inf\" is not a number"},
-    {"PRO", "g,w,wo\na,1,2\n# hypothetical proportion,1.5\n", ":3: column 2: \"1.5\": the hypothetical proportion must be between 0.0 and 1.0"},
-    {"PRO", "g,w,wo\na,1,2\nb,1,2\n# hypothetical proportion,0.5\n", ":4: a hypothetical proportion goes only with one group"},
+    {"PRO", "g,w,wo\na,1,2\n# hypothetical proportion,1.5\n",
+     ":3: column 2: \"1.5\": the hypothetical proportion must be between 0.0 and 1.0"},
+    {"PRO", "g,w,wo\na,1,2\nb,1,2\n# hypothetical proportion,0.5\n",
+     ":4: a hypothetical proportion goes only with one group"},
     {"MEA", "a,b,c\n1,2,3\n", ":1: 3 group names; there must be one or two groups"},
     {"MEA", "a,b\n1,2\n3,\n# paired,yes\n", ":3: a pair has only one observation: a paired t-test cannot be computed"},
     {"MEA", "a,b\n1,2\n# paired,maybe\n", ":3: column 2: \"maybe\" is not yes or no"},
@@ -67,26 +73,34 @@ const bad_file bad_files[] = {
     {"DCS", "input,value\nsensitivity,1.2\n", ":2: column 2: \"1.2\": a probability is a number between 0 and 1"},
     {"DCS", "input,value\ncolour,red\n", ":2: column 1: \"colour\" is not an input of decision analysis"},
     {"MET", "s,et,pt,ec,pc\nA,5,0,1,10\n", ":2: column 3: a group has no patients: the analysis cannot be performed"},
-    {"MET", "s,et,pt,ec,pc\nA,5,10,11,10\n", ":2: column 4: the number of events must lie between 0 and the number of patients"},
+    {"MET", "s,et,pt,ec,pc\nA,5,10,11,10\n",
+     ":2: column 4: the number of events must lie between 0 and the number of patients"},
     {"MET", "s,et,pt,ec,pc\n", ": 0 data rows; 1 to 15 studies are needed"},
     {"MET", studies(16), ":17: row 16: at most 15 studies can be stored"},
     {"TAB", "", ": there is no header row"},
-    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\nB,1,5,1,10,4,1\n"), ":3: column 2: \"1\": each group needs at least 2 patients"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\nB,1,5,1,10,4,1\n"),
+     ":3: column 2: \"1\": each group needs at least 2 patients"},
     {"MEC", mec_header + std::string("A,20,5,1,1,4,1\n"), ":2: column 5: \"1\": each group needs at least 2 patients"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4,0\n"), ":2: column 7: \"0\": each SD must be above 0"},
     {"MEC", mec_header + std::string("A,20,5,-0.5,22,4,1\n"), ":2: column 4: \"-0.5\": each SD must be above 0"},
     {"MEC", mec_header + std::string("A,20,,1,22,4,1\n"), ":2: column 3: the value is missing"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4\n"), ":2: column 7: missing"},
-    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\n# standardized,maybe\n"), ":3: column 2: \"maybe\" is not yes or no"},
+    {"MEC", mec_header + std::string("A,20,5,1,22,4,1\n# standardized,maybe\n"),
+     ":3: column 2: \"maybe\" is not yes or no"},
     {"MEC", mec_header, ": 0 data rows; 1 to 30 studies are needed"},
     {"MEC", rows_of(mec_header, "20,5,1,22,4,1", 31), ":32: row 31: at most 30 studies can be stored"},
-    {"MEG", meg_header + std::string("A,0.8,0.6,1.1\nB,0.8,0.9,1.1\n"), ":3: column 3: \"0.9\": lower <= estimate <= upper is needed"},
-    {"MEG", meg_header + std::string("A,-0.6,-0.8,-0.7\n"), ":2: column 4: \"-0.7\": lower <= estimate <= upper is needed"},
-    {"MEG", meg_header + std::string("A,0.5,0,1\n# ratio,yes\n"), ":2: column 3: \"0\": a ratio and its limits must be above 0"},
-    {"MEG", meg_header + std::string("A,0,-1,1\n# ratio,Y\n"), ":2: column 2: \"0\": a ratio and its limits must be above 0"},
+    {"MEG", meg_header + std::string("A,0.8,0.6,1.1\nB,0.8,0.9,1.1\n"),
+     ":3: column 3: \"0.9\": lower <= estimate <= upper is needed"},
+    {"MEG", meg_header + std::string("A,-0.6,-0.8,-0.7\n"),
+     ":2: column 4: \"-0.7\": lower <= estimate <= upper is needed"},
+    {"MEG", meg_header + std::string("A,0.5,0,1\n# ratio,yes\n"),
+     ":2: column 3: \"0\": a ratio and its limits must be above 0"},
+    {"MEG", meg_header + std::string("A,0,-1,1\n# ratio,Y\n"),
+     ":2: column 2: \"0\": a ratio and its limits must be above 0"},
     {"MEG", meg_header + std::string("A,1,1,1\n"), ":2: column 4: \"1\": the two limits must differ"},
     {"MEG", meg_header + std::string("A,1,0.5,x\n"), ":2: column 4: \"x\" is not a number"},
-    {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"), ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
+    {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
+     ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
     {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
 };
 
@@ -124,9 +138,10 @@ TEST(ImportFaults, TheFortyFirstDataSetIsRefusedAndTheFortiethTaken) {
 
 TEST(ImportFaults, AVerySmallDecisionValueIsSetToZeroAsTheEntryScreenDoesAndSaid) {
     file_test::scratch_dir dir;
-    file_test::file_put("d.csv", "input,value\npre-test probability,0.3\nsensitivity,0.9\nspecificity,0.00005\n"
-                                 "utility of no disease,1\nutility of disease untreated,0\nutility of disease treated,0.9\n"
-                                 "risk of test,0\nrisk of treatment,0\n");
+    file_test::file_put("d.csv",
+                        "input,value\npre-test probability,0.3\nsensitivity,0.9\nspecificity,0.00005\n"
+                        "utility of no disease,1\nutility of disease untreated,0\nutility of disease treated,0.9\n"
+                        "risk of test,0\nrisk of treatment,0\n");
     cli_test::run_result r = cli_test::corvale("import DCS d.csv");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "corvale: d.csv:4: column 2: \"0.00005\" is very small, and set to 0\n");

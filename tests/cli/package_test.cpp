@@ -47,12 +47,14 @@ TEST(Package, CpackMakesTheDebWithItsDependenciesAndTheInstalledLayout) {
     EXPECT_NE(info.find("Package: corvale\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Version: " CORVALE_VERSION_TEXT "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Architecture: amd64\n"), std::string::npos) << info;
-    for (const char* library : {"libc6", "libstdc++6", "libtinfo6"}) EXPECT_NE(info.find(library), std::string::npos) << info;
+    for (const char* library : {"libc6", "libstdc++6", "libtinfo6"})
+        EXPECT_NE(info.find(library), std::string::npos) << info;
 
     std::string contents = output_of("dpkg-deb --contents '" + deb + "'");
-    for (const char* file : {"./usr/bin/corvale", "./usr/lib/corvale/launcher", "./usr/lib/corvale/Z61SEG1.EXE",
-                             "./usr/lib/corvale/Z61SEG2.EXE", "./usr/share/corvale/men.hlp", "./usr/share/man/man1/corvale.1",
-                             "./usr/share/doc/corvale/README.md", "./usr/share/doc/corvale/COPYING"})
+    for (const char* file :
+         {"./usr/bin/corvale", "./usr/lib/corvale/launcher", "./usr/lib/corvale/Z61SEG1.EXE",
+          "./usr/lib/corvale/Z61SEG2.EXE", "./usr/share/corvale/men.hlp", "./usr/share/man/man1/corvale.1",
+          "./usr/share/doc/corvale/README.md", "./usr/share/doc/corvale/COPYING"})
         EXPECT_NE(contents.find(std::string(file) + "\n"), std::string::npos) << file << "\n" << contents;
 }
 
@@ -69,7 +71,9 @@ std::vector<std::string> packaged_files(const std::string& deb) {
 }
 
 // dpkg's status line of corvale ("install ok installed"), empty when dpkg knows no such package.
-std::string corvale_status() { return cli_test::program_run("dpkg-query", "--show --showformat='${Status}' corvale").out; }
+std::string corvale_status() {
+    return cli_test::program_run("dpkg-query", "--show --showformat='${Status}' corvale").out;
+}
 
 // Holds the machine's lock on installing corvale from a test for as long as it lives.
 struct install_lock {
@@ -125,7 +129,8 @@ TEST(Package, InstallsWithDpkgRunsFromAnyFolderAndRemovesEveryFile) {
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     EXPECT_EQ(corvale_status(), "install ok installed");
     for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(file)) << file;
-    for (const char* program : {"/usr/lib/corvale/launcher", "/usr/lib/corvale/Z61SEG1.EXE", "/usr/lib/corvale/Z61SEG2.EXE"})
+    for (const char* program :
+         {"/usr/lib/corvale/launcher", "/usr/lib/corvale/Z61SEG1.EXE", "/usr/lib/corvale/Z61SEG2.EXE"})
         EXPECT_EQ(::access(program, X_OK), 0) << program;
     for (const auto& page : fs::directory_iterator(CORVALE_SOURCE_DIR "/help"))
         EXPECT_EQ(file_test::file_bytes(("/usr/share/corvale/" + page.path().filename().string()).c_str()),

@@ -40,8 +40,8 @@ std::string as_written(const std::string& printed) {
     return text;
 }
 std::string dates_out(const std::string& text) {
-    return std::regex_replace(text, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"),
-                              "<date>\n");
+    return std::regex_replace(
+        text, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"), "<date>\n");
 }
 
 struct report_case {
@@ -86,13 +86,13 @@ std::vector<int> printing(std::vector<int> to_each_next_view) {
     keys.push_back(key_esc);
     return keys;
 }
-const std::vector<int> percent_keys = printing({f5, f6, f7});         // counts, row %, column %, overall %
-const std::vector<int> percent_estimates = printing({f5, f6, f7, f8});  // then the estimates
+const std::vector<int> percent_keys = printing({f5, f6, f7});             // counts, row %, column %, overall %
+const std::vector<int> percent_estimates = printing({f5, f6, f7, f8});    // then the estimates
 const std::vector<int> two_by_two_keys = printing({f5, f6, f7, f8, f6});  // effect measures, diagnostic test
 const std::vector<int> one_key = printing({});
 const std::vector<int> estimates_key = printing({f8});
-const std::vector<int> regression_keys = printing({f8, f6});  // the report, the estimates, the plot
-const std::vector<int> meta_keys = printing({key_f8, key_f9});  // the three reports, random effects, the funnel plot
+const std::vector<int> regression_keys = printing({f8, f6});      // the report, the estimates, the plot
+const std::vector<int> meta_keys = printing({key_f8, key_f9});    // the three reports, random effects, the funnel plot
 const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
 
 const report_case cases[] = {
@@ -189,7 +189,8 @@ std::vector<std::string> numbers_after(const std::string& out, const std::string
 void agrees(const std::string& printed, double r, const std::string& what) {
     std::size_t point = printed.find('.');
     int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
-    EXPECT_LE(std::fabs(std::stod(printed) - r), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9)) << what << ": " << printed << " against R's " << r;
+    EXPECT_LE(std::fabs(std::stod(printed) - r), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
+        << what << ": " << printed << " against R's " << r;
 }
 
 TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
@@ -204,10 +205,14 @@ TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
         const char* label;
         double value;
     } lines[] = {
-        {" Intercept of regression line      a  =", ref::a}, {" Standard error of intercept    SE{a} =", ref::se_a},
-        {" Slope of regression line          b  =", ref::b}, {" Standard error of slope        SE{b} =", ref::se_b},
-        {" Standard error of estimate     SE{Y} =", ref::se_y}, {" Correlation coefficient           r  =", ref::r},
-        {" Test for slope [Ho: b=0]          P  =", ref::p}, {" Proportion of variance explained  r² =", ref::r * ref::r},
+        {" Intercept of regression line      a  =", ref::a},
+        {" Standard error of intercept    SE{a} =", ref::se_a},
+        {" Slope of regression line          b  =", ref::b},
+        {" Standard error of slope        SE{b} =", ref::se_b},
+        {" Standard error of estimate     SE{Y} =", ref::se_y},
+        {" Correlation coefficient           r  =", ref::r},
+        {" Test for slope [Ho: b=0]          P  =", ref::p},
+        {" Proportion of variance explained  r² =", ref::r * ref::r},
     };
     for (const line& l : lines) {
         std::vector<std::string> n = numbers_after(r.out, l.label);

@@ -21,8 +21,8 @@ TEST(DecisionAnalysis, WorkedExampleValues) {
     EXPECT_NEAR(v.post_negative.value, 0.03 / 0.59, 1e-12);
     EXPECT_NEAR(v.testing.value, 0.02 / 0.37, 1e-12);
     EXPECT_NEAR(v.test_treatment.value, 0.375, 1e-12);
-    for (const derived_number* n : {&v.lr_positive, &v.lr_negative, &v.post_positive, &v.post_negative,
-                                    &v.testing, &v.test_treatment}) {
+    for (const derived_number* n :
+         {&v.lr_positive, &v.lr_negative, &v.post_positive, &v.post_negative, &v.testing, &v.test_treatment}) {
         EXPECT_EQ(n->state, number_finite);
     }
 }

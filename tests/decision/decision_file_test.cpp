@@ -129,12 +129,12 @@ TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
         bool damaged;
     };
     const damage cases[] = {
-        {"pre-test NaN", 63, nan, true},         {"pre-test 1.5", 63, 1.5, true},
-        {"pre-test -0.2", 63, -0.2, true},       {"pre-test 1", 63, 1.0, false},
-        {"utility +inf", 71, inf, true},         {"utility 1e308", 87, 1e308, true},
-        {"utility -inf", 103, -inf, true},       {"utility 9999999", 79, 9999999, false},
-        {"sensitivity 7", 111, 7.0, true},       {"specificity -3", 119, -3.0, true},
-        {"specificity NaN", 119, nan, true},     {"sensitivity 0", 111, 0.0, false},
+        {"pre-test NaN", 63, nan, true},     {"pre-test 1.5", 63, 1.5, true},
+        {"pre-test -0.2", 63, -0.2, true},   {"pre-test 1", 63, 1.0, false},
+        {"utility +inf", 71, inf, true},     {"utility 1e308", 87, 1e308, true},
+        {"utility -inf", 103, -inf, true},   {"utility 9999999", 79, 9999999, false},
+        {"sensitivity 7", 111, 7.0, true},   {"specificity -3", 119, -3.0, true},
+        {"specificity NaN", 119, nan, true}, {"sensitivity 0", 111, 0.0, false},
     };
     for (const damage& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,11 +29,10 @@ using screen_test::shots_showing;
 const std::string& worked_hex = decision_test::worked_example_hex;
 
 const keys worked_entry = typed("Worked example") + keys{key_enter} + typed("Appendicitis") + keys{key_enter} +
-                          typed("Ultrasound") + keys{key_enter} + typed("Surgery") + keys{key_enter} +
-                          typed("0.3") + keys{key_enter} + typed("0.9") + keys{key_enter} + typed("0.8") +
-                          keys{key_enter} + typed("1") + keys{key_enter} + typed("0.5") + keys{key_enter} +
-                          typed("0.9") + keys{key_enter} + typed("0.01") + keys{key_enter} + typed("0.05") +
-                          keys{key_enter};
+                          typed("Ultrasound") + keys{key_enter} + typed("Surgery") + keys{key_enter} + typed("0.3") +
+                          keys{key_enter} + typed("0.9") + keys{key_enter} + typed("0.8") + keys{key_enter} +
+                          typed("1") + keys{key_enter} + typed("0.5") + keys{key_enter} + typed("0.9") +
+                          keys{key_enter} + typed("0.01") + keys{key_enter} + typed("0.05") + keys{key_enter};
 
 const char* const threshold_line = "      Testing threshold: 0.054        Test-treatment threshold: 0.375";
 

@@ -28,7 +28,9 @@ TEST_F(DecisionReport, WorkedExampleInAFile) {
                            "\r\n"
                            "                                Utilities:        No disease: 1.000\r\n"
                            "                                           Untreated disease: 0.500\r\n"
-                           "Test: " + padded("Ultrasound", 20) + "\r\n"
+                           "Test: " +
+                           padded("Ultrasound", 20) +
+                           "\r\n"
                            "                             Risk of test: 0.010\r\n"
                            "                              Sensitivity: 0.900\r\n"
                            "                              Specificity: 0.800\r\n"
@@ -37,7 +39,9 @@ TEST_F(DecisionReport, WorkedExampleInAFile) {
                            "          Pre-test probability of disease: 0.300\r\n"
                            "         Post-test probability of disease:  if positive test: 0.659\r\n"
                            "                                            if negative test: 0.051\r\n"
-                           "\r\nTreatment: " + padded("Surgery", 20) + "\r\n"
+                           "\r\nTreatment: " +
+                           padded("Surgery", 20) +
+                           "\r\n"
                            "                        Risk of treatment: 0.050\r\n"
                            "                     Benefit of treatment: 0.400\r\n"
                            "\r\n      Testing threshold: 0.054        Test-treatment threshold: 0.375";

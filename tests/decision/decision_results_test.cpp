@@ -29,13 +29,13 @@ const char* const hint_line = "Press <Esc> to return to menu, or";
 const char* const threshold_line = "      Testing threshold: 0.054        Test-treatment threshold: 0.375";
 
 bool results_shown(const std::string& shot) {
-    return shot_bytes(shot, 0, 0, 71) == std::string(results_hints) + " " && shot_bytes(shot, 1, 31, 17) == "Decision analysis" &&
-           shot_bytes(shot, 22, 0, 69) == threshold_line;
+    return shot_bytes(shot, 0, 0, 71) == std::string(results_hints) + " " &&
+           shot_bytes(shot, 1, 31, 17) == "Decision analysis" && shot_bytes(shot, 22, 0, 69) == threshold_line;
 }
 
 bool graph_shown(const std::string& shot) {
-    return shot_bytes(shot, 0, 0, 61) == std::string(graph_hints) + " " &&
-           shot_bytes(shot, 22, 11, 5) == "0   ." && shot_bytes(shot, 17, 27, 7) == "Patient";
+    return shot_bytes(shot, 0, 0, 61) == std::string(graph_hints) + " " && shot_bytes(shot, 22, 11, 5) == "0   ." &&
+           shot_bytes(shot, 17, 27, 7) == "Patient";
 }
 
 class DecisionResults : public testing::Test {

@@ -23,7 +23,9 @@ class DecisionTreeGraph : public decision_test::worked_example_drawn {};
 TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
     ui::cursor_to(5, 0);
     tree_line_put("CKVYX-a C");
-    EXPECT_EQ(screen_bytes(5, 0, 9), "\xDA\xC0\xB3\xC3\xB4\xC4" "a \xDA");
+    EXPECT_EQ(screen_bytes(5, 0, 9),
+              "\xDA\xC0\xB3\xC3\xB4\xC4"
+              "a \xDA");
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleTree) {
@@ -34,7 +36,7 @@ TEST_F(DecisionTreeGraph, WorkedExampleTree) {
     const struct {
         int row;
         const char* value;
-    } leaves[] = {{4, " 0.85"}, {6, " 0.95"}, {7, " 0.84"}, {9, " 0.94"},
+    } leaves[] = {{4, " 0.85"},  {6, " 0.95"},  {7, " 0.84"},  {9, " 0.94"},
                   {10, " 0.49"}, {12, " 0.99"}, {13, " 0.50"}, {15, " 1.00"}};
     for (const auto& leaf : leaves) EXPECT_EQ(screen_bytes(leaf.row, 56, 5), leaf.value) << leaf.row << screen_dump();
     for (int row : {5, 8, 11, 14}) EXPECT_EQ(char_at(row, 38), ' ') << row;
@@ -43,7 +45,8 @@ TEST_F(DecisionTreeGraph, WorkedExampleTree) {
     EXPECT_EQ(char_at(10, 16), 0xB4);
     for (int row : {5, 8, 11, 14}) EXPECT_EQ(char_at(row, 37), 0xB4) << row;
     EXPECT_EQ(screen_bytes(5, 2, 36),
-              "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "Treatment"
+              "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+              "Treatment"
               "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
     EXPECT_EQ(screen_bytes(9, 2, 16), "\xB3    Test     \xB3 ");
     EXPECT_EQ(screen_bytes(15, 37, 20), "\xC0\xC4\xC4\xC4\xC4No disease\xC4\xC4\xC4\xC4 ");

@@ -27,8 +27,8 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
 
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
-    for (const char* text : {"Worked example", "Appendicitis", "Ultrasound", "Surgery", "0.3", "0.9", "0.8", "1",
-                             "0.5", "0.9", "0.01", "0.05"}) {
+    for (const char* text : {"Worked example", "Appendicitis", "Ultrasound", "Surgery", "0.3", "0.9", "0.8", "1", "0.5",
+                             "0.9", "0.01", "0.05"}) {
         field(text);
     }
     ASSERT_TRUE(session.wait_for("Test-treatment threshold: 0.375", 22)) << session.screen();
@@ -82,7 +82,8 @@ TEST_F(DecisionE2E, CreatePrintReopenAndDelete) {
     ASSERT_TRUE(session.wait_for("Test-treatment threshold: 0.375", 22)) << session.screen();
     EXPECT_NE(session.row(3).find("Reopened title"), std::string::npos) << session.screen();
     // Typing overwrites the old title of the same length in place.
-    EXPECT_EQ(e2e::file_text(session.directory + "/DCS.DAT").substr(0, 61), "Reopened title" + std::string(46, ' ') + '\0');
+    EXPECT_EQ(e2e::file_text(session.directory + "/DCS.DAT").substr(0, 61),
+              "Reopened title" + std::string(46, ' ') + '\0');
 
     // Delete: CONFIRM, Yes; the catalogue record and the data file are gone.
     session.key("Escape");

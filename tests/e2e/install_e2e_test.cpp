@@ -84,17 +84,19 @@ TEST_F(InstallE2E, TheInstalledCommandRunsEveryProgramFromAnyFolderOnTheDataFold
     EXPECT_NE(shown.find("Yes,10,20\nNo,5,40\n# column variable,Flu"), std::string::npos) << shown;
 
     // The results for scripts, and the installed copy qualifying itself.
-    ASSERT_TRUE(session.shell_run("cd data && echo katz=$('" + prefix + "/bin/corvale' report TAB 1 | grep -c 'Katz log'); cd ..", shown));
+    ASSERT_TRUE(session.shell_run(
+        "cd data && echo katz=$('" + prefix + "/bin/corvale' report TAB 1 | grep -c 'Katz log'); cd ..", shown));
     EXPECT_NE(shown.find("katz=1"), std::string::npos) << shown;
-    ASSERT_TRUE(session.shell_run("'" + prefix + "/bin/corvale' selftest >selftest.txt; echo status=$?; tail -1 selftest.txt", shown));
+    ASSERT_TRUE(session.shell_run(
+        "'" + prefix + "/bin/corvale' selftest >selftest.txt; echo status=$?; tail -1 selftest.txt", shown));
     EXPECT_NE(shown.find("status=0\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find(" passed, 0 failed"), std::string::npos) << shown;
 }
 
 TEST_F(InstallE2E, TheLayoutUnderThePrefix) {
-    for (const char* file : {"bin/corvale", "lib/corvale/launcher", "lib/corvale/Z61SEG1.EXE", "lib/corvale/Z61SEG2.EXE",
-                             "share/corvale/men.hlp", "share/corvale/lit6.hlp", "share/man/man1/corvale.1",
-                             "share/doc/corvale/README.md", "share/doc/corvale/COPYING"})
+    for (const char* file : {"bin/corvale", "lib/corvale/launcher", "lib/corvale/Z61SEG1.EXE",
+                             "lib/corvale/Z61SEG2.EXE", "share/corvale/men.hlp", "share/corvale/lit6.hlp",
+                             "share/man/man1/corvale.1", "share/doc/corvale/README.md", "share/doc/corvale/COPYING"})
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     EXPECT_FALSE(fs::exists(prefix + "/bin/launcher")) << "the programs stay off PATH";
 

@@ -105,8 +105,8 @@ TEST_F(LauncherE2E, AChildThatFailsGivesTheExecutionErrorMessage) {
     for (const failing_child& child : children) {
         session.file_write("Z61SEG2.EXE", child.script, true);
         session.type("m");
-        ASSERT_TRUE(session.wait_for("Program execution error. Press any key to resume...", 24))
-            << child.name << "\n" << session.screen();
+        ASSERT_TRUE(session.wait_for("Program execution error. Press any key to resume...", 24)) << child.name << "\n"
+                                                                                                 << session.screen();
         EXPECT_EQ(e2e::column_of(session.row(24), "Program execution error."), 14) << child.name;
         session.type("q");  // dismisses the message only
         ASSERT_TRUE(session.wait_gone("Program execution error.", 24)) << child.name;
@@ -185,9 +185,10 @@ TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
     ASSERT_TRUE(session.wait_for(e2e::prompt_shown)) << session.screen();
     EXPECT_EQ(session.query("#{cursor_flag}"), "1") << "the cursor is hidden in the shell";
     std::string shown;
-    ASSERT_TRUE(session.shell_run(
-        "printf 'modes:%s\\n' \"$(stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' | sort | tr '\\n' ' ')\"",
-        shown))
+    ASSERT_TRUE(
+        session.shell_run("printf 'modes:%s\\n' \"$(stty -a | tr ' ;' '\\n\\n' | grep -E -x -e '-?(icanon|echo|isig)' "
+                          "| sort | tr '\\n' ' ')\"",
+                          shown))
         << shown;
     std::size_t at = shown.find("modes:");
     ASSERT_NE(at, std::string::npos) << shown;
@@ -197,19 +198,21 @@ TEST_F(LauncherE2E, QuitGivesTheShellBackWithCursorAndLineMode) {
 
 TEST_F(LauncherE2E, Z61seg1WithoutAModuleCodeEndsAtOnceWithStatusZero) {
     std::string shown;
-    ASSERT_TRUE(session.shell_run("./Z61SEG1.EXE; echo s1=$?; ./Z61SEG1.EXE b extra; echo s2=$?; ./Z61SEG2.EXE 6; echo s3=$?",
-                                  shown))
+    ASSERT_TRUE(session.shell_run(
+        "./Z61SEG1.EXE; echo s1=$?; ./Z61SEG1.EXE b extra; echo s2=$?; ./Z61SEG2.EXE 6; echo s3=$?", shown))
         << shown;
     EXPECT_NE(shown.find("s1=0\ns2=0\ns3=0"), std::string::npos) << shown;
 }
 
 TEST_F(LauncherE2E, WithoutATerminalTheProgramsSaySoAndEndWithStatusOne) {
     std::string shown;
-    ASSERT_TRUE(session.shell_run("./launcher </dev/null; echo t1=$?; ./Z61SEG1.EXE \"$(printf '\\261')\" </dev/null; echo t2=$?",
-                                  shown))
+    ASSERT_TRUE(session.shell_run(
+        "./launcher </dev/null; echo t1=$?; ./Z61SEG1.EXE \"$(printf '\\261')\" </dev/null; echo t2=$?", shown))
         << shown;
-    EXPECT_NE(shown.find("launcher: the standard input and output must be a terminal\nt1=1"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Z61SEG1: the standard input and output must be a terminal\nt2=1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("launcher: the standard input and output must be a terminal\nt1=1"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("Z61SEG1: the standard input and output must be a terminal\nt2=1"), std::string::npos)
+        << shown;
 }
 
 }  // namespace

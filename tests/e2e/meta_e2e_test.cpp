@@ -5,16 +5,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "biostat/engine/estimate_line.h"
-#include "terminal_test.h"
 #include "cli/reference/pooling_values.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -122,14 +122,20 @@ TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MEG0.DAT"), 1091u);
     EXPECT_TRUE(exists("MEG.DAT"));
     const std::pair<int, std::string> pooled[] = {
-        {9, engine::estimate_line("Fixed effect (inverse variance)", ratio_of(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper))},
-        {12, engine::estimate_line("Random effects (DerSimonian-Laird)", ratio_of(ref.dl_lower, ref.dl_estimate, ref.dl_upper))},
-        {13, engine::estimate_line("Random effects (REML)", ratio_of(ref.reml_lower, ref.reml_estimate, ref.reml_upper))},
-        {14, engine::estimate_line("REML, Hartung-Knapp limits", ratio_of(ref.knha_lower, ref.reml_estimate, ref.knha_upper))},
-        {17, engine::test_line(" Egger's test  t = " + engine::statistic_number(ref.egger_t, 3) + " on 3 df", ref.egger_p)},
+        {9, engine::estimate_line("Fixed effect (inverse variance)",
+                                  ratio_of(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper))},
+        {12, engine::estimate_line("Random effects (DerSimonian-Laird)",
+                                   ratio_of(ref.dl_lower, ref.dl_estimate, ref.dl_upper))},
+        {13,
+         engine::estimate_line("Random effects (REML)", ratio_of(ref.reml_lower, ref.reml_estimate, ref.reml_upper))},
+        {14, engine::estimate_line("REML, Hartung-Knapp limits",
+                                   ratio_of(ref.knha_lower, ref.reml_estimate, ref.knha_upper))},
+        {17,
+         engine::test_line(" Egger's test  t = " + engine::statistic_number(ref.egger_t, 3) + " on 3 df", ref.egger_p)},
     };
     for (const auto& [row, line] : pooled) EXPECT_EQ(start_of(session.row(row), line.size()), line) << session.screen();
-    std::string prediction = engine::estimate_line("Prediction interval", ratio_of(ref.prediction_lower, 0, ref.prediction_upper));
+    std::string prediction =
+        engine::estimate_line("Prediction interval", ratio_of(ref.prediction_lower, 0, ref.prediction_upper));
     EXPECT_EQ(session.row(15).substr(51, 23), prediction.substr(51, 23)) << session.screen();
 
     // The forest plot: each study's ratio, limits and REML weight, the REML diamond's label.
@@ -157,10 +163,10 @@ TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
 TEST_F(MetaE2E, EveryLiteraturePageShowsAndReturnsToItsItem) {
     session.type("l");
     ASSERT_TRUE(session.wait_for("Literature Searches", 1)) << session.screen();
-    const char* const pages[] = {"ASKING AN ANSWERABLE QUESTION", "WHERE TO SEARCH", "BUILDING A SEARCH",
+    const char* const pages[] = {"ASKING AN ANSWERABLE QUESTION",   "WHERE TO SEARCH",       "BUILDING A SEARCH",
                                  "FINDING THE RIGHT KIND OF STUDY", "JUDGING WHAT YOU FIND", "MANAGING REFERENCES"};
     const char* const descriptions[] = {"Turn a clinical problem", "Bibliographic databases", "Free text, thesaurus",
-                                        "Search filters", "Questions to ask", "Keeping, sharing"};
+                                        "Search filters",          "Questions to ask",        "Keeping, sharing"};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(pages[k]);
         ASSERT_TRUE(session.wait_for(descriptions[k], 24)) << session.screen();

@@ -63,7 +63,8 @@ TEST_F(PasteE2E, TwoPastedColumnsFillTheRegressionGridAndGiveTheReportRGives) {
     std::string report = session.screen();
     EXPECT_EQ(session.row(4), "Paste test") << report;
     EXPECT_EQ(session.row(8), " Number of observations            n  =    5") << report;
-    EXPECT_EQ(session.row(10), std::string(" Equation of regression line       Y  =  ") + r_a + " + " + r_b + " * X") << report;
+    EXPECT_EQ(session.row(10), std::string(" Equation of regression line       Y  =  ") + r_a + " + " + r_b + " * X")
+        << report;
     EXPECT_EQ(session.row(11), std::string(" Standard error of estimate     SE{Y} =  ") + r_se_y) << report;
     EXPECT_EQ(session.row(12), std::string(" Intercept of regression line      a  =  ") + r_a) << report;
     EXPECT_EQ(session.row(13), std::string(" Standard error of intercept    SE{a} =  ") + r_se_a) << report;

@@ -37,7 +37,8 @@ inline bool highlighted_at(tmux_session& s, int row, int column) {
             std::size_t end = line.find('m', i);
             std::string params = line.substr(i + 2, end - i - 2);
             std::regex number("\\d+");
-            for (auto it = std::sregex_iterator(params.begin(), params.end(), number); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(params.begin(), params.end(), number); it != std::sregex_iterator();
+                 ++it) {
                 int p = std::stoi(it->str());
                 if (p == 0 || p == 27 || p == 49) lit = false;
                 if (p == 7 || p == 47 || p == 107) lit = true;

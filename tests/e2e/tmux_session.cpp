@@ -85,20 +85,23 @@ tmux_session::~tmux_session() {
 }
 
 std::string tmux_session::tmux(const std::string& arguments) {
-    return command_output("tmux -L " + shell_quoted(socket) + " -f " + shell_quoted(directory + "/.tmux.conf") + " " + arguments);
+    return command_output("tmux -L " + shell_quoted(socket) + " -f " + shell_quoted(directory + "/.tmux.conf") + " " +
+                          arguments);
 }
 
 bool tmux_session::start() {
     if (directory.empty() || !tmux_present()) return false;
     // A clean environment: the shell, the prompt, a UTF-8 locale, and the sanitizer options the
     // test run was given, so that sanitized programs behave in the pane as they do here.
-    std::string shell = "env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
-                        " HOME=" + shell_quoted(directory) + " LANG=C.UTF-8 TERM=tmux-256color PS1=" + shell_quoted(prompt);
+    std::string shell =
+        "env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
+        " HOME=" + shell_quoted(directory) + " LANG=C.UTF-8 TERM=tmux-256color PS1=" + shell_quoted(prompt);
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (std::getenv(name) != nullptr) shell += std::string(" ") + name + "=" + shell_quoted(std::getenv(name));
     }
     shell += " sh";
-    file_write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n", false);
+    file_write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n",
+               false);
     tmux("new-session -d -x 80 -y 25 -c " + shell_quoted(directory) + " " + shell_quoted(shell));
     started = true;
     return wait_for(prompt_shown);

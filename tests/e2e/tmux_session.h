@@ -17,7 +17,7 @@ struct tmux_session {
     tmux_session();   // the directory and the programs in it; the server is not started yet
     ~tmux_session();  // kills the server and removes the directory
 
-    bool start();  // the server and the shell; true once the prompt shows
+    bool start();                        // the server and the shell; true once the prompt shows
     void type(const std::string& text);  // literal characters
     void key(const char* name);          // a tmux key name: Enter, Escape, Up, F1, ...
     std::string screen();                // the pane as text, one line per row

@@ -138,7 +138,8 @@ TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
     for (std::size_t k = 0; k < stored.size(); ++k) {
         const stored_patient& p = stored[k];
         EXPECT_EQ(p.name, "Doe " + std::to_string(k + 1) + std::string(15, ' '));
-        EXPECT_EQ(p.time.substr(0, 15), std::string(k < 3 ? "Thu Jan  1 10:0" : "Thu Jan  1 10:3")) << "run " << (k < 3 ? 1 : 2);
+        EXPECT_EQ(p.time.substr(0, 15), std::string(k < 3 ? "Thu Jan  1 10:0" : "Thu Jan  1 10:3"))
+            << "run " << (k < 3 ? 1 : 2);
         EXPECT_EQ(p.treatment, expected[k]) << p.time;
         EXPECT_EQ(announced[k], p.treatment) << p.time;
     }
@@ -165,7 +166,8 @@ TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
     std::string printed = e2e::file_text(session.directory + "/PRINT.OUT");
     EXPECT_EQ(printed.substr(0, 22), "\r\n\r\nClinical Trial\r\n\r\n");
-    for (const stored_patient& p : stored) EXPECT_NE(printed.find("\r\n" + p.time + "    "), std::string::npos) << printed;
+    for (const stored_patient& p : stored)
+        EXPECT_NE(printed.find("\r\n" + p.time + "    "), std::string::npos) << printed;
     session.key("Escape");
     ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
 

@@ -30,7 +30,9 @@ TEST_F(TypeaheadE2E, AKeyTypedWithTheOneThatEndsAModuleReachesTheLauncher) {
     ASSERT_TRUE(session.wait_for("Biostatistics", 1)) << session.screen();
     ASSERT_TRUE(session.wait_for("Linear Regression Analysis")) << session.screen();
     // One write: Esc ends Biostatistics (back to the main menu), d chooses Decision analysis there.
-    session.type("\x1b" "d");
+    session.type(
+        "\x1b"
+        "d");
     ASSERT_TRUE(session.wait_for("Decision analysis", 1)) << session.screen();
     ASSERT_TRUE(session.wait_for("Create new data set")) << session.screen();
     session.key("Escape");
@@ -62,11 +64,13 @@ TEST_F(TypeaheadE2E, TheProgramsShareOneAlternateScreenAndGiveTheShellsScreenBac
 
 TEST_F(TypeaheadE2E, ATerminalThatCannotPlaceTheCursorIsToldSo) {
     std::string shown;
-    ASSERT_TRUE(session.shell_run("TERM=dumb ./launcher 2>out1; echo d1=$?; TERM=dumb ./Z61SEG1.EXE \"$(printf '\\261')\" 2>out2; echo d2=$?",
-                                  shown))
+    ASSERT_TRUE(session.shell_run(
+        "TERM=dumb ./launcher 2>out1; echo d1=$?; TERM=dumb ./Z61SEG1.EXE \"$(printf '\\261')\" 2>out2; echo d2=$?",
+        shown))
         << shown;
     EXPECT_NE(shown.find("d1=1\nd2=1"), std::string::npos) << shown;
-    const std::string line = "corvale: this terminal (TERM=dumb) cannot place the cursor; use a full-screen terminal such as xterm\n";
+    const std::string line =
+        "corvale: this terminal (TERM=dumb) cannot place the cursor; use a full-screen terminal such as xterm\n";
     EXPECT_EQ(e2e::file_text(session.directory + "/out1"), line);
     EXPECT_EQ(e2e::file_text(session.directory + "/out2"), line);
 }

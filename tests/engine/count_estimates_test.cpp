@@ -13,7 +13,9 @@ using namespace estimate_reference;
 
 // Equal to rel relative (or absolutely below 1e-300), NaN to NaN, infinity to infinity.
 ::testing::AssertionResult near(double got, double want, double rel) {
-    if (std::isnan(want) ? std::isnan(got) : std::isinf(want) ? got == want : std::fabs(got - want) <= rel * std::fabs(want) + 1e-300)
+    if (std::isnan(want)   ? std::isnan(got)
+        : std::isinf(want) ? got == want
+                           : std::fabs(got - want) <= rel * std::fabs(want) + 1e-300)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", R " << want;
 }

@@ -18,11 +18,26 @@ TEST(EstimateNumber, TheNumberRules) {
         double value;
         const char* text;
     } const cases[] = {
-        {10.0 / 3, "3.333"},       {0.46666666, "0.4667"},   {42.042118, "42.04"},     {1234.4, "1234"},
-        {-1234.6, "-1235"},        {12345.6, "12346"},       {9999.6, "10000"},        {9.99996, "10.00"},
-        {0.99996, "1.000"},        {0.00012346, "0.0001235"}, {0.0000123456, "1.235e-05"}, {9999999, "9999999"},
-        {12345678, "1.235e+07"},   {8, "8.000"},             {-0.5, "-0.5000"},        {0, "0"},
-        {-0.0, "0"},               {INFINITY, "infinity"},   {NAN, "-"},               {-3e-9, "-3.000e-09"},
+        {10.0 / 3, "3.333"},
+        {0.46666666, "0.4667"},
+        {42.042118, "42.04"},
+        {1234.4, "1234"},
+        {-1234.6, "-1235"},
+        {12345.6, "12346"},
+        {9999.6, "10000"},
+        {9.99996, "10.00"},
+        {0.99996, "1.000"},
+        {0.00012346, "0.0001235"},
+        {0.0000123456, "1.235e-05"},
+        {9999999, "9999999"},
+        {12345678, "1.235e+07"},
+        {8, "8.000"},
+        {-0.5, "-0.5000"},
+        {0, "0"},
+        {-0.0, "0"},
+        {INFINITY, "infinity"},
+        {NAN, "-"},
+        {-3e-9, "-3.000e-09"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::estimate_number(c.value), c.text) << c.value;
 }
@@ -43,8 +58,7 @@ TEST(EstimateNumber, StatisticsPValuesAndDegreesOfFreedom) {
 TEST(EstimateLine, FixedColumns) {
     //                  0         1         2         3         4         5         6         7
     //                  01234567890123456789012345678901234567890123456789012345678901234567890123456789
-    EXPECT_EQ(engine::estimate_heading(),
-              "                                         Estimate   95% confidence limits");
+    EXPECT_EQ(engine::estimate_heading(), "                                         Estimate   95% confidence limits");
     EXPECT_EQ(engine::estimate_line("Odds ratio (Woolf log)", {8, 1.5222829538, 42.042118}),
               " Odds ratio (Woolf log)                     8.000       1.522 to      42.04");
     EXPECT_EQ(engine::estimate_line("Odds ratio (conditional, Fisher exact)", {0, 0, INFINITY}),
@@ -134,7 +148,8 @@ TEST(EstimateLines, EveryLineOfEveryReferenceCaseIsClean) {
     for (const auto& r : proportion_references) expect_clean(engine::proportion_lines(r.x, r.n, r.p0));
     expect_clean(engine::group_proportion_lines({"A very long group name indeed", "B", ""}, {3, 0, 5}, {4, 6, 0}));
     for (const auto& r : one_mean_references) expect_clean(engine::one_mean_lines(r.x, true, r.mu0));
-    for (const auto& r : two_mean_references) expect_clean(engine::two_mean_lines("Treated group name", "Control", r.x, r.y));
+    for (const auto& r : two_mean_references)
+        expect_clean(engine::two_mean_lines("Treated group name", "Control", r.x, r.y));
     for (const auto& r : paired_references) expect_clean(engine::paired_mean_lines(r.x, r.y));
     for (const auto& r : regression_references) expect_clean(engine::regression_lines(r.x, r.y));
     expect_clean(engine::two_mean_lines("a", "b", {1.0}, {2.0}));

@@ -6,79 +6,81 @@
 #include <vector>
 
 #include "biostat/engine/mean_analysis.h"
+#include "cli/reference/reference_values.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
-#include "ui/screen.h"
 #include "report_capture.h"
-#include "cli/reference/reference_values.h"
+#include "ui/screen.h"
 
 namespace {
 
 using namespace engine_test;
 
 const char* const one_group_text =
-        "\n"
-        "\n"
-        "Mean Analysis\n"
-        "\n"
-        "                                                  Mon Feb  1 14:05:09 1988\n"
-        "\n"
-        "Systolic pressure \n"
-        "\n"
-        " Name of variable                    X  =  Pressure  \n"
-        " Number of observations              n  =    4\n"
-        " Mean                                µ  =     2.5000\n"
-        " Standard error of mean           SE{µ} =     0.6455\n"
-        " Variance                            σ² =     1.6667\n"
-        " Standard deviation                  σ  =     1.2910\n"
-        " \n"
-        " Hypothetical value for mean        µo  =     2.0000\n"
-        " t-test [Ho: µ=µo]                   P  =     0.4950\n";
+    "\n"
+    "\n"
+    "Mean Analysis\n"
+    "\n"
+    "                                                  Mon Feb  1 14:05:09 1988\n"
+    "\n"
+    "Systolic pressure \n"
+    "\n"
+    " Name of variable                    X  =  Pressure  \n"
+    " Number of observations              n  =    4\n"
+    " Mean                                µ  =     2.5000\n"
+    " Standard error of mean           SE{µ} =     0.6455\n"
+    " Variance                            σ² =     1.6667\n"
+    " Standard deviation                  σ  =     1.2910\n"
+    " \n"
+    " Hypothetical value for mean        µo  =     2.0000\n"
+    " t-test [Ho: µ=µo]                   P  =     0.4950\n";
 
 const char* const independent_text =
-        "\n"
-        "\n"
-        "Mean Analysis\n"
-        "\n"
-        "                                                  Mon Feb  1 14:05:09 1988\n"
-        "\n"
-        "Two diets \n"
-        "\n"
-        "                                             Group 1:    Group 2:\n"
-        " Name of group                             Diet A      Diet B      \n"
-        " \n"
-        " Number of observations               n  =       3          5\n"
-        " Mean                                 µ  =    6.0000     5.0000\n"
-        " Standard error of mean            SE{µ} =    1.1547     1.4142\n"
-        " Variance                             σ² =    4.0000    10.0000\n"
-        " Standard deviation                   σ  =    2.0000     3.1623\n"
-        " \n"
-        " Mean difference                  µ1-µ2  =         1.0000\n"
-        " Standard error of difference  SE{µ1-µ2} =         1.8257\n"
-        " t-test [Ho: µ1=µ2]                   P  =         0.6036\n";
+    "\n"
+    "\n"
+    "Mean Analysis\n"
+    "\n"
+    "                                                  Mon Feb  1 14:05:09 1988\n"
+    "\n"
+    "Two diets \n"
+    "\n"
+    "                                             Group 1:    Group 2:\n"
+    " Name of group                             Diet A      Diet B      \n"
+    " \n"
+    " Number of observations               n  =       3          5\n"
+    " Mean                                 µ  =    6.0000     5.0000\n"
+    " Standard error of mean            SE{µ} =    1.1547     1.4142\n"
+    " Variance                             σ² =    4.0000    10.0000\n"
+    " Standard deviation                   σ  =    2.0000     3.1623\n"
+    " \n"
+    " Mean difference                  µ1-µ2  =         1.0000\n"
+    " Standard error of difference  SE{µ1-µ2} =         1.8257\n"
+    " t-test [Ho: µ1=µ2]                   P  =         0.6036\n";
 
 const char* const paired_text =
-        "\n"
-        "\n"
-        "Mean Analysis\n"
-        "\n"
-        "                                                  Mon Feb  1 14:05:09 1988\n"
-        "\n"
-        "Before and after \n"
-        "\n"
-        " First group                            X1  =  Before    \n"
-        " Second group                           X2  =  After     \n"
-        " Number of paired observations          n   =    3\n"
-        " Mean of difference               µ(X1-X2)  =    -1.0000\n"
-        " Standard error of mean       SE{µ(X1-X2)}  =     0.5774\n"
-        " Variance of difference          σ²(X1-X2)  =     1.0000\n"
-        " Std deviation of difference      σ(X1-X2)  =     1.0000\n"
-        " \n"
-        " t-test [Ho: µ(X1-X2)=0]                 P  =     0.2254\n";
+    "\n"
+    "\n"
+    "Mean Analysis\n"
+    "\n"
+    "                                                  Mon Feb  1 14:05:09 1988\n"
+    "\n"
+    "Before and after \n"
+    "\n"
+    " First group                            X1  =  Before    \n"
+    " Second group                           X2  =  After     \n"
+    " Number of paired observations          n   =    3\n"
+    " Mean of difference               µ(X1-X2)  =    -1.0000\n"
+    " Standard error of mean       SE{µ(X1-X2)}  =     0.5774\n"
+    " Variance of difference          σ²(X1-X2)  =     1.0000\n"
+    " Std deviation of difference      σ(X1-X2)  =     1.0000\n"
+    " \n"
+    " t-test [Ho: µ(X1-X2)=0]                 P  =     0.2254\n";
 
 std::string report_text(const engine::mean_results& r, bool one, bool paired, int n1, int n2, double mu0,
-                        const char* title = "Title", const char* name1 = "Group A   ", const char* name2 = "Group B   ") {
-    return lines(file_text([&](const report::sink& out) { engine::mean_report(out, title, name1, name2, r, one, paired, n1, n2, mu0); }));
+                        const char* title = "Title", const char* name1 = "Group A   ",
+                        const char* name2 = "Group B   ") {
+    return lines(file_text(
+        [&](const report::sink& out) { engine::mean_report(out, title, name1, name2, r, one, paired, n1, n2, mu0); }));
 }
 
 TEST(MeanReport, TextOfEachLayout) {
@@ -91,13 +93,13 @@ TEST(MeanReport, TextOfEachLayout) {
     EXPECT_EQ(report_text(two, false, false, 3, 5, 0.0, "Two diets", "Diet A    ", "Diet B    "), independent_text);
     double before[] = {1, 2, 3}, after[] = {2, 2, 5};
     engine::mean_results paired = engine::mean_statistics(false, true, before, 3, after, 3, 0.0);
-    EXPECT_EQ(report_text(paired, false, true, 3, 3, 0.0, "Before and after", "Before    ", "After     "),
-              paired_text);
+    EXPECT_EQ(report_text(paired, false, true, 3, 3, 0.0, "Before and after", "Before    ", "After     "), paired_text);
     // One group wins over a paired answer left from an earlier two-group data set.
     engine::mean_results left_paired = engine::mean_statistics(true, true, x, 4, before, 3, 2.0);
     EXPECT_EQ(report_text(left_paired, true, true, 4, 3, 2.0, "Systolic pressure", "Pressure  "), one_group_text);
     // The file copy has CR LF line ends.
-    std::string bytes = file_text([&](const report::sink& out) { engine::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
+    std::string bytes = file_text(
+        [&](const report::sink& out) { engine::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
     EXPECT_EQ(bytes.substr(0, 21), "\r\n\r\nMean Analysis\r\n\r\n");
 }
 
@@ -118,12 +120,19 @@ TEST(MeanReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
 }
 
 TEST(MeanStatistics, AgreeWithR) {
-    struct { const mean_reference* refs; bool one, paired; } kinds[] = {
-        {mean_one_references, true, false}, {mean_independent_references, false, false}, {mean_paired_references, false, true}};
+    struct {
+        const mean_reference* refs;
+        bool one, paired;
+    } kinds[] = {{mean_one_references, true, false},
+                 {mean_independent_references, false, false},
+                 {mean_paired_references, false, true}};
     for (const auto& kind : kinds) {
         for (int k = 0; k < 4; ++k) {
             const mean_reference& ref = kind.refs[k];
-            SCOPED_TRACE(::testing::Message() << "sample " << k << (kind.one ? " one" : kind.paired ? " paired" : " independent"));
+            SCOPED_TRACE(::testing::Message() << "sample " << k
+                                              << (kind.one      ? " one"
+                                                  : kind.paired ? " paired"
+                                                                : " independent"));
             engine::mean_results r = engine::mean_statistics(kind.one, kind.paired, mean_samples[k][0], ref.n1,
                                                              mean_samples[k][1], kind.one ? 0 : ref.n2, ref.mu0);
             EXPECT_TRUE(near_relative(r.m1, ref.mean1, 1e-12, 1e-12));
@@ -152,31 +161,58 @@ TEST(MeanReport, UndefinedCasesSayWhy) {
         const char* must;
         const char* must_not;
     } cases[] = {
-        {"one value", true, false, {5.5}, {},
-         " Mean                                µ  =     5.5000\n The standard deviation needs 2 or more observations.\n \n"
-         " Hypothetical value for mean        µo  =     2.0000\n t-test [Ho: µ=µo] not possible: the variable has a single value.\n",
+        {"one value",
+         true,
+         false,
+         {5.5},
+         {},
+         " Mean                                µ  =     5.5000\n The standard deviation needs 2 or more "
+         "observations.\n \n"
+         " Hypothetical value for mean        µo  =     2.0000\n t-test [Ho: µ=µo] not possible: the variable has a "
+         "single value.\n",
          "SE{"},
-        {"all equal", true, false, {3, 3, 3}, {},
-         " Standard deviation                  σ  =     0.0000\n \n Hypothetical value for mean        µo  =     2.0000\n"
+        {"all equal",
+         true,
+         false,
+         {3, 3, 3},
+         {},
+         " Standard deviation                  σ  =     0.0000\n \n Hypothetical value for mean        µo  =     "
+         "2.0000\n"
          " t-test [Ho: µ=µo] not possible: the variable does not vary.\n",
          "P  ="},
-        {"group 1 of one value", false, false, {4}, {1, 3, 5},
+        {"group 1 of one value",
+         false,
+         false,
+         {4},
+         {1, 3, 5},
          " Standard error of mean            SE{µ} =         -     1.1547\n"
          " Variance                             σ² =         -     4.0000\n"
          " Standard deviation                   σ  =         -     2.0000\n \n"
          " Mean difference                  µ1-µ2  =         1.0000\n"
          " t-test [Ho: µ1=µ2] not possible: group 1 has a single value.\n",
          "SE{µ1-µ2}"},
-        {"both groups constant", false, false, {2, 2}, {2, 2, 2},
+        {"both groups constant",
+         false,
+         false,
+         {2, 2},
+         {2, 2, 2},
          " Standard error of difference  SE{µ1-µ2} =         0.0000\n"
          " t-test [Ho: µ1=µ2] not possible: the values do not vary.\n",
          "P  ="},
-        {"one pair", false, true, {4}, {1},
+        {"one pair",
+         false,
+         true,
+         {4},
+         {1},
          " Mean of difference               µ(X1-X2)  =     3.0000\n"
          " The standard deviation of the difference needs 2 or more pairs.\n \n"
          " t-test [Ho: µ(X1-X2)=0] not possible: there is a single pair.\n",
          "SE{"},
-        {"equal differences", false, true, {4, 5, 6}, {1, 2, 3},
+        {"equal differences",
+         false,
+         true,
+         {4, 5, 6},
+         {1, 2, 3},
          " Std deviation of difference      σ(X1-X2)  =     0.0000\n \n"
          " t-test [Ho: µ(X1-X2)=0] not possible: the differences do not vary.\n",
          "P  ="},

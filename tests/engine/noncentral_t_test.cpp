@@ -23,14 +23,17 @@ TEST(NoncentralT, BothTailsAgreeWithR) {
 // Tails far below 1e-13, against a 40-digit integration: each keeps its own relative accuracy.
 TEST(NoncentralT, SmallTailsKeepTheirDigits) {
     for (const auto& r : noncentral_t_tails) {
-        EXPECT_NEAR(engine::noncentral_t_lower(r.t, r.df, r.ncp), r.lower, 1e-12 * r.lower) << "t = " << r.t << ", df = " << r.df;
-        EXPECT_NEAR(engine::noncentral_t_upper(r.t, r.df, r.ncp), r.upper, 1e-12 * r.upper) << "t = " << r.t << ", df = " << r.df;
+        EXPECT_NEAR(engine::noncentral_t_lower(r.t, r.df, r.ncp), r.lower, 1e-12 * r.lower)
+            << "t = " << r.t << ", df = " << r.df;
+        EXPECT_NEAR(engine::noncentral_t_upper(r.t, r.df, r.ncp), r.upper, 1e-12 * r.upper)
+            << "t = " << r.t << ", df = " << r.df;
     }
 }
 
 TEST(NoncentralT, CriticalValueAgreesWithR) {
     for (const auto& r : t_critical_references) {
-        EXPECT_NEAR(engine::t_critical_value(r.upper, r.df), r.t, 1e-11 * std::fabs(r.t)) << "upper = " << r.upper << ", df = " << r.df;
+        EXPECT_NEAR(engine::t_critical_value(r.upper, r.df), r.t, 1e-11 * std::fabs(r.t))
+            << "upper = " << r.upper << ", df = " << r.df;
     }
 }
 

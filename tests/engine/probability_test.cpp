@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "biostat/engine/probability.h"
-#include "report_capture.h"
 #include "cli/reference/reference_values.h"
+#include "report_capture.h"
 
 namespace {
 
@@ -41,8 +41,11 @@ TEST(ChiSquare, AgreesWithRAcrossDegreesOfFreedomAndTails) {
 }
 
 TEST(StudentT, TextbookValuesToFourDecimals) {
-    struct { double t; int df; const char* p; } cases[] = {
-        {2.0, 10, "0.0734"}, {12.706, 1, "0.0500"}, {1.0, 1, "0.5000"}, {-2.0, 10, "0.0734"}};
+    struct {
+        double t;
+        int df;
+        const char* p;
+    } cases[] = {{2.0, 10, "0.0734"}, {12.706, 1, "0.0500"}, {1.0, 1, "0.5000"}, {-2.0, 10, "0.0734"}};
     for (const auto& c : cases) EXPECT_EQ(printed("%6.4f", student_t_p(c.t, c.df)), c.p) << c.t << " " << c.df;
     for (int df : {1, 2, 7, 200}) EXPECT_EQ(student_t_p(0.0, df), 1.0);
 }
@@ -56,7 +59,11 @@ TEST(StudentT, NoDistributionWithoutDegreesOfFreedom) {
 }
 
 TEST(ChiSquare, TextbookValuesAndBounds) {
-    struct { double chi2; int df; const char* p; } cases[] = {{3.841, 1, "0.0500"}, {5.991, 2, "0.0500"}, {1.0, 1, "0.3173"}};
+    struct {
+        double chi2;
+        int df;
+        const char* p;
+    } cases[] = {{3.841, 1, "0.0500"}, {5.991, 2, "0.0500"}, {1.0, 1, "0.3173"}};
     for (const auto& c : cases) EXPECT_EQ(printed("%6.4f", chi_square_p(c.chi2, c.df)), c.p) << c.chi2;
     for (int df = 1; df <= 16; ++df) {
         EXPECT_EQ(chi_square_p(0.0, df), 1.0);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "biostat/engine/table_report.h"
-#include "report_capture.h"
 #include "cli/reference/proportion_text.h"
+#include "report_capture.h"
 
 namespace {
 
@@ -47,11 +47,13 @@ TEST(ProportionStatistics, EdgeCases) {
         << none;
     // p equal to p0: both t are 0 and both P are 1.
     std::string equal = statistics(10, 10, 0.5);
-    EXPECT_NE(equal.find(" Uncorrected  t =  0.000,   P = 1.000\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
+    EXPECT_NE(equal.find(" Uncorrected  t =  0.000,   P = 1.000\n Corrected    t =  0.000,   P = 1.000"),
+              std::string::npos)
         << equal;
     // p within half a subject of p0: the correction stops at p0 instead of crossing it.
     std::string close = statistics(5, 5, 0.49);
-    EXPECT_NE(close.find(" Uncorrected  t =  0.063,   P = 0.951\n Corrected    t =  0.000,   P = 1.000"), std::string::npos)
+    EXPECT_NE(close.find(" Uncorrected  t =  0.063,   P = 0.951\n Corrected    t =  0.000,   P = 1.000"),
+              std::string::npos)
         << close;
     // Closer still, below p0: the corrected t is a zero with a minus sign, printed without it.
     std::string below = statistics(3, 7, 0.32);
@@ -59,7 +61,8 @@ TEST(ProportionStatistics, EdgeCases) {
     // p0 of 1 (or 0): the limits, then the one line and nothing more.
     for (double p0 : {0.0, 1.0}) {
         std::string text = statistics(7, 13, p0);
-        const std::string tail = " 95% confidence limits for p     0.18 - 0.57\n\n Hypothetical proportion = 0 or 1, test impossible";
+        const std::string tail =
+            " 95% confidence limits for p     0.18 - 0.57\n\n Hypothetical proportion = 0 or 1, test impossible";
         ASSERT_GE(text.size(), tail.size());
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     }
@@ -69,7 +72,8 @@ TEST(ProportionStatistics, NoSubjectsOrNegativeCountsGiveAReasonNotNumbers) {
     EXPECT_EQ(statistics(0, 0, 0.5), "\n The group has no subjects: no proportion can be calculated.");
     EXPECT_EQ(statistics(-2, 5, 0.5), "\n A count is negative: no proportion can be calculated.");
     EXPECT_EQ(statistics(7, 13, 1.5).find("nan"), std::string::npos);
-    EXPECT_NE(statistics(7, 13, -0.5).find(" Hypothetical proportion outside 0 - 1, test impossible"), std::string::npos);
+    EXPECT_NE(statistics(7, 13, -0.5).find(" Hypothetical proportion outside 0 - 1, test impossible"),
+              std::string::npos);
 }
 
 }  // namespace

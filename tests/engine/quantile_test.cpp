@@ -17,13 +17,15 @@ TEST(Quantiles, NormalQuantileHasFullDoublePrecision) {
 
 TEST(Quantiles, TLowerTailOnFractionalDegreesOfFreedom) {
     for (const auto& r : t_tail_references) {
-        EXPECT_NEAR(engine::student_t_lower(r.t, r.df), r.lower, 1e-5 * r.lower + 1e-16) << "t = " << r.t << ", df = " << r.df;
+        EXPECT_NEAR(engine::student_t_lower(r.t, r.df), r.lower, 1e-5 * r.lower + 1e-16)
+            << "t = " << r.t << ", df = " << r.df;
     }
 }
 
 TEST(Quantiles, TQuantileInvertsTheTail) {
     for (const auto& r : t_quantile_references) {
-        EXPECT_NEAR(engine::student_t_quantile(r.p, r.df), r.t, 1e-6 * std::fabs(r.t)) << "p = " << r.p << ", df = " << r.df;
+        EXPECT_NEAR(engine::student_t_quantile(r.p, r.df), r.t, 1e-6 * std::fabs(r.t))
+            << "p = " << r.p << ", df = " << r.df;
     }
 }
 

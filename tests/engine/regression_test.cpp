@@ -7,46 +7,48 @@
 #include <vector>
 
 #include "biostat/engine/regression_analysis.h"
+#include "cli/reference/reference_values.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
-#include "ui/screen.h"
 #include "report_capture.h"
-#include "cli/reference/reference_values.h"
+#include "ui/screen.h"
 
 namespace {
 
 using namespace engine_test;
 
 const char* const five_points_text =
-        "\n"
-        "\n"
-        "Regression Analysis\n"
-        "\n"
-        "                                                  Mon Feb  1 14:05:09 1988\n"
-        "\n"
-        "Dose and response \n"
-        "\n"
-        " Dependent variable                Y  =  Response  \n"
-        " Independent variable              X  =  Dose      \n"
-        " Number of observations            n  =    5\n"
-        " \n"
-        " Equation of regression line       Y  =  2.200000 + 0.600000 * X\n"
-        " Standard error of estimate     SE{Y} =  0.894427\n"
-        " Intercept of regression line      a  =  2.200000\n"
-        " Standard error of intercept    SE{a} =  0.938083\n"
-        " Slope of regression line          b  =  0.600000\n"
-        " Standard error of slope        SE{b} =  0.282843\n"
-        " Test for slope [Ho: b=0]          P  =  0.124027\n"
-        " \n"
-        " Correlation coefficient           r  =  0.774597\n"
-        " Test for correlation [Ho: r=0]    P  =  0.124027\n"
-        " Proportion of variance explained  r² =  0.600000\n"
-        " \n";
+    "\n"
+    "\n"
+    "Regression Analysis\n"
+    "\n"
+    "                                                  Mon Feb  1 14:05:09 1988\n"
+    "\n"
+    "Dose and response \n"
+    "\n"
+    " Dependent variable                Y  =  Response  \n"
+    " Independent variable              X  =  Dose      \n"
+    " Number of observations            n  =    5\n"
+    " \n"
+    " Equation of regression line       Y  =  2.200000 + 0.600000 * X\n"
+    " Standard error of estimate     SE{Y} =  0.894427\n"
+    " Intercept of regression line      a  =  2.200000\n"
+    " Standard error of intercept    SE{a} =  0.938083\n"
+    " Slope of regression line          b  =  0.600000\n"
+    " Standard error of slope        SE{b} =  0.282843\n"
+    " Test for slope [Ho: b=0]          P  =  0.124027\n"
+    " \n"
+    " Correlation coefficient           r  =  0.774597\n"
+    " Test for correlation [Ho: r=0]    P  =  0.124027\n"
+    " Proportion of variance explained  r² =  0.600000\n"
+    " \n";
 
 std::string report_text(const std::vector<double>& x, const std::vector<double>& y) {
     int n = static_cast<int>(x.size());
     engine::regression_results r = engine::regression_statistics(x.data(), y.data(), n);
-    return lines(file_text([&](const report::sink& out) { engine::regression_report(out, "Dose and response", "Dose      ", "Response  ", n, r); }));
+    return lines(file_text([&](const report::sink& out) {
+        engine::regression_report(out, "Dose and response", "Dose      ", "Response  ", n, r);
+    }));
 }
 
 // The part of the report after the heading and the three lines of names and count.
@@ -71,7 +73,8 @@ TEST(RegressionReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
     platform::memory_console_start();
     double x[] = {1, 2, 3, 4, 5}, y[] = {2, 4, 5, 4, 5};
     ui::cursor_to(2, 0);
-    engine::regression_report(report_test::screen_sink(), "Dose and response", "Dose      ", "Response  ", 5, engine::regression_statistics(x, y, 5));
+    engine::regression_report(report_test::screen_sink(), "Dose and response", "Dose      ", "Response  ", 5,
+                              engine::regression_statistics(x, y, 5));
     EXPECT_EQ(platform::screen_bytes(0, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(date_line).substr(0, 74) + " ");
@@ -86,7 +89,9 @@ TEST(RegressionReport, EdgeCases) {
         std::vector<double> x, y;
         const char* expected;
     } cases[] = {
-        {"through the origin", {1, 2, 3}, {2, 4, 6},
+        {"through the origin",
+         {1, 2, 3},
+         {2, 4, 6},
          " Equation of regression line       Y  =  2.000000 * X\n"
          " Standard error of estimate     SE{Y} =  0.000000\n"
          " Intercept of regression line      a  =  0.000000\n"
@@ -98,7 +103,9 @@ TEST(RegressionReport, EdgeCases) {
          " Test for correlation [Ho: r=0]    P  =  0.000000\n"
          " Proportion of variance explained  r² =  1.000000\n \n"
          " The regression line fits the data perfectly.\n"},
-        {"two points, falling", {1, 2}, {3, 1},
+        {"two points, falling",
+         {1, 2},
+         {3, 1},
          " Equation of regression line       Y  =  5.000000 - 2.000000 * X\n"
          " Intercept of regression line      a  =  5.000000\n"
          " Slope of regression line          b  =  -2.000000\n"
@@ -106,22 +113,30 @@ TEST(RegressionReport, EdgeCases) {
          " Correlation coefficient           r  =  -1.000000\n"
          " Proportion of variance explained  r² =  1.000000\n \n"
          " The regression line fits the data perfectly.\n"},
-        {"two points, level", {1, 2}, {3, 3},
+        {"two points, level",
+         {1, 2},
+         {3, 3},
          " Equation of regression line       Y  =  3.000000 + 0.000000 * X\n"
          " Intercept of regression line      a  =  3.000000\n"
          " Slope of regression line          b  =  0.000000\n"
          " Standard errors and P cannot be computed with only two data points.\n \n"
          " Correlation coefficient r not defined: all Y values are equal.\n \n"
          " The regression line fits the data perfectly.\n"},
-        {"all X equal", {2, 2, 2}, {1, 5, 3},
+        {"all X equal",
+         {2, 2, 2},
+         {1, 5, 3},
          " The values of the independent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
-        {"X equal up to rounding", {0.3, 0.1 + 0.2, 0.3}, {1, 5, 3},
+        {"X equal up to rounding",
+         {0.3, 0.1 + 0.2, 0.3},
+         {1, 5, 3},
          " The values of the independent variable (X) are nearly identical.\n"
          " The regression line is too close to a vertical line!"},
         {"one pair", {4}, {7}, " A regression analysis is only possible with 2 or more observations!"},
         {"no pair", {}, {}, " A regression analysis is only possible with 2 or more observations!"},
-        {"all Y equal", {1, 2, 4}, {3, 3, 3},
+        {"all Y equal",
+         {1, 2, 4},
+         {3, 3, 3},
          " Equation of regression line       Y  =  3.000000 + 0.000000 * X\n"
          " Standard error of estimate     SE{Y} =  0.000000\n"
          " Intercept of regression line      a  =  3.000000\n"
@@ -153,7 +168,8 @@ std::string without_intercept(const std::string& text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
-        if (line.find("Equation") == std::string::npos && line.find("ntercept") == std::string::npos) kept += line + "\n";
+        if (line.find("Equation") == std::string::npos && line.find("ntercept") == std::string::npos)
+            kept += line + "\n";
         start = end + 1;
     }
     return kept;
@@ -189,9 +205,10 @@ TEST(RegressionStatistics, AgreeWithR) {
         EXPECT_TRUE(near_relative(r.se_b, ref.se_b, 1e-9));
         EXPECT_TRUE(near_relative(r.r, ref.r, 1e-9));
         EXPECT_TRUE(near_relative(r.p, ref.p, 5e-6, 1e-12));
-        struct { double ours, reference, rel; } printed_values[] = {
-            {r.b, ref.b, 1e-9}, {r.se_y, ref.se_y, 1e-9}, {r.se_a, ref.se_a, 1e-8}, {r.se_b, ref.se_b, 1e-9},
-            {r.r, ref.r, 1e-9}, {r.p, ref.p, 5e-6}};
+        struct {
+            double ours, reference, rel;
+        } printed_values[] = {{r.b, ref.b, 1e-9},       {r.se_y, ref.se_y, 1e-9}, {r.se_a, ref.se_a, 1e-8},
+                              {r.se_b, ref.se_b, 1e-9}, {r.r, ref.r, 1e-9},       {r.p, ref.p, 5e-6}};
         for (const auto& v : printed_values) EXPECT_TRUE(prints_alike("%f", v.ours, v.reference, v.rel));
     }
 }
@@ -214,10 +231,9 @@ TEST(RegressionStatistics, TwoPointsGiveTheLineOfRAndNoStandardErrors) {
 // 1e6-shifted X of three points gives R's slope and correlation of 0.5.
 TEST(RegressionReport, NearlyPerfectFitsAndXFarFromZeroAreReportedInFull) {
     std::string text = results_part(report_text({1, 2, 3, 4, 5}, {2.001, 3.999, 6.001, 7.999, 10.001}));
-    for (const char* line : {" Standard error of estimate     SE{Y} =  0.001265\n",
-                             " Standard error of intercept    SE{a} =  0.001327\n",
-                             " Standard error of slope        SE{b} =  0.000400\n",
-                             " Test for slope [Ho: b=0]          P  =  0.000000\n"})
+    for (const char* line :
+         {" Standard error of estimate     SE{Y} =  0.001265\n", " Standard error of intercept    SE{a} =  0.001327\n",
+          " Standard error of slope        SE{b} =  0.000400\n", " Test for slope [Ho: b=0]          P  =  0.000000\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
     EXPECT_EQ(text.find("perfectly"), std::string::npos) << text;
     text = results_part(report_text({1000000, 1000001, 1000002}, {1, 3, 2}));
@@ -231,8 +247,8 @@ TEST(RegressionStatistics, XIsConstantOnlyWhenEqualToTwelveDigits) {
         double x0, step;
         int status;
     } cases[] = {
-        {1, 1e-6, engine::regression_done},      {1e6, 1, engine::regression_done},
-        {1, 1e-10, engine::regression_done},     {1, 1e-13, engine::regression_vertical},
+        {1, 1e-6, engine::regression_done},       {1e6, 1, engine::regression_done},
+        {1, 1e-10, engine::regression_done},      {1, 1e-13, engine::regression_vertical},
         {1e6, 1e-7, engine::regression_vertical}, {0, 0, engine::regression_vertical},
     };
     for (const auto& c : cases) {

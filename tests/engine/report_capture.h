@@ -52,8 +52,8 @@ inline ::testing::AssertionResult prints_alike(const char* format, double ours, 
     double slack = rel * std::fabs(reference) + 1e-300;
     bool boundary = printed(format, reference - slack) != printed(format, reference + slack);
     if (boundary && std::fabs(ours - reference) <= slack) {
-        std::printf("note: %.17g and the reference %.17g sit on a rounding boundary of %s: %s / %s\n", ours,
-                    reference, format, a.c_str(), b.c_str());
+        std::printf("note: %.17g and the reference %.17g sit on a rounding boundary of %s: %s / %s\n", ours, reference,
+                    format, a.c_str(), b.c_str());
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "prints " << a << ", the reference " << b << " (" << ours << " vs "
@@ -74,9 +74,11 @@ namespace engine_test {
 // Expected report text written in UTF-8 for legibility, turned into the code page 437 bytes the
 // reports write: the table rules, the Greek letters, the square sign.
 inline std::string cp437(const std::string& utf8) {
-    static const struct { const char* from; char to; } map[] = {
-        {"│", '\xB3'}, {"─", '\xC4'}, {"┼", '\xC5'}, {"Γ", '\xE2'}, {"φ", '\xED'},
-        {"µ", '\xE6'}, {"σ", '\xE5'}, {"²", '\xFD'}};
+    static const struct {
+        const char* from;
+        char to;
+    } map[] = {{"│", '\xB3'}, {"─", '\xC4'}, {"┼", '\xC5'}, {"Γ", '\xE2'},
+               {"φ", '\xED'}, {"µ", '\xE6'}, {"σ", '\xE5'}, {"²", '\xFD'}};
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         bool done = false;

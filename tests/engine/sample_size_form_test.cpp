@@ -53,13 +53,16 @@ TEST(SampleSizeForm, FieldsInTheirOrderWithTheirNames) {
     EXPECT_EQ(labels_of(calculator::two_proportions),
               with_shared({"Proportion with the event, group 1", "Proportion with the event, group 2",
                            "Patients in group 2 per patient in group 1", "Continuity correction (Y/N)"}));
-    EXPECT_EQ(labels_of(calculator::two_means),
-              with_shared({"Difference to detect", "Standard deviation (common)", "Patients in group 2 per patient in group 1"}));
-    EXPECT_EQ(labels_of(calculator::one_mean), with_shared({"Difference to detect", "Standard deviation (of the differences)"}));
+    EXPECT_EQ(labels_of(calculator::two_means), with_shared({"Difference to detect", "Standard deviation (common)",
+                                                             "Patients in group 2 per patient in group 1"}));
+    EXPECT_EQ(labels_of(calculator::one_mean),
+              with_shared({"Difference to detect", "Standard deviation (of the differences)"}));
     EXPECT_EQ(labels_of(calculator::case_control),
-              with_shared({"Proportion of controls exposed", "Odds ratio to detect", "Controls per case", "Continuity correction (Y/N)"}));
+              with_shared({"Proportion of controls exposed", "Odds ratio to detect", "Controls per case",
+                           "Continuity correction (Y/N)"}));
     EXPECT_EQ(labels_of(calculator::time_to_event),
-              with_shared({"Hazard ratio to detect", "Patients in group 2 per patient in group 1", "Proportion of patients with an event"}));
+              with_shared({"Hazard ratio to detect", "Patients in group 2 per patient in group 1",
+                           "Proportion of patients with an event"}));
     EXPECT_EQ(labels_of(calculator::precision),
               (std::vector<std::string>{"Expected proportion", "Margin (half-width of the 95% interval)"}));
     EXPECT_EQ(engine::form_of(calculator::time_to_event).name, std::string("Time to event (log-rank)"));
@@ -80,26 +83,102 @@ struct bad_value {
 
 TEST(SampleSizeForm, EachRangeCheckNamesItsFieldAndRange) {
     const bad_value cases[] = {
-        {calculator::two_proportions, {0.6, keep, keep, 0.2, 0.3}, 0, "Significance level (two-sided) must be", "between 0.0001 and 0.5. Retry."},
-        {calculator::two_proportions, {0.00009, keep, keep, 0.2, 0.3}, 0, "Significance level (two-sided) must be", "between 0.0001 and 0.5. Retry."},
-        {calculator::two_proportions, {keep, 0.49999, keep, 0.2, 0.3}, 1, "Power must be between 0.5 and 0.9999,", "or empty to compute the power. Retry."},
-        {calculator::two_proportions, {keep, keep, keep, 0.0, 0.3}, 3, "Proportion with the event, group 1 must be", "between 0 and 1, both excluded. Retry."},
-        {calculator::two_proportions, {keep, keep, keep, 0.2, 1.0}, 4, "Proportion with the event, group 2 must be", "between 0 and 1, both excluded. Retry."},
-        {calculator::two_proportions, {keep, keep, keep, 0.2, 0.2}, 4, "Proportion with the event, group 2 must", "differ from group 1. Retry."},
-        {calculator::two_proportions, {keep, keep, keep, 0.2, 0.3, 10.5}, 5, "Patients in group 2 per patient in group 1", "must be between 0.1 and 10. Retry."},
-        {calculator::two_proportions, {keep, keep, keep, 0.2, 0.3, 1, 2}, 6, "Continuity correction (Y/N) must be", "Y or N. Retry."},
-        {calculator::two_means, {keep, keep, keep, 0.0, 1}, 3, "Difference to detect must be", "different from 0. Retry."},
-        {calculator::two_means, {keep, keep, keep, 1, 0.0}, 4, "Standard deviation (common) must be", "greater than 0. Retry."},
-        {calculator::one_mean, {keep, keep, keep, 1, -1}, 4, "Standard deviation (of the differences)", "must be greater than 0. Retry."},
-        {calculator::case_control, {keep, keep, keep, 1.0, 2}, 3, "Proportion of controls exposed must be", "between 0 and 1, both excluded. Retry."},
-        {calculator::case_control, {keep, keep, keep, 0.3, 1.0}, 4, "Odds ratio to detect must be", "greater than 0 and not 1. Retry."},
-        {calculator::case_control, {keep, keep, keep, 0.3, 2, 0.05}, 5, "Controls per case must be", "between 0.1 and 10. Retry."},
-        {calculator::time_to_event, {keep, keep, keep, 0.0, 1, 0.5}, 3, "Hazard ratio to detect must be", "greater than 0 and not 1. Retry."},
-        {calculator::time_to_event, {keep, keep, keep, 0.7, 1, 0.0}, 5, "Proportion of patients with an event must be", "between 0 and 1, both excluded. Retry."},
-        {calculator::precision, {1.0, 0.05}, 0, "Expected proportion must be", "between 0 and 1, both excluded. Retry."},
-        {calculator::precision, {0.3, 0.5}, 1, "Margin (half-width of the 95% interval)", "must be between 0 and 0.5, both excluded. Retry."},
+        {calculator::two_proportions,
+         {0.6, keep, keep, 0.2, 0.3},
+         0,
+         "Significance level (two-sided) must be",
+         "between 0.0001 and 0.5. Retry."},
+        {calculator::two_proportions,
+         {0.00009, keep, keep, 0.2, 0.3},
+         0,
+         "Significance level (two-sided) must be",
+         "between 0.0001 and 0.5. Retry."},
+        {calculator::two_proportions,
+         {keep, 0.49999, keep, 0.2, 0.3},
+         1,
+         "Power must be between 0.5 and 0.9999,",
+         "or empty to compute the power. Retry."},
+        {calculator::two_proportions,
+         {keep, keep, keep, 0.0, 0.3},
+         3,
+         "Proportion with the event, group 1 must be",
+         "between 0 and 1, both excluded. Retry."},
+        {calculator::two_proportions,
+         {keep, keep, keep, 0.2, 1.0},
+         4,
+         "Proportion with the event, group 2 must be",
+         "between 0 and 1, both excluded. Retry."},
+        {calculator::two_proportions,
+         {keep, keep, keep, 0.2, 0.2},
+         4,
+         "Proportion with the event, group 2 must",
+         "differ from group 1. Retry."},
+        {calculator::two_proportions,
+         {keep, keep, keep, 0.2, 0.3, 10.5},
+         5,
+         "Patients in group 2 per patient in group 1",
+         "must be between 0.1 and 10. Retry."},
+        {calculator::two_proportions,
+         {keep, keep, keep, 0.2, 0.3, 1, 2},
+         6,
+         "Continuity correction (Y/N) must be",
+         "Y or N. Retry."},
+        {calculator::two_means,
+         {keep, keep, keep, 0.0, 1},
+         3,
+         "Difference to detect must be",
+         "different from 0. Retry."},
+        {calculator::two_means,
+         {keep, keep, keep, 1, 0.0},
+         4,
+         "Standard deviation (common) must be",
+         "greater than 0. Retry."},
+        {calculator::one_mean,
+         {keep, keep, keep, 1, -1},
+         4,
+         "Standard deviation (of the differences)",
+         "must be greater than 0. Retry."},
+        {calculator::case_control,
+         {keep, keep, keep, 1.0, 2},
+         3,
+         "Proportion of controls exposed must be",
+         "between 0 and 1, both excluded. Retry."},
+        {calculator::case_control,
+         {keep, keep, keep, 0.3, 1.0},
+         4,
+         "Odds ratio to detect must be",
+         "greater than 0 and not 1. Retry."},
+        {calculator::case_control,
+         {keep, keep, keep, 0.3, 2, 0.05},
+         5,
+         "Controls per case must be",
+         "between 0.1 and 10. Retry."},
+        {calculator::time_to_event,
+         {keep, keep, keep, 0.0, 1, 0.5},
+         3,
+         "Hazard ratio to detect must be",
+         "greater than 0 and not 1. Retry."},
+        {calculator::time_to_event,
+         {keep, keep, keep, 0.7, 1, 0.0},
+         5,
+         "Proportion of patients with an event must be",
+         "between 0 and 1, both excluded. Retry."},
+        {calculator::precision,
+         {1.0, 0.05},
+         0,
+         "Expected proportion must be",
+         "between 0 and 1, both excluded. Retry."},
+        {calculator::precision,
+         {0.3, 0.5},
+         1,
+         "Margin (half-width of the 95% interval)",
+         "must be between 0 and 0.5, both excluded. Retry."},
         // An empty field that is required.
-        {calculator::two_means, {keep, keep, keep, keep, 1}, 3, "Difference to detect must be", "different from 0. Retry."},
+        {calculator::two_means,
+         {keep, keep, keep, keep, 1},
+         3,
+         "Difference to detect must be",
+         "different from 0. Retry."},
     };
     for (const auto& c : cases) {
         engine::field_problem p = engine::check_form(c.c, typed(c.c, c.values));
@@ -135,37 +214,53 @@ TEST(SampleSizeForm, PatientsAreRequiredOnlyWhenThePowerIsEmpty) {
 
 TEST(SampleSizeForm, ResultLinesInTheirColumns) {
     // 0.2 against 0.3 with the correction: 313 and 313 (R, see sample_size_test.cpp).
-    engine::sample_size_result two = engine::calculate(calculator::two_proportions, typed(calculator::two_proportions, {keep, keep, keep, 0.2, 0.3}));
+    engine::sample_size_result two = engine::calculate(
+        calculator::two_proportions, typed(calculator::two_proportions, {keep, keep, keep, 0.2, 0.3}));
     EXPECT_EQ(lines_of(calculator::two_proportions, two),
-              (std::vector<std::string>{" Patients needed, group 1              313", " Patients needed, group 2              313",
+              (std::vector<std::string>{" Patients needed, group 1              313",
+                                        " Patients needed, group 2              313",
                                         " Patients needed, total                626"}));
     EXPECT_EQ(lines_of(calculator::two_proportions, two)[0].find("313"), 39u);  // column 40
     EXPECT_EQ(engine::computed_patients(calculator::two_proportions, two), 313);
     // Without the correction the uncorrected 294.
-    EXPECT_EQ(engine::calculate(calculator::two_proportions, typed(calculator::two_proportions, {keep, keep, keep, 0.2, 0.3, 1, 0})).n1, 294);
+    EXPECT_EQ(engine::calculate(calculator::two_proportions,
+                                typed(calculator::two_proportions, {keep, keep, keep, 0.2, 0.3, 1, 0}))
+                  .n1,
+              294);
 
-    engine::sample_size_result cases = engine::calculate(calculator::case_control, typed(calculator::case_control, {keep, keep, keep, 0.3, 2}));
+    engine::sample_size_result cases =
+        engine::calculate(calculator::case_control, typed(calculator::case_control, {keep, keep, keep, 0.3, 2}));
     EXPECT_EQ(lines_of(calculator::case_control, cases),
-              (std::vector<std::string>{" Cases needed                          153", " Controls needed                       153",
+              (std::vector<std::string>{" Cases needed                          153",
+                                        " Controls needed                       153",
                                         " Total                                 306"}));
 
-    engine::sample_size_result events = engine::calculate(calculator::time_to_event, typed(calculator::time_to_event, {keep, keep, keep, 0.7, 1, 0.6}));
+    engine::sample_size_result events =
+        engine::calculate(calculator::time_to_event, typed(calculator::time_to_event, {keep, keep, keep, 0.7, 1, 0.6}));
     EXPECT_EQ(lines_of(calculator::time_to_event, events),
-              (std::vector<std::string>{" Patients needed, group 1              206", " Patients needed, group 2              206",
-                                        " Patients needed, total                412", " Events needed                         247"}));
+              (std::vector<std::string>{
+                  " Patients needed, group 1              206", " Patients needed, group 2              206",
+                  " Patients needed, total                412", " Events needed                         247"}));
 
-    engine::sample_size_result one = engine::calculate(calculator::one_mean, typed(calculator::one_mean, {keep, keep, keep, 1, 2}));
-    EXPECT_EQ(lines_of(calculator::one_mean, one), std::vector<std::string>{" Patients needed, total                34"});
+    engine::sample_size_result one =
+        engine::calculate(calculator::one_mean, typed(calculator::one_mean, {keep, keep, keep, 1, 2}));
+    EXPECT_EQ(lines_of(calculator::one_mean, one),
+              std::vector<std::string>{" Patients needed, total                34"});
     EXPECT_EQ(engine::computed_patients(calculator::one_mean, one), 34);
 
-    engine::sample_size_result means = engine::calculate(calculator::two_means, typed(calculator::two_means, {keep, keep, keep, 5, 10, 2}));
+    engine::sample_size_result means =
+        engine::calculate(calculator::two_means, typed(calculator::two_means, {keep, keep, keep, 5, 10, 2}));
     EXPECT_EQ(lines_of(calculator::two_means, means)[1], " Patients needed, group 2              96");
 
-    engine::sample_size_result margin = engine::calculate(calculator::precision, typed(calculator::precision, {0.3, 0.05}));
-    EXPECT_EQ(lines_of(calculator::precision, margin), std::vector<std::string>{" Patients needed, total                323"});
+    engine::sample_size_result margin =
+        engine::calculate(calculator::precision, typed(calculator::precision, {0.3, 0.05}));
+    EXPECT_EQ(lines_of(calculator::precision, margin),
+              std::vector<std::string>{" Patients needed, total                323"});
 
-    engine::sample_size_result huge = engine::calculate(calculator::precision, typed(calculator::precision, {0.5, 1e-6}));
-    EXPECT_EQ(lines_of(calculator::precision, huge), std::vector<std::string>{" More than 1000000000 patients would be needed."});
+    engine::sample_size_result huge =
+        engine::calculate(calculator::precision, typed(calculator::precision, {0.5, 1e-6}));
+    EXPECT_EQ(lines_of(calculator::precision, huge),
+              std::vector<std::string>{" More than 1000000000 patients would be needed."});
 }
 
 }  // namespace

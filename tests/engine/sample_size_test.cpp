@@ -35,9 +35,12 @@ TEST(SampleSize, WholeUpForgivesRoundingNoiseOnly) {
 
 TEST(SampleSize, TwoProportionsAgreeWithR) {
     for (const auto& c : two_proportions_references) {
-        SCOPED_TRACE(testing::Message() << "p1 = " << c.p1 << ", p2 = " << c.p2 << ", r = " << c.ratio << ", corrected " << c.corrected);
-        EXPECT_NEAR(engine::two_proportions_n1(c.alpha, c.power, c.p1, c.p2, c.ratio, c.corrected), c.n1_exact, 1e-11 * c.n1_exact);
-        expect_groups(engine::two_proportions(size_for(c.alpha, c.power), c.p1, c.p2, c.ratio, c.corrected), c.n1, c.n2, c.total);
+        SCOPED_TRACE(testing::Message() << "p1 = " << c.p1 << ", p2 = " << c.p2 << ", r = " << c.ratio << ", corrected "
+                                        << c.corrected);
+        EXPECT_NEAR(engine::two_proportions_n1(c.alpha, c.power, c.p1, c.p2, c.ratio, c.corrected), c.n1_exact,
+                    1e-11 * c.n1_exact);
+        expect_groups(engine::two_proportions(size_for(c.alpha, c.power), c.p1, c.p2, c.ratio, c.corrected), c.n1, c.n2,
+                      c.total);
         sample_size_result back = engine::two_proportions(power_of(c.alpha, c.n1), c.p1, c.p2, c.ratio, c.corrected);
         EXPECT_TRUE(back.power_found);
         EXPECT_NEAR(back.power, c.power_back, 1e-12);
@@ -49,7 +52,8 @@ TEST(SampleSize, TwoProportionsGiveBackTheWholeNumberOfTheirPower) {
     for (const auto& c : two_proportions_whole_numbers) {
         SCOPED_TRACE(testing::Message() << "r = " << c.ratio << ", corrected " << c.corrected);
         EXPECT_NEAR(engine::two_proportions_power(c.alpha, 50.0, c.p1, c.p2, c.ratio, c.corrected), c.target, 1e-13);
-        expect_groups(engine::two_proportions(size_for(c.alpha, c.target), c.p1, c.p2, c.ratio, c.corrected), c.n1, c.n2, c.n1 + c.n2);
+        expect_groups(engine::two_proportions(size_for(c.alpha, c.target), c.p1, c.p2, c.ratio, c.corrected), c.n1,
+                      c.n2, c.n1 + c.n2);
     }
 }
 
@@ -62,11 +66,13 @@ TEST(SampleSize, TwoProportionsTooCloseForAnyStudy) {
 TEST(SampleSize, TwoMeansAgreeWithR) {
     for (const auto& c : two_means_references) {
         SCOPED_TRACE(testing::Message() << "difference = " << c.difference << ", sd = " << c.sd << ", r = " << c.ratio);
-        expect_groups(engine::two_means(size_for(c.alpha, c.power), c.difference, c.sd, c.ratio), c.n1, c.n2, c.n1 + c.n2);
+        expect_groups(engine::two_means(size_for(c.alpha, c.power), c.difference, c.sd, c.ratio), c.n1, c.n2,
+                      c.n1 + c.n2);
         sample_size_result back = engine::two_means(power_of(c.alpha, c.n1), c.difference, c.sd, c.ratio);
         EXPECT_NEAR(back.power, c.power_at_n1, 1e-10);
         EXPECT_GE(back.power, c.power);
-        EXPECT_NEAR(engine::two_means(power_of(c.alpha, c.n1 - 1), c.difference, c.sd, c.ratio).power, c.power_below_n1, 1e-10);
+        EXPECT_NEAR(engine::two_means(power_of(c.alpha, c.n1 - 1), c.difference, c.sd, c.ratio).power, c.power_below_n1,
+                    1e-10);
     }
     for (const auto& c : two_means_powers) {
         EXPECT_NEAR(engine::two_means_power(c.alpha, c.n1, c.n2, c.effect), c.power, 1e-10) << c.n1 << " and " << c.n2;
@@ -85,10 +91,12 @@ TEST(SampleSize, OneMeanAgreesWithR) {
 TEST(SampleSize, TTestsGiveBackTheWholeNumberOfTheirPower) {
     const auto& two = t_whole_numbers;
     for (int i = 0; i < 2; ++i) {
-        expect_groups(engine::two_means(size_for(two[i].alpha, two[i].target), two[i].difference, two[i].sd, two[i].ratio),
-                      two[i].n1, two[i].n2, two[i].n1 + two[i].n2);
+        expect_groups(
+            engine::two_means(size_for(two[i].alpha, two[i].target), two[i].difference, two[i].sd, two[i].ratio),
+            two[i].n1, two[i].n2, two[i].n1 + two[i].n2);
     }
-    expect_groups(engine::one_mean(size_for(two[2].alpha, two[2].target), two[2].difference, two[2].sd), 0, 0, two[2].n1);
+    expect_groups(engine::one_mean(size_for(two[2].alpha, two[2].target), two[2].difference, two[2].sd), 0, 0,
+                  two[2].n1);
 }
 
 TEST(SampleSize, TTestsThatNoStudyCanReach) {
@@ -101,11 +109,14 @@ TEST(SampleSize, TTestsThatNoStudyCanReach) {
 
 TEST(SampleSize, CaseControlAgreesWithR) {
     for (const auto& c : case_control_references) {
-        SCOPED_TRACE(testing::Message() << "p0 = " << c.p0 << ", OR = " << c.odds_ratio << ", r = " << c.controls_per_case);
+        SCOPED_TRACE(testing::Message() << "p0 = " << c.p0 << ", OR = " << c.odds_ratio
+                                        << ", r = " << c.controls_per_case);
         EXPECT_NEAR(engine::case_proportion(c.p0, c.odds_ratio), c.case_proportion, 1e-15);
-        expect_groups(engine::case_control(size_for(c.alpha, c.power), c.p0, c.odds_ratio, c.controls_per_case, c.corrected), c.cases,
-                      c.controls, c.total);
-        sample_size_result back = engine::case_control(power_of(c.alpha, c.cases), c.p0, c.odds_ratio, c.controls_per_case, c.corrected);
+        expect_groups(
+            engine::case_control(size_for(c.alpha, c.power), c.p0, c.odds_ratio, c.controls_per_case, c.corrected),
+            c.cases, c.controls, c.total);
+        sample_size_result back =
+            engine::case_control(power_of(c.alpha, c.cases), c.p0, c.odds_ratio, c.controls_per_case, c.corrected);
         EXPECT_NEAR(back.power, c.power_back, 1e-12);
         EXPECT_GE(back.power, c.power);
     }
@@ -114,11 +125,14 @@ TEST(SampleSize, CaseControlAgreesWithR) {
 TEST(SampleSize, TimeToEventAgreesWithR) {
     for (const auto& c : time_to_event_references) {
         SCOPED_TRACE(testing::Message() << "HR = " << c.hazard_ratio << ", r = " << c.ratio);
-        EXPECT_NEAR(engine::schoenfeld_events(c.alpha, c.power, c.hazard_ratio, c.ratio), c.events_exact, 1e-12 * c.events_exact);
-        sample_size_result r = engine::time_to_event(size_for(c.alpha, c.power), c.hazard_ratio, c.ratio, c.event_proportion);
+        EXPECT_NEAR(engine::schoenfeld_events(c.alpha, c.power, c.hazard_ratio, c.ratio), c.events_exact,
+                    1e-12 * c.events_exact);
+        sample_size_result r =
+            engine::time_to_event(size_for(c.alpha, c.power), c.hazard_ratio, c.ratio, c.event_proportion);
         expect_groups(r, c.n1, c.n2, c.total);
         EXPECT_EQ(r.events, c.events);
-        sample_size_result back = engine::time_to_event(power_of(c.alpha, c.n1), c.hazard_ratio, c.ratio, c.event_proportion);
+        sample_size_result back =
+            engine::time_to_event(power_of(c.alpha, c.n1), c.hazard_ratio, c.ratio, c.event_proportion);
         EXPECT_NEAR(back.power, c.power_back, 1e-12);
         EXPECT_GE(back.power, c.power);
     }

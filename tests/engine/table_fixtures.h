@@ -26,16 +26,16 @@ inline void fill(engine::count_matrix t, std::initializer_list<std::initializer_
     }
 }
 
-inline void write_report(const report::sink& out, const table_case& c, bool row_percent = false, bool column_percent = false,
-                   bool total_percent = false, double p0 = 0.0) {
+inline void write_report(const report::sink& out, const table_case& c, bool row_percent = false,
+                         bool column_percent = false, bool total_percent = false, double p0 = 0.0) {
     engine::table_report(out, c.counts, c.rows, c.columns, c.row_variable, c.column_variable, c.row_names,
                          c.column_names, c.title, p0, row_percent, column_percent, total_percent);
 }
 
 inline table_case table_of(int rows, int columns, std::initializer_list<std::initializer_list<float>> counts,
                            const char* row_variable, const char* column_variable,
-                           std::initializer_list<const char*> row_names, std::initializer_list<const char*> column_names,
-                           const char* title) {
+                           std::initializer_list<const char*> row_names,
+                           std::initializer_list<const char*> column_names, const char* title) {
     table_case c{rows, columns, {}, row_variable, column_variable, {}, {}, title};
     fill(c.counts, counts);
     int i = 0;

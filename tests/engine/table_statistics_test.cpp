@@ -7,8 +7,8 @@
 
 #include "biostat/engine/probability.h"
 #include "biostat/engine/table_report.h"
-#include "report_capture.h"
 #include "cli/reference/reference_values.h"
+#include "report_capture.h"
 #include "table_fixtures.h"
 
 namespace {
@@ -74,7 +74,9 @@ TEST(TableStatistics, AgreeWithRInValueAndInPrintedDigits) {
     }
 }
 
-std::string report_of(const table_case& c) { return lines(file_text([&](const report::sink& out) { write_report(out, c); })); }
+std::string report_of(const table_case& c) {
+    return lines(file_text([&](const report::sink& out) { write_report(out, c); }));
+}
 
 table_case two_by_two(float a, float b, float c, float d) {
     return table_of(2, 2, {{a, b}, {c, d}}, "Exposure  ", "Disease   ", {"Exposed   ", "Unexposed "},
@@ -88,19 +90,22 @@ TEST(FisherExact, TailOfTheSmallestCellAndTablesAsProbableAsTheObservedOne) {
         float a, b, c, d;
         const char* one;
         const char* two;
-    } cases[] = {  // values from R's fisher.test (cli/reference/reference_values.h)
-        {10, 5, 3, 12, "P = 0.013", "P = 0.025"},  // the mirror table is as probable as this one
-        {3, 5, 4, 100, "P = 0.007", "P = 0.007"},  // the smallest cell above its expected count
-        {5, 3, 10, 12, "P = 0.341", "P = 0.682"},  // smallest b
-        {12, 10, 3, 5, "P = 0.341", "P = 0.682"},  // smallest c
+    } cases[] = {
+        // values from R's fisher.test (cli/reference/reference_values.h)
+        {10, 5, 3, 12, "P = 0.013", "P = 0.025"},    // the mirror table is as probable as this one
+        {3, 5, 4, 100, "P = 0.007", "P = 0.007"},    // the smallest cell above its expected count
+        {5, 3, 10, 12, "P = 0.341", "P = 0.682"},    // smallest b
+        {12, 10, 3, 5, "P = 0.341", "P = 0.682"},    // smallest c
         {100, 40, 30, 6, "P = 0.106", "P = 0.202"},  // smallest d
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.a << " " << c.b << " " << c.c << " " << c.d);
         std::string text = report_of(two_by_two(c.a, c.b, c.c, c.d));
-        EXPECT_NE(text.find(std::string(" Fisher's exact test (one sided):           ") + c.one + "\n"), std::string::npos)
+        EXPECT_NE(text.find(std::string(" Fisher's exact test (one sided):           ") + c.one + "\n"),
+                  std::string::npos)
             << text;
-        EXPECT_NE(text.find(std::string(" Fisher's exact test (two sided):           ") + c.two + "\n"), std::string::npos)
+        EXPECT_NE(text.find(std::string(" Fisher's exact test (two sided):           ") + c.two + "\n"),
+                  std::string::npos)
             << text;
     }
 }
@@ -147,14 +152,16 @@ TEST(TableStatistics, LinesFollowTheShapeOfTheTable) {
         table_case table;
         bool overall, trend, tau_b, tau_c;
     } cases[] = {
-        {table_of(2, 3, {{1, 2, 3}, {3, 2, 1}}, "R", "C", {"a", "b"}, {"x", "y", "z"}, "2 x 3"), true, true, false, true},
-        {table_of(2, 4, {{1, 2, 3, 4}, {4, 3, 2, 1}}, "R", "C", {"a", "b"}, {"w", "x", "y", "z"}, "2 x 4"), true, true, false,
+        {table_of(2, 3, {{1, 2, 3}, {3, 2, 1}}, "R", "C", {"a", "b"}, {"x", "y", "z"}, "2 x 3"), true, true, false,
          true},
-        {table_of(4, 2, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}, "R", "C", {"a", "b", "c", "d"}, {"x", "y"}, "4 x 2"), true, true,
+        {table_of(2, 4, {{1, 2, 3, 4}, {4, 3, 2, 1}}, "R", "C", {"a", "b"}, {"w", "x", "y", "z"}, "2 x 4"), true, true,
          false, true},
-        {table_of(3, 3, {{3, 1, 1}, {1, 3, 1}, {1, 1, 3}}, "R", "C", {"a", "b", "c"}, {"x", "y", "z"}, "3 x 3"), true, false,
-         true, false},
-        {table_of(4, 3, {{3, 1, 1}, {1, 3, 1}, {1, 1, 3}, {2, 2, 2}}, "R", "C", {"a", "b", "c", "d"}, {"x", "y", "z"}, "4 x 3"),
+        {table_of(4, 2, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}, "R", "C", {"a", "b", "c", "d"}, {"x", "y"}, "4 x 2"), true,
+         true, false, true},
+        {table_of(3, 3, {{3, 1, 1}, {1, 3, 1}, {1, 1, 3}}, "R", "C", {"a", "b", "c"}, {"x", "y", "z"}, "3 x 3"), true,
+         false, true, false},
+        {table_of(4, 3, {{3, 1, 1}, {1, 3, 1}, {1, 1, 3}, {2, 2, 2}}, "R", "C", {"a", "b", "c", "d"}, {"x", "y", "z"},
+                  "4 x 3"),
          true, false, false, true},
         {two_by_two(10, 5, 3, 12), false, false, true, false},
     };
@@ -171,8 +178,8 @@ TEST(TableStatistics, LinesFollowTheShapeOfTheTable) {
 }
 
 TEST(TableReport, ZeroTotalWritesTheTableAndTheMessageOnly) {
-    table_case t = table_of(3, 2, {{0, 0}, {4, 6}, {5, 2}}, "Dose      ", "Survival  ", {"Low       ", "Medium    ", "High      "},
-                            {"Alive     ", "Dead      "}, "Empty row");
+    table_case t = table_of(3, 2, {{0, 0}, {4, 6}, {5, 2}}, "Dose      ", "Survival  ",
+                            {"Low       ", "Medium    ", "High      "}, {"Alive     ", "Dead      "}, "Empty row");
     std::string text = lines(file_text([&](const report::sink& out) { write_report(out, t, true); }));
     const std::string tail =
         "──────────┼─────────────────────┼──────────\n"

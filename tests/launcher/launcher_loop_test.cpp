@@ -148,7 +148,7 @@ TEST_F(StartReport, ShowsTheMessageForEachResultAndTheKeyAfterItDoesNotActOnTheM
         int column;
     };
     const report_case cases[] = {
-        {-1, &not_found, 4}, {3, &execution_error, 14}, {200, &execution_error, 14},
+        {-1, &not_found, 4},           {3, &execution_error, 14},     {200, &execution_error, 14},
         {0x100, &execution_error, 14}, {0x200, &execution_error, 14},
     };
     for (const report_case& c : cases) {
@@ -161,7 +161,8 @@ TEST_F(StartReport, ShowsTheMessageForEachResultAndTheKeyAfterItDoesNotActOnTheM
         EXPECT_EQ(moments[1].row_24, centred_at(c.column, *c.message)) << c.result;
         EXPECT_EQ(c.column, (80 - static_cast<int>(c.message->size())) / 2);
         for (const key_moment& m : moments) EXPECT_EQ(m.other_attrs, 0) << "colours other than grey and black";
-        EXPECT_EQ(moments[2].row_24, centred_at(4, "Analysis of tables, proportions or means and linear regression analysis"))
+        EXPECT_EQ(moments[2].row_24,
+                  centred_at(4, "Analysis of tables, proportions or means and linear regression analysis"))
             << "the menu is drawn again, item 1 highlighted: " << c.result;
     }
 }

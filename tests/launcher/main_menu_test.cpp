@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform;
 
-const char* const labels[6] = {"Biostatistics", "Decision analysis", "Clinical trials",
+const char* const labels[6] = {"Biostatistics", "Decision analysis",   "Clinical trials",
                                "Meta-analysis", "Literature searches", "Quit"};
 const int rows[6] = {6, 8, 10, 12, 14, 16};
 const char* const descriptions[6] = {

@@ -15,14 +15,37 @@ using file_test::to_hex;
 
 // Two studies; the thirteen unused study names are blanks and their counts missing.
 const std::string fixture_hex =
-    "02000000"                                                      // studies
-    "44656174682020202020" "00" "44727567202020202020" "00"          // "Death", "Drug"
-    "506c616365626f202020" "00"                                      // "Placebo"
-    "416c7068612020202020" "00" "42657461202020202020" "00" +        // "Alpha", "Beta"
-    [] { std::string s; for (int i = 0; i < 13; ++i) s += "20202020202020202020" "00"; return s; }() +
-    "03000000" "32000000" "05000000" "32000000"                      // 3/50, 5/50
-    "01000000" "14000000" "02000000" "15000000" +                    // 1/20, 2/21
-    [] { std::string s; for (int i = 0; i < 13 * 4; ++i) s += "c0bdf0ff"; return s; }();
+    "02000000"  // studies
+    "44656174682020202020"
+    "00"
+    "44727567202020202020"
+    "00"  // "Death", "Drug"
+    "506c616365626f202020"
+    "00"  // "Placebo"
+    "416c7068612020202020"
+    "00"
+    "42657461202020202020"
+    "00" +  // "Alpha", "Beta"
+    [] {
+        std::string s;
+        for (int i = 0; i < 13; ++i)
+            s += "20202020202020202020"
+                 "00";
+        return s;
+    }() +
+    "03000000"
+    "32000000"
+    "05000000"
+    "32000000"  // 3/50, 5/50
+    "01000000"
+    "14000000"
+    "02000000"
+    "15000000" +  // 1/20, 2/21
+    [] {
+        std::string s;
+        for (int i = 0; i < 13 * 4; ++i) s += "c0bdf0ff";
+        return s;
+    }();
 
 meta::meta_data fixture_data() {
     meta::meta_data d;

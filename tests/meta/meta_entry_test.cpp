@@ -67,8 +67,8 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
 TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
     screen_test::start();
     meta::meta_data& d = fresh(10);
-    memory_keys({key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up,
-                 key_esc});
+    memory_keys(
+        {key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up, key_esc});
     EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
     // Down nine times from study 1: study 10 on the last line; Up once: study 9 there, the view
     // still from study 3.
@@ -128,7 +128,8 @@ TEST(MetaEntry, CompletenessMessages) {
         {"no patients", 2, 3, 0, "Study 2: a group has no patients.", "   The analysis cannot be performed."},
         {"more events than patients", 1, 0, 101, "Study 1: the number of events must lie",
          "between 0 and the number of patients."},
-        {"negative events", 2, 2, -1, "Study 2: the number of events must lie", "between 0 and the number of patients."},
+        {"negative events", 2, 2, -1, "Study 2: the number of events must lie",
+         "between 0 and the number of patients."},
     };
     for (const check& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,8 @@ meta::meta_data three_studies() {
 }
 
 std::string with(std::string line, int col, const std::string& s) {
-    if (line.size() < static_cast<std::size_t>(col) + s.size()) line.resize(static_cast<std::size_t>(col) + s.size(), ' ');
+    if (line.size() < static_cast<std::size_t>(col) + s.size())
+        line.resize(static_cast<std::size_t>(col) + s.size(), ' ');
     line.replace(static_cast<std::size_t>(col), s.size(), s);
     return line;
 }
@@ -67,7 +68,8 @@ TEST(MetaForest, LinesOfAKnownCase) {
     axis[58] = '\xC5';
     EXPECT_EQ(meta::forest_line(d, r, 18), axis);
     std::string labels;
-    for (auto [col, text] : {std::pair{37, "0.1"}, {43, "0.2"}, {51, "0.5"}, {58, "1"}, {64, "2"}, {72, "5"}, {77, "10"}})
+    for (auto [col, text] :
+         {std::pair{37, "0.1"}, {43, "0.2"}, {51, "0.5"}, {58, "1"}, {64, "2"}, {72, "5"}, {77, "10"}})
         labels = with(labels, col, text);
     EXPECT_EQ(meta::forest_line(d, r, 19), labels);
     EXPECT_EQ(meta::forest_line(d, r, 20), with(with("", 42, "<- fewer events"), 60, "more events ->"));
@@ -90,7 +92,7 @@ TEST(MetaForest, RatioTextIsAlwaysFiveCharacters) {
     const struct {
         double v;
         const char* text;
-    } cases[] = {{0.004, " 0.00"}, {1.5, " 1.50"}, {99.994, "99.99"}, {99.996, "100.0"}, {999.94, "999.9"},
+    } cases[] = {{0.004, " 0.00"},  {1.5, " 1.50"},     {99.994, "99.99"},  {99.996, "100.0"}, {999.94, "999.9"},
                  {999.96, " 1000"}, {99999.4, "99999"}, {99999.6, " >1e5"}, {1e9, " >1e5"}};
     for (const auto& c : cases) EXPECT_EQ(meta::ratio_text(c.v), c.text) << c.v;
 }

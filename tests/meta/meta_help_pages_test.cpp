@@ -6,8 +6,8 @@
 
 namespace {
 
-const char* const pages[] = {"lit1.hlp", "lit2.hlp", "lit3.hlp", "lit4.hlp", "lit5.hlp", "lit6.hlp",
-                             "met.hlp",  "mec.hlp",  "meg.hlp"};
+const char* const pages[] = {"lit1.hlp", "lit2.hlp", "lit3.hlp", "lit4.hlp", "lit5.hlp",
+                             "lit6.hlp", "met.hlp",  "mec.hlp",  "meg.hlp"};
 
 TEST(MetaHelpPages, EachIsOnePageOfCodePage437LinesWithCrLf) {
     for (const char* name : pages) help_test::expect_one_page(name, 10);

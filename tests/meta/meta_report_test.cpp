@@ -8,9 +8,9 @@
 
 #include "meta/meta_report.h"
 #include "platform/clock.h"
-#include "ui/screen.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -54,16 +54,16 @@ const std::string title_60 = "Beta blockers" + std::string(47, ' ');
 TEST(MetaReport, PooledReportText) {
     const int counts[][4] = {{12, 100, 20, 100}, {0, 50, 5, 50}, {8, 80, 10, 82}};
     std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + " \r\n\r\n" +
-        " Outcome: Death        Treatment group: Blocker      Control group: Placebo   \r\n"
-        " Number of studies: 3      Patients: 230 treated, 232 controls\r\n\r\n"
-        " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
-        " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
-        " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
-        " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
-        " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
-        " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
-        " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
-        " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
+                           " Outcome: Death        Treatment group: Blocker      Control group: Placebo   \r\n"
+                           " Number of studies: 3      Patients: 230 treated, 232 controls\r\n\r\n"
+                           " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
+                           " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
+                           " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
+                           " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
+                           " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
+                           " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
+                           " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
+                           " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
     EXPECT_EQ(in_a_file(data_of(3, counts), meta::meta_pooled_report), expected);
 }
 
@@ -71,14 +71,12 @@ TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
     // One study without events: no odds ratio of any kind, no tests, a risk difference of 0.
     const int counts[][4] = {{0, 40, 0, 40}};
     std::string text = in_a_file(data_of(1, counts), meta::meta_pooled_report);
-    for (const char* line : {" Odds ratio     Mantel-Haenszel   not estimable\r\n",
-                             " Odds ratio     Peto              not estimable\r\n",
-                             " Odds ratio     random effects    not estimable\r\n",
-                             " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
-                             " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
-                             " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
-                             " Test of RD = 0                   not computed\r\n",
-                             " Number needed to treat, not defined (RD = 0)\r\n"})
+    for (const char* line :
+         {" Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
+          " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
+          " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
+          " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
+          " Test of RD = 0                   not computed\r\n", " Number needed to treat, not defined (RD = 0)\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
@@ -100,10 +98,10 @@ TEST(MetaReport, StudiesReportText) {
     };
     std::string rule = " " + line(10) + " " + line(11) + " " + line(11) + " " + line(19) + " " + line(22) + "\r\n";
     std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + "\r\n" +
-        " Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\r\n" + rule +
-        " Trial 1       12/100      20/100    0.55 ( 0.25, 1.19) -0.080 (-0.181, 0.021)\r\n"
-        " Trial 2        0/40        0/40      not estimable      0.000 ( 0.000, 0.000)\r\n" + rule +
-        " M-H pooled                          0.55 ( 0.25, 1.19) -0.057 (-0.130, 0.015)\r\n";
+                           " Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)\r\n" + rule +
+                           " Trial 1       12/100      20/100    0.55 ( 0.25, 1.19) -0.080 (-0.181, 0.021)\r\n"
+                           " Trial 2        0/40        0/40      not estimable      0.000 ( 0.000, 0.000)\r\n" +
+                           rule + " M-H pooled                          0.55 ( 0.25, 1.19) -0.057 (-0.130, 0.015)\r\n";
     EXPECT_EQ(in_a_file(data_of(2, counts), meta::meta_study_report), expected);
 }
 

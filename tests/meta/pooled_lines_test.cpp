@@ -12,8 +12,8 @@ namespace {
 using meta::line_kind;
 
 meta::pooled_result hazard_ratios(int studies) {
-    const double published[][3] = {{0.82, 0.70, 0.96}, {0.75, 0.61, 0.92}, {0.91, 0.77, 1.08}, {0.64, 0.45, 0.91},
-                                   {0.88, 0.79, 0.98}};
+    const double published[][3] = {
+        {0.82, 0.70, 0.96}, {0.75, 0.61, 0.92}, {0.91, 0.77, 1.08}, {0.64, 0.45, 0.91}, {0.88, 0.79, 0.98}};
     meta::study_effect effects[meta::pooled_study_limit];
     for (int i = 0; i < studies; ++i) {
         const double* e = published[i % 5];
@@ -59,10 +59,11 @@ TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
         const char* words;  // label: words, for every line that has no number
     };
     const expectation cases[] = {
-        {1, "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
-            "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
-            "Prediction interval: not computed: one study|tau\xFD (REML), Q-profile limits: not computed: one study|"
-            "Egger's test: not computed: fewer than 3 studies|"},
+        {1,
+         "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
+         "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
+         "Prediction interval: not computed: one study|tau\xFD (REML), Q-profile limits: not computed: one study|"
+         "Egger's test: not computed: fewer than 3 studies|"},
         {2, "Egger's test: not computed: fewer than 3 studies|"},
         {3, ""},
     };
@@ -89,8 +90,8 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
               "tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|");
     EXPECT_NEAR(lines.line[4].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
     const meta::study_counts no_control_events[] = {{3, 50, 0, 50}};
-    meta::result_lines none = meta::random_effects_view_lines(
-        r, meta::mantel_haenszel_risk_ratio(1, no_control_events));
+    meta::result_lines none =
+        meta::random_effects_view_lines(r, meta::mantel_haenszel_risk_ratio(1, no_control_events));
     EXPECT_EQ(none.line[4].kind, line_kind::words);
     EXPECT_STREQ(none.line[4].words, "not computed: no events in a group");
 }

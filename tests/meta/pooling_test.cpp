@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "cli/reference/pooling_effects.h"
 #include "meta/pooling.h"
 #include "meta/study_effects.h"
-#include "cli/reference/pooling_effects.h"
 
 namespace {
 
@@ -134,10 +134,9 @@ TEST(Pooling, RemlLeavesTheDerSimonianLairdZero) {
 // A study whose limits have no width has no variance to weigh it by: it is left out, not pooled
 // with an infinite weight.
 TEST(Pooling, StudiesWithoutAVarianceAreLeftOut) {
-    meta::study_effect effects[] = {meta::published_effect(0.8, 0.8, 0.8, true),
-                                    meta::published_effect(0.7, 0.5, 0.9, true),
-                                    meta::published_effect(1.2, 0.0, 1.9, true),
-                                    meta::published_effect(0.9, 1.0, 1.2, true)};
+    meta::study_effect effects[] = {
+        meta::published_effect(0.8, 0.8, 0.8, true), meta::published_effect(0.7, 0.5, 0.9, true),
+        meta::published_effect(1.2, 0.0, 1.9, true), meta::published_effect(0.9, 1.0, 1.2, true)};
     meta::pooled_result r = meta::pool_studies(4, effects);
     EXPECT_EQ(r.pooled, 1);
     EXPECT_TRUE(r.study[1].present);

@@ -27,28 +27,49 @@ std::string repeated(const std::string& hex, int times) {
     return s;
 }
 
-const std::string missing_int = "c0bdf0ff", missing_real = "e48ca039593e39c6", blank_name = "20202020202020202020" "00";
+const std::string missing_int = "c0bdf0ff", missing_real = "e48ca039593e39c6",
+                  blank_name =
+                      "20202020202020202020"
+                      "00";
 
 // Two studies, "Alpha" and "Beta"; the other 28 study names blank and their numbers missing.
 std::string head_hex(const char* kind, const char* first_name_hex) {
-    return std::string("02000000") + kind + first_name_hex + "00" + "44727567202020202020" "00" +  // "Drug"
-           "506c616365626f202020" "00" +                                                         // "Placebo"
-           "416c7068612020202020" "00" "42657461202020202020" "00" + repeated(blank_name, 28);
+    return std::string("02000000") + kind + first_name_hex + "00" +
+           "44727567202020202020"
+           "00" +  // "Drug"
+           "506c616365626f202020"
+           "00" +  // "Placebo"
+           "416c7068612020202020"
+           "00"
+           "42657461202020202020"
+           "00" +
+           repeated(blank_name, 28);
 }
 
 const std::string mec_hex =
-    head_hex("01000000", "5061696e202020202020") +                                      // standardized, "Pain"
-    "32000000" "0000000000002940" "0000000000001040"                                    // 50, 12.5, 4
-    "30000000" "0000000000802c40" "0000000000000c40"                                    // 48, 14.25, 3.5
-    "14000000" "0000000000002440" "0000000000000440"                                    // 20, 10, 2.5
-    "15000000" "0000000000002640" "0000000000000840" +                                  // 21, 11, 3
+    head_hex("01000000", "5061696e202020202020") +  // standardized, "Pain"
+    "32000000"
+    "0000000000002940"
+    "0000000000001040"  // 50, 12.5, 4
+    "30000000"
+    "0000000000802c40"
+    "0000000000000c40"  // 48, 14.25, 3.5
+    "14000000"
+    "0000000000002440"
+    "0000000000000440"  // 20, 10, 2.5
+    "15000000"
+    "0000000000002640"
+    "0000000000000840" +  // 21, 11, 3
     repeated(missing_int + missing_real + missing_real + missing_int + missing_real + missing_real, 28);
 
-const std::string meg_hex =
-    head_hex("01000000", "48617a61726420726174") +                                      // ratios, "Hazard rat"
-    "000000000000e83f" "000000000000e03f" "000000000000f23f"                            // 0.75, 0.5, 1.125
-    "000000000000f83f" "000000000000f43f" "0000000000000040" +                          // 1.5, 1.25, 2
-    repeated(missing_real + missing_real + missing_real, 28);
+const std::string meg_hex = head_hex("01000000", "48617a61726420726174") +  // ratios, "Hazard rat"
+                            "000000000000e83f"
+                            "000000000000e03f"
+                            "000000000000f23f"  // 0.75, 0.5, 1.125
+                            "000000000000f83f"
+                            "000000000000f43f"
+                            "0000000000000040" +  // 1.5, 1.25, 2
+                            repeated(missing_real + missing_real + missing_real, 28);
 
 void fill_head(meta::review_head& h, const char* first_name) {
     h.studies = 2;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "biostat/engine/estimate_line.h"
+#include "cli/reference/pooling_values.h"
 #include "meta/funnel_plot.h"
 #include "meta/mec_data_file.h"
 #include "meta/meg_data_file.h"
@@ -20,7 +21,6 @@
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
-#include "cli/reference/pooling_values.h"
 #include "stored/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -96,8 +96,8 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     meta::meta_module();
     EXPECT_EQ(key_bar_of(shots[0]), "<Esc>=Previous menu  <F1>=Help");
     EXPECT_NE(screen_test::shot_row(shots[0], 1).find("Meta-analysis"), std::string::npos);
-    for (const char* item : {"Two-by-two tables", "Means and standard deviations", "Estimates with confidence limits",
-                             "Quit"})
+    for (const char* item :
+         {"Two-by-two tables", "Means and standard deviations", "Estimates with confidence limits", "Quit"})
         EXPECT_TRUE(shot_has(shots[0], item)) << item;
     EXPECT_EQ(row_text(shots[0], 24), "Events and patients in each group of each study");
     EXPECT_EQ(row_text(shots[1], 24), "Patients, mean and SD in each group of each study");
@@ -128,8 +128,9 @@ TEST(MetaMenu, EstimatesKindAndHelp) {
     EXPECT_TRUE(shot_has(shots[1], "MENUS"));
     int estimates = screen_test::first_shot_with("Create a new data set for this analysis");
     ASSERT_GE(estimates, 0);
-    EXPECT_NE(screen_test::shot_row(shots[static_cast<std::size_t>(estimates)], 1).find("Estimates with confidence limits"),
-              std::string::npos);
+    EXPECT_NE(
+        screen_test::shot_row(shots[static_cast<std::size_t>(estimates)], 1).find("Estimates with confidence limits"),
+        std::string::npos);
     // Quit leaves the module: no key is left over.
     EXPECT_EQ(memory_keys_left(), 0);
 }
@@ -175,8 +176,8 @@ TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
     many_means(30);
     shell::entry_show(meta::mec_entry, &means);
     // Title, then 31 refused, 30 accepted; the answer, three names, then Down through the table.
-    memory_keys({key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter,
-                 key_enter});
+    memory_keys(
+        {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
     for (int k = 0; k < 29; ++k) memory_keys({key_down});
     memory_keys({key_esc});
     EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
@@ -211,15 +212,18 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
     const check cases[] = {
         {"a missing SD", true, [] { means.study[1].sd_control = stored::missing_real(); },
          "The data entered so far are incomplete.", "   The analysis cannot be performed."},
-        {"one patient", true, [] { means.study[1].patients_treated = 1; }, "Study 2 (S2):",
-         "Each group needs at least 2 patients."},
+        {"one patient", true, [] { means.study[1].patients_treated = 1; },
+         "Study 2 (S2):", "Each group needs at least 2 patients."},
         {"an SD of 0", true, [] { means.study[0].sd_treated = 0; }, "Study 1 (S1):", "Each SD must be above 0."},
-        {"an estimate above its upper limit", false, [] { published.study[2].estimate = 1.2; }, "Study 3 (Trial 3):",
-         "Lower <= estimate <= upper is needed."},
-        {"a ratio of 0", false, [] { published.study[0].lower = 0; }, "Study 1 (Trial 1):",
-         "A ratio and its limits must be above 0."},
-        {"limits of no width", false, [] { published.study[4] = {0.9, 0.9, 0.9}; }, "Study 5 (Trial 5):",
-         "The two limits must differ."},
+        {"an estimate above its upper limit", false, [] { published.study[2].estimate = 1.2; },
+         "Study 3 (Trial 3):", "Lower <= estimate <= upper is needed."},
+        {"a ratio of 0", false, [] { published.study[0].lower = 0; },
+         "Study 1 (Trial 1):", "A ratio and its limits must be above 0."},
+        {"limits of no width", false,
+         [] {
+             published.study[4] = {0.9, 0.9, 0.9};
+         },
+         "Study 5 (Trial 5):", "The two limits must differ."},
     };
     for (const check& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,7 +270,9 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     meta::meg_results(&published, record_number(0));
     const auto& ref = reference_case("hazard_ratios");
     const std::string& s = shots[0];
-    auto ratio = [](double lo, double e, double up) { return engine::interval{std::exp(e), std::exp(lo), std::exp(up)}; };
+    auto ratio = [](double lo, double e, double up) {
+        return engine::interval{std::exp(e), std::exp(lo), std::exp(up)};
+    };
     EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
     EXPECT_EQ(row_text(s, 8), engine::estimate_heading());
     EXPECT_EQ(row_text(s, 9), engine::estimate_line("Fixed effect (inverse variance)",
@@ -275,11 +281,12 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     EXPECT_EQ(row_text(s, 11), engine::estimate_line("I\xFD (%)", ref.i_squared));
     EXPECT_EQ(row_text(s, 12), engine::estimate_line("Random effects (DerSimonian-Laird)",
                                                      ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
-    EXPECT_EQ(row_text(s, 13), engine::estimate_line("Random effects (REML)",
-                                                     ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(s, 13),
+              engine::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
     EXPECT_EQ(row_text(s, 14), engine::estimate_line("REML, Hartung-Knapp limits",
                                                      ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
-    std::string prediction = engine::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
+    std::string prediction =
+        engine::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
     prediction.replace(39, 10, 10, ' ');
     EXPECT_EQ(row_text(s, 15), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
@@ -415,18 +422,20 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
         for (int k = 0; k < 4; ++k) d.counts[i][k] = static_cast<std::int32_t>(ref.study[i].data[k]);
     memory_keys({key_f8, key_f6, key_f9, key_f7, key_f8, key_f9, key_f8, key_f5, key_esc});
     EXPECT_EQ(meta::meta_results(&d, record_number(0)), key_esc);
-    const char* const bars[] = {meta::pooled_keys, meta::random_keys, meta::studies_keys, meta::random_keys,
-                                meta::forest_keys, meta::random_keys, meta::random_keys,  meta::random_keys,
-                                meta::pooled_keys};
+    const char* const bars[] = {meta::pooled_keys, meta::random_keys, meta::studies_keys,
+                                meta::random_keys, meta::forest_keys, meta::random_keys,
+                                meta::random_keys, meta::random_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 9u);
     for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
     for (std::size_t k : {0u, 2u, 4u}) EXPECT_EQ(row_text(shots[k], 24), meta::more_views) << k;
     EXPECT_EQ(row_text(shots[1], 24), meta::random_bottom);
     EXPECT_EQ(row_text(shots[3], 24), meta::funnel_bottom);
     const std::string& random = shots[1];
-    auto ratio = [](double lo, double e, double up) { return engine::interval{std::exp(e), std::exp(lo), std::exp(up)}; };
-    EXPECT_EQ(row_text(random, 9), engine::estimate_line("Random effects (REML)",
-                                                         ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    auto ratio = [](double lo, double e, double up) {
+        return engine::interval{std::exp(e), std::exp(lo), std::exp(up)};
+    };
+    EXPECT_EQ(row_text(random, 9),
+              engine::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
     EXPECT_EQ(row_text(random, 10), engine::estimate_line("REML, Hartung-Knapp limits",
                                                           ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
     EXPECT_EQ(row_text(random, 13), engine::estimate_line("Risk ratio (Mantel-Haenszel)",

@@ -32,7 +32,8 @@ protected:
         const char* path = std::getenv("PATH");
         old_path = path == nullptr ? "" : path;
         std::filesystem::create_directory("bin");
-        write_all("bin/lp", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > lp_args.txt\necho chatter\nexit ${FAKE_LP_EXIT:-0}\n");
+        write_all("bin/lp",
+                  "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > lp_args.txt\necho chatter\nexit ${FAKE_LP_EXIT:-0}\n");
         ::chmod("bin/lp", 0755);
         ::setenv("PATH", (directory + "/bin:/usr/bin:/bin").c_str(), 1);
     }
@@ -61,8 +62,9 @@ TEST_F(DosCommand, DelRemovesThatOneFileOnly) {
 
 TEST_F(DosCommand, LinesOfAnotherFormAreNotRun) {
     write_all("keep", "z");
-    const char* const lines[] = {"", "DEL", "DEL bin/lp", "DEL ../keep", "DEL keep extra", "ERASE keep",
-                                 "TYPE keep", "TYPE keep >LPT1:", "TYPE keep >PRN: more", "DEL .."};
+    const char* const lines[] = {
+        "",           "DEL",       "DEL bin/lp",       "DEL ../keep",          "DEL keep extra",
+        "ERASE keep", "TYPE keep", "TYPE keep >LPT1:", "TYPE keep >PRN: more", "DEL .."};
     for (const char* line : lines) EXPECT_EQ(platform::dos_command(line), -1) << line;
     EXPECT_EQ(platform::dos_command(nullptr), -1);
     EXPECT_TRUE(std::filesystem::exists("keep"));

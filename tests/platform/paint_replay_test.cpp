@@ -64,7 +64,10 @@ struct emulator {
         if (is_private) return;  // cursor shown or hidden
         pending_wrap = false;
         switch (final) {
-        case 'H': row = n - 1; col = (params.size() > 1 && params[1] > 0 ? params[1] : 1) - 1; break;
+        case 'H':
+            row = n - 1;
+            col = (params.size() > 1 && params[1] > 0 ? params[1] : 1) - 1;
+            break;
         case 'G': col = n - 1; break;
         case 'C': col = std::min(col + n, screen_cols - 1); break;
         case 'D': col = std::max(col - n, 0); break;
@@ -78,7 +81,8 @@ struct emulator {
             else erase(0, screen_rows * screen_cols);
             break;
         case 'm': sgr(params.empty() ? std::vector<int>{0} : params); break;
-        case 'h': case 'l': break;  // modes (screen's cursor visibility)
+        case 'h':
+        case 'l': break;  // modes (screen's cursor visibility)
         default: error += std::string("CSI ") + final + "; ";
         }
         if (row < 0 || row >= screen_rows || col >= screen_cols) error += "moved off the screen; ";
@@ -191,8 +195,9 @@ void random_screen(std::mt19937& rng, std::uint8_t* cells) {
         for (int r = row; r < row + height; ++r)
             for (int c = col; c < col + width; ++c) {
                 int i = (r * screen_cols + c) * 2;
-                cells[i] = kind == 0 ? ' ' : kind == 1 ? static_cast<std::uint8_t>('a' + pick(26))
-                                                       : static_cast<std::uint8_t>(pick(256));
+                cells[i] = kind == 0   ? ' '
+                           : kind == 1 ? static_cast<std::uint8_t>('a' + pick(26))
+                                       : static_cast<std::uint8_t>(pick(256));
                 if (kind == 2 && (cells[i] == 0 || cells[i] == 0xFF)) cells[i] = 0xC4;
                 cells[i + 1] = attr;
             }
@@ -225,10 +230,10 @@ void replay_random_pairs(const char* term) {
             shown want = wanted(cells[i * 2], cells[i * 2 + 1], caps.colours != nullptr, caps.sixteen_colours);
             const shown& got = e.cells[static_cast<std::size_t>(i)];
             ASSERT_TRUE(looks_same(got, want))
-                << term << " round " << round << " row " << i / screen_cols << " col " << i % screen_cols << ": shows U+"
-                << std::hex << static_cast<unsigned>(got.ch) << " fg " << std::dec << got.fg << " bg " << got.bg
-                << " bold " << got.bold << ", wanted U+" << std::hex << static_cast<unsigned>(want.ch) << std::dec
-                << " fg " << want.fg << " bg " << want.bg << " bold " << want.bold;
+                << term << " round " << round << " row " << i / screen_cols << " col " << i % screen_cols
+                << ": shows U+" << std::hex << static_cast<unsigned>(got.ch) << " fg " << std::dec << got.fg << " bg "
+                << got.bg << " bold " << got.bold << ", wanted U+" << std::hex << static_cast<unsigned>(want.ch)
+                << std::dec << " fg " << want.fg << " bg " << want.bg << " bold " << want.bold;
         }
         EXPECT_EQ(e.row * screen_cols + e.col, cursor_row * screen_cols + cursor_col) << term << " round " << round;
     }

@@ -65,9 +65,10 @@ TEST_F(ProcessTest, TerminationWordOfEachWayTheChildEnds) {
 }
 
 TEST_F(ProcessTest, TheChildGetsTheOneArgumentByteForByte) {
-    script("ARGS.EXE", "[ \"$#\" -eq 1 ] || exit 9\n"
-                       "[ \"$1\" = \"$(printf '\\201')\" ] || exit 8\n"
-                       "printf '%s' \"$1\" > got.txt; exit 0");
+    script("ARGS.EXE",
+           "[ \"$#\" -eq 1 ] || exit 9\n"
+           "[ \"$1\" = \"$(printf '\\201')\" ] || exit 8\n"
+           "printf '%s' \"$1\" > got.txt; exit 0");
     EXPECT_EQ(platform::program_start("ARGS.EXE", "\x81"), 0);
     std::ifstream in("got.txt");
     std::string got;
@@ -77,7 +78,8 @@ TEST_F(ProcessTest, TheChildGetsTheOneArgumentByteForByte) {
 
 TEST_F(ProcessTest, ProgramsThatCannotBeStartedGiveMinusOne) {
     script("NOTEXEC.EXE", "exit 0", 0644);
-    std::ofstream("NOSHEBANG.EXE") << "\x7f" "garbage";
+    std::ofstream("NOSHEBANG.EXE") << "\x7f"
+                                      "garbage";
     ASSERT_EQ(chmod("NOSHEBANG.EXE", 0755), 0);
     ASSERT_EQ(mkdir("DIR.EXE", 0755), 0);
     ASSERT_EQ(mkdir("sub", 0755), 0);
@@ -129,7 +131,8 @@ volatile sig_atomic_t interrupted = 0;
 void count_signal(int) { interrupted = 1; }
 
 TEST_F(ProcessTest, KeyboardSignalsAreTheChildsWhileItRunsAndOursAgainAfter) {
-    struct sigaction mine {}, old {}, now {};
+    struct sigaction mine {
+    }, old{}, now{};
     mine.sa_handler = count_signal;
     sigemptyset(&mine.sa_mask);
     ASSERT_EQ(sigaction(SIGINT, &mine, &old), 0);

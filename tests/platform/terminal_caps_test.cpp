@@ -52,10 +52,16 @@ TEST(TerminalCaps, AnUnknownMemberOfAFamilyReadsTheFamilysEntryAndOthersAreRefus
         bool usable;
         const char* alternate;  // the alternate screen's strings start so ("" for none)
     } cases[] = {
-        {"xterm-no-such-variant", true, "\x1b[?1049h"}, {"screen.no-such", true, "\x1b[?1049h"},
-        {"tmux-no-such", true, "\x1b[?1049h"},          {"rxvt-no-such", true, "\x1b" "7\x1b[?47h"},
-        {"linux-no-such", true, ""},                    {"no-such-terminal-here", false, ""},
-        {"dumb", false, ""},                            {"", false, ""},
+        {"xterm-no-such-variant", true, "\x1b[?1049h"},
+        {"screen.no-such", true, "\x1b[?1049h"},
+        {"tmux-no-such", true, "\x1b[?1049h"},
+        {"rxvt-no-such", true,
+         "\x1b"
+         "7\x1b[?47h"},
+        {"linux-no-such", true, ""},
+        {"no-such-terminal-here", false, ""},
+        {"dumb", false, ""},
+        {"", false, ""},
     };
     for (const family_case& c : cases) {
         setenv("TERM", c.term, 1);

@@ -184,7 +184,8 @@ TEST(PaintScreen, EachMeansIsUsedWhereItIsShortest) {
         std::string text = c.text;
         bool all_blank = text.find_first_not_of(' ') == std::string::npos;
         for (std::size_t i = 0; i < text.size(); ++i)
-            if (all_blank || text[i] != ' ') screen.put(c.row, c.col + static_cast<int>(i), text.substr(i, 1).c_str(), c.attr);
+            if (all_blank || text[i] != ' ')
+                screen.put(c.row, c.col + static_cast<int>(i), text.substr(i, 1).c_str(), c.attr);
         EXPECT_EQ(t.paint(screen), c.bytes) << c.what;
     }
 }
@@ -209,12 +210,9 @@ TEST(Attributes, EachAttributeTheProgramsWriteOnColourAndMonoTerminals) {
         const char* colour16;
         const char* mono;
     } cases[] = {
-        {0x07, "<0><c7,0>", "<0><c7,0>", "<0>"},
-        {0x70, "<0><c0,7>", "<0><c0,7>", "<0><r>"},
-        {0x0F, "<0><b><c7,0>", "<0><c15,0>", "<0><b>"},
-        {0x00, "<0><c0,0>", "<0><c0,0>", "<0>"},
-        {0x1F, "<0><b><c7,4>", "<0><c15,4>", "<0><b><r>"},
-        {0x14, "<0><c1,4>", "<0><c1,4>", "<0><r>"},
+        {0x07, "<0><c7,0>", "<0><c7,0>", "<0>"},           {0x70, "<0><c0,7>", "<0><c0,7>", "<0><r>"},
+        {0x0F, "<0><b><c7,0>", "<0><c15,0>", "<0><b>"},    {0x00, "<0><c0,0>", "<0><c0,0>", "<0>"},
+        {0x1F, "<0><b><c7,4>", "<0><c15,4>", "<0><b><r>"}, {0x14, "<0><c1,4>", "<0><c1,4>", "<0><r>"},
     };
     platform::terminal_caps colour = colour_caps(), mono = mono_caps(), colour16 = colour_caps();
     colour16.sixteen_colours = true;
@@ -233,7 +231,7 @@ TEST(Glyphs, AllOfCodePage437IsDrawnOneCharacterWide) {
         EXPECT_EQ(g, platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(code)))) << code;
         EXPECT_GE(static_cast<unsigned char>(g[0]), 0x20u) << "no control byte reaches the terminal: " << code;
     }
-    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "\xe2\x86\x93");   // ↓
+    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "\xe2\x86\x93");    // ↓
     EXPECT_EQ(platform::glyph_string(caps, 0xC4, 0x07), "\xe2\x94\x80");  // ─
     EXPECT_EQ(platform::glyph_string(caps, 0, 0x07), " ");
 }

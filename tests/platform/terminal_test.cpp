@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -227,7 +227,7 @@ TEST_F(TerminalTest, KeysArriveRawAndTheTtyIsGivenBackAsFound) {
         const char* bytes;
         int key;
     } keys[] = {
-        {"\x03", 3}, {"\r", 13}, {"\n", 10}, {"\x7f", 8}, {"\x08", 8}, {"\x1b[A", 328},
+        {"\x03", 3},     {"\r", 13},       {"\n", 10},        {"\x7f", 8},       {"\x08", 8},    {"\x1b[A", 328},
         {"\x1bOP", 315}, {"\x1b[[E", 319}, {"\x1b[21~", 324}, {"\xc3\xa9", 130}, {"\x1b[E", -2}, {"a", 'a'},
     };
     for (const typed& k : keys) {
@@ -245,7 +245,9 @@ TEST_F(TerminalTest, KeysArriveRawAndTheTtyIsGivenBackAsFound) {
     // Hundreds of digits after ESC O or ESC [ in one write give no key; the key after them does.
     type("\x1bO" + std::string(300, '7') + "Px");
     EXPECT_EQ(next_key(), 'x');
-    type("\x1b[" + std::string(300, '7') + "Ay\x9b" "B");
+    type("\x1b[" + std::string(300, '7') +
+         "Ay\x9b"
+         "B");
     EXPECT_EQ(next_key(), 'y');
     EXPECT_EQ(next_key(), 336) << "an 8-bit CSI";
 
@@ -328,8 +330,9 @@ TEST(EscapeWait, EscdelayInMillisecondsOrTheDefault) {
     struct wait_case {
         const char* text;
         int ms;
-    } cases[] = {{nullptr, 100}, {"", 100}, {"250", 250}, {"0", 0}, {"1000", 1000}, {"25ms", 100},
-                 {"-5", 100}, {" 50", 100}, {"99999999999999999999", 60000}};
+    } cases[] = {{nullptr, 100}, {"", 100},      {"250", 250},
+                 {"0", 0},       {"1000", 1000}, {"25ms", 100},
+                 {"-5", 100},    {" 50", 100},   {"99999999999999999999", 60000}};
     for (const wait_case& c : cases) EXPECT_EQ(platform::escape_wait_from(c.text), c.ms) << (c.text ? c.text : "unset");
 }
 
@@ -456,8 +459,9 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     ASSERT_EQ(chdir(dir), 0);
     FILE* script = std::fopen("CHILD.EXE", "w");
     ASSERT_NE(script, nullptr);
-    std::fputs("#!/bin/sh\nstty -a > tty.txt\nprintf '%s' \"$CORVALE_TERMINAL\" > shared.txt\nprintf 'child-output'\nexit 3\n",
-               script);
+    std::fputs(
+        "#!/bin/sh\nstty -a > tty.txt\nprintf '%s' \"$CORVALE_TERMINAL\" > shared.txt\nprintf 'child-output'\nexit 3\n",
+        script);
     std::fclose(script);
     ASSERT_EQ(chmod("CHILD.EXE", 0755), 0);
 

@@ -15,7 +15,7 @@ platform::registers call(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t c
 TEST(Video, TeletypeWrapsAtColumn79AndScrollsPastRow24) {
     platform::memory_console_start();
     call(0x0200, 0, 0, 0x0000);
-    call(0x0E41);  // 'A' at row 0, column 0: it scrolls away below
+    call(0x0E41);                // 'A' at row 0, column 0: it scrolls away below
     call(0x0200, 0, 0, 0x0A4F);  // row 10, column 79
     call(0x0E42);
     EXPECT_EQ(platform::cursor_row(), 11);

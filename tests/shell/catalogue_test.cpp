@@ -145,8 +145,8 @@ TEST_F(ShellFiles, UpdateRewritesOnlyItsRecordInPlace) {
     record.number = 0;
     EXPECT_EQ(shell::catalogue_update("TAB.DAT", &record), 0);
     EXPECT_EQ(record.title[60], '\0');
-    EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({2}) + record_bytes(std::string(60, 'T').c_str(), 0) +
-                                         catalogue_of({1}) + "xyz");
+    EXPECT_EQ(file_bytes("TAB.DAT"),
+              catalogue_of({2}) + record_bytes(std::string(60, 'T').c_str(), 0) + catalogue_of({1}) + "xyz");
     record.number = 5;
     EXPECT_EQ(shell::catalogue_update("TAB.DAT", &record), -3);
     EXPECT_TRUE(shots.empty()) << all_shots();

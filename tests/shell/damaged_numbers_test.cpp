@@ -48,8 +48,7 @@ std::string proportion_file() {
     shell::proportion_data_clear(d);
     d.groups = 1;
     unsigned char b[shell::proportion_file_size];
-    return std::string(reinterpret_cast<const char*>(b),
-                       static_cast<std::size_t>(shell::proportion_data_encode(d, b)));
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::proportion_data_encode(d, b)));
 }
 std::string mean_file() {
     shell::mean_data d;
@@ -67,8 +66,7 @@ std::string regression_file() {
     d.points[200] = 2.0;
     d.count = 1;
     unsigned char b[shell::regression_file_limit];
-    return std::string(reinterpret_cast<const char*>(b),
-                       static_cast<std::size_t>(shell::regression_data_encode(d, b)));
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::regression_data_encode(d, b)));
 }
 
 // Reads data set 0 of a kind with a title set beforehand: the read's result and whether the

@@ -170,8 +170,13 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
     ASSERT_EQ(shell::mean_data_write(data, record), 0);
     std::string bytes = file_bytes("MEA0.DAT");
     ASSERT_EQ(bytes.size(), 49u + 8);
-    EXPECT_EQ(hex(bytes.substr(0, 12)), "01000000" "E48CA039593E39C6");
-    EXPECT_EQ(hex(bytes.substr(45)), "0100" "0000000000001040" "0000");
+    EXPECT_EQ(hex(bytes.substr(0, 12)),
+              "01000000"
+              "E48CA039593E39C6");
+    EXPECT_EQ(hex(bytes.substr(45)),
+              "0100"
+              "0000000000001040"
+              "0000");
 
     shell::mean_data back;
     shell::mean_data_clear(back);
@@ -187,8 +192,8 @@ TEST_F(ShellFiles, PairedAnswerDecidesPairedOnItsFirstCharacter) {
         int paired_before;
         int paired_after;
     };
-    const paired_case cases[] = {{"Y", 0, 1}, {"y", 0, 1}, {"yes", 0, 1}, {"N", 1, 0}, {"no", 1, 0},
-                                 {"?", 1, 1}, {"?", 0, 0}, {" Y", 0, 0}};
+    const paired_case cases[] = {{"Y", 0, 1},  {"y", 0, 1}, {"yes", 0, 1}, {"N", 1, 0},
+                                 {"no", 1, 0}, {"?", 1, 1}, {"?", 0, 0},   {" Y", 0, 0}};
     std::string fixture = from_hex(mean_hex);
     for (const paired_case& c : cases) {
         std::string bytes = fixture;
@@ -417,9 +422,12 @@ TEST(DataFileNames, BuiltFromPrefixAndNumber) {
         const char* data;
         const char* print;
     };
-    const name_case cases[] = {{"TAB", 0, "TAB0.DAT", "TAB0.PRT"}, {"REG", 39, "REG39.DAT", "REG39.PRT"},
-                               {"MEA", 12, "MEA12.DAT", "MEA12.PRT"}, {"PRO", 40, "", ""},
-                               {"PRO", -1, "", ""},                    {"LONG", 1, "", ""}};
+    const name_case cases[] = {{"TAB", 0, "TAB0.DAT", "TAB0.PRT"},
+                               {"REG", 39, "REG39.DAT", "REG39.PRT"},
+                               {"MEA", 12, "MEA12.DAT", "MEA12.PRT"},
+                               {"PRO", 40, "", ""},
+                               {"PRO", -1, "", ""},
+                               {"LONG", 1, "", ""}};
     for (const name_case& c : cases) {
         char data[shell::data_file_name_size], print[shell::print_file_name_size];
         EXPECT_STREQ(shell::data_file_name(data, c.prefix, c.number), c.data);

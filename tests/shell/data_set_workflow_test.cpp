@@ -67,8 +67,8 @@ std::vector<std::string> calls;
 std::deque<int> entry_answers;
 std::deque<int> results_answers;
 std::deque<std::string> title_edits;  // applied by the next edit pass that has one
-int failing_writes = 0;  // the next this many data files cannot be written
-int screens_at_entry = -1;  // the screens kept before the first edit
+int failing_writes = 0;               // the next this many data files cannot be written
+int screens_at_entry = -1;            // the screens kept before the first edit
 int read_number = -1;
 void (*during_edit)() = nullptr;  // what else happens while the data are typed
 
@@ -129,11 +129,12 @@ int fake_results(void*, const shell::catalogue_record&) {
 
 // The entry screen: one element, its answer the key that ends it; the data always complete.
 const shell::entry_element fake_elements[] = {{fake_edit, fake_show, nullptr}};
-const shell::entry_screen fake_entry{"Fake Analysis", "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data",
-                                     fake_elements, 1, [](void*) { return true; }, nullptr};
+const shell::entry_screen fake_entry{
+    "Fake Analysis", "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", fake_elements, 1, [](void*) { return true; },
+    nullptr};
 
-const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK", nullptr, title, fake_clear, fake_read,
-                                fake_write, &fake_entry, fake_results};
+const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK",      nullptr,     title,
+                                fake_clear,      fake_read, fake_write, &fake_entry, fake_results};
 
 struct catalogue_entry {
     std::string title;
@@ -207,8 +208,8 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     entry_answers = {13, 13};
     results_answers = {13, 27};
     shell::data_set_create(kind, record);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "results", "show", "edit", "write",
-                                               "results"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"clear", "edit", "write", "results", "show", "edit", "write", "results"}));
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].title, "Blood pressure");

@@ -114,7 +114,7 @@ TEST_F(ShellFiles, LinkedCatalogueAndDataFileStayLinksAfterSaves) {
     set_title(record.listed_title, "Zero");
     ASSERT_EQ(shell::table_data_write(two_by_two("Renamed"), record), 0);  // data, then the title
     record.number = shell::number_new;
-    ASSERT_EQ(shell::table_data_write(two_by_two("Added"), record), 0);    // a record appended
+    ASSERT_EQ(shell::table_data_write(two_by_two("Added"), record), 0);  // a record appended
 
     EXPECT_TRUE(fs::is_symlink("TAB.DAT"));
     EXPECT_TRUE(fs::is_symlink("TAB0.DAT"));

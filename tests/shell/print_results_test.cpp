@@ -17,8 +17,8 @@
 #include "shell/file_fault.h"
 #include "shell/print_results.h"
 #include "shell/report_sinks.h"
-#include "ui/screen.h"
 #include "shell_fixture.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -178,7 +178,8 @@ TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
     // While it waited, row 24 said so; afterwards the row is as it was.
     int sending = screen_test::first_shot_with(" Sending the results to the printer...");
     ASSERT_GE(sending, 0) << all_shots();
-    EXPECT_EQ(shot_row(shots[static_cast<std::size_t>(sending)], 24).substr(0, 38), " Sending the results to the printer...");
+    EXPECT_EQ(shot_row(shots[static_cast<std::size_t>(sending)], 24).substr(0, 38),
+              " Sending the results to the printer...");
     EXPECT_EQ(platform::screen_bytes(24, 0, 38), std::string(38, ' '));
     // The client and what it started are stopped with it.
     std::string sleeper = file_bytes("lp_sleep.txt");
@@ -282,7 +283,7 @@ TEST(DateTimeText, DayAndMonthNamesThePaddedDayAndTheYear) {
                                {1989, 11, 31, 0, 23, 59, 59, "Sun Dec 31 23:59:59 1989"},
                                {2026, 6, 4, 6, 0, 0, 7, "Sat Jul  4 00:00:07 2026"}};
     for (const date_case& c : cases) {
-        std::tm t {};
+        std::tm t{};
         t.tm_year = c.year - 1900;
         t.tm_mon = c.month;
         t.tm_mday = c.day;

@@ -104,7 +104,7 @@ TEST_F(ShellFiles, FullDiskKeepsTheOldFiles) {
     put_old_files();
     // No file may grow past 130 bytes: the catalogue has room for a part of a record only, the
     // data file and the report none at all.
-    rlimit old {};
+    rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     auto old_signal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;

@@ -129,8 +129,8 @@ int second_line(const void*) { return 1; }
 bool always_complete(void*) { return true; }
 
 const shell::entry_element elements[] = {{fake_edit, fake_show, second_line}, {fake_edit, fake_show, nullptr}};
-const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements, 2, always_complete,
-                                shell::entry_state_of<int>};
+const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements,
+                                2,      always_complete,       shell::entry_state_of<int>};
 
 const char* const leave_question = "Leave without saving the changes?";
 

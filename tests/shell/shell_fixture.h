@@ -38,14 +38,16 @@ inline std::string all_shots() {
 // Upper-case hex, as the fixtures of these tests are written.
 inline std::string hex(const std::string& bytes) {
     std::string out = file_test::to_hex(bytes);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
 // The names in the current directory, sorted, blank-separated: shows a stray temporary file.
 inline std::string directory_names() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string out;
     for (const std::string& n : names) out += n + " ";

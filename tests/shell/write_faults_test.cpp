@@ -46,8 +46,8 @@ TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
             },
             [&](int result) {
                 EXPECT_EQ(result, 0);
-                EXPECT_EQ(file_bytes("TAB.DAT"),
-                          existing ? old_catalogue.substr(0, 126) + record_bytes("Added", 2) : record_bytes("Added", 0));
+                EXPECT_EQ(file_bytes("TAB.DAT"), existing ? old_catalogue.substr(0, 126) + record_bytes("Added", 2)
+                                                          : record_bytes("Added", 0));
             });
     }
 }

@@ -75,7 +75,8 @@ inline std::string frame_faults(const std::string& shot, const std::string& hint
     std::string rule = screen_test::shot_row(shot, 1);
     std::size_t at = rule.find(title);
     if (at == std::string::npos || rule[0] != '\xC4' || rule[79] != '\xC4') faults += "row 1: " + rule + "\n";
-    if (screen_test::shot_row(shot, 23) != std::string(80, '\xC4')) faults += "row 23: " + screen_test::shot_row(shot, 23) + "\n";
+    if (screen_test::shot_row(shot, 23) != std::string(80, '\xC4'))
+        faults += "row 23: " + screen_test::shot_row(shot, 23) + "\n";
     return faults;
 }
 

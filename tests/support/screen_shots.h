@@ -44,10 +44,13 @@ inline unsigned char shot_attr(const std::string& shot, int row, int col) {
 }
 inline std::string shot_bytes(const std::string& shot, int row, int col, int count) {
     std::string out;
-    for (int c = col; c < col + count && c < platform::screen_cols; ++c) out += static_cast<char>(shot_char(shot, row, c));
+    for (int c = col; c < col + count && c < platform::screen_cols; ++c)
+        out += static_cast<char>(shot_char(shot, row, c));
     return out;
 }
-inline std::string shot_row(const std::string& shot, int row) { return shot_bytes(shot, row, 0, platform::screen_cols); }
+inline std::string shot_row(const std::string& shot, int row) {
+    return shot_bytes(shot, row, 0, platform::screen_cols);
+}
 inline bool shot_has(const std::string& shot, const std::string& text) {
     for (int r = 0; r < platform::screen_rows; ++r)
         if (shot_row(shot, r).find(text) != std::string::npos) return true;

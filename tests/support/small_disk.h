@@ -33,8 +33,7 @@ struct small_disk {
         if (mounted) {
             std::ofstream out("FILLER", std::ios::binary);
             std::string block(4096, 'f');
-            while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-            }
+            while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
             return;
         }
         ::getrlimit(RLIMIT_FSIZE, &old_limit);

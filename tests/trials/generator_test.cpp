@@ -34,8 +34,8 @@ TEST(Randomize, TreatmentAtMinuteZero) {
     };
     // Seconds 0 and 1 skip nothing (u = 0.470392...); seconds 4 and 5 skip four (u = 0.958389...).
     const reading cases[] = {
-        {0, 2, 1}, {0, 3, 2}, {0, 4, 2}, {0, 9, 5}, {1, 2, 1}, {1, 3, 2}, {1, 4, 2}, {1, 9, 5},
-        {4, 2, 2}, {4, 3, 3}, {4, 9, 9}, {5, 2, 2}, {5, 3, 3}, {5, 9, 9},
+        {0, 2, 1}, {0, 3, 2}, {0, 4, 2}, {0, 9, 5}, {1, 2, 1}, {1, 3, 2}, {1, 4, 2},
+        {1, 9, 5}, {4, 2, 2}, {4, 3, 3}, {4, 9, 9}, {5, 2, 2}, {5, 3, 3}, {5, 9, 9},
     };
     for (const reading& r : cases) {
         EXPECT_EQ(first_treatment(0, r.second, r.n), r.treatment) << "second " << r.second << ", n " << r.n;

@@ -2,9 +2,9 @@
 // announces a treatment only once the patient is in the trial file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"

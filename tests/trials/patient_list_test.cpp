@@ -82,14 +82,16 @@ void expect_page(int shot, int p, int count) {
     int first = 15 * p + 1;
     int last = std::min(count, first + 14);
     bool more = count > last;
-    const std::string& top = p == 0 ? (more ? top_more_first : top_last_first) : (more ? top_more_later : top_last_later);
+    const std::string& top =
+        p == 0 ? (more ? top_more_first : top_last_first) : (more ? top_more_later : top_last_later);
     EXPECT_EQ(shot_bytes(s, 0, 0, 80), padded(top)) << "page " << p << "\n" << shot_dump(shot);
     std::string date_line = p == 0 ? std::string(50, ' ') + date_now : "  -more-" + std::string(38, ' ') + date_now;
     EXPECT_EQ(shot_bytes(s, 2, 0, 80), padded(date_line)) << "page " << p;
     EXPECT_EQ(shot_bytes(s, 3, 0, 80), padded("Aspirin trial"));
     EXPECT_EQ(shot_bytes(s, 5, 0, 80), padded(heading));
     for (int k = first; k <= last; ++k) {
-        EXPECT_EQ(shot_bytes(s, 7 + k - first, 0, 80), padded(line_of(k))) << "patient " << k << "\n" << shot_dump(shot);
+        EXPECT_EQ(shot_bytes(s, 7 + k - first, 0, 80), padded(line_of(k))) << "patient " << k << "\n"
+                                                                           << shot_dump(shot);
     }
     for (int row = 7 + last - first + 1; row <= 21; ++row) EXPECT_EQ(shot_bytes(s, row, 0, 80), padded("")) << row;
     EXPECT_EQ(shot_bytes(s, 22, 0, 80), padded(more ? "  -more-" : ""));

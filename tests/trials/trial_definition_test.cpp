@@ -66,9 +66,9 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
         int questions;
     };
     const reduction cases[] = {
-        {{key_enter, '3', key_enter, 'n', key_esc}, 5, 1},                            // No puts 5 back
-        {{key_enter, '3', key_enter, 'y', key_esc}, 3, 1},                            // Yes keeps 3
-        {{key_enter, '7', key_enter, key_esc}, 7, 0},                                 // more: no question
+        {{key_enter, '3', key_enter, 'n', key_esc}, 5, 1},                             // No puts 5 back
+        {{key_enter, '3', key_enter, 'y', key_esc}, 3, 1},                             // Yes keeps 3
+        {{key_enter, '7', key_enter, key_esc}, 7, 0},                                  // more: no question
         {{key_enter, '0', key_enter, key_space, '2', key_enter, 'n', key_esc}, 5, 1},  // asked after the error too
         // Once confirmed, a key that stays on the number starts it anew from 3: not asked again.
         {{key_enter, '3', key_f3, 'y', key_enter, key_esc}, 3, 1},

@@ -1,9 +1,9 @@
 // The trial file byte for byte: the header rewritten in place, patients added after whole records.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
+#include <cstring>
 
 #include "tests/support/scratch_dir.h"
 #include "trials/trial_file.h"

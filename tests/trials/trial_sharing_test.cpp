@@ -150,7 +150,8 @@ TEST(TrialSharing, SpecialFileInTheTrialFilesPlaceNeverBlocks) {
             // Randomize: the treatments are not on disk; then list the patients; then out.
             memory_keys({key_enter, key_enter, key_space, key_esc, key_down, key_enter, key_enter, key_esc, key_esc});
             trials::trials_module();
-            bool lost = box_shot("ERROR", {"The treatments of this trial are", "no longer on disk: enter them again."}) >= 0;
+            bool lost =
+                box_shot("ERROR", {"The treatments of this trial are", "no longer on disk: enter them again."}) >= 0;
             bool listed = screen_test::first_shot_with("Randomization time") >= 0;
             ::_exit(lost && listed && memory_keys_left() == 0 ? 0 : 1);
         }

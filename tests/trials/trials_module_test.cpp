@@ -2,9 +2,9 @@
 // existing one, the trial whose file is gone, a header that cannot be written, and deleting.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/key_codes.h"
 #include "shell/file_fault.h"
@@ -64,7 +64,8 @@ TEST(TrialsModule, MenuHelpAndQuit) {
     EXPECT_EQ(shot_bytes(menu, 1, 32, 15), "Clinical Trials");
     const char* items[] = {"Randomize a patient", "List all patients of a trial", "Create a new trial",
                            "Delete a trial", "Quit"};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(shot_bytes(menu, 8 + 2 * k, 25, static_cast<int>(std::strlen(items[k]))), items[k]);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(shot_bytes(menu, 8 + 2 * k, 25, static_cast<int>(std::strlen(items[k]))), items[k]);
     EXPECT_EQ(screen_test::shot_attr(menu, 8, 25), 0x70);
     EXPECT_EQ(shot_bytes(menu, 24, 0, 53), "Randomize a new patient in an existing clinical trial");
     // After the help page the first item is highlighted again.
@@ -102,8 +103,8 @@ TEST(TrialsModule, CreateWithFortyTrialsSaysSoBeforeTheDefinitionAndGoesBackToTh
     memory_keys({'c', key_enter, key_space, key_esc});  // Create; a key closes the message; Esc
     trials::trials_module();
     EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
-    int message = box_shot("", {"There are too many data sets for", " this option. Please delete one",
-                                "   before creating a new one."});
+    int message = box_shot(
+        "", {"There are too many data sets for", " this option. Please delete one", "   before creating a new one."});
     ASSERT_GE(message, 0) << shot_dump(last_shot());
     EXPECT_EQ(message, 2) << shot_dump(message);  // the menu, then the message at once
     EXPECT_EQ(shot_bytes(shots[3], 12, 25, 18), "Create a new trial") << shot_dump(3);  // the menu again
@@ -141,10 +142,10 @@ TEST(TrialsModule, InvalidNumberLeftWithF5IsIncomplete) {
     module_start();
     file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
     file_put("CLI0.DAT", header_bytes(2, {"Placebo", "ASA"}));
-    memory_keys({key_enter, key_enter});                     // Randomize, the only trial
-    memory_keys({key_up, key_up, key_up, '0', key_f5});      // to the number, 0, F5
-    memory_keys({key_space});                                // closes the box
-    memory_keys({'2', key_enter, key_enter, key_enter});     // the number again, then the names
+    memory_keys({key_enter, key_enter});                  // Randomize, the only trial
+    memory_keys({key_up, key_up, key_up, '0', key_f5});   // to the number, 0, F5
+    memory_keys({key_space});                             // closes the box
+    memory_keys({'2', key_enter, key_enter, key_enter});  // the number again, then the names
     memory_keys({key_esc, key_esc});
     trials::trials_module();
     EXPECT_EQ(memory_keys_left(), 0) << shot_dump(last_shot());
@@ -169,8 +170,8 @@ TEST(TrialsModule, TrialFileGoneAsksForTheTreatmentsAgain) {
         // The trial handled before had seven treatments; none of them must carry over.
         file_put("CLI1.DAT", header_bytes(7, {"Old drug", "B", "C", "D", "E", "F", "G"}));
         memory_keys({key_enter, key_down, key_enter, key_esc});  // Randomize in it, then back to the menu
-        memory_keys({key_enter, key_enter, key_space});  // Randomize, the trial, the box
-        memory_keys({key_enter, key_enter});             // title kept, one treatment
+        memory_keys({key_enter, key_enter, key_space});          // Randomize, the trial, the box
+        memory_keys({key_enter, key_enter});                     // title kept, one treatment
         memory_type("Only");
         memory_keys({key_enter});
         memory_type("Doe");
@@ -261,9 +262,9 @@ TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
     memory_keys({'d', key_enter, key_down, key_enter, 'y', key_esc});
     trials::trials_module();
     EXPECT_EQ(memory_keys_left(), 0);
-    int question = box_shot("CONFIRM", {"Are you sure you want to delete this clinical trial?",
-                                        "If you answer YES, all information about this trial",
-                                        "will be permanently erased..."});
+    int question =
+        box_shot("CONFIRM", {"Are you sure you want to delete this clinical trial?",
+                             "If you answer YES, all information about this trial", "will be permanently erased..."});
     EXPECT_GE(question, 0);
     EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("First", 0));
     EXPECT_TRUE(std::filesystem::exists("CLI0.DAT"));
@@ -286,7 +287,7 @@ TEST(TrialsModule, PatientsListedFromTheMenuAndFromIdentification) {
     module_start();
     file_put("CLI.DAT", catalogue_entry("Aspirin", 0));
     file_put("CLI0.DAT", header_bytes(2, {"A", "B"}));
-    memory_keys({'l', key_enter, key_enter, key_esc});    // List, the trial, back
+    memory_keys({'l', key_enter, key_enter, key_esc});     // List, the trial, back
     memory_keys({key_enter, key_enter, key_f5, key_esc});  // Randomize, the trial, F5, back
     memory_keys({key_esc});
     trials::trials_module();

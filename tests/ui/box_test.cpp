@@ -20,7 +20,7 @@ struct box_case {
     std::vector<const char*> lines;
     bool confirm;
     int width, top, bottom, left, right;  // 1-based, as the box is placed
-    int title_col, key_col;  // 1-based columns of the title and of "Press any key" (0: none)
+    int title_col, key_col;               // 1-based columns of the title and of "Press any key" (0: none)
 };
 
 const char* const line31 = "The data set could not be read.";  // 31 characters
@@ -32,10 +32,24 @@ const box_case box_cases[] = {
     {"CONFIRM",
      {"Are you sure you want to delete this clinical trial?", "If you answer YES, all information about this trial",
       "will be permanently erased..."},
-     true, 54, 11, 16, 13, 68, 37, 0},
+     true,
+     54,
+     11,
+     16,
+     13,
+     68,
+     37,
+     0},
     {"PRINTER OR FILE",
-     {"Do you wish to send these results to a printer?", " If not, they will be saved on file PRINT.OUT"}, true, 49,
-     11, 15, 15, 65, 33, 0},
+     {"Do you wish to send these results to a printer?", " If not, they will be saved on file PRINT.OUT"},
+     true,
+     49,
+     11,
+     15,
+     15,
+     65,
+     33,
+     0},
 };
 
 // Every cell outside the box (1-based bounds) is as it was before.
@@ -59,7 +73,8 @@ void expect_border(const std::string& shot, int row, const box_case& b, int left
     for (int col = b.left; col < b.right - 1; ++col) {
         int index = col + 1 - text_col;
         bool in_text = index >= 0 && index < length;
-        EXPECT_EQ(shot_char(shot, row, col), in_text ? static_cast<unsigned char>(text[index]) : 0xCD) << row << "," << col;
+        EXPECT_EQ(shot_char(shot, row, col), in_text ? static_cast<unsigned char>(text[index]) : 0xCD)
+            << row << "," << col;
         EXPECT_EQ(shot_attr(shot, row, col), in_text ? 0x70 : 0x07) << row << "," << col;
     }
 }
@@ -120,8 +135,8 @@ TEST(Box, ConfirmShowsYesAndNoWithTheChoiceHighlighted) {
     ASSERT_EQ(screen_test::shots.size(), 6u);
     const int row = b.top + 3;  // 0-based row of the choices
     const int yes = 37 - 1;     // 1-based column (54 - 8) / 2 + 13 + 1
-    const int highlighted[] = {ui::choice_no, ui::choice_yes, ui::choice_no, ui::choice_no, ui::choice_yes,
-                               ui::choice_yes};
+    const int highlighted[] = {ui::choice_no, ui::choice_yes, ui::choice_no,
+                               ui::choice_no, ui::choice_yes, ui::choice_yes};
     for (std::size_t i = 0; i < 6; ++i) {
         const std::string& shot = screen_test::shots[i];
         EXPECT_EQ(shot_bytes(shot, row, yes, 8), "Yes   No") << i;

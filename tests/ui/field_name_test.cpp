@@ -25,7 +25,11 @@ int edit(char* text, std::vector<int> keys) {
 }
 
 TEST(FieldName, EndingKeysAndTheLineTheyLeave) {
-    struct case_t { std::vector<int> keys; int result; const char* text; };
+    struct case_t {
+        std::vector<int> keys;
+        int result;
+        const char* text;
+    };
     const case_t cases[] = {
         {{key_esc}, 27, "Smith     "},
         {{key_enter}, 13, "Smith     "},
@@ -33,11 +37,11 @@ TEST(FieldName, EndingKeysAndTheLineTheyLeave) {
         {{key_down}, 336, "Smith     "},
         {{key_f2}, 316, "Smith     "},
         {{key_f10}, 324, "Smith     "},
-        {{key_left}, 331, "Smith     "},                                    // Left at position 0
+        {{key_left}, 331, "Smith     "},  // Left at position 0
         {{key_right, key_left, key_left}, 331, "Smith     "},
         {{key_right, key_right, 'X', key_left, key_left, key_left, key_left}, 331, "SmXth     "},
         {{'J', 'o', 'n', 'e', 's', ' ', ' ', ' ', ' ', ' ', key_right}, 333, "Jones     "},  // Right at w
-        {{key_home, key_tab, key_pgdn, key_end, 0x80, key_esc}, 27, "Smith     "},     // not ends, not typed
+        {{key_home, key_tab, key_pgdn, key_end, 0x80, key_esc}, 27, "Smith     "},           // not ends, not typed
         {{key_right, key_ins, 'Q', key_enter}, 13, "SQmith    "},
         {{key_del, key_enter}, 13, "mith      "},
         {{key_backspace, key_right, key_backspace, key_enter}, 13, "mith      "},

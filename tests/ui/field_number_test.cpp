@@ -49,27 +49,20 @@ TEST(FieldNumber, MissingValuesHaveTheirBitPatterns) {
 }
 
 TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
-    struct case_t { double value; int w; const char* text; };
+    struct case_t {
+        double value;
+        int w;
+        const char* text;
+    };
     const case_t cases[] = {
-        {2.5, 8, "_____2.5 "},
-        {missing, 8, "________ "},
-        {-12, 5, "__-12 "},
-        {0, 7, "______0 "},
-        {1.234567, 8, "_1.23457 "},       // six significant digits
-        {-1.234567, 8, "-1.23457 "},
-        {3.14159265, 5, "3.142 "},        // as many digits as fit
-        {0.125, 5, "0.125 "},
-        {1234567.0, 8, "_1234567 "},      // a whole number where the six-digit form needs an exponent
-        {-1234567.4, 8, "-1234567 "},
-        {1e6, 7, "1000000 "},
-        {1e6, 5, "***** "},
-        {12345678.0, 7, "******* "},
-        {1e30, 8, "******** "},
-        {123456.0, 5, "***** "},
-        {99999.7, 5, "***** "},           // rounds up to a number that needs an exponent
-        {0.00001, 8, "******** "},
-        {0.0001234, 5, "***** "},
-        {0.0001234, 9, "0.0001234 "},
+        {2.5, 8, "_____2.5 "},        {missing, 8, "________ "},   {-12, 5, "__-12 "},
+        {0, 7, "______0 "},           {1.234567, 8, "_1.23457 "},  // six significant digits
+        {-1.234567, 8, "-1.23457 "},  {3.14159265, 5, "3.142 "},   // as many digits as fit
+        {0.125, 5, "0.125 "},         {1234567.0, 8, "_1234567 "},  // a whole number where the six-digit form needs an exponent
+        {-1234567.4, 8, "-1234567 "}, {1e6, 7, "1000000 "},        {1e6, 5, "***** "},
+        {12345678.0, 7, "******* "},  {1e30, 8, "******** "},      {123456.0, 5, "***** "},
+        {99999.7, 5, "***** "},  // rounds up to a number that needs an exponent
+        {0.00001, 8, "******** "},    {0.0001234, 5, "***** "},    {0.0001234, 9, "0.0001234 "},
     };
     for (const case_t& c : cases) {
         screen_test::start();
@@ -81,10 +74,14 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         EXPECT_EQ(bits(value), bits(c.value));
         EXPECT_EQ(platform::memory_keys_left(), 1);
     }
-    struct int_case_t { std::int32_t value; int w; const char* text; };
+    struct int_case_t {
+        std::int32_t value;
+        int w;
+        const char* text;
+    };
     const int_case_t int_cases[] = {
-        {5, 5, "____5 "}, {-1000000, 5, "_____ "}, {-1234, 5, "-1234 "}, {99999, 5, "99999 "},
-        {123456, 5, "***** "}, {7, 1, "7 "}, {12, 1, "* "}, {-1000000, 1, "_ "},
+        {5, 5, "____5 "}, {-1000000, 5, "_____ "}, {-1234, 5, "-1234 "}, {99999, 5, "99999 "}, {123456, 5, "***** "},
+        {7, 1, "7 "},     {12, 1, "* "},           {-1000000, 1, "_ "},
     };
     for (const int_case_t& c : int_cases) {
         screen_test::start();
@@ -96,16 +93,21 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
 }
 
 TEST(FieldNumber, TypingIntoARealField) {
-    struct case_t { double start; int w; std::vector<int> keys; double want; };
+    struct case_t {
+        double start;
+        int w;
+        std::vector<int> keys;
+        double want;
+    };
     const case_t cases[] = {
         {2.5, 8, {key_enter}, 2.5},
         {2.5, 8, {'3', key_enter}, 3},
         {missing, 8, {'-', '1', '2', key_enter}, -12},
         {missing, 8, {'-', '-', '1', key_enter}, -1},
         {missing, 8, {'1', '-', '2', key_enter}, 12},
-        {missing, 3, {' ', ' ', '-', '5', key_enter}, 5},       // no "-" in the last position
+        {missing, 3, {' ', ' ', '-', '5', key_enter}, 5},  // no "-" in the last position
         {missing, 3, {' ', '-', '5', key_enter}, -5},
-        {4, 8, {' ', ' ', key_enter}, missing},                  // only blanks: left empty
+        {4, 8, {' ', ' ', key_enter}, missing},  // only blanks: left empty
         {4, 8, {' ', '7', key_enter}, 7},
         {7.25, 8, {'1', '2', key_backspace, key_backspace, key_enter}, 7.25},
         {7.25, 8, {'1', '2', key_backspace, '5', key_enter}, 15},
@@ -114,11 +116,11 @@ TEST(FieldNumber, TypingIntoARealField) {
         {missing, 8, {'5', '.', key_enter}, 5},
         {missing, 8, {'-', '.', '2', '5', key_enter}, -0.25},
         {missing, 8, {'1', '.', key_backspace, '.', '2', key_enter}, 1.2},
-        {4, 8, {'.', key_enter}, 4},                             // nothing to read
+        {4, 8, {'.', key_enter}, 4},  // nothing to read
         {4, 8, {'-', key_enter}, 4},
         {missing, 8, {'-', key_enter}, missing},
-        {missing, 8, {'1', 'e', '5', 'x', key_enter}, 15},       // letters are refused
-        {missing, 8, {'1', ',', '5', key_enter}, 1.5},           // a decimal comma is the point
+        {missing, 8, {'1', 'e', '5', 'x', key_enter}, 15},  // letters are refused
+        {missing, 8, {'1', ',', '5', key_enter}, 1.5},      // a decimal comma is the point
         {missing, 8, {'-', ',', '2', '5', key_enter}, -0.25},
         {missing, 8, {'1', ',', '5', ',', '2', '.', key_enter}, 1.52},  // only one point, however typed
         {missing, 3, {'1', '2', '3', '4', key_enter}, 123},
@@ -133,15 +135,20 @@ TEST(FieldNumber, TypingIntoARealField) {
 }
 
 TEST(FieldNumber, TypingIntoAnIntegerField) {
-    struct case_t { std::int32_t start; int w; std::vector<int> keys; std::int32_t want; };
+    struct case_t {
+        std::int32_t start;
+        int w;
+        std::vector<int> keys;
+        std::int32_t want;
+    };
     const case_t cases[] = {
         {9, 5, {key_enter}, 9},
         {9, 5, {'-', '5', key_enter}, -5},
-        {9, 5, {'1', '.', '5', key_enter}, 15},           // no decimal point in an integer
-        {9, 5, {'1', ',', '5', key_enter}, 15},           // nor a decimal comma
+        {9, 5, {'1', '.', '5', key_enter}, 15},  // no decimal point in an integer
+        {9, 5, {'1', ',', '5', key_enter}, 15},  // nor a decimal comma
         {9, 5, {' ', ' ', ' ', key_enter}, stored::missing_integer},
         {9, 5, {'4', key_backspace, key_enter}, 9},
-        {9, 1, {'-', '3', key_enter}, 3},                  // a one-wide field takes no sign
+        {9, 1, {'-', '3', key_enter}, 3},  // a one-wide field takes no sign
         {9, 12, {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', key_enter}, 9},  // beyond 32 bits
         {9, 12, {'-', '2', '1', '4', '7', '4', '8', '3', '6', '4', '8', key_enter}, INT32_MIN},
     };

@@ -37,7 +37,8 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
         // L 16, W 29: columns 3 to 33 (1-based), rows 11 to 14.
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
         EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31),
-                  "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+                  "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+                  "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
         EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
         EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
         EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
@@ -51,7 +52,9 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
 }
 
 TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
-    struct case_t { int top, left, n, result; };
+    struct case_t {
+        int top, left, n, result;
+    };
     // Title "T", one label of 5, w 10: W 18, right border at left + 19; bottom border at top + n + 1.
     const case_t cases[] = {
         {4, 61, 1, -2}, {4, 60, 1, 0}, {22, 9, 1, -3}, {21, 9, 1, 0}, {20, 9, 3, -3}, {19, 9, 3, 0},
@@ -89,10 +92,15 @@ TEST(FieldText, TypingOverwritesAndTheSoftCursorReachesTheBlankBehindTheField) {
 }
 
 TEST(FieldText, EditingKeysChangeTheLineInPlace) {
-    struct case_t { const char* start; int pos; std::vector<int> keys; const char* want; };
+    struct case_t {
+        const char* start;
+        int pos;
+        std::vector<int> keys;
+        const char* want;
+    };
     const case_t cases[] = {
-        {"abcdefghij", 1, {key_ins, 'X'}, "aXbcdefghi"},          // insert on a full line drops the last
-        {"abcdefghij", 9, {key_ins, 'X', 'Y'}, "abcdefghiX"},     // the last position, then behind the field
+        {"abcdefghij", 1, {key_ins, 'X'}, "aXbcdefghi"},       // insert on a full line drops the last
+        {"abcdefghij", 9, {key_ins, 'X', 'Y'}, "abcdefghiX"},  // the last position, then behind the field
         {"abc       ", 1, {key_ins, 'X', key_ins, 'Y'}, "aXYc      "},
         {"abcdefghij", 2, {key_backspace}, "acdefghij "},
         {"abcdefghij", 0, {key_backspace}, "abcdefghij"},
@@ -116,7 +124,12 @@ TEST(FieldText, EditingKeysChangeTheLineInPlace) {
 }
 
 TEST(FieldText, MovingBetweenLinesAndLeavingTheForm) {
-    struct case_t { std::vector<int> keys; int start_line, result; const char* row_name; const char* col_name; };
+    struct case_t {
+        std::vector<int> keys;
+        int start_line, result;
+        const char* row_name;
+        const char* col_name;
+    };
     const case_t cases[] = {
         {{key_right, key_right, key_down, 'Z', key_down}, 0, 336, "Smoking   ", "  Z       "},
         {{key_right, key_right, key_enter, 'Z', key_enter}, 0, 13, "Smoking   ", "Z         "},

@@ -20,17 +20,16 @@ using screen_test::shot_bytes;
 std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
 
 TEST(CentreText, HeadingsAreCentredInTenCharactersInPlace) {
-    struct case_t { const char* text; const char* want; };
+    struct case_t {
+        const char* text;
+        const char* want;
+    };
     const case_t cases[] = {
-        {"Smoking", "  Smoking "},       // odd remainder in front
-        {"   Smoking", "  Smoking "},
-        {"Smoking   ", "  Smoking "},
-        {"Age", "    Age   "},
-        {"Hypertension", "Hypertensi"},  // cut to ten
-        {"  ab  cd  ", "  ab  cd  "},
-        {"", "          "},
-        {"          ", "          "},
-        {"0123456789", "0123456789"},
+        {"Smoking", "  Smoking "},  // odd remainder in front
+        {"   Smoking", "  Smoking "}, {"Smoking   ", "  Smoking "},
+        {"Age", "    Age   "},        {"Hypertension", "Hypertensi"},  // cut to ten
+        {"  ab  cd  ", "  ab  cd  "}, {"", "          "},
+        {"          ", "          "}, {"0123456789", "0123456789"},
     };
     for (const case_t& c : cases) {
         char buffer[16];
@@ -68,8 +67,11 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
         // M 12, I 48: columns 3 to 51, rows 16 to 20 (1-based).
         EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
         EXPECT_TRUE(screen_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
-        EXPECT_EQ(shot_bytes(shot, 16, 2, 49),
-                  "\xB3" + std::string(12, ' ') + "    Yes     " "    No      " "  Unknown  " "\xB3");
+        EXPECT_EQ(shot_bytes(shot, 16, 2, 49), "\xB3" + std::string(12, ' ') +
+                                                   "    Yes     "
+                                                   "    No      "
+                                                   "  Unknown  "
+                                                   "\xB3");
         EXPECT_EQ(shot_bytes(shot, 17, 2, 49), "\xB3 Smoker        ___12       _____       _____   \xB3");
         EXPECT_EQ(shot_bytes(shot, 18, 2, 49), "\xB3 Nonsmoker     _____       ____7       _____   \xB3");
         EXPECT_EQ(shot_bytes(shot, 19, 2, 49), "\xC0" + rule(47) + "\xD9");
@@ -95,7 +97,10 @@ TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
     const char* one[] = {"Row"};
     // M 5, 12 + M = 17 < T = 20: the frame is T + 1 wide inside, the corner after the title.
     ui::grid_counts(t.counts, 1, 1, 5, 3, 2, "Twenty characters ok", t.headings, one, "int.hlp", ui::mode_display);
-    EXPECT_EQ(platform::screen_bytes(2, 1, 22), "\xDA" "Twenty characters ok" "\xBF");
+    EXPECT_EQ(platform::screen_bytes(2, 1, 22),
+              "\xDA"
+              "Twenty characters ok"
+              "\xBF");
     EXPECT_EQ(platform::char_at(3, 22), 0xB3);
     EXPECT_EQ(platform::char_at(5, 22), 0xD9);
 }
@@ -114,7 +119,11 @@ TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
 }
 
 TEST(GridTable, ArrowsMoveBetweenCellsAndLeaveAtTheEdges) {
-    struct case_t { std::vector<int> keys; int result; int cell; };  // cell (10 c + r) that got the "3"
+    struct case_t {
+        std::vector<int> keys;
+        int result;
+        int cell;
+    };  // cell (10 c + r) that got the "3"
     const case_t cases[] = {
         {{key_down, key_down}, 336, -1},
         {{key_up}, 328, -1},
@@ -155,7 +164,11 @@ TEST(GridPoints, RegressionFrameWithNineDataLines) {
     ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_display);
     // I 32: columns 9 to 41; data lines on rows 14 to 22 (1-based).
     EXPECT_EQ(platform::screen_bytes(11, 8, 33), "\xDA" + rule(10) + "Data points" + rule(10) + "\xBF");
-    EXPECT_EQ(platform::screen_bytes(12, 8, 33), "\xB3      " "    Age     " "  Weight  " "   \xB3");
+    EXPECT_EQ(platform::screen_bytes(12, 8, 33),
+              "\xB3      "
+              "    Age     "
+              "  Weight  "
+              "   \xB3");
     for (int s = 1; s <= 9; ++s) {
         char line[64];
         std::snprintf(line, sizeof line, "\xB3 %3d   _______%d    ________    \xB3", s, s);
@@ -168,7 +181,8 @@ TEST(GridPoints, RegressionFrameWithNineDataLines) {
 // The row numbers and cells the three data lines of a small grid show (top 2, left 2, bottom 7).
 std::string lines_shown(const std::string& shot) {
     std::string out;
-    for (int line = 0; line < 3; ++line) out += shot_bytes(shot, 3 + line, 3, 3) + "|" + shot_bytes(shot, 3 + line, 9, 8) + ";";
+    for (int line = 0; line < 3; ++line)
+        out += shot_bytes(shot, 3 + line, 3, 3) + "|" + shot_bytes(shot, 3 + line, 9, 8) + ";";
     return out;
 }
 
@@ -217,7 +231,11 @@ TEST(GridPoints, EnterRunsThroughAllTwoHundredRowsAndEndsOnTheLast) {
 }
 
 TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
-    struct case_t { int repeat_down; int last; int result; };
+    struct case_t {
+        int repeat_down;
+        int last;
+        int result;
+    };
     const case_t cases[] = {{199, key_down, 336}, {0, key_esc, 27}, {5, key_f2, 316}, {3, key_right, 27}};
     for (const case_t& c : cases) {
         screen_test::start();

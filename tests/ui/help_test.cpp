@@ -71,14 +71,21 @@ TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
 }
 
 TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
-    struct case_t { std::string bytes; const char* row2; const char* row3; };
+    struct case_t {
+        std::string bytes;
+        const char* row2;
+        const char* row3;
+    };
     const case_t cases[] = {
-        {std::string(100, 'a') + "\r\nnext\r\n", nullptr, "next"},                    // cut at 80
-        {"first\nsecond\nthird\n", "firstsecondthird", ""},                            // line feed only
-        {"one\rtwo", "one", "two"},                                                      // a lone carriage return
-        {"one\r\rtwo", "one", "two"},                                                    // the byte after it is skipped
-        {std::string("a\tb\x01\x0b\x0c\x1c\x1f" "c\0d", 12), "abcd", ""},  // control bytes take no column
-        {"end\r\n\x1a", "end", "\x1a"},                                                  // 26 is shown
+        {std::string(100, 'a') + "\r\nnext\r\n", nullptr, "next"},  // cut at 80
+        {"first\nsecond\nthird\n", "firstsecondthird", ""},         // line feed only
+        {"one\rtwo", "one", "two"},                                 // a lone carriage return
+        {"one\r\rtwo", "one", "two"},                               // the byte after it is skipped
+        {std::string("a\tb\x01\x0b\x0c\x1c\x1f"
+                     "c\0d",
+                     12),
+         "abcd", ""},                    // control bytes take no column
+        {"end\r\n\x1a", "end", "\x1a"},  // 26 is shown
         {"\x0e\x1b\x82\xe9\xfe", "\x0e\x1b\x82\xe9\xfe", ""},
     };
     for (const case_t& c : cases) {
@@ -99,7 +106,9 @@ TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
     EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
     EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
     EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
-    EXPECT_EQ(shot_bytes(page, 13, 29, 21), "\xC8\xCD\xCD\xCD" "Press any key\xCD\xCD\xCD\xBC");
+    EXPECT_EQ(shot_bytes(page, 13, 29, 21),
+              "\xC8\xCD\xCD\xCD"
+              "Press any key\xCD\xCD\xCD\xBC");
     EXPECT_TRUE(screen_test::shot_attrs(page, 13, 33, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
 }

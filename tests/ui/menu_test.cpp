@@ -37,7 +37,10 @@ int highlighted(const std::string& shot, const char* const* items, int n, const 
 }
 
 TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
-    struct case_t { const char* title; int before, after; };
+    struct case_t {
+        const char* title;
+        int before, after;
+    };
     const case_t cases[] = {{"Biostatistics", 33, 34}, {"Clinical Trials", 32, 33}, {"", 40, 40}};
     for (const case_t& c : cases) {
         screen_test::start();
@@ -47,7 +50,8 @@ TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
         EXPECT_EQ(platform::screen_bytes(0, 0, 31), "<Esc>=Previous menu  <F1>=Help ");
         EXPECT_EQ(platform::screen_bytes(1, 0, c.before), std::string(static_cast<std::size_t>(c.before), '\xC4'));
         EXPECT_EQ(platform::screen_bytes(1, c.before, length), c.title);
-        EXPECT_EQ(platform::screen_bytes(1, c.before + length, c.after), std::string(static_cast<std::size_t>(c.after), '\xC4'));
+        EXPECT_EQ(platform::screen_bytes(1, c.before + length, c.after),
+                  std::string(static_cast<std::size_t>(c.after), '\xC4'));
         EXPECT_EQ(c.before + length + c.after, 80);
         EXPECT_EQ(platform::screen_bytes(23, 0, 80), std::string(80, '\xC4'));
         for (int row : {2, 12, 22, 24}) EXPECT_EQ(platform::screen_bytes(row, 0, 80), std::string(80, ' ')) << row;
@@ -70,7 +74,8 @@ TEST(Menu, FiveItemsStandOnEveryOtherRowFromRowEightAtColumn26) {
     EXPECT_EQ(highlighted(shot, analyses, 5, rows, 26), 0);
     EXPECT_EQ(shot_bytes(shot, 24, 0, 19), "Contingency tables ");
     EXPECT_FALSE(platform::cursor_visible());
-    for (int row : {0, 1, 23}) EXPECT_EQ(shot_bytes(shot, row, 0, 80), screen_test::shot_bytes(frame, row, 0, 80)) << row;
+    for (int row : {0, 1, 23})
+        EXPECT_EQ(shot_bytes(shot, row, 0, 80), screen_test::shot_bytes(frame, row, 0, 80)) << row;
     // Finishing takes the description away and leaves the menu.
     EXPECT_EQ(platform::screen_bytes(24, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(8, 26, 14), "Table analysis");
@@ -78,26 +83,32 @@ TEST(Menu, FiveItemsStandOnEveryOtherRowFromRowEightAtColumn26) {
 
 TEST(Menu, RowsForFewAndForManyItems) {
     const char* const many[] = {"a1", "b2", "c3", "d4", "e5", "f6", "g7", "h8", "i9", "j10", "k11", "l12"};
-    struct case_t { int n, first_row, step, col; };
+    struct case_t {
+        int n, first_row, step, col;
+    };
     const case_t cases[] = {{4, 9, 2, 38}, {1, 12, 2, 38}, {10, 3, 2, 37}, {12, 6, 1, 37}, {11, 7, 1, 37}};
     for (const case_t& c : cases) {
         screen_test::start();
         run(many, many, c.n, 1, {27});
         for (int i = 0; i < c.n; ++i)
             EXPECT_EQ(platform::screen_bytes(c.first_row + c.step * i, c.col, 2), std::string(many[i], 2))
-                << c.n << " items, item " << i << "\n" << platform::screen_dump();
+                << c.n << " items, item " << i << "\n"
+                << platform::screen_dump();
     }
 }
 
 TEST(Menu, KeysAndTheirResults) {
-    struct case_t { std::vector<int> keys; int start, result; };
+    struct case_t {
+        std::vector<int> keys;
+        int start, result;
+    };
     const case_t cases[] = {
         {{platform::key_enter}, 2, 2},
         {{platform::key_ctrl_enter}, 4, 4},
         {{platform::key_esc}, 3, 0},
         {{platform::key_f1}, 3, -3},
-        {{platform::key_down, platform::key_enter}, 5, 1},   // round the bottom
-        {{platform::key_up, platform::key_enter}, 1, 5},     // round the top
+        {{platform::key_down, platform::key_enter}, 5, 1},  // round the bottom
+        {{platform::key_up, platform::key_enter}, 1, 5},    // round the top
         {{platform::key_down, platform::key_down, platform::key_up, platform::key_enter}, 1, 2},
         {{'t', platform::key_enter}, 5, 1},
         {{'M', 'l', platform::key_enter}, 1, 4},
@@ -131,8 +142,12 @@ TEST(Menu, TheHighlightAndDescriptionFollowEachKey) {
 }
 
 TEST(Menu, ArrowsPassOverSeparatorsAndTheLaterOfTwoItemsTakesTheLetter) {
-    const char* const items[] = {"Create new data set", "Use existing data set", " ", "Delete data set", "Display data"};
-    struct case_t { std::vector<int> keys; int result; };
+    const char* const items[] = {"Create new data set", "Use existing data set", " ", "Delete data set",
+                                 "Display data"};
+    struct case_t {
+        std::vector<int> keys;
+        int result;
+    };
     const case_t cases[] = {
         {{platform::key_down, platform::key_down, platform::key_enter}, 4},
         {{platform::key_down, platform::key_down, platform::key_up, platform::key_enter}, 2},

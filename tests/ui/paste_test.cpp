@@ -63,8 +63,9 @@ struct counts {
 
 // Two spreadsheet columns, with each kind of line end: the cells of three rows, shown at once.
 TEST(PasteGrid, TwoColumnsFillThreeRowsOfTheRegressionGrid) {
-    for (const char* text : {"5\t12.1\r10\t14.8\r15\t19.5\r", "5\t12.1\n10\t14.8\n15\t19.5\n", "5\t12.1\r\n10\t14.8\r\n15\t19.5",
-                             "5,12.1\r10,14.8\r15,19.5", "5;12,1\r10;14,8\r15;19,5", "5  12,1\r 10\t 14,8 \r15 19,5"}) {
+    for (const char* text :
+         {"5\t12.1\r10\t14.8\r15\t19.5\r", "5\t12.1\n10\t14.8\n15\t19.5\n", "5\t12.1\r\n10\t14.8\r\n15\t19.5",
+          "5,12.1\r10,14.8\r15,19.5", "5;12,1\r10;14,8\r15;19,5", "5  12,1\r 10\t 14,8 \r15 19,5"}) {
         SCOPED_TRACE(text);
         screen_test::start();
         points p;
@@ -195,8 +196,11 @@ TEST(PasteField, ASingleFieldTakesTheFirstValue) {
         double want;
         const char* box;
     } cases[] = {
-        {"2,5", 2.5, nullptr},        {"  7.25\t8\r9", 7.25, nullptr}, {"\r\n-3\r\x1b", -3, nullptr},
-        {"12.1x", 4, "\"12.1x\" is not a number."}, {"123456789", 4, "\"123456789\" is too long for the field."},
+        {"2,5", 2.5, nullptr},
+        {"  7.25\t8\r9", 7.25, nullptr},
+        {"\r\n-3\r\x1b", -3, nullptr},
+        {"12.1x", 4, "\"12.1x\" is not a number."},
+        {"123456789", 4, "\"123456789\" is too long for the field."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

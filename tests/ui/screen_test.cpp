@@ -9,11 +9,13 @@
 
 namespace {
 
-using platform::char_at;
 using platform::attr_at;
+using platform::char_at;
 
 TEST(ScreenCursor, CursorToClampsToTheLastRowAndColumn) {
-    struct case_t { int row, col, want_row, want_col; };
+    struct case_t {
+        int row, col, want_row, want_col;
+    };
     const case_t cases[] = {{30, 100, 24, 79}, {5, 80, 5, 79}, {25, 0, 24, 0}, {3, 4, 3, 4}, {24, 79, 24, 79}};
     screen_test::start();
     for (const case_t& c : cases) {
@@ -108,7 +110,9 @@ TEST(ScreenClear, BlankAreaTakesOneBasedInclusiveBounds) {
         for (int col = 3; col <= 8; ++col) {
             bool inside = row >= 2 && row <= 3 && col >= 4 && col <= 7;
             if (inside) EXPECT_EQ(char_at(row, col), ' ') << row << "," << col;
-            else EXPECT_EQ(screen_test::shot_char(after, row, col), screen_test::shot_char(before, row, col)) << row << "," << col;
+            else
+                EXPECT_EQ(screen_test::shot_char(after, row, col), screen_test::shot_char(before, row, col))
+                    << row << "," << col;
         }
     }
 }
@@ -124,7 +128,9 @@ TEST(ScreenScroll, ScrollsTheRectangleOneLineAndBringsInANormalBlankLine) {
     ui::attr_reverse();
     ui::scroll_region_up(2, 4, 3, 5);  // screen rows 1 to 3, columns 2 to 4
     ui::attr_normal();
-    EXPECT_EQ(platform::screen_bytes(1, 0, 6), "b1234" "5");
+    EXPECT_EQ(platform::screen_bytes(1, 0, 6),
+              "b1234"
+              "5");
     EXPECT_EQ(platform::screen_bytes(0, 0, 6), "a12345");
     EXPECT_EQ(platform::screen_bytes(3, 0, 6), "d1   5");
     EXPECT_EQ(attr_at(3, 3), 0x07);
@@ -156,7 +162,9 @@ TEST(ScreenSave, RestoreGivesBackTheSavedRectangleExactly) {
 }
 
 TEST(ScreenSave, AnEmptyRectangleSavesNothingAndKeepsTheBoundsBefore) {
-    struct case_t { int top, bottom, left, right; };
+    struct case_t {
+        int top, bottom, left, right;
+    };
     const case_t empty[] = {{6, 5, 1, 80}, {1, 25, 10, 9}};
     for (const case_t& c : empty) {
         screen_test::start();
