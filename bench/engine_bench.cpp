@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "biostat/engine/regression_analysis.h"
-#include "biostat/engine/table_report.h"
 #include "shell/report_sinks.h"
+#include "stats/regression_analysis.h"
+#include "stats/table_report.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main() {
     shell::report_target target;
     const report::sink out = shell::file_sink(target, sink);
 
-    engine::count_matrix t = {};
+    stats::count_matrix t = {};
     const float counts[5][5] = {{8, 4, 2, 1, 1}, {3, 9, 4, 2, 1}, {1, 2, 10, 3, 2}, {0, 1, 4, 11, 5}, {1, 1, 2, 3, 12}};
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) t[i][j] = counts[i - 1][j - 1];
@@ -44,14 +44,14 @@ int main() {
     const char* rows[] = {"Grade 1   ", "Grade 2   ", "Grade 3   ", "Grade 4   ", "Grade 5   "};
     const char* columns[] = {"None      ", "Mild      ", "Moderate  ", "Severe    ", "Extreme   "};
     double table = microseconds_per_call([&] {
-        engine::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
-                             false, false);
+        stats::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
+                            false, false);
     });
 
-    engine::count_matrix large = {};
+    stats::count_matrix large = {};
     large[1][1] = 10;
     large[1][2] = large[2][1] = large[2][2] = 99999;
-    double fisher = microseconds_per_call([&] { engine::fisher_exact(out, large); });
+    double fisher = microseconds_per_call([&] { stats::fisher_exact(out, large); });
 
     double x[200], y[200];
     for (int i = 0; i < 200; ++i) {
@@ -59,8 +59,8 @@ int main() {
         y[i] = 0.9 * x[i] - 90 + (i * 13 % 17) - 8;
     }
     double regression = microseconds_per_call([&] {
-        engine::regression_results r = engine::regression_statistics(x, y, 200);
-        engine::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
+        stats::regression_results r = stats::regression_statistics(x, y, 200);
+        stats::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
     });
 
     std::fclose(sink);

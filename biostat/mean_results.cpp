@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "biostat/biostat_screens.h"
-#include "biostat/engine/estimate_line.h"
-#include "biostat/engine/mean_analysis.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stats/estimate_line.h"
+#include "stats/mean_analysis.h"
 #include "stored/missing_values.h"
 #include "stored/widths.h"
 
@@ -22,7 +22,7 @@ struct mean_inputs {
     int count2 = 0;
     bool one_group = true;
     bool paired = false;
-    engine::mean_results results{};
+    stats::mean_results results{};
 };
 
 // The values present in a group, in row order; gives how many.
@@ -42,14 +42,14 @@ void analyse(const shell::mean_data& mean, mean_inputs& in) {
     in.count1 = values_of(mean, 0, in.x1);
     in.count2 = in.one_group ? 0 : values_of(mean, 1, in.x2);
     in.results =
-        engine::mean_statistics(in.one_group, in.paired, in.x1, in.count1, in.x2, in.count2, mean.hypothetical_mean);
+        stats::mean_statistics(in.one_group, in.paired, in.x1, in.count1, in.x2, in.count2, mean.hypothetical_mean);
 }
 
 void report(const report::sink& out, void* results) {
     const mean_inputs& in = *static_cast<const mean_inputs*>(results);
     const shell::mean_data& mean = *in.set;
-    engine::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
-                        in.count1, in.count2, mean.hypothetical_mean);
+    stats::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
+                       in.count1, in.count2, mean.hypothetical_mean);
 }
 
 void estimates(const report::sink& out, void* results) {
@@ -58,18 +58,18 @@ void estimates(const report::sink& out, void* results) {
     std::vector<double> x(in.x1, in.x1 + in.count1), y(in.x2, in.x2 + in.count2);
     std::string name1 = stored_text(mean.group_names[0]), name2 = stored_text(mean.group_names[1]);
     std::string compared;
-    engine::estimate_text lines;
+    stats::estimate_text lines;
     if (in.one_group) {
         bool has_mu0 = !stored::is_missing(mean.hypothetical_mean);
         compared = " Values of " + name1;
-        if (has_mu0) compared += "; hypothetical mean " + engine::estimate_number(mean.hypothetical_mean);
-        lines = engine::one_mean_lines(x, has_mu0, mean.hypothetical_mean);
+        if (has_mu0) compared += "; hypothetical mean " + stats::estimate_number(mean.hypothetical_mean);
+        lines = stats::one_mean_lines(x, has_mu0, mean.hypothetical_mean);
     } else if (in.paired) {
         compared = " Pairs: " + name1 + " minus " + name2;
-        lines = engine::paired_mean_lines(x, y);
+        lines = stats::paired_mean_lines(x, y);
     } else {
         compared = " Independent groups: " + name1 + " against " + name2;
-        lines = engine::two_mean_lines(name1, name2, x, y);
+        lines = stats::two_mean_lines(name1, name2, x, y);
     }
     estimate_page(out, "Mean Analysis", mean.title, compared, lines);
 }

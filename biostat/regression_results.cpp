@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "biostat/biostat_screens.h"
-#include "biostat/engine/regression_analysis.h"
-#include "biostat/engine/scatter_plot.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "shell/results_hint.h"
+#include "stats/regression_analysis.h"
+#include "stats/scatter_plot.h"
 #include "stored/missing_values.h"
 #include "stored/widths.h"
 
@@ -19,7 +19,7 @@ struct regression_inputs {
     double x[stored::points_per_column];
     double y[stored::points_per_column];
     int count = 0;
-    engine::regression_results results{};
+    stats::regression_results results{};
 };
 
 void analyse(const shell::regression_data& regression, regression_inputs& in) {
@@ -32,12 +32,12 @@ void analyse(const shell::regression_data& regression, regression_inputs& in) {
         in.y[in.count] = y;
         ++in.count;
     }
-    in.results = engine::regression_statistics(in.x, in.y, in.count);
+    in.results = stats::regression_statistics(in.x, in.y, in.count);
 }
 
 void report(const report::sink& out, void* results) {
     const regression_inputs& in = *static_cast<const regression_inputs*>(results);
-    engine::regression_report(out, in.set->title, in.set->x_name, in.set->y_name, in.count, in.results);
+    stats::regression_report(out, in.set->title, in.set->x_name, in.set->y_name, in.count, in.results);
 }
 
 constexpr const char* analysis = "Regression Analysis";
@@ -49,18 +49,18 @@ std::string compared(const regression_inputs& in) {
 void estimates(const report::sink& out, void* results) {
     const regression_inputs& in = *static_cast<const regression_inputs*>(results);
     std::vector<double> x(in.x, in.x + in.count), y(in.y, in.y + in.count);
-    estimate_page(out, analysis, in.set->title, compared(in), engine::regression_lines(x, y));
+    estimate_page(out, analysis, in.set->title, compared(in), stats::regression_lines(x, y));
 }
 
 // Row 2 the title, rows 3 to 21 the plot; printed after the heading and the date line.
 void plot(const report::sink& out, void* results) {
     const regression_inputs& in = *static_cast<const regression_inputs*>(results);
     std::vector<double> x(in.x, in.x + in.count), y(in.y, in.y + in.count);
-    bool fitted = in.results.status == engine::regression_done;
+    bool fitted = in.results.status == stats::regression_done;
     report::heading(out, analysis);
     if (out.printing) report::date_line(out);
     page_line(out, stored_text(in.set->title));
-    for (const std::string& line : engine::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
+    for (const std::string& line : stats::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
 }
 
 enum view { report_view, estimates_view, plot_view };

@@ -13,13 +13,13 @@ namespace {
 
 constexpr const char* help_file = "ssz.hlp";
 
-bool has_patients_field(engine::calculator c) { return c != engine::calculator::precision; }
+bool has_patients_field(stats::calculator c) { return c != stats::calculator::precision; }
 
 }  // namespace
 
-void entries_start(engine::calculator c, calculator_entries& e) {
+void entries_start(stats::calculator c, calculator_entries& e) {
     if (e.started) return;
-    const engine::calculator_form& form = engine::form_of(c);
+    const stats::calculator_form& form = stats::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         const char* initial = form.fields[k].initial;
         bool empty = initial[0] == '\0';
@@ -30,28 +30,27 @@ void entries_start(engine::calculator c, calculator_entries& e) {
     e.started = true;
 }
 
-int field_column(const engine::calculator_form& form) {
+int field_column(const stats::calculator_form& form) {
     int longest = 0;
     for (int k = 0; k < form.count; ++k)
         longest = std::max(longest, static_cast<int>(std::strlen(form.fields[k].label)));
     return std::max(40, label_column + longest + 1);
 }
 
-bool field_skipped(engine::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == engine::patients_field &&
-           !stored::is_missing(e.number[engine::power_field]);
+bool field_skipped(stats::calculator c, const calculator_entries& e, int field) {
+    return has_patients_field(c) && field == stats::patients_field && !stored::is_missing(e.number[stats::power_field]);
 }
 
-int form_field(engine::calculator c, calculator_entries& e, int k, int mode) {
-    const engine::calculator_form& form = engine::form_of(c);
+int form_field(stats::calculator c, calculator_entries& e, int k, int mode) {
+    const stats::calculator_form& form = stats::form_of(c);
     const int row = first_field_row + k;
     const int col = field_column(form);
     label_at(row - 1, label_column - 1, form.fields[k].label);
     switch (form.fields[k].kind) {
-    case engine::field_kind::whole_number:
+    case stats::field_kind::whole_number:
         return ui::field_integer(&e.whole[k], number_width, row, col, help_file, mode);
-    case engine::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
-    case engine::field_kind::number: break;
+    case stats::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
+    case stats::field_kind::number: break;
     }
     return ui::field_real(&e.number[k], number_width, row, col, help_file, mode);
 }
@@ -61,20 +60,20 @@ bool same_value(const calculator_entries& a, const calculator_entries& b, int k)
            a.letter[k] == b.letter[k];
 }
 
-engine::form_values values_of(engine::calculator c, const calculator_entries& e) {
-    engine::form_values v = {};
-    const engine::calculator_form& form = engine::form_of(c);
+stats::form_values values_of(stats::calculator c, const calculator_entries& e) {
+    stats::form_values v = {};
+    const stats::calculator_form& form = stats::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         switch (form.fields[k].kind) {
-        case engine::field_kind::number:
+        case stats::field_kind::number:
             v.empty[k] = stored::is_missing(e.number[k]);
             v.value[k] = e.number[k];
             break;
-        case engine::field_kind::whole_number:
+        case stats::field_kind::whole_number:
             v.empty[k] = stored::is_missing(e.whole[k]);
             v.value[k] = e.whole[k];
             break;
-        case engine::field_kind::yes_no: {
+        case stats::field_kind::yes_no: {
             char answer = e.letter[k];
             v.empty[k] = answer == ' ';
             v.value[k] = (answer == 'Y' || answer == 'y') ? 1.0 : (answer == 'N' || answer == 'n') ? 0.0 : -1.0;

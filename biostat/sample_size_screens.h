@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "biostat/engine/sample_size_form.h"
+#include "stats/sample_size_form.h"
 
 namespace biostat {
 
@@ -14,9 +14,9 @@ inline constexpr int calculator_count = 6;
 // empty). The defaults are put in when the form first opens (started false).
 struct calculator_entries {
     bool started;
-    double number[engine::max_fields];
-    std::int32_t whole[engine::max_fields];
-    char letter[engine::max_fields];
+    double number[stats::max_fields];
+    std::int32_t whole[stats::max_fields];
+    char letter[stats::max_fields];
 };
 
 struct sample_size_forms {
@@ -27,6 +27,6 @@ struct sample_size_forms {
 void sample_size_menu(sample_size_forms& forms);
 
 // One calculator's form, left with Esc.
-void sample_size_form(engine::calculator c, calculator_entries& entries);
+void sample_size_form(stats::calculator c, calculator_entries& entries);
 
 }  // namespace biostat

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "biostat/engine/mean_analysis.h"
-#include "biostat/engine/probability.h"
-#include "biostat/engine/regression_analysis.h"
-#include "biostat/engine/table_measures.h"
-#include "biostat/engine/table_report.h"
 #include "cli/reference/proportion_text.h"
 #include "cli/reference/quantile_values.h"
 #include "cli/reference/reference_values.h"
 #include "cli/selftest.h"
+#include "stats/mean_analysis.h"
+#include "stats/probability.h"
+#include "stats/regression_analysis.h"
+#include "stats/table_measures.h"
+#include "stats/table_report.h"
 
 namespace cli {
 namespace {
@@ -38,59 +38,59 @@ void probabilities(selftest_tally& tally) {
     for (const auto& ref : t_references) {
         selftest_case c;
         double want = &ref == &t_references[0] ? ref.p * first_t_reference_factor : ref.p;
-        c.near("P", engine::student_t_p(ref.t, ref.df), want, p_accuracy, 1e-12);
+        c.near("P", stats::student_t_p(ref.t, ref.df), want, p_accuracy, 1e-12);
         case_done(tally, named("Student t P, t = %g on %g df", ref.t, ref.df), c);
     }
     for (const auto& ref : chi_square_references) {
         selftest_case c;
-        c.near("P", engine::chi_square_p(ref.chi2, ref.df), ref.p, p_accuracy);
+        c.near("P", stats::chi_square_p(ref.chi2, ref.df), ref.p, p_accuracy);
         case_done(tally, named("chi-square P, %g on %g df", ref.chi2, ref.df), c);
     }
     for (const auto& ref : normal_quantile_references) {
         selftest_case c;
-        c.near("z", engine::normal_quantile(ref.p), ref.z, 4e-15, 1e-15);
+        c.near("z", stats::normal_quantile(ref.p), ref.z, 4e-15, 1e-15);
         case_done(tally, named("normal quantile of %g", ref.p), c);
     }
     for (const auto& ref : t_tail_references) {
         selftest_case c;
-        c.near("lower tail", engine::student_t_lower(ref.t, ref.df), ref.lower, 1e-5, 1e-16);
+        c.near("lower tail", stats::student_t_lower(ref.t, ref.df), ref.lower, 1e-5, 1e-16);
         case_done(tally, named("Student t lower tail, t = %g on %g df", ref.t, ref.df), c);
     }
     for (const auto& ref : t_quantile_references) {
         selftest_case c;
-        c.near("t", engine::student_t_quantile(ref.p, ref.df), ref.t, 1e-6);
+        c.near("t", stats::student_t_quantile(ref.p, ref.df), ref.t, 1e-6);
         case_done(tally, named("Student t quantile of %g on %g df", ref.p, ref.df), c);
     }
     for (const auto& ref : chi_square_quantile_references) {
         selftest_case c;
-        c.near("x", engine::chi_square_quantile(ref.p, ref.df), ref.x, 1e-6);
+        c.near("x", stats::chi_square_quantile(ref.p, ref.df), ref.x, 1e-6);
         case_done(tally, named("chi-square quantile of %g on %g df", ref.p, ref.df), c);
     }
 }
 
 void table_case(selftest_case& c, const table_reference& ref) {
-    engine::count_matrix t = {};
+    stats::count_matrix t = {};
     for (int i = 1; i <= ref.rows; ++i)
         for (int j = 1; j <= ref.columns; ++j) t[i][j] = ref.counts[i - 1][j - 1];
-    engine::table_margins m = engine::margins_of(t, ref.rows, ref.columns);
+    stats::table_margins m = stats::margins_of(t, ref.rows, ref.columns);
     if (ref.rows == 2 && ref.columns == 2) {
-        engine::two_by_two_values v = engine::two_by_two(t[1][1], t[1][2], t[2][1], t[2][2]);
+        stats::two_by_two_values v = stats::two_by_two(t[1][1], t[1][2], t[2][1], t[2][2]);
         c.near("odds ratio", v.odds_ratio, ref.odds_ratio, exact);
         c.near("chi-square", v.chi_square, ref.chi2, exact);
         c.near("corrected chi-square", v.chi_square_corrected, ref.chi2_corrected, exact, 1e-12);
-        engine::fisher_values f = engine::fisher_p(t[1][1], t[1][2], t[2][1], t[2][2]);
+        stats::fisher_values f = stats::fisher_p(t[1][1], t[1][2], t[2][1], t[2][2]);
         c.same("whether Fisher's test is computed", f.computed == ref.fisher);
         if (ref.fisher) {
             c.near("Fisher one-sided P", f.one_sided, ref.fisher_one, 1e-9);
             c.near("Fisher two-sided P", f.two_sided, ref.fisher_two, 1e-9);
         }
     } else {
-        c.near("chi-square", engine::chi_square_overall(t, ref.rows, ref.columns, m), ref.overall, exact);
+        c.near("chi-square", stats::chi_square_overall(t, ref.rows, ref.columns, m), ref.overall, exact);
     }
     if (ref.trend)
-        c.near("chi-square for trend", engine::chi_square_trend(t, ref.rows, ref.columns, m), ref.trend_chi2, exact);
-    c.near("Kruskal-Wallis H", engine::kruskal_wallis_h(t, ref.rows, ref.columns, m), ref.h, exact);
-    engine::ordinal_values o = engine::ordinal_measures(t, ref.rows, ref.columns, m);
+        c.near("chi-square for trend", stats::chi_square_trend(t, ref.rows, ref.columns, m), ref.trend_chi2, exact);
+    c.near("Kruskal-Wallis H", stats::kruskal_wallis_h(t, ref.rows, ref.columns, m), ref.h, exact);
+    stats::ordinal_values o = stats::ordinal_measures(t, ref.rows, ref.columns, m);
     c.same("whether the ordinal measures exist", o.defined && o.t_defined);
     c.near("gamma", o.gamma, ref.gamma, exact);
     c.near("tau", o.tau, ref.tau, exact);
@@ -114,7 +114,7 @@ void proportions(selftest_tally& tally) {
     for (const auto& ref : proportion_references) {
         std::string text;
         report::sink out{text_write, &text, true, "Mon Feb  1 14:05:09 1988", nullptr};
-        engine::proportion_statistics(out, ref.x, ref.without, ref.p0);
+        stats::proportion_statistics(out, ref.x, ref.without, ref.p0);
         selftest_case c;
         if (text != reference_text::proportion_statistics_text(ref))
             c.fault = "the printed statistics differ from R's in the printed digits";
@@ -133,8 +133,8 @@ void means(selftest_tally& tally) {
     for (const auto& kind : kinds) {
         for (int k = 0; k < 4; ++k) {
             const mean_reference& ref = kind.refs[k];
-            engine::mean_results r = engine::mean_statistics(kind.one, kind.paired, mean_samples[k][0], ref.n1,
-                                                             mean_samples[k][1], kind.one ? 0 : ref.n2, ref.mu0);
+            stats::mean_results r = stats::mean_statistics(kind.one, kind.paired, mean_samples[k][0], ref.n1,
+                                                           mean_samples[k][1], kind.one ? 0 : ref.n2, ref.mu0);
             selftest_case c;
             c.near("mean 1", r.m1, ref.mean1, 1e-12, 1e-12);
             c.near("SD 1", r.s1, ref.sd1, 1e-9);
@@ -153,9 +153,9 @@ void means(selftest_tally& tally) {
 
 void regressions(selftest_tally& tally) {
     for (const auto& ref : regression_references) {
-        engine::regression_results r = engine::regression_statistics(ref.x, ref.y, ref.n);
+        stats::regression_results r = stats::regression_statistics(ref.x, ref.y, ref.n);
         selftest_case c;
-        c.same("whether the line is fitted", r.status == engine::regression_done);
+        c.same("whether the line is fitted", r.status == stats::regression_done);
         c.near("intercept", r.a, ref.a, 1e-9, 1e-9 * std::fabs(ref.y[0]));
         c.near("slope", r.b, ref.b, 1e-9);
         c.near("SE of estimate", r.se_y, ref.se_y, 1e-9);

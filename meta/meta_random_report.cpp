@@ -3,11 +3,11 @@
 // test, on the log odds ratios of the studies; and its funnel plot.
 #include <cstdio>
 
-#include "biostat/engine/estimate_line.h"
 #include "meta/funnel_plot.h"
 #include "meta/meta_report.h"
 #include "meta/result_text.h"
 #include "meta/study_effects.h"
+#include "stats/estimate_line.h"
 
 namespace meta {
 
@@ -25,7 +25,7 @@ meta_review meta_review_of(const meta_data& data) {
 void meta_random_report(const report::sink& out, const meta_data& data, const meta_review& r) {
     meta_report_head(out, data);
     report::format(out, " Odds ratios of %d of the %d studies; random effects by REML\n\n", r.pooled.pooled, r.studies);
-    report::format(out, "%s\n", engine::estimate_heading().c_str());
+    report::format(out, "%s\n", stats::estimate_heading().c_str());
     for (const std::string& l : result_texts(random_effects_view_lines(r.pooled, r.risk_ratio)))
         report::format(out, "%s\n", l.c_str());
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "biostat/engine/probability.h"
+#include "stats/probability.h"
 
 namespace meta {
 namespace {
@@ -52,7 +52,7 @@ chi_square_test test_of(double chi_square, int df) {
     t.computed = true;
     t.chi_square = chi_square;
     t.df = df;
-    t.p = engine::chi_square_p(chi_square, df);
+    t.p = stats::chi_square_p(chi_square, df);
     return t;
 }
 

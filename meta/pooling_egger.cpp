@@ -2,8 +2,8 @@
 // standard errors, as metafor's regtest(model = "lm").
 #include <cmath>
 
-#include "biostat/engine/probability.h"
 #include "meta/pooling.h"
+#include "stats/probability.h"
 
 namespace meta {
 
@@ -37,7 +37,7 @@ void pool_egger(pooled_result& r) {
     g.se = std::sqrt(rss / g.df * sw / det);
     if (!(g.se > 0 && std::isfinite(g.se))) return;
     g.t = b1 / g.se;
-    g.p = 2 * engine::student_t_lower(-std::fabs(g.t), g.df);
+    g.p = 2 * stats::student_t_lower(-std::fabs(g.t), g.df);
     g.computed = true;
 }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "biostat/engine/probability.h"
 #include "meta/pooling.h"
+#include "stats/probability.h"
 
 namespace meta {
 
@@ -18,7 +18,7 @@ void pool_fixed_and_dl(pooled_result& r) {
     h.computed = true;
     h.q = s.q;
     h.df = k - 1;
-    h.p = engine::chi_square_p(s.q, h.df);
+    h.p = stats::chi_square_p(s.q, h.df);
     h.i_squared = s.q > h.df ? 100 * (s.q - h.df) / s.q : 0;
     r.dl_tau_squared = std::max(0.0, (s.q - h.df) / (s.w - s.w2 / s.w));
     weighted_sums dl = weighted_sums_at(r, r.dl_tau_squared);

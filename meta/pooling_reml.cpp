@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "biostat/engine/probability.h"
 #include "meta/pooling.h"
+#include "stats/probability.h"
 
 namespace meta {
 namespace {
@@ -64,7 +64,7 @@ double q_profile_root(const pooled_result& r, double target, double guess) {
 void q_profile(pooled_result& r) {
     int df = r.pooled - 1;
     double q0 = weighted_sums_at(r, 0).q;
-    double for_lower = engine::chi_square_quantile(0.025, df), for_upper = engine::chi_square_quantile(0.975, df);
+    double for_lower = stats::chi_square_quantile(0.025, df), for_upper = stats::chi_square_quantile(0.975, df);
     r.reml_tau.lower = q0 > for_lower ? q_profile_root(r, for_lower, r.reml_tau.value) : 0;
     r.reml_tau.upper = q0 > for_upper ? q_profile_root(r, for_upper, r.reml_tau.value) : 0;
 }
@@ -83,7 +83,7 @@ void pool_reml(pooled_result& r) {
     r.reml = normal_estimate(s.mean, 1 / std::sqrt(s.w));
 
     int df = r.pooled - 1;
-    double t = engine::student_t_quantile(0.975, df);
+    double t = stats::student_t_quantile(0.975, df);
     double se = std::sqrt(s.q / df / s.w);
     pooled_estimate& hk = r.hartung_knapp;
     // Studies that agree exactly (Q = 0) give limits of no width, as metafor gives them.
@@ -92,7 +92,7 @@ void pool_reml(pooled_result& r) {
     hk.se = se;
     hk.lower = s.mean - t * se;
     hk.upper = s.mean + t * se;
-    if (hk.computed && se > 0) r.hartung_knapp_p = 2 * engine::student_t_lower(-std::fabs(s.mean / se), df);
+    if (hk.computed && se > 0) r.hartung_knapp_p = 2 * stats::student_t_lower(-std::fabs(s.mean / se), df);
     else if (hk.computed) r.hartung_knapp_p = s.mean == 0 ? 1 : 0;
 
     pooled_estimate& pi = r.prediction;

@@ -1,35 +1,35 @@
 // result_text: each kind of record in the estimate-line layout.
 #include "meta/result_text.h"
 
-#include "biostat/engine/estimate_line.h"
+#include "stats/estimate_line.h"
 
 namespace meta {
 namespace {
 
-constexpr int estimate_start = engine::label_column + engine::label_width;  // the columns of the estimate
+constexpr int estimate_start = stats::label_column + stats::label_width;  // the columns of the estimate
 
 // Label, then text from the estimate's first column, cut at the line's end.
 std::string words_text(const std::string& label, const std::string& words) {
-    std::string line(engine::line_width, ' ');
-    std::string cut = label.substr(0, engine::label_width);
-    line.replace(engine::label_column, cut.size(), cut);
-    std::string rest = words.substr(0, static_cast<std::size_t>(engine::line_width - estimate_start));
+    std::string line(stats::line_width, ' ');
+    std::string cut = label.substr(0, stats::label_width);
+    line.replace(stats::label_column, cut.size(), cut);
+    std::string rest = words.substr(0, static_cast<std::size_t>(stats::line_width - estimate_start));
     line.replace(estimate_start, rest.size(), rest);
     line.resize(line.find_last_not_of(' ') + 1);
     return line;
 }
 
 std::string test_text(const result_line& l) {
-    std::string label = std::string(" ") + l.label + "  " + l.statistic + " = " + engine::statistic_number(l.value, 3) +
-                        " on " + engine::df_number(l.df) + " df";
-    return engine::test_line(label, l.p);
+    std::string label = std::string(" ") + l.label + "  " + l.statistic + " = " + stats::statistic_number(l.value, 3) +
+                        " on " + stats::df_number(l.df) + " df";
+    return stats::test_line(label, l.p);
 }
 
 // The limits alone: the estimate's columns left blank.
 std::string interval_text(const result_line& l) {
-    std::string line = engine::estimate_line(l.label, engine::interval{0, l.lower, l.upper});
-    line.replace(estimate_start, engine::estimate_end + 1 - estimate_start,
-                 static_cast<std::size_t>(engine::estimate_end + 1 - estimate_start), ' ');
+    std::string line = stats::estimate_line(l.label, stats::interval{0, l.lower, l.upper});
+    line.replace(estimate_start, stats::estimate_end + 1 - estimate_start,
+                 static_cast<std::size_t>(stats::estimate_end + 1 - estimate_start), ' ');
     return line;
 }
 
@@ -41,13 +41,13 @@ std::vector<std::string> result_texts(const result_lines& lines) {
         const result_line& l = lines.line[i];
         switch (l.kind) {
         case line_kind::estimate:
-            out.push_back(engine::estimate_line(l.label, engine::interval{l.estimate, l.lower, l.upper}));
+            out.push_back(stats::estimate_line(l.label, stats::interval{l.estimate, l.lower, l.upper}));
             break;
         case line_kind::interval: out.push_back(interval_text(l)); break;
-        case line_kind::value: out.push_back(engine::estimate_line(l.label, l.estimate)); break;
+        case line_kind::value: out.push_back(stats::estimate_line(l.label, l.estimate)); break;
         case line_kind::test:
             out.push_back(test_text(l));
-            if (l.words[0] != '\0') out.push_back(engine::note_line(std::string("   ") + l.words));
+            if (l.words[0] != '\0') out.push_back(stats::note_line(std::string("   ") + l.words));
             break;
         case line_kind::words: out.push_back(words_text(l.label, l.words)); break;
         }

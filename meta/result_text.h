@@ -1,4 +1,4 @@
-// The records of the pooled views laid out as estimate lines (biostat/engine/estimate_line.h):
+// The records of the pooled views laid out as estimate lines (stats/estimate_line.h):
 // the label in columns 1 to 38, the estimate to 48, the limits to 60 and 74, a test's P at 51.
 #pragma once
 #include <string>

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "biostat/engine/estimate_line.h"
 #include "meta/forest_plot.h"
 #include "meta/funnel_plot.h"
 #include "meta/result_text.h"
 #include "meta/review_effects.h"
+#include "stats/estimate_line.h"
 #include "ui/field.h"
 
 namespace meta {
@@ -68,10 +68,10 @@ std::string study_row(const std::string& name, const pooled_estimate& e, const c
     if (!e.computed) {
         line.replace(15, 13, "not estimable");
     } else {
-        put_right(line, engine::estimate_number(e.value), 23);
-        put_right(line, engine::estimate_number(e.lower), 35);
+        put_right(line, stats::estimate_number(e.value), 23);
+        put_right(line, stats::estimate_number(e.lower), 35);
         line.replace(36, 4, " to ");
-        put_right(line, engine::estimate_number(e.upper), 49);
+        put_right(line, stats::estimate_number(e.upper), 49);
     }
     put_right(line, fixed, 60);
     put_right(line, reml, 69);
@@ -163,8 +163,8 @@ int review_pages(const review_view& v) {
 std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
     char date[96];
     std::snprintf(date, sizeof date, "%75s", date_time);
-    std::vector<std::string> lines = {
-        date, cut(v.title), effect_line(v), names_line(v), count_line(v), "", engine::estimate_heading()};
+    std::vector<std::string> lines = {date,          cut(v.title), effect_line(v),           names_line(v),
+                                      count_line(v), "",           stats::estimate_heading()};
     for (const std::string& l : result_texts(pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
     return lines;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "biostat/biostat_screens.h"
-#include "biostat/engine/estimate_line.h"
 #include "cli/data_kinds.h"
 #include "decision/decision_results.h"
 #include "meta/meta_results.h"
@@ -19,6 +18,7 @@
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "shell/catalogue_table.h"
+#include "stats/estimate_line.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
@@ -142,10 +142,10 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         std::string out = dates_out(r.out);
         EXPECT_EQ(out, printed);
         if (c.estimates == nullptr) {
-            EXPECT_EQ(out.find(engine::estimate_heading()), std::string::npos) << out;
+            EXPECT_EQ(out.find(stats::estimate_heading()), std::string::npos) << out;
             continue;
         }
-        EXPECT_NE(out.find("\n" + engine::estimate_heading() + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\n" + stats::estimate_heading() + "\n"), std::string::npos) << out;
         EXPECT_NE(out.find("\n" + std::string(c.estimates)), std::string::npos) << out;
     }
 }

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 
-#include "biostat/engine/estimate_line.h"
 #include "cli/reference/pooling_values.h"
 #include "meta/funnel_plot.h"
 #include "meta/mec_data_file.h"
@@ -21,6 +20,7 @@
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
+#include "stats/estimate_line.h"
 #include "stored/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -271,29 +271,29 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     const auto& ref = reference_case("hazard_ratios");
     const std::string& s = shots[0];
     auto ratio = [](double lo, double e, double up) {
-        return engine::interval{std::exp(e), std::exp(lo), std::exp(up)};
+        return stats::interval{std::exp(e), std::exp(lo), std::exp(up)};
     };
     EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
-    EXPECT_EQ(row_text(s, 8), engine::estimate_heading());
-    EXPECT_EQ(row_text(s, 9), engine::estimate_line("Fixed effect (inverse variance)",
-                                                    ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
-    EXPECT_EQ(row_text(s, 10), engine::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
-    EXPECT_EQ(row_text(s, 11), engine::estimate_line("I\xFD (%)", ref.i_squared));
-    EXPECT_EQ(row_text(s, 12), engine::estimate_line("Random effects (DerSimonian-Laird)",
-                                                     ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
+    EXPECT_EQ(row_text(s, 8), stats::estimate_heading());
+    EXPECT_EQ(row_text(s, 9), stats::estimate_line("Fixed effect (inverse variance)",
+                                                   ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
+    EXPECT_EQ(row_text(s, 10), stats::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
+    EXPECT_EQ(row_text(s, 11), stats::estimate_line("I\xFD (%)", ref.i_squared));
+    EXPECT_EQ(row_text(s, 12), stats::estimate_line("Random effects (DerSimonian-Laird)",
+                                                    ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
     EXPECT_EQ(row_text(s, 13),
-              engine::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(s, 14), engine::estimate_line("REML, Hartung-Knapp limits",
-                                                     ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+              stats::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(s, 14), stats::estimate_line("REML, Hartung-Knapp limits",
+                                                    ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
     std::string prediction =
-        engine::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
+        stats::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
     prediction.replace(39, 10, 10, ' ');
     EXPECT_EQ(row_text(s, 15), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
     ASSERT_LT(ref.reml_tau2, 1e-10);
-    EXPECT_EQ(row_text(s, 16), engine::estimate_line("tau\xFD (REML), Q-profile limits",
-                                                     engine::interval{0, ref.tau2_lower, ref.tau2_upper}));
-    EXPECT_EQ(row_text(s, 17), engine::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
+    EXPECT_EQ(row_text(s, 16), stats::estimate_line("tau\xFD (REML), Q-profile limits",
+                                                    stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
+    EXPECT_EQ(row_text(s, 17), stats::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
     EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
 }
 
@@ -432,14 +432,14 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     EXPECT_EQ(row_text(shots[3], 24), meta::funnel_bottom);
     const std::string& random = shots[1];
     auto ratio = [](double lo, double e, double up) {
-        return engine::interval{std::exp(e), std::exp(lo), std::exp(up)};
+        return stats::interval{std::exp(e), std::exp(lo), std::exp(up)};
     };
     EXPECT_EQ(row_text(random, 9),
-              engine::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(random, 10), engine::estimate_line("REML, Hartung-Knapp limits",
-                                                          ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
-    EXPECT_EQ(row_text(random, 13), engine::estimate_line("Risk ratio (Mantel-Haenszel)",
-                                                          ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
+              stats::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(random, 10), stats::estimate_line("REML, Hartung-Knapp limits",
+                                                         ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+    EXPECT_EQ(row_text(random, 13), stats::estimate_line("Risk ratio (Mantel-Haenszel)",
+                                                         ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
     // Two studies: the words from the estimate's column, where a number would stand.
     EXPECT_EQ(row_text(random, 14), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
     EXPECT_TRUE(shot_has(shots[3], " Odds ratio (log scale)   o study"));

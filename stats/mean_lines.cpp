@@ -1,0 +1,99 @@
+// The estimate lines of a mean analysis: t limits and tests, the rank tests with the
+// Hodges-Lehmann estimates, Hedges' g. A value that cannot be computed prints as "-" with the
+// reason in its label where it fits.
+#include <cmath>
+
+#include "cp437/chars.h"
+#include "stats/estimate_line.h"
+#include "stats/estimate_lines.h"
+#include "stats/mean_estimates.h"
+
+namespace stats {
+namespace {
+
+std::string reason_of(estimate_status s) {
+    switch (s) {
+    case estimate_status::too_few_values: return "too few values";
+    case estimate_status::all_equal: return "no spread";
+    case estimate_status::all_zero: return "all differences 0";
+    case estimate_status::level_not_reached: return "too few values";
+    case estimate_status::done: break;
+    }
+    return "";
+}
+
+std::string labelled(const std::string& label, estimate_status s) {
+    return s == estimate_status::done ? label : label_with_reason(label, reason_of(s));
+}
+
+// A group name cut so that the label keeps its method.
+std::string named(const std::string& head, const std::string& name, const std::string& tail) {
+    return head + name.substr(0, static_cast<std::size_t>(label_width) - head.size() - tail.size()) + tail;
+}
+
+void t_lines(estimate_text& t, const std::string& label, const std::string& test_name, const t_estimate& e) {
+    t.push_back(estimate_line(labelled(label, e.status), e.value));
+    std::string statistic =
+        " " + test_name + "t = " + statistic_number(e.test.statistic, 3) + " on " + df_number(e.test.df) + " df";
+    if (e.status != estimate_status::done) statistic = " " + test_name + "t: -";
+    t.push_back(test_line(statistic, e.test.p));
+}
+
+std::string rank_statistic(const std::string& name, const rank_test& r) {
+    return " " + name + " = " + statistic_number(r.statistic, r.statistic == std::floor(r.statistic) ? 0 : 1);
+}
+
+void signed_rank_line(estimate_text& t, const std::vector<double>& x, double mu0) {
+    rank_test v = signed_rank_test(x, mu0);
+    t.push_back(test_line(labelled(rank_statistic("Wilcoxon signed-rank V", v), v.status), v.p));
+}
+
+void pseudomedian_line(estimate_text& t, const std::vector<double>& x, const std::string& label) {
+    rank_estimate hl = hodges_lehmann_one(x, 0);
+    t.push_back(estimate_line(labelled(label, hl.status), hl.value));
+}
+
+}  // namespace
+
+estimate_text one_mean_lines(const std::vector<double>& x, bool has_mu0, double mu0) {
+    estimate_text t;
+    t_estimate mean = one_sample_t(x, has_mu0 ? mu0 : 0);
+    t.push_back(estimate_line(labelled("Mean (t)", mean.status), mean.value));
+    if (has_mu0) {
+        t_estimate d = mean;
+        d.value = {mean.value.estimate - mu0, mean.value.lower - mu0, mean.value.upper - mu0};
+        t_lines(t, std::string("Difference from ") + static_cast<char>(cp437::mu) + "o (t)", "", d);
+        signed_rank_line(t, x, mu0);
+    }
+    pseudomedian_line(t, x, "Pseudomedian (Hodges-Lehmann)");
+    return t;
+}
+
+estimate_text two_mean_lines(const std::string& name1, const std::string& name2, const std::vector<double>& x,
+                             const std::vector<double>& y) {
+    estimate_text t;
+    t_estimate m1 = one_sample_t(x, 0), m2 = one_sample_t(y, 0);
+    t.push_back(estimate_line(labelled(named("Mean, ", name1, " (t)"), m1.status), m1.value));
+    t.push_back(estimate_line(labelled(named("Mean, ", name2, " (t)"), m2.status), m2.value));
+    t_lines(t, "Difference of means (Welch)", "Welch ", welch_t(x, y));
+    t_lines(t, "Difference of means (pooled SD)", "Student ", pooled_t(x, y));
+    rank_test w = rank_sum_test(x, y);
+    t.push_back(test_line(labelled(rank_statistic("Mann-Whitney W", w), w.status), w.p));
+    rank_estimate shift = hodges_lehmann_shift(x, y);
+    t.push_back(estimate_line(labelled("Shift (Hodges-Lehmann)", shift.status), shift.value));
+    hedges_estimate g = hedges_g(x, y);
+    t.push_back(estimate_line(labelled("Standardized difference (Hedges g)", g.status), g.value));
+    return t;
+}
+
+estimate_text paired_mean_lines(const std::vector<double>& x, const std::vector<double>& y) {
+    estimate_text t;
+    t_lines(t, "Mean difference (paired t)", "", paired_t(x, y));
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) differences.push_back(x[i] - y[i]);
+    signed_rank_line(t, differences, 0);
+    pseudomedian_line(t, differences, "Pseudomedian diff. (Hodges-Lehmann)");
+    return t;
+}
+
+}  // namespace stats
