@@ -74,7 +74,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     meta::meta_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     if (!csv_notes_check(table, {outcome_note, treatment_note, control_note}, error) ||
-        !csv_columns_check(*table.header, 5, error) || !csv_rows_check(table, 1, meta::study_limit, "studies", error))
+        !csv_columns_check(*table.header, 5, error) || !csv_rows_check(table, 1, stats::study_limit, "studies", error))
         return false;
     set.studies = static_cast<std::int32_t>(table.rows.size());
     for (int s = 0; s < set.studies; ++s) {

@@ -47,7 +47,7 @@ bool review_head_from(meta::review_head& head, const csv_table& table, const rev
     if (!csv_notes_check(table, {layout.kind_note, layout.name_notes[0], layout.name_notes[1], layout.name_notes[2]},
                          error) ||
         !csv_columns_check(*table.header, layout.columns, error) ||
-        !csv_rows_check(table, 1, meta::pooled_study_limit, "studies", error))
+        !csv_rows_check(table, 1, stats::pooled_study_limit, "studies", error))
         return false;
     // The kind first: the checks of the rows depend on it.
     const csv_record* kind = csv_note_named(table, layout.kind_note);

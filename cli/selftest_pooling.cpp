@@ -5,7 +5,7 @@
 
 #include "cli/reference/pooling_effects.h"
 #include "cli/selftest.h"
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 
 namespace cli {
 namespace {
@@ -19,7 +19,7 @@ void near_scaled(selftest_case& c, const char* what, double got, double want, do
 }
 
 // Normal limits use qnorm(0.975) in R and z = 1.959964 here: 2e-8 standard errors apart.
-void estimate_near(selftest_case& c, const std::string& what, const meta::pooled_estimate& e, double value, double se,
+void estimate_near(selftest_case& c, const std::string& what, const stats::pooled_estimate& e, double value, double se,
                    double lower, double upper) {
     c.same((what + ": whether it is computed").c_str(), e.computed == !std::isnan(value));
     if (!e.computed || std::isnan(value)) return;
@@ -29,7 +29,7 @@ void estimate_near(selftest_case& c, const std::string& what, const meta::pooled
     c.near((what + " upper limit").c_str(), e.upper, upper, 0, 1e-10 + 2e-8 * se);
 }
 
-void studies_check(selftest_case& c, const case_reference& ref, const meta::pooled_result& r) {
+void studies_check(selftest_case& c, const case_reference& ref, const stats::pooled_result& r) {
     for (int i = 0; i < ref.studies; ++i) {
         const auto& s = ref.study[i];
         c.same("which studies are pooled", r.study[i].present == !std::isnan(s.y));
@@ -41,7 +41,7 @@ void studies_check(selftest_case& c, const case_reference& ref, const meta::pool
     }
 }
 
-void pooled_check(selftest_case& c, const case_reference& ref, const meta::pooled_result& r) {
+void pooled_check(selftest_case& c, const case_reference& ref, const stats::pooled_result& r) {
     estimate_near(c, "fixed effect", r.fixed, ref.fixed_estimate, ref.fixed_se, ref.fixed_lower, ref.fixed_upper);
     c.same("whether Q is computed", r.heterogeneity.computed == !std::isnan(ref.q));
     if (r.heterogeneity.computed) {
@@ -87,19 +87,19 @@ void pooled_check(selftest_case& c, const case_reference& ref, const meta::poole
 
 void pooling_selftest(selftest_tally& tally) {
     for (const case_reference& ref : pooling_reference::cases) {
-        meta::study_effect effects[meta::pooled_study_limit];
-        meta::study_counts counts[meta::pooled_study_limit];
+        stats::study_effect effects[stats::pooled_study_limit];
+        stats::study_counts counts[stats::pooled_study_limit];
         int k = effects_of(ref, effects, counts);
-        meta::pooled_result r = meta::pool_studies(k, effects);
+        stats::pooled_result r = stats::pool_studies(k, effects);
         selftest_case c;
         c.same("the number of studies pooled", r.pooled == ref.pooled);
         studies_check(c, ref, r);
         pooled_check(c, ref, r);
         if (ref.kind == pooling_reference::two_by_two) {
-            estimate_near(c, "Mantel-Haenszel risk ratio", meta::mantel_haenszel_risk_ratio(k, counts), ref.mh_rr_log,
+            estimate_near(c, "Mantel-Haenszel risk ratio", stats::mantel_haenszel_risk_ratio(k, counts), ref.mh_rr_log,
                           ref.mh_rr_se, ref.mh_rr_lower, ref.mh_rr_upper);
-            double weights[meta::pooled_study_limit];
-            c.same("whether the Mantel-Haenszel weights exist", meta::mantel_haenszel_weights(k, counts, weights));
+            double weights[stats::pooled_study_limit];
+            c.same("whether the Mantel-Haenszel weights exist", stats::mantel_haenszel_weights(k, counts, weights));
             for (int i = 0; i < k; ++i)
                 near_scaled(c, "a Mantel-Haenszel weight", weights[i], ref.study[i].weight_mh, 1e-10);
         }

@@ -20,9 +20,9 @@
 #include "meta/meta_results.h"
 #include "meta/pooled_lines.h"
 #include "meta/review_effects.h"
-#include "meta/study_effects.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "stats/study_effects.h"
 #include "stored/widths.h"
 #include "trials/patient_list.h"
 #include "trials/trial_file.h"
@@ -42,7 +42,7 @@ using platform::key_f7;
 
 // The pooled results of effects, laid out as the views lay them out: every record within its
 // table, and a study left out weighing nothing.
-void pooled_check(const meta::pooled_result& pooled, const meta::result_lines& lines) {
+void pooled_check(const stats::pooled_result& pooled, const meta::result_lines& lines) {
     check(pooled.pooled >= 0 && pooled.pooled <= pooled.studies);
     check(lines.count >= 0 && lines.count <= meta::result_line_limit);
     for (int k = 0; k < pooled.studies; ++k) {
@@ -145,14 +145,14 @@ void meta_case(const std::uint8_t* bytes, int size) {
     std::memset(data.title, 'T', stored::title_width);
     if (!analysis_run(meta::meta_entry, meta::meta_results, &data, record, {print, key_f6, key_f7, key_esc})) return;
     // The random-effects pooling of the same studies.
-    meta::study_counts counts[meta::study_limit];
+    stats::study_counts counts[stats::study_limit];
     meta::meta_counts_of(data, counts);
-    meta::study_effect effects[meta::study_limit];
-    for (int k = 0; k < data.studies; ++k) effects[k] = meta::log_odds_ratio_effect(counts[k]);
-    meta::pooled_result pooled = meta::pool_studies(data.studies, effects);
-    double weights[meta::study_limit];
-    meta::mantel_haenszel_weights(data.studies, counts, weights);
-    meta::pooled_estimate risk_ratio = meta::mantel_haenszel_risk_ratio(data.studies, counts);
+    stats::study_effect effects[stats::study_limit];
+    for (int k = 0; k < data.studies; ++k) effects[k] = stats::log_odds_ratio_effect(counts[k]);
+    stats::pooled_result pooled = stats::pool_studies(data.studies, effects);
+    double weights[stats::study_limit];
+    stats::mantel_haenszel_weights(data.studies, counts, weights);
+    stats::pooled_estimate risk_ratio = stats::mantel_haenszel_risk_ratio(data.studies, counts);
     pooled_check(pooled, meta::random_effects_view_lines(pooled, risk_ratio));
 }
 
@@ -164,7 +164,7 @@ struct review_kind {
     void (*clear)(D& data);
     int (*read)(D& data, const shell::catalogue_record& record);
     int (*decode)(D& data, const unsigned char* bytes, int size);
-    int (*effects)(const D& data, meta::study_effect* out);
+    int (*effects)(const D& data, stats::study_effect* out);
     bool (*ratio)(const D& data);
 };
 
@@ -182,9 +182,9 @@ void review_case(const review_kind<D>& kind, const std::uint8_t* bytes, int size
     kind.clear(decoded);
     check((read == 0) == (kind.decode(decoded, bytes, size) == 0));
     if (read != 0) return;
-    meta::study_effect effects[meta::pooled_study_limit];
+    stats::study_effect effects[stats::pooled_study_limit];
     int studies = kind.effects(data, effects);
-    meta::pooled_result pooled = meta::pool_studies(studies, effects);
+    stats::pooled_result pooled = stats::pool_studies(studies, effects);
     pooled_check(pooled, meta::pooled_view_lines(pooled, kind.ratio(data)));
 }
 

@@ -97,7 +97,8 @@ void draw_funnel(grid& g, const funnel_frame& f, double centre) {
         std::string& line = g[static_cast<std::size_t>(k)];
         line[static_cast<std::size_t>(middle)] = vertical;
         double se = f.se_top * (k - funnel_first_line) / (funnel_last_line - funnel_first_line);
-        int left = funnel_column(f, centre - z_975 * se), right = funnel_column(f, centre + z_975 * se);
+        int left = funnel_column(f, centre - stats::z_pooling * se),
+            right = funnel_column(f, centre + stats::z_pooling * se);
         if (left != middle && left >= funnel_left) line[static_cast<std::size_t>(left)] = '/';
         if (right != middle && right <= funnel_right) line[static_cast<std::size_t>(right)] = '\\';
     }
@@ -112,7 +113,7 @@ funnel_frame funnel_frame_of(const funnel_input& in) {
     for (int i = 0; i < in.studies; ++i)
         if (in.effects[i].present) largest = std::max(largest, std::sqrt(in.effects[i].v));
     f.se_top = forest_range(largest);
-    double low = in.fixed.value - z_975 * f.se_top, high = in.fixed.value + z_975 * f.se_top;
+    double low = in.fixed.value - stats::z_pooling * f.se_top, high = in.fixed.value + stats::z_pooling * f.se_top;
     for (int i = 0; i < in.studies; ++i)
         if (in.effects[i].present) {
             low = std::min(low, in.effects[i].y);
@@ -146,7 +147,7 @@ std::string funnel_line(const funnel_input& in, int k) {
         draw_axes(g, f, in.ratio);
         draw_funnel(g, f, in.fixed.value);
         for (int i = 0; i < in.studies; ++i) {
-            const study_effect& e = in.effects[i];
+            const stats::study_effect& e = in.effects[i];
             if (!e.present) continue;
             g[static_cast<std::size_t>(funnel_line_of(f, std::sqrt(e.v)))]
              [static_cast<std::size_t>(funnel_column(f, e.y))] = 'o';

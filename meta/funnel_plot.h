@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 
 namespace meta {
 
@@ -20,8 +20,8 @@ struct funnel_input {
     const char* effect_name = "";  // the horizontal axis, e.g. "Odds ratio"
     bool ratio = true;             // effects are log ratios, shown as ratios
     int studies = 0;
-    const study_effect* effects = nullptr;
-    pooled_estimate fixed;
+    const stats::study_effect* effects = nullptr;
+    stats::pooled_estimate fixed;
 };
 
 // The plotting frame: the largest SE shown and the range of effects across the columns.

@@ -110,7 +110,8 @@ int grid_study_table(const study_table& table, int top, int left, int bottom, co
 int study_cell_col(int left, int c) { return cell_col(columns_2x2[c], left); }
 
 int grid_studies(meta_data& data, int top, int left, int bottom, const char* title, const char* help_file, int mode) {
-    study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, study_limit), columns_2x2, 5, inner_2x2};
+    study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, stats::study_limit), columns_2x2, 5,
+                      inner_2x2};
     return grid_study_table(table, top, left, bottom, title, help_file, mode);
 }
 

@@ -8,7 +8,7 @@
 
 namespace meta {
 
-inline constexpr int mec_file_size = review_head_size + pooled_study_limit * 40;
+inline constexpr int mec_file_size = review_head_size + stats::pooled_study_limit * 40;
 static_assert(mec_file_size == 1571);
 
 struct mean_sd_record {
@@ -21,7 +21,7 @@ struct mean_sd_record {
 struct mec_data {
     char title[stored::title_width + 1] = {};  // kept in the catalogue only
     review_head head;                          // kind 1: standardized mean difference (Hedges' g); 0: mean difference
-    mean_sd_record study[pooled_study_limit];
+    mean_sd_record study[stats::pooled_study_limit];
 };
 
 }  // namespace meta

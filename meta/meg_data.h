@@ -7,7 +7,7 @@
 
 namespace meta {
 
-inline constexpr int meg_file_size = review_head_size + pooled_study_limit * 24;
+inline constexpr int meg_file_size = review_head_size + stats::pooled_study_limit * 24;
 static_assert(meg_file_size == 1091);
 
 struct published_record {
@@ -17,7 +17,7 @@ struct published_record {
 struct meg_data {
     char title[stored::title_width + 1] = {};  // kept in the catalogue only
     review_head head;                          // kind 1: ratios, pooled on the log scale; 0: differences
-    published_record study[pooled_study_limit];
+    published_record study[stats::pooled_study_limit];
 };
 
 }  // namespace meta

@@ -5,7 +5,7 @@
 
 #include "shell/data_field.h"
 
-#include "meta/meta_statistics.h"
+#include "stats/meta_statistics.h"
 #include "stored/widths.h"
 
 namespace meta {
@@ -20,11 +20,11 @@ struct meta_data {
     char outcome_name[stored::name_width + 1] = {};
     char treatment_name[stored::name_width + 1] = {};
     char control_name[stored::name_width + 1] = {};
-    char study_names[study_limit][stored::name_width + 1] = {};
-    std::int32_t counts[study_limit][4] = {};
+    char study_names[stats::study_limit][stored::name_width + 1] = {};
+    std::int32_t counts[stats::study_limit][4] = {};
 };
 
 // The counts of the first `studies` studies as the statistics take them.
-void meta_counts_of(const meta_data& data, study_counts* out);
+void meta_counts_of(const meta_data& data, stats::study_counts* out);
 
 }  // namespace meta

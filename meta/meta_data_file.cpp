@@ -20,7 +20,7 @@ bool counts_valid(const meta_data& d) {
 }
 
 bool studies_valid(std::int32_t studies) {
-    return stored::is_missing(studies) || (studies >= 1 && studies <= study_limit);
+    return stored::is_missing(studies) || (studies >= 1 && studies <= stats::study_limit);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ int studies_table(meta_data& d, int mode) {
     return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
 }
 
-bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= study_limit; }
+bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= stats::study_limit; }
 
 void redraw_table(void* data) { studies_table(*static_cast<meta_data*>(data), ui::mode_display); }
 
@@ -37,7 +37,7 @@ meta_data& data_of(void* data) { return *static_cast<meta_data*>(data); }
 
 int edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
 int edit_studies_count(void* data, int) {
-    return edit_studies(&data_of(data).studies, study_limit, redraw_table, data);
+    return edit_studies(&data_of(data).studies, stats::study_limit, redraw_table, data);
 }
 int edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
 int edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }

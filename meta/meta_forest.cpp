@@ -2,24 +2,24 @@
 // Mantel-Haenszel weight, and the pooled Mantel-Haenszel odds ratio.
 #include "meta/forest_plot.h"
 #include "meta/meta_report.h"
-#include "meta/study_effects.h"
+#include "stats/study_effects.h"
 
 namespace meta {
 namespace {
 
-forest_row row_of(const char* name, const estimate& e) { return {name, e.estimable, e.value, e.lower, e.upper}; }
+forest_row row_of(const char* name, const stats::estimate& e) { return {name, e.estimable, e.value, e.lower, e.upper}; }
 
 }  // namespace
 
 int forest_column(double v) { return forest_scale_column(forest_scale{}, v); }
 
-std::string forest_line(const meta_data& data, const meta_result& r, int k) {
-    study_counts counts[study_limit];
+std::string forest_line(const meta_data& data, const stats::meta_result& r, int k) {
+    stats::study_counts counts[stats::study_limit];
     meta_counts_of(data, counts);
-    double weights[study_limit] = {};
-    bool weighted = mantel_haenszel_weights(r.studies, counts, weights);
-    forest_row rows[study_limit];
-    for (int i = 0; i < r.studies && i < study_limit; ++i) {
+    double weights[stats::study_limit] = {};
+    bool weighted = stats::mantel_haenszel_weights(r.studies, counts, weights);
+    forest_row rows[stats::study_limit];
+    for (int i = 0; i < r.studies && i < stats::study_limit; ++i) {
         rows[i] = row_of(data.study_names[i], r.study[i].odds_ratio);
         rows[i].weighted = weighted;
         rows[i].weight = weights[i];
@@ -37,7 +37,7 @@ std::string forest_line(const meta_data& data, const meta_result& r, int k) {
     return forest_page_line(page, k);
 }
 
-void meta_forest(const report::sink& out, const meta_data& data, const meta_result& r) {
+void meta_forest(const report::sink& out, const meta_data& data, const stats::meta_result& r) {
     report::heading(out, "Meta-analysis");
     for (int k = 0; k < forest_lines; ++k) report::format(out, "%s\n", forest_line(data, r, k).c_str());
 }

@@ -21,7 +21,7 @@ std::string fixed8(double v, int precision) {
     return text;
 }
 
-void odds_ratio_line(const report::sink& out, const char* method, const estimate& e) {
+void odds_ratio_line(const report::sink& out, const char* method, const stats::estimate& e) {
     char head[40];
     std::snprintf(head, sizeof head, " Odds ratio     %-18s", method);
     if (!e.estimable) {
@@ -32,7 +32,7 @@ void odds_ratio_line(const report::sink& out, const char* method, const estimate
                    fixed8(e.upper, 3).c_str());
 }
 
-void test_line(const report::sink& out, const char* head, const chi_square_test& t) {
+void test_line(const report::sink& out, const char* head, const stats::chi_square_test& t) {
     if (!t.computed) {
         report::format(out, "%snot computed\n", head);
         return;
@@ -40,7 +40,7 @@ void test_line(const report::sink& out, const char* head, const chi_square_test&
     report::format(out, "%sChi-square = %7.3f on 1 df, P = %5.3f\n", head, t.chi_square, t.p);
 }
 
-void heterogeneity_line(const report::sink& out, const meta_result& r) {
+void heterogeneity_line(const report::sink& out, const stats::meta_result& r) {
     if (!r.heterogeneity.computed) {
         report::put(out, " Heterogeneity  not computed: fewer than two studies with an odds ratio\n\n");
         return;
@@ -50,8 +50,8 @@ void heterogeneity_line(const report::sink& out, const meta_result& r) {
                    cp437::squared, r.tau_squared);
 }
 
-void risk_difference_lines(const report::sink& out, const meta_result& r) {
-    const estimate& rd = r.rd_mh;
+void risk_difference_lines(const report::sink& out, const stats::meta_result& r) {
+    const stats::estimate& rd = r.rd_mh;
     if (!rd.estimable) {
         report::put(out, " Risk difference  Mantel-Haenszel not estimable\n");
     } else {
@@ -80,7 +80,7 @@ void meta_report_head(const report::sink& out, const meta_data& data) {
                    data.treatment_name, data.control_name);
 }
 
-void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& r) {
+void meta_pooled_report(const report::sink& out, const meta_data& data, const stats::meta_result& r) {
     meta_report_head(out, data);
     report::format(out, " Number of studies: %d      Patients: %ld treated, %ld controls\n\n", r.studies, r.treated,
                    r.controls);

@@ -6,19 +6,19 @@
 #include "meta/funnel_plot.h"
 #include "meta/meta_report.h"
 #include "meta/result_text.h"
-#include "meta/study_effects.h"
 #include "stats/estimate_line.h"
+#include "stats/study_effects.h"
 
 namespace meta {
 
 meta_review meta_review_of(const meta_data& data) {
     meta_review r;
-    study_counts counts[study_limit];
+    stats::study_counts counts[stats::study_limit];
     meta_counts_of(data, counts);
-    r.studies = data.studies < 0 ? 0 : data.studies > study_limit ? study_limit : data.studies;
-    for (int i = 0; i < r.studies; ++i) r.effects[i] = log_odds_ratio_effect(counts[i]);
-    r.pooled = pool_studies(r.studies, r.effects);
-    r.risk_ratio = mantel_haenszel_risk_ratio(r.studies, counts);
+    r.studies = data.studies < 0 ? 0 : data.studies > stats::study_limit ? stats::study_limit : data.studies;
+    for (int i = 0; i < r.studies; ++i) r.effects[i] = stats::log_odds_ratio_effect(counts[i]);
+    r.pooled = stats::pool_studies(r.studies, r.effects);
+    r.risk_ratio = stats::mantel_haenszel_risk_ratio(r.studies, counts);
     return r;
 }
 

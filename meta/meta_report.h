@@ -6,9 +6,9 @@
 
 #include "meta/forest_plot.h"
 #include "meta/meta_data.h"
-#include "meta/meta_statistics.h"
-#include "meta/pooling.h"
 #include "report/report_sink.h"
+#include "stats/meta_statistics.h"
+#include "stats/pooling.h"
 
 namespace meta {
 
@@ -21,15 +21,15 @@ std::string ratio_text(double ratio);
 int forest_column(double v);
 
 // Line k (0 to 20) of the forest plot, the text of screen row 2 + k, without trailing blanks.
-std::string forest_line(const meta_data& data, const meta_result& result, int k);
+std::string forest_line(const meta_data& data, const stats::meta_result& result, int k);
 
 // The two-by-two studies pooled as log odds ratios by the common pooling, and the
 // Mantel-Haenszel risk ratio, for the random-effects view and the funnel plot.
 struct meta_review {
     int studies = 0;
-    study_effect effects[study_limit];
-    pooled_result pooled;
-    pooled_estimate risk_ratio;
+    stats::study_effect effects[stats::study_limit];
+    stats::pooled_result pooled;
+    stats::pooled_estimate risk_ratio;
 };
 meta_review meta_review_of(const meta_data& data);
 
@@ -41,8 +41,8 @@ void meta_funnel(const report::sink& out, const meta_data& data, const meta_revi
 // The heading, the date line, the title and the names line of the pooled and random-effects reports.
 void meta_report_head(const report::sink& out, const meta_data& data);
 
-void meta_pooled_report(const report::sink& out, const meta_data& data, const meta_result& result);
-void meta_study_report(const report::sink& out, const meta_data& data, const meta_result& result);
-void meta_forest(const report::sink& out, const meta_data& data, const meta_result& result);
+void meta_pooled_report(const report::sink& out, const meta_data& data, const stats::meta_result& result);
+void meta_study_report(const report::sink& out, const meta_data& data, const stats::meta_result& result);
+void meta_forest(const report::sink& out, const meta_data& data, const stats::meta_result& result);
 
 }  // namespace meta

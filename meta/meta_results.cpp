@@ -13,7 +13,7 @@ namespace {
 
 struct meta_inputs {
     const meta_data* data;
-    meta_result result;
+    stats::meta_result result;
     meta_review review;
 };
 
@@ -108,14 +108,14 @@ const shell::results_screen screen{
     "Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true, shell::results_hint, nullptr};
 
 meta_inputs analysed(const meta_data& set) {
-    study_counts counts[study_limit];
+    stats::study_counts counts[stats::study_limit];
     meta_counts_of(set, counts);
-    return {&set, meta_statistics(set.studies, counts), meta_review_of(set)};
+    return {&set, stats::meta_statistics(set.studies, counts), meta_review_of(set)};
 }
 
 }  // namespace
 
-void meta_print_report(const report::sink& out, const meta_data& data, const meta_result& result) {
+void meta_print_report(const report::sink& out, const meta_data& data, const stats::meta_result& result) {
     meta_pooled_report(out, data, result);
     meta_study_report(out, data, result);
     meta_forest(out, data, result);

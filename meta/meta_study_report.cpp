@@ -8,7 +8,7 @@
 namespace meta {
 namespace {
 
-std::string odds_ratio_part(const estimate& e) {
+std::string odds_ratio_part(const stats::estimate& e) {
     if (!e.estimable) {
         char text[32];
         std::snprintf(text, sizeof text, "%-19s", "  not estimable");
@@ -24,13 +24,13 @@ void rule_line(const report::sink& out) {
     report::format(out, "%s\n", line.c_str());
 }
 
-void risk_part(const report::sink& out, const estimate& rd) {
+void risk_part(const report::sink& out, const stats::estimate& rd) {
     report::format(out, " %6.3f (%6.3f,%6.3f)\n", rd.value, rd.lower, rd.upper);
 }
 
 }  // namespace
 
-void meta_study_report(const report::sink& out, const meta_data& data, const meta_result& r) {
+void meta_study_report(const report::sink& out, const meta_data& data, const stats::meta_result& r) {
     report::heading(out, "Meta-analysis");
     report::format(out, "%75s\n", out.date_time);
     report::format(out, "%s\n", data.title);

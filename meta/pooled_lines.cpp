@@ -7,7 +7,7 @@ namespace meta {
 namespace {
 
 // Why the models of two or more studies have no numbers.
-const char* too_few(const pooled_result& r) {
+const char* too_few(const stats::pooled_result& r) {
     return r.pooled == 0 ? "not computed: no study with an effect" : "not computed: one study";
 }
 
@@ -19,7 +19,7 @@ void words_line(result_lines& lines, const char* label, const char* words) {
     l.words = words;
 }
 
-void estimate_line(result_lines& lines, const char* label, const pooled_estimate& e, bool ratio,
+void estimate_line(result_lines& lines, const char* label, const stats::pooled_estimate& e, bool ratio,
                    const char* not_computed, line_kind kind = line_kind::estimate) {
     if (!e.computed) return words_line(lines, label, not_computed);
     result_line& l = added(lines);
@@ -30,20 +30,20 @@ void estimate_line(result_lines& lines, const char* label, const pooled_estimate
     l.upper = ratio ? std::exp(e.upper) : e.upper;
 }
 
-const char* random_not_computed(const pooled_result& r) {
+const char* random_not_computed(const stats::pooled_result& r) {
     return r.pooled < 2 ? too_few(r) : "not computed: REML did not converge";
 }
 
-void reml_lines(result_lines& lines, const pooled_result& r, bool ratio) {
+void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) {
     const char* missing = random_not_computed(r);
     estimate_line(lines, "Random effects (REML)", r.reml, ratio, missing);
     estimate_line(lines, "REML, Hartung-Knapp limits", r.hartung_knapp, ratio, missing);
     estimate_line(lines, "Prediction interval", r.prediction, ratio, missing, line_kind::interval);
-    pooled_estimate tau{r.reml_tau.computed, r.reml_tau.value, 0, r.reml_tau.lower, r.reml_tau.upper};
+    stats::pooled_estimate tau{r.reml_tau.computed, r.reml_tau.value, 0, r.reml_tau.lower, r.reml_tau.upper};
     estimate_line(lines, "tau\xFD (REML), Q-profile limits", tau, false, missing);
 }
 
-void egger_line(result_lines& lines, const pooled_result& r) {
+void egger_line(result_lines& lines, const stats::pooled_result& r) {
     const char* label = "Egger's test";
     if (r.pooled < 3) return words_line(lines, label, "not computed: fewer than 3 studies");
     if (!r.egger.computed) return words_line(lines, label, "not computed: standard errors all equal");
@@ -59,7 +59,7 @@ void egger_line(result_lines& lines, const pooled_result& r) {
 
 }  // namespace
 
-result_lines pooled_view_lines(const pooled_result& r, bool ratio) {
+result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio) {
     result_lines lines;
     estimate_line(lines, "Fixed effect (inverse variance)", r.fixed, ratio, too_few(r));
     if (r.heterogeneity.computed) {
@@ -83,7 +83,7 @@ result_lines pooled_view_lines(const pooled_result& r, bool ratio) {
     return lines;
 }
 
-result_lines random_effects_view_lines(const pooled_result& r, const pooled_estimate& risk_ratio) {
+result_lines random_effects_view_lines(const stats::pooled_result& r, const stats::pooled_estimate& risk_ratio) {
     result_lines lines;
     reml_lines(lines, r, true);
     estimate_line(lines, "Risk ratio (Mantel-Haenszel)", risk_ratio, true, "not computed: no events in a group");

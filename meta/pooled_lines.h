@@ -3,7 +3,7 @@
 // How a record is laid out on the screen or in a file is the formatter's business.
 #pragma once
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 
 namespace meta {
 
@@ -37,11 +37,11 @@ inline constexpr const char* little_power = "(fewer than 10 studies: little powe
 // Means and published estimates: fixed effect, Q, I², DerSimonian-Laird, REML with normal and
 // with Hartung-Knapp limits, the prediction interval, tau² with its limits, Egger's test. ratio:
 // the effects are log ratios, shown as ratios.
-result_lines pooled_view_lines(const pooled_result& r, bool ratio);
+result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio);
 
 // Two-by-two tables (odds ratios), beside the three views of the Mantel-Haenszel, Peto and
 // DerSimonian-Laird analysis: REML with both limits, the prediction interval, tau², the
 // Mantel-Haenszel risk ratio, Egger's test.
-result_lines random_effects_view_lines(const pooled_result& r, const pooled_estimate& risk_ratio);
+result_lines random_effects_view_lines(const stats::pooled_result& r, const stats::pooled_estimate& risk_ratio);
 
 }  // namespace meta

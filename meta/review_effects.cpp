@@ -3,38 +3,41 @@
 
 #include <algorithm>
 
-#include "meta/study_effects.h"
+#include "stats/study_effects.h"
 #include "stored/missing_values.h"
 
 namespace meta {
 namespace {
 
 int studies_of(const review_head& head) {
-    return stored::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, pooled_study_limit);
+    return stored::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, stats::pooled_study_limit);
 }
 
 }  // namespace
 
-int mec_effects(const mec_data& data, study_effect* out) {
+int mec_effects(const mec_data& data, stats::study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const mean_sd_record& s = data.study[i];
         bool missing = stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
                        stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
                        stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control);
-        mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated,
-                        s.patients_control, s.mean_control, s.sd_control};
-        out[i] = missing ? study_effect{} : data.head.kind == 1 ? hedges_g_effect(m) : mean_difference_effect(m);
+        stats::mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated,
+                               s.patients_control, s.mean_control, s.sd_control};
+        out[i] = missing               ? stats::study_effect{}
+                 : data.head.kind == 1 ? stats::hedges_g_effect(m)
+                                       : stats::mean_difference_effect(m);
     }
     return k;
 }
 
-int meg_effects(const meg_data& data, study_effect* out) {
+int meg_effects(const meg_data& data, stats::study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const published_record& s = data.study[i];
         bool missing = stored::is_missing(s.estimate) || stored::is_missing(s.lower) || stored::is_missing(s.upper);
-        out[i] = missing ? study_effect{} : published_effect(s.estimate, s.lower, s.upper, data.head.kind == 1);
+        out[i] = missing ? stats::study_effect{}
+                         : stats::published_effect(s.estimate, s.lower, s.upper, data.head.kind == 1);
     }
     return k;
 }

@@ -1,15 +1,15 @@
-// The study effects of a mean-difference or published-estimate data set, for pool_studies: a
+// The study effects of a mean-difference or published-estimate data set, for stats::pool_studies: a
 // study with a missing number is left out.
 #pragma once
 
 #include "meta/mec_data.h"
 #include "meta/meg_data.h"
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 
 namespace meta {
 
 // Fill out[0 .. studies - 1] and give the number of studies (0 when it is missing).
-int mec_effects(const mec_data& data, study_effect* out);
-int meg_effects(const meg_data& data, study_effect* out);
+int mec_effects(const mec_data& data, stats::study_effect* out);
+int meg_effects(const meg_data& data, stats::study_effect* out);
 
 }  // namespace meta

@@ -30,7 +30,9 @@ struct review_form {
     int inner;
 };
 
-int table_rows(const review_head& head) { return std::clamp(static_cast<int>(head.studies), 0, pooled_study_limit); }
+int table_rows(const review_head& head) {
+    return std::clamp(static_cast<int>(head.studies), 0, stats::pooled_study_limit);
+}
 
 template <const review_form& F>
 int studies_table(void* data, int mode) {
@@ -62,7 +64,7 @@ int edit_title(void* data, int) {
 }
 template <const review_form& F>
 int edit_count(void* data, int) {
-    return edit_studies(&F.head(data).studies, pooled_study_limit, redraw_table<F>, data);
+    return edit_studies(&F.head(data).studies, stats::pooled_study_limit, redraw_table<F>, data);
 }
 template <const review_form& F>
 int edit_kind(void* data, int) {
@@ -188,7 +190,7 @@ bool refused(const review_head& head, int i, const char* why) {
 }
 
 bool head_complete(const review_head& head) {
-    if (head.studies < 1 || head.studies > pooled_study_limit) {
+    if (head.studies < 1 || head.studies > stats::pooled_study_limit) {
         shell::incomplete_message();
         return false;
     }

@@ -31,7 +31,7 @@ const unsigned char* get_review_head(const unsigned char* in, review_head& head)
     review_head h;
     h.studies = shell::get_i32(in);
     h.kind = shell::get_i32(in + 4);
-    bool studies_valid = stored::is_missing(h.studies) || (h.studies >= 1 && h.studies <= pooled_study_limit);
+    bool studies_valid = stored::is_missing(h.studies) || (h.studies >= 1 && h.studies <= stats::pooled_study_limit);
     if (!studies_valid || (h.kind != 0 && h.kind != 1)) return nullptr;
     const unsigned char* p = shell::get_text(in + 8, h.outcome_name, stored::name_width + 1);
     p = shell::get_text(p, h.treatment_name, stored::name_width + 1);

@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 #include "stored/widths.h"
 
 namespace meta {
 
-inline constexpr int review_head_size = 4 + 4 + (3 + pooled_study_limit) * (stored::name_width + 1);
+inline constexpr int review_head_size = 4 + 4 + (3 + stats::pooled_study_limit) * (stored::name_width + 1);
 
 struct review_head {
     std::int32_t studies = 0;                        // 1 to 30, or missing
@@ -16,7 +16,7 @@ struct review_head {
     char outcome_name[stored::name_width + 1] = {};  // the measure for published estimates ("Hazard rat")
     char treatment_name[stored::name_width + 1] = {};
     char control_name[stored::name_width + 1] = {};
-    char study_names[pooled_study_limit][stored::name_width + 1] = {};
+    char study_names[stats::pooled_study_limit][stored::name_width + 1] = {};
 };
 
 // Studies missing, kind 0, the names blanks.

@@ -26,10 +26,10 @@ std::string trimmed_name(const char* name) {
 }
 
 // The estimate of study i and its normal limits on the scale shown.
-pooled_estimate study_estimate(const review_view& v, int i) {
-    const study_effect& e = v.effects[i];
+stats::pooled_estimate study_estimate(const review_view& v, int i) {
+    const stats::study_effect& e = v.effects[i];
     if (!e.present) return {};
-    pooled_estimate s = normal_estimate(e.y, std::sqrt(e.v));
+    stats::pooled_estimate s = stats::normal_estimate(e.y, std::sqrt(e.v));
     if (v.ratio) {
         s.value = std::exp(s.value);
         s.lower = std::exp(s.lower);
@@ -38,7 +38,7 @@ pooled_estimate study_estimate(const review_view& v, int i) {
     return s;
 }
 
-pooled_estimate shown(const review_view& v, pooled_estimate e) {
+stats::pooled_estimate shown(const review_view& v, stats::pooled_estimate e) {
     if (v.ratio && e.computed) {
         e.value = std::exp(e.value);
         e.lower = std::exp(e.lower);
@@ -62,7 +62,7 @@ std::string cut(std::string line) {
 
 // A line of the studies table: name from column 1, estimate to 23, limits to 35 and 49 with "to"
 // between, the fixed and the REML weight to 60 and 69.
-std::string study_row(const std::string& name, const pooled_estimate& e, const char* fixed, const char* reml) {
+std::string study_row(const std::string& name, const stats::pooled_estimate& e, const char* fixed, const char* reml) {
     std::string line(80, ' ');
     line.replace(1, name.size() > 10 ? 10 : name.size(), name.substr(0, 10));
     if (!e.computed) {
@@ -112,14 +112,14 @@ std::string count_line(const review_view& v) {
     return line;
 }
 
-forest_row forest_row_of(const char* name, const pooled_estimate& e, bool weighted, double weight) {
+forest_row forest_row_of(const char* name, const stats::pooled_estimate& e, bool weighted, double weight) {
     return forest_row{name, e.computed, e.value, e.lower, e.upper, weighted, weight};
 }
 
 double largest_limit(const review_view& v) {
     double m = 0;
     for (int i = 0; i < v.studies; ++i) {
-        pooled_estimate e = study_estimate(v, i);
+        stats::pooled_estimate e = study_estimate(v, i);
         if (e.computed) m = std::fmax(m, std::fmax(std::fabs(e.lower), std::fabs(e.upper)));
     }
     if (v.pooled.reml.computed)
@@ -140,7 +140,7 @@ review_view review_view_of(const mec_data& data) {
         if (!stored::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
         if (!stored::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
     }
-    v.pooled = pool_studies(v.studies, v.effects);
+    v.pooled = stats::pool_studies(v.studies, v.effects);
     return v;
 }
 
@@ -152,7 +152,7 @@ review_view review_view_of(const meg_data& data) {
     v.effect_name = trimmed_name(data.head.outcome_name);
     if (v.effect_name.empty()) v.effect_name = v.ratio ? "Ratio" : "Difference";
     v.studies = meg_effects(data, v.effects);
-    v.pooled = pool_studies(v.studies, v.effects);
+    v.pooled = stats::pool_studies(v.studies, v.effects);
     return v;
 }
 

@@ -7,8 +7,8 @@
 
 #include "meta/mec_data.h"
 #include "meta/meg_data.h"
-#include "meta/pooling.h"
 #include "report/report_sink.h"
+#include "stats/pooling.h"
 
 namespace meta {
 
@@ -22,8 +22,8 @@ struct review_view {
     std::string effect_name;  // "Mean difference", "Standardized mean difference ...", or the measure
     long treated = 0, controls = 0;
     int studies = 0;
-    study_effect effects[pooled_study_limit];
-    pooled_result pooled;
+    stats::study_effect effects[stats::pooled_study_limit];
+    stats::pooled_result pooled;
 };
 
 review_view review_view_of(const mec_data& data);

@@ -87,7 +87,7 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
 }
 
-// The reference script's five hazard ratios (tests/meta/reference/make_pooling.R).
+// The reference script's five hazard ratios (tests/stats/reference/make_pooling.R).
 const pooling_reference::case_reference& hazard_ratios() {
     for (const auto& c : pooling_reference::cases)
         if (std::string(c.name) == "hazard_ratios") return c;

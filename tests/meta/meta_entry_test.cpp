@@ -26,7 +26,7 @@ meta::meta_data& fresh(int studies) {
     meta::meta_data& d = current;
     meta::meta_data_clear(d);
     d.studies = studies;
-    for (int i = 0; i < studies && i < meta::study_limit; ++i) {
+    for (int i = 0; i < studies && i < stats::study_limit; ++i) {
         std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10.10s", ("S" + std::to_string(i + 1)).c_str());
         const std::int32_t counts[4] = {i + 1, 100, 2 * i + 1, 100};
         std::memcpy(d.counts[i], counts, sizeof counts);

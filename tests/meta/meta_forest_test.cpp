@@ -43,9 +43,9 @@ TEST(MetaForest, ScaleColumns) {
 
 TEST(MetaForest, LinesOfAKnownCase) {
     meta::meta_data d = three_studies();
-    meta::study_counts counts[3];
+    stats::study_counts counts[3];
     meta::meta_counts_of(d, counts);
-    meta::meta_result r = meta::meta_statistics(3, counts);
+    stats::meta_result r = stats::meta_statistics(3, counts);
 
     EXPECT_EQ(meta::forest_line(d, r, 0), "Aspirin after infarction");
     EXPECT_EQ(meta::forest_line(d, r, 1), with(" Study       OR (95% CI)", 31, "Wt (%)"));
@@ -80,9 +80,9 @@ TEST(MetaForest, StudyWithoutAnOddsRatioAndUnestimablePool) {
     d.studies = 1;
     d.counts[0][0] = 0;
     d.counts[0][2] = 0;
-    meta::study_counts counts[1];
+    stats::study_counts counts[1];
     meta::meta_counts_of(d, counts);
-    meta::meta_result r = meta::meta_statistics(1, counts);
+    stats::meta_result r = stats::meta_statistics(1, counts);
     // No events: every Mantel-Haenszel weight b c / n is 0, so there are none to show.
     EXPECT_EQ(meta::forest_line(d, r, 2), with(" Alpha        not estimable", 58, bar));
     EXPECT_EQ(meta::forest_line(d, r, 17), with(" M-H pooled   not estimable", 58, bar));

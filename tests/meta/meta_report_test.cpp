@@ -40,9 +40,9 @@ std::string in_a_file(const meta::meta_data& d, Report report) {
     t.tm_sec = 3;
     t.tm_isdst = -1;
     platform::clock_set(std::mktime(&t));
-    meta::study_counts counts[meta::study_limit];
+    stats::study_counts counts[stats::study_limit];
     meta::meta_counts_of(d, counts);
-    meta::meta_result r = meta::meta_statistics(d.studies, counts);
+    stats::meta_result r = stats::meta_statistics(d.studies, counts);
     std::string text = report_test::file_bytes([&](const report::sink& out) { report(out, d, r); });
     platform::clock_real();
     return text;
@@ -106,15 +106,15 @@ TEST(MetaReport, StudiesReportText) {
 }
 
 TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStudies) {
-    int counts[meta::study_limit][4];
-    for (int i = 0; i < meta::study_limit; ++i) {
+    int counts[stats::study_limit][4];
+    for (int i = 0; i < stats::study_limit; ++i) {
         const int study[4] = {i + 1, 60, 2 * i + 2, 60};
         for (int k = 0; k < 4; ++k) counts[i][k] = study[k];
     }
-    meta::meta_data d = data_of(meta::study_limit, counts);
-    meta::study_counts c[meta::study_limit];
+    meta::meta_data d = data_of(stats::study_limit, counts);
+    stats::study_counts c[stats::study_limit];
     meta::meta_counts_of(d, c);
-    meta::meta_result r = meta::meta_statistics(d.studies, c);
+    stats::meta_result r = stats::meta_statistics(d.studies, c);
     screen_test::start();
     ui::cursor_to(2, 0);
     meta::meta_study_report(report_test::screen_sink(), d, r);

@@ -79,9 +79,9 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
 
 // The printed report as the three reports would each be written to a file, one after another.
 std::string three_reports() {
-    meta::study_counts counts[2];
+    stats::study_counts counts[2];
     meta::meta_counts_of(current, counts);
-    meta::meta_result r = meta::meta_statistics(2, counts);
+    stats::meta_result r = stats::meta_statistics(2, counts);
     const meta::meta_data& d = current;
     return report_test::file_bytes([&](const report::sink& out) { meta::meta_pooled_report(out, d, r); }) +
            report_test::file_bytes([&](const report::sink& out) { meta::meta_study_report(out, d, r); }) +

@@ -5,21 +5,21 @@
 #include <string>
 
 #include "meta/pooled_lines.h"
-#include "meta/study_effects.h"
+#include "stats/study_effects.h"
 
 namespace {
 
 using meta::line_kind;
 
-meta::pooled_result hazard_ratios(int studies) {
+stats::pooled_result hazard_ratios(int studies) {
     const double published[][3] = {
         {0.82, 0.70, 0.96}, {0.75, 0.61, 0.92}, {0.91, 0.77, 1.08}, {0.64, 0.45, 0.91}, {0.88, 0.79, 0.98}};
-    meta::study_effect effects[meta::pooled_study_limit];
+    stats::study_effect effects[stats::pooled_study_limit];
     for (int i = 0; i < studies; ++i) {
         const double* e = published[i % 5];
-        effects[i] = meta::published_effect(e[0] * (1 + 0.01 * i), e[1], e[2] * (1 + 0.01 * i), true);
+        effects[i] = stats::published_effect(e[0] * (1 + 0.01 * i), e[1], e[2] * (1 + 0.01 * i), true);
     }
-    return meta::pool_studies(studies, effects);
+    return stats::pool_studies(studies, effects);
 }
 
 std::string labels(const meta::result_lines& lines) {
@@ -29,7 +29,7 @@ std::string labels(const meta::result_lines& lines) {
 }
 
 TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
-    meta::pooled_result r = hazard_ratios(5);
+    stats::pooled_result r = hazard_ratios(5);
     meta::result_lines lines = meta::pooled_view_lines(r, true);
     EXPECT_EQ(labels(lines),
               "Fixed effect (inverse variance)|Heterogeneity|I\xFD (%)|Random effects (DerSimonian-Laird)|"
@@ -79,19 +79,19 @@ TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
 }
 
 TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
-    const meta::study_counts counts[] = {{5, 100, 30, 100}, {30, 100, 5, 100}, {20, 100, 20, 100}};
-    meta::study_effect effects[3];
-    for (int i = 0; i < 3; ++i) effects[i] = meta::log_odds_ratio_effect(counts[i]);
-    meta::pooled_result r = meta::pool_studies(3, effects);
-    meta::pooled_estimate rr = meta::mantel_haenszel_risk_ratio(3, counts);
+    const stats::study_counts counts[] = {{5, 100, 30, 100}, {30, 100, 5, 100}, {20, 100, 20, 100}};
+    stats::study_effect effects[3];
+    for (int i = 0; i < 3; ++i) effects[i] = stats::log_odds_ratio_effect(counts[i]);
+    stats::pooled_result r = stats::pool_studies(3, effects);
+    stats::pooled_estimate rr = stats::mantel_haenszel_risk_ratio(3, counts);
     meta::result_lines lines = meta::random_effects_view_lines(r, rr);
     EXPECT_EQ(labels(lines),
               "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
               "tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|");
     EXPECT_NEAR(lines.line[4].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
-    const meta::study_counts no_control_events[] = {{3, 50, 0, 50}};
+    const stats::study_counts no_control_events[] = {{3, 50, 0, 50}};
     meta::result_lines none =
-        meta::random_effects_view_lines(r, meta::mantel_haenszel_risk_ratio(1, no_control_events));
+        meta::random_effects_view_lines(r, stats::mantel_haenszel_risk_ratio(1, no_control_events));
     EXPECT_EQ(none.line[4].kind, line_kind::words);
     EXPECT_STREQ(none.line[4].words, "not computed: no events in a group");
 }

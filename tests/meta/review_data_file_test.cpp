@@ -11,7 +11,7 @@
 #include "meta/mec_data_file.h"
 #include "meta/meg_data_file.h"
 #include "meta/review_effects.h"
-#include "meta/study_effects.h"
+#include "stats/study_effects.h"
 #include "stored/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -223,10 +223,10 @@ TEST(ReviewEffects, DataSetsGiveTheirStudiesEffects) {
     meta::mec_data mec = mec_fixture();
     mec.head.studies = 3;
     mec.study[2] = {30, 9.0, 2.0, 30, 10.0, stored::missing_real()};
-    meta::study_effect effects[meta::pooled_study_limit];
+    stats::study_effect effects[stats::pooled_study_limit];
     ASSERT_EQ(meta::mec_effects(mec, effects), 3);
-    meta::mean_sd_study first{50, 12.5, 4, 48, 14.25, 3.5};
-    EXPECT_EQ(effects[0].y, meta::hedges_g_effect(first).y);
+    stats::mean_sd_study first{50, 12.5, 4, 48, 14.25, 3.5};
+    EXPECT_EQ(effects[0].y, stats::hedges_g_effect(first).y);
     EXPECT_TRUE(effects[1].present);
     EXPECT_FALSE(effects[2].present);
     mec.head.kind = 0;

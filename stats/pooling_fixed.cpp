@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 #include "stats/probability.h"
 
-namespace meta {
+namespace stats {
 
 void pool_fixed_and_dl(pooled_result& r) {
     weighted_sums s = weighted_sums_at(r, 0);
@@ -25,4 +25,4 @@ void pool_fixed_and_dl(pooled_result& r) {
     r.dl = normal_estimate(dl.mean, 1 / std::sqrt(dl.w));
 }
 
-}  // namespace meta
+}  // namespace stats

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 #include "stats/probability.h"
 
-namespace meta {
+namespace stats {
 namespace {
 
 // The restricted log likelihood at tau², without its constant.
@@ -103,4 +103,4 @@ void pool_reml(pooled_result& r) {
     pi.upper = s.mean + t * pi.se;
 }
 
-}  // namespace meta
+}  // namespace stats

@@ -1,12 +1,12 @@
 // The meta-analysis computations, study by study and pooled.
-#include "meta/meta_statistics.h"
+#include "stats/meta_statistics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "stats/probability.h"
 
-namespace meta {
+namespace stats {
 namespace {
 
 struct cells {
@@ -178,4 +178,4 @@ meta_result meta_statistics(int studies, const study_counts* counts) {
     return r;
 }
 
-}  // namespace meta
+}  // namespace stats

@@ -2,10 +2,10 @@
 // standard errors, as metafor's regtest(model = "lm").
 #include <cmath>
 
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 #include "stats/probability.h"
 
-namespace meta {
+namespace stats {
 
 // y = b0 + b1 se with weights 1 / v; b1 is tested by t on k - 2 df with the residual variance
 // estimated from the data.
@@ -41,4 +41,4 @@ void pool_egger(pooled_result& r) {
     g.computed = true;
 }
 
-}  // namespace meta
+}  // namespace stats

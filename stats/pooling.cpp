@@ -1,10 +1,10 @@
 // The pooled analysis of study effects: weights, sums and the order of the models.
-#include "meta/pooling.h"
+#include "stats/pooling.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace meta {
+namespace stats {
 
 weighted_sums weighted_sums_at(const pooled_result& r, double tau_squared) {
     weighted_sums s;
@@ -32,8 +32,8 @@ pooled_estimate normal_estimate(double value, double se) {
     e.computed = std::isfinite(value) && std::isfinite(se);
     e.value = value;
     e.se = se;
-    e.lower = value - z_975 * se;
-    e.upper = value + z_975 * se;
+    e.lower = value - z_pooling * se;
+    e.upper = value + z_pooling * se;
     return e;
 }
 
@@ -53,4 +53,4 @@ pooled_result pool_studies(int studies, const study_effect* effects) {
     return r;
 }
 
-}  // namespace meta
+}  // namespace stats

@@ -1,9 +1,9 @@
 // Study effects of the three kinds of data set, and the Mantel-Haenszel risk ratio and weights.
-#include "meta/study_effects.h"
+#include "stats/study_effects.h"
 
 #include <cmath>
 
-namespace meta {
+namespace stats {
 namespace {
 
 study_effect effect_of(double y, double v) {
@@ -66,7 +66,7 @@ study_effect published_effect(double estimate, double lower, double upper, bool 
         lower = std::log(lower);
         upper = std::log(upper);
     }
-    double se = (upper - lower) / (2 * z_975);
+    double se = (upper - lower) / (2 * z_pooling);
     return effect_of(estimate, se * se);
 }
 
@@ -97,4 +97,4 @@ bool mantel_haenszel_weights(int studies, const study_counts* counts, double* pe
     return sum > 0;
 }
 
-}  // namespace meta
+}  // namespace stats

@@ -2,7 +2,7 @@
 // inverse-variance heterogeneity and DerSimonian-Laird random effects, all in double precision.
 #pragma once
 
-namespace meta {
+namespace stats {
 
 inline constexpr int study_limit = 15;
 inline constexpr double z_95 = 1.96;
@@ -46,4 +46,4 @@ struct meta_result {
 // Counts must be whole studies: patients > 0 in both groups and 0 <= events <= patients.
 meta_result meta_statistics(int studies, const study_counts* counts);
 
-}  // namespace meta
+}  // namespace stats

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <vector>
 
-#include "meta/meta_statistics.h"
+#include "stats/meta_statistics.h"
 
 namespace {
 
-using meta::study_counts;
+using stats::study_counts;
 
 struct reference {
     const char* name;
-    std::vector<study_counts> studies;
+    std::vector<stats::study_counts> studies;
     double log_or_mh, se_mh;
     double log_or_peto, se_peto;
     double log_or_re, se_re, tau2;
@@ -117,7 +117,7 @@ const reference cases[] = {
      8.241415174e-07},
 };
 
-void expect_ratio(const meta::estimate& e, double log_value, double se, const char* what) {
+void expect_ratio(const stats::estimate& e, double log_value, double se, const char* what) {
     SCOPED_TRACE(what);
     ASSERT_TRUE(e.estimable);
     EXPECT_NEAR(std::log(e.value), log_value, 1e-9);
@@ -132,7 +132,7 @@ void expect_p(double p, double reference_p) { EXPECT_NEAR(p, reference_p, 1e-6 *
 TEST(MetaStatistics, AgreesWithReferenceValues) {
     for (const reference& c : cases) {
         SCOPED_TRACE(c.name);
-        meta::meta_result r = meta::meta_statistics(static_cast<int>(c.studies.size()), c.studies.data());
+        stats::meta_result r = stats::meta_statistics(static_cast<int>(c.studies.size()), c.studies.data());
         expect_ratio(r.or_mh, c.log_or_mh, c.se_mh, "Mantel-Haenszel");
         expect_ratio(r.or_peto, c.log_or_peto, c.se_peto, "Peto");
         expect_ratio(r.or_random, c.log_or_re, c.se_re, "random effects");
@@ -159,8 +159,8 @@ TEST(MetaStatistics, AgreesWithReferenceValues) {
 }
 
 TEST(MetaStatistics, StudiesWithoutAnOddsRatioAreLeftOutOfTheInverseVarianceMethods) {
-    const study_counts studies[] = {{0, 40, 0, 40}, {40, 40, 30, 30}};
-    meta::meta_result r = meta::meta_statistics(2, studies);
+    const stats::study_counts studies[] = {{0, 40, 0, 40}, {40, 40, 30, 30}};
+    stats::meta_result r = stats::meta_statistics(2, studies);
     EXPECT_FALSE(r.study[0].odds_ratio.estimable);
     EXPECT_FALSE(r.study[1].odds_ratio.estimable);
     EXPECT_FALSE(r.or_mh.estimable);
@@ -178,8 +178,8 @@ TEST(MetaStatistics, StudiesWithoutAnOddsRatioAreLeftOutOfTheInverseVarianceMeth
 }
 
 TEST(MetaStatistics, StudyOddsRatioAddsOneHalfOnlyWhenACellIsZero) {
-    const study_counts studies[] = {{0, 50, 5, 50}, {12, 100, 20, 100}};
-    meta::meta_result r = meta::meta_statistics(2, studies);
+    const stats::study_counts studies[] = {{0, 50, 5, 50}, {12, 100, 20, 100}};
+    stats::meta_result r = stats::meta_statistics(2, studies);
     EXPECT_NEAR(r.study[0].odds_ratio.value, (0.5 * 45.5) / (50.5 * 5.5), 1e-12);
     EXPECT_NEAR(r.study[0].odds_ratio.se, std::sqrt(1 / 0.5 + 1 / 50.5 + 1 / 5.5 + 1 / 45.5), 1e-12);
     EXPECT_NEAR(r.study[1].odds_ratio.value, (12.0 * 80) / (88.0 * 20), 1e-12);

@@ -3,10 +3,10 @@
 // counts. Pure computation.
 #pragma once
 
-#include "meta/meta_statistics.h"
-#include "meta/pooling.h"
+#include "stats/meta_statistics.h"
+#include "stats/pooling.h"
 
-namespace meta {
+namespace stats {
 
 // The log odds ratio, 0.5 added to every cell when one of them is 0; left out when neither group
 // has an event or both groups have only events.
@@ -40,4 +40,4 @@ pooled_estimate mantel_haenszel_risk_ratio(int studies, const study_counts* coun
 // every weight 0) when the sum is 0.
 bool mantel_haenszel_weights(int studies, const study_counts* counts, double* percent);
 
-}  // namespace meta
+}  // namespace stats

@@ -1,5 +1,5 @@
 // The study effects and every pooled quantity against metafor, on the table of cases written by
-// tests/meta/reference/make_pooling.R (exact REML and Q-profile limits). The slack: normal limits
+// tests/stats/reference/make_pooling.R (exact REML and Q-profile limits). The slack: normal limits
 // use qnorm(0.975) there and z = 1.959964 here (1.5e-8 standard errors); the engine's P values
 // are good to 1.5e-7 absolute, its t quantile to 1e-7 relative and its chi-square quantile to
 // 3e-7 relative at 1 df (the Q-profile upper limit inherits that).
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "cli/reference/pooling_effects.h"
-#include "meta/pooling.h"
-#include "meta/study_effects.h"
+#include "stats/pooling.h"
+#include "stats/study_effects.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void expect_near(double got, double want, double relative, const char* what) {
     EXPECT_NEAR(got, want, relative * std::fmax(1.0, std::fabs(want))) << what;
 }
 
-void expect_estimate(const meta::pooled_estimate& e, double value, double se, double lower, double upper,
+void expect_estimate(const stats::pooled_estimate& e, double value, double se, double lower, double upper,
                      const char* what) {
     ASSERT_EQ(e.computed, !std::isnan(value)) << what;
     if (!e.computed) return;
@@ -34,10 +34,10 @@ void expect_estimate(const meta::pooled_estimate& e, double value, double se, do
 TEST(Pooling, EveryQuantityAgreesWithMetafor) {
     for (const case_reference& c : pooling_reference::cases) {
         SCOPED_TRACE(c.name);
-        meta::study_effect effects[meta::pooled_study_limit];
-        meta::study_counts counts[meta::pooled_study_limit];
+        stats::study_effect effects[stats::pooled_study_limit];
+        stats::study_counts counts[stats::pooled_study_limit];
         int k = effects_of(c, effects, counts);
-        meta::pooled_result r = meta::pool_studies(k, effects);
+        stats::pooled_result r = stats::pool_studies(k, effects);
         ASSERT_EQ(r.pooled, c.pooled);
         for (int i = 0; i < k; ++i) {
             SCOPED_TRACE(i);
@@ -94,10 +94,10 @@ TEST(Pooling, EveryQuantityAgreesWithMetafor) {
             EXPECT_NEAR(r.egger.p, c.egger_p, 2e-7) << "Egger P";
         }
         if (c.kind != pooling_reference::two_by_two) continue;
-        expect_estimate(meta::mantel_haenszel_risk_ratio(k, counts), c.mh_rr_log, c.mh_rr_se, c.mh_rr_lower,
+        expect_estimate(stats::mantel_haenszel_risk_ratio(k, counts), c.mh_rr_log, c.mh_rr_se, c.mh_rr_lower,
                         c.mh_rr_upper, "MH risk ratio");
-        double weights[meta::pooled_study_limit];
-        ASSERT_TRUE(meta::mantel_haenszel_weights(k, counts, weights));
+        double weights[stats::pooled_study_limit];
+        ASSERT_TRUE(stats::mantel_haenszel_weights(k, counts, weights));
         for (int i = 0; i < k; ++i) expect_near(weights[i], c.study[i].weight_mh, 1e-10, "MH weight");
     }
 }
@@ -113,20 +113,20 @@ const case_reference& case_named(const char* name) {
     return pooling_reference::cases[0];
 }
 
-meta::pooled_result pooled(const case_reference& c) {
-    meta::study_effect effects[meta::pooled_study_limit];
-    meta::study_counts counts[meta::pooled_study_limit];
-    return meta::pool_studies(effects_of(c, effects, counts), effects);
+stats::pooled_result pooled(const case_reference& c) {
+    stats::study_effect effects[stats::pooled_study_limit];
+    stats::study_counts counts[stats::pooled_study_limit];
+    return stats::pool_studies(effects_of(c, effects, counts), effects);
 }
 
 // Fisher scoring starts from DerSimonian-Laird's 0 and climbs to REML's maximum; where the maximum
 // is at 0 it stays there exactly, where metafor's halved steps stop a hair above it.
 TEST(Pooling, RemlLeavesTheDerSimonianLairdZero) {
-    meta::pooled_result r = pooled(case_named("differences_dl_zero"));
+    stats::pooled_result r = pooled(case_named("differences_dl_zero"));
     EXPECT_EQ(r.dl_tau_squared, 0);
     EXPECT_GT(r.reml_tau.value, 0.04);
     EXPECT_GT(r.reml_tau.steps, 2);
-    EXPECT_LE(r.reml_tau.steps, meta::reml_step_limit);
+    EXPECT_LE(r.reml_tau.steps, stats::reml_step_limit);
     EXPECT_EQ(pooled(case_named("or_zero_cell")).reml_tau.value, 0);
     EXPECT_EQ(pooled(case_named("or_homogeneous")).reml_tau.value, 0);
 }
@@ -134,10 +134,10 @@ TEST(Pooling, RemlLeavesTheDerSimonianLairdZero) {
 // A study whose limits have no width has no variance to weigh it by: it is left out, not pooled
 // with an infinite weight.
 TEST(Pooling, StudiesWithoutAVarianceAreLeftOut) {
-    meta::study_effect effects[] = {
-        meta::published_effect(0.8, 0.8, 0.8, true), meta::published_effect(0.7, 0.5, 0.9, true),
-        meta::published_effect(1.2, 0.0, 1.9, true), meta::published_effect(0.9, 1.0, 1.2, true)};
-    meta::pooled_result r = meta::pool_studies(4, effects);
+    stats::study_effect effects[] = {
+        stats::published_effect(0.8, 0.8, 0.8, true), stats::published_effect(0.7, 0.5, 0.9, true),
+        stats::published_effect(1.2, 0.0, 1.9, true), stats::published_effect(0.9, 1.0, 1.2, true)};
+    stats::pooled_result r = stats::pool_studies(4, effects);
     EXPECT_EQ(r.pooled, 1);
     EXPECT_TRUE(r.study[1].present);
     EXPECT_TRUE(r.fixed.computed);
@@ -148,11 +148,11 @@ TEST(Pooling, StudiesWithoutAVarianceAreLeftOut) {
     EXPECT_FALSE(r.hartung_knapp.computed);
     EXPECT_FALSE(r.prediction.computed);
     EXPECT_FALSE(r.egger.computed);
-    meta::mean_sd_study one_patient{1, 10, 2, 20, 11, 2}, no_spread{20, 10, 0, 20, 11, 0};
-    EXPECT_FALSE(meta::mean_difference_effect(one_patient).present);
-    EXPECT_FALSE(meta::hedges_g_effect(one_patient).present);
-    EXPECT_FALSE(meta::mean_difference_effect(no_spread).present);
-    EXPECT_FALSE(meta::hedges_g_effect(no_spread).present);
+    stats::mean_sd_study one_patient{1, 10, 2, 20, 11, 2}, no_spread{20, 10, 0, 20, 11, 0};
+    EXPECT_FALSE(stats::mean_difference_effect(one_patient).present);
+    EXPECT_FALSE(stats::hedges_g_effect(one_patient).present);
+    EXPECT_FALSE(stats::mean_difference_effect(no_spread).present);
+    EXPECT_FALSE(stats::hedges_g_effect(no_spread).present);
 }
 
 }  // namespace

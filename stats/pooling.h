@@ -3,10 +3,10 @@
 // interval, Egger's test and the study weights. Pure computation in double precision.
 #pragma once
 
-namespace meta {
+namespace stats {
 
 inline constexpr int pooled_study_limit = 30;
-inline constexpr double z_975 = 1.959964;        // normal limits and the limits of published estimates
+inline constexpr double z_pooling = 1.959964;    // normal limits and the limits of published estimates
 inline constexpr double reml_tolerance = 1e-10;  // Fisher scoring stops at a change of tau² below this
 inline constexpr int reml_step_limit = 100;
 
@@ -85,4 +85,4 @@ void pool_fixed_and_dl(pooled_result& r);
 void pool_reml(pooled_result& r);
 void pool_egger(pooled_result& r);
 
-}  // namespace meta
+}  // namespace stats
