@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "shell/entry_messages.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -15,7 +15,7 @@ namespace biostat {
 int title_box(char* title, int start_line, int mode) {
     char* values[] = {title};
     const char* labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, start_line, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, start_line, 0, mode);
 }
 
 void label_at(int row, int col, const char* text) {
@@ -23,15 +23,15 @@ void label_at(int row, int col, const char* text) {
     ui::put_string(text);
 }
 
-void headings_of(heading_copies& h, const char (*names)[stored::name_width + 1], int n) {
+void headings_of(heading_copies& h, const char (*names)[store::name_width + 1], int n) {
     for (int k = 0; k < n && k < 5; ++k) {
-        std::memcpy(h.text[k], names[k], stored::name_width);
-        h.text[k][stored::name_width] = '\0';
+        std::memcpy(h.text[k], names[k], store::name_width);
+        h.text[k][store::name_width] = '\0';
         h.items[k] = h.text[k];
     }
 }
 
-name_pointers pointers_of(char (*names)[stored::name_width + 1], int n) {
+name_pointers pointers_of(char (*names)[store::name_width + 1], int n) {
     name_pointers p;
     for (int k = 0; k < n && k < 5; ++k) p.items[k] = names[k];
     return p;
@@ -43,8 +43,8 @@ int counts_check(const std::int32_t* cells, int columns, int rows) {
     bool negative = false;
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
-            std::int32_t n = cells[stored::counts_per_column * c + r];
-            if (stored::is_missing(n)) {
+            std::int32_t n = cells[store::counts_per_column * c + r];
+            if (store::is_missing(n)) {
                 shell::incomplete_message();
                 return -1;
             }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace biostat {
 
@@ -19,16 +19,16 @@ void label_at(int row, int col, const char* text);
 // Copies of name fields for grid headings, which the grids centre in place: the stored names
 // keep the form they were typed in.
 struct heading_copies {
-    char text[shell::table_limit][stored::name_width + 1] = {};
+    char text[shell::table_limit][store::name_width + 1] = {};
     char* items[5] = {};
 };
-void headings_of(heading_copies& h, const char (*names)[stored::name_width + 1], int n);
+void headings_of(heading_copies& h, const char (*names)[store::name_width + 1], int n);
 
 // Pointers to n name fields, as the text forms take them.
 struct name_pointers {
     char* items[5] = {};
 };
-name_pointers pointers_of(char (*names)[stored::name_width + 1], int n);
+name_pointers pointers_of(char (*names)[store::name_width + 1], int n);
 
 void negative_message();  // a count below zero
 

@@ -4,8 +4,8 @@
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -38,7 +38,7 @@ int group_names(mean_data& mean, int line, int mode) {
     if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
     char* values[] = {mean.group_names[0], mean.group_names[1], mean.paired_answer};
     const char* labels[] = {"Group 1 name:", "Group 2 name:", "Paired data (Y or N)?"};
-    return ui::field_text("Group names", 8, 42, name_lines(mean), stored::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Group names", 8, 42, name_lines(mean), store::name_width, values, labels, line, 0, mode);
 }
 
 int points_grid(mean_data& mean, int mode) {
@@ -114,7 +114,7 @@ const shell::entry_element elements[] = {
 };
 
 bool present(const mean_data& mean, int group, int row) {
-    return !stored::is_missing(mean.values[stored::points_per_column * group + row]);
+    return !store::is_missing(mean.values[store::points_per_column * group + row]);
 }
 
 bool mean_complete(void* data) {
@@ -125,12 +125,12 @@ bool mean_complete(void* data) {
     }
     bool two = mean.groups == 2;
     // A hypothetical mean left empty would be tested as the missing value itself.
-    if (!two && stored::is_missing(mean.hypothetical_mean)) {
+    if (!two && store::is_missing(mean.hypothetical_mean)) {
         shell::incomplete_message();
         return false;
     }
     int count1 = 0, count2 = 0;
-    for (int row = 0; row < stored::points_per_column; ++row) {
+    for (int row = 0; row < store::points_per_column; ++row) {
         bool first = present(mean, 0, row), second = two && present(mean, 1, row);
         if (two && mean.paired == 1 && first != second) {
             shell::error_box("The data entered so far are incomplete:", " some pairs have only one observation.",

@@ -8,16 +8,16 @@
 #include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/mean_analysis.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace biostat {
 namespace {
 
 struct mean_inputs {
     const shell::mean_data* set = nullptr;
-    double x1[stored::points_per_column];
-    double x2[stored::points_per_column];
+    double x1[store::points_per_column];
+    double x2[store::points_per_column];
     int count1 = 0;
     int count2 = 0;
     bool one_group = true;
@@ -28,9 +28,9 @@ struct mean_inputs {
 // The values present in a group, in row order; gives how many.
 int values_of(const shell::mean_data& mean, int group, double* out) {
     int n = 0;
-    for (int row = 0; row < stored::points_per_column; ++row) {
-        double value = mean.values[stored::points_per_column * group + row];
-        if (!stored::is_missing(value)) out[n++] = value;
+    for (int row = 0; row < store::points_per_column; ++row) {
+        double value = mean.values[store::points_per_column * group + row];
+        if (!store::is_missing(value)) out[n++] = value;
     }
     return n;
 }
@@ -60,7 +60,7 @@ void estimates(const report::sink& out, void* results) {
     std::string compared;
     stats::estimate_text lines;
     if (in.one_group) {
-        bool has_mu0 = !stored::is_missing(mean.hypothetical_mean);
+        bool has_mu0 = !store::is_missing(mean.hypothetical_mean);
         compared = " Values of " + name1;
         if (has_mu0) compared += "; hypothetical mean " + stats::estimate_number(mean.hypothetical_mean);
         lines = stats::one_mean_lines(x, has_mu0, mean.hypothetical_mean);

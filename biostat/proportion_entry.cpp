@@ -3,7 +3,7 @@
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -35,14 +35,14 @@ int hypothesis_field(proportion_data& proportion, int mode) {
 int names_box(proportion_data& proportion, int line, int mode) {
     char* values[] = {proportion.event_name, proportion.group_variable};
     const char* labels[] = {"Name of event:", "Name of group:"};
-    return ui::field_text("Names", 11, 3, 2, stored::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Names", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
 }
 
 int group_names(proportion_data& proportion, int line, int mode) {
     ui::blank_area(8, 42, 15, 65);
     if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
     name_pointers names = pointers_of(proportion.group_names, proportion.groups);
-    return ui::field_text("Group names", 8, 42, proportion.groups, stored::name_width, names.items, group_labels, line,
+    return ui::field_text("Group names", 8, 42, proportion.groups, store::name_width, names.items, group_labels, line,
                           0, mode);
 }
 

@@ -8,7 +8,7 @@
 #include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/table_report.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -24,8 +24,8 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     const proportion_data& proportion = *static_cast<const proportion_data*>(results);
     stats::count_matrix counts = {};
     for (int g = 0; g < proportion.groups; ++g) {
-        counts[1][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g]);
-        counts[2][g + 1] = static_cast<float>(proportion.counts[stored::counts_per_column * g + 1]);
+        counts[1][g + 1] = static_cast<float>(proportion.counts[store::counts_per_column * g]);
+        counts[2][g + 1] = static_cast<float>(proportion.counts[store::counts_per_column * g + 1]);
     }
     const char* groups[shell::table_limit];
     for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];
@@ -43,8 +43,8 @@ void estimates(const report::sink& out, void* results) {
     std::vector<double> with, without;
     std::vector<std::string> names;
     for (int g = 0; g < p.groups; ++g) {
-        with.push_back(p.counts[stored::counts_per_column * g]);
-        without.push_back(p.counts[stored::counts_per_column * g + 1]);
+        with.push_back(p.counts[store::counts_per_column * g]);
+        without.push_back(p.counts[store::counts_per_column * g + 1]);
         std::string name = stored_text(p.group_names[g]);
         names.push_back(name.empty() ? "group " + std::to_string(g + 1) : name);
     }

@@ -4,8 +4,8 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/entry_parts.h"
 #include "shell/entry_messages.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -20,13 +20,13 @@ regression_data& regression_of(void* data) { return *static_cast<regression_data
 int names_box(regression_data& regression, int line, int mode) {
     char* values[] = {regression.x_name, regression.y_name};
     const char* labels[] = {"Independent variable (X):", "Dependent   variable (Y):"};
-    return ui::field_text("Variable names", 8, 9, 2, stored::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", 8, 9, 2, store::name_width, values, labels, line, 0, mode);
 }
 
 int points_grid(regression_data& regression, int mode) {
-    char names[2][stored::name_width + 1];
-    std::memcpy(names[0], regression.x_name, stored::name_width + 1);
-    std::memcpy(names[1], regression.y_name, stored::name_width + 1);
+    char names[2][store::name_width + 1];
+    std::memcpy(names[0], regression.x_name, store::name_width + 1);
+    std::memcpy(names[1], regression.y_name, store::name_width + 1);
     heading_copies headings;
     headings_of(headings, names, 2);
     return ui::grid_points(regression.points, 2, 8, 12, 9, 23, "Data points", headings.items, "flo.hlp", mode);
@@ -53,9 +53,9 @@ const shell::entry_element elements[] = {
 bool regression_complete(void* data) {
     regression_data& regression = regression_of(data);
     int count = 0;
-    for (int row = 0; row < stored::points_per_column; ++row) {
-        bool x = !stored::is_missing(regression.points[row]);
-        bool y = !stored::is_missing(regression.points[stored::points_per_column + row]);
+    for (int row = 0; row < store::points_per_column; ++row) {
+        bool x = !store::is_missing(regression.points[row]);
+        bool y = !store::is_missing(regression.points[store::points_per_column + row]);
         if (x != y) {
             shell::error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
                              "Linear regression cannot be performed.");

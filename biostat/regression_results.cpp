@@ -8,16 +8,16 @@
 #include "shell/results_hint.h"
 #include "stats/regression_analysis.h"
 #include "stats/scatter_plot.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace biostat {
 namespace {
 
 struct regression_inputs {
     const shell::regression_data* set = nullptr;
-    double x[stored::points_per_column];
-    double y[stored::points_per_column];
+    double x[store::points_per_column];
+    double y[store::points_per_column];
     int count = 0;
     stats::regression_results results{};
 };
@@ -25,9 +25,9 @@ struct regression_inputs {
 void analyse(const shell::regression_data& regression, regression_inputs& in) {
     in.set = &regression;
     in.count = 0;
-    for (int row = 0; row < stored::points_per_column; ++row) {
-        double x = regression.points[row], y = regression.points[stored::points_per_column + row];
-        if (stored::is_missing(x) || stored::is_missing(y)) continue;
+    for (int row = 0; row < store::points_per_column; ++row) {
+        double x = regression.points[row], y = regression.points[store::points_per_column + row];
+        if (store::is_missing(x) || store::is_missing(y)) continue;
         in.x[in.count] = x;
         in.y[in.count] = y;
         ++in.count;

@@ -23,8 +23,8 @@ void entries_start(stats::calculator c, calculator_entries& e) {
     for (int k = 0; k < form.count; ++k) {
         const char* initial = form.fields[k].initial;
         bool empty = initial[0] == '\0';
-        e.number[k] = empty ? stored::missing_real() : std::strtod(initial, nullptr);
-        e.whole[k] = empty ? stored::missing_integer : static_cast<std::int32_t>(std::atol(initial));
+        e.number[k] = empty ? store::missing_real() : std::strtod(initial, nullptr);
+        e.whole[k] = empty ? store::missing_integer : static_cast<std::int32_t>(std::atol(initial));
         e.letter[k] = empty ? ' ' : initial[0];
     }
     e.started = true;
@@ -38,7 +38,7 @@ int field_column(const stats::calculator_form& form) {
 }
 
 bool field_skipped(stats::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == stats::patients_field && !stored::is_missing(e.number[stats::power_field]);
+    return has_patients_field(c) && field == stats::patients_field && !store::is_missing(e.number[stats::power_field]);
 }
 
 int form_field(stats::calculator c, calculator_entries& e, int k, int mode) {
@@ -66,11 +66,11 @@ stats::form_values values_of(stats::calculator c, const calculator_entries& e) {
     for (int k = 0; k < form.count; ++k) {
         switch (form.fields[k].kind) {
         case stats::field_kind::number:
-            v.empty[k] = stored::is_missing(e.number[k]);
+            v.empty[k] = store::is_missing(e.number[k]);
             v.value[k] = e.number[k];
             break;
         case stats::field_kind::whole_number:
-            v.empty[k] = stored::is_missing(e.whole[k]);
+            v.empty[k] = store::is_missing(e.whole[k]);
             v.value[k] = e.whole[k];
             break;
         case stats::field_kind::yes_no: {

@@ -36,7 +36,7 @@ void values_changed(form_state& s) {
     s.results.count = 0;
     results_show(s.results);
     if (field_skipped(s.c, s.e, stats::patients_field)) {
-        s.e.whole[stats::patients_field] = stored::missing_integer;
+        s.e.whole[stats::patients_field] = store::missing_integer;
         form_field(s.c, s.e, stats::patients_field, ui::mode_display);
     }
 }
@@ -55,7 +55,7 @@ int calculate_shown(form_state& s) {
     results_show(s.results);
     if (field_skipped(s.c, s.e, stats::patients_field)) {
         s.e.whole[stats::patients_field] =
-            r.too_large ? stored::missing_integer : static_cast<std::int32_t>(stats::computed_patients(s.c, r));
+            r.too_large ? store::missing_integer : static_cast<std::int32_t>(stats::computed_patients(s.c, r));
         form_field(s.c, s.e, stats::patients_field, ui::mode_display);
     }
     return -1;

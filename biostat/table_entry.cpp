@@ -3,7 +3,7 @@
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -35,21 +35,21 @@ int columns_field(table_data& table, int mode) {
 int variable_names(table_data& table, int line, int mode) {
     char* values[] = {table.row_variable, table.column_variable};
     const char* labels[] = {"Row variable:", "Column variable:"};
-    return ui::field_text("Variable names", 11, 3, 2, stored::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
 }
 
 int row_names(table_data& table, int line, int mode) {
     ui::blank_area(8, 35, 15, 55);
     if (!size_valid(table.rows)) return mode == ui::mode_edit ? shell::element_passed : 0;
     name_pointers names = pointers_of(table.row_names, table.rows);
-    return ui::field_text("Row names", 8, 35, table.rows, stored::name_width, names.items, row_labels, line, 0, mode);
+    return ui::field_text("Row names", 8, 35, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
 }
 
 int column_names(table_data& table, int line, int mode) {
     ui::blank_area(8, 56, 15, 79);
     if (!size_valid(table.columns)) return mode == ui::mode_edit ? shell::element_passed : 0;
     name_pointers names = pointers_of(table.column_names, table.columns);
-    return ui::field_text("Column names", 8, 56, table.columns, stored::name_width, names.items, column_labels, line, 0,
+    return ui::field_text("Column names", 8, 56, table.columns, store::name_width, names.items, column_labels, line, 0,
                           mode);
 }
 

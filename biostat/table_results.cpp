@@ -6,7 +6,7 @@
 #include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/table_report.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/grid.h"
 
 namespace biostat {
@@ -21,7 +21,7 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     stats::count_matrix counts = {};
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < table.columns; ++c) {
-            counts[r + 1][c + 1] = static_cast<float>(table.counts[stored::counts_per_column * c + r]);
+            counts[r + 1][c + 1] = static_cast<float>(table.counts[store::counts_per_column * c + r]);
         }
     }
     const char* rows[shell::table_limit];
@@ -35,7 +35,7 @@ void report(const report::sink& out, void* results, percent_mode mode) {
 }
 
 // The cell of row r, column c (0-based) of the 2 x 2 table.
-double cell(const table_data& table, int r, int c) { return table.counts[stored::counts_per_column * c + r]; }
+double cell(const table_data& table, int r, int c) { return table.counts[store::counts_per_column * c + r]; }
 
 // The lines of a 2 x 2 table from its four cells, or why there are none.
 stats::estimate_text two_by_two_lines(const table_data& table,

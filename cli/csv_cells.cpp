@@ -7,7 +7,7 @@
 
 #include "cli/cp437_text.h"
 #include "shell/data_field.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace cli {
 namespace {
@@ -39,7 +39,7 @@ bool field_real(const csv_field& field, int line, int column, char separator, bo
             error.what = "the value is missing";
             return false;
         }
-        value = stored::missing_real();
+        value = store::missing_real();
         return true;
     }
     if (!parsed_real(text, separator, value)) {
@@ -103,12 +103,12 @@ bool cell_name(const csv_record& row, int column, char* field, int width, csv_er
 }
 
 std::string real_cell(double value) {
-    if (stored::is_missing(value)) return "";
+    if (store::is_missing(value)) return "";
     char text[32];
     auto [end, fault] = std::to_chars(text, text + sizeof text, value);
     return fault == std::errc{} ? std::string(text, end) : std::string();
 }
 
-std::string count_cell(std::int32_t value) { return stored::is_missing(value) ? "" : std::to_string(value); }
+std::string count_cell(std::int32_t value) { return store::is_missing(value) ? "" : std::to_string(value); }
 
 }  // namespace cli

@@ -16,7 +16,7 @@
 #include "shell/data_file_names.h"
 #include "shell/data_set_add.h"
 #include "shell/report_sinks.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -183,7 +183,7 @@ int import_command(const arguments& args) {
     if (!csv_parse(text, document, error) || !csv_table_of(document, table, error)) return fault(located(file, error));
     shell::catalogue_record record;
     std::string title_text = title_of(file, title);
-    if (!field_from_utf8(title_text, record.title, stored::title_width, error.what))
+    if (!field_from_utf8(title_text, record.title, store::title_width, error.what))
         return fault(file + ": the title " + error.what);
     screen_off();
     std::vector<csv_error> notices;

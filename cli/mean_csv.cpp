@@ -8,8 +8,8 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "shell/mean_data.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -19,8 +19,8 @@ constexpr const char* paired_note = "paired";
 
 using set_type = shell::mean_data;
 
-double value_at(const set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
-double& value_at(set_type& set, int group, int row) { return set.values[stored::points_per_column * group + row]; }
+double value_at(const set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
+double& value_at(set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.mean; }
 
@@ -57,7 +57,7 @@ bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
     if (hypothesis != nullptr && !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error))
         return false;
     if (paired == nullptr) return true;
-    if (!cell_name(*paired, 2, set.paired_answer, stored::name_width, error)) return false;
+    if (!cell_name(*paired, 2, set.paired_answer, store::name_width, error)) return false;
     switch (set.paired_answer[0]) {
     case 'Y':
     case 'y': set.paired = 1; return true;
@@ -75,10 +75,10 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
         if (!csv_columns_check(row, set.groups, error)) return false;
         for (int g = 0; g < set.groups; ++g) {
             if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
-            counts[g] += !stored::is_missing(value_at(set, g, k));
+            counts[g] += !store::is_missing(value_at(set, g, k));
         }
         if (set.groups == 2 && set.paired == 1 &&
-            stored::is_missing(value_at(set, 0, k)) != stored::is_missing(value_at(set, 1, k))) {
+            store::is_missing(value_at(set, 0, k)) != store::is_missing(value_at(set, 1, k))) {
             error = {row.line, 0, "a pair has only one observation: a paired t-test cannot be computed"};
             return false;
         }
@@ -101,10 +101,10 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         return false;
     }
     if (!csv_notes_check(table, {hypothesis_note, paired_note}, error) ||
-        !csv_rows_check(table, 1, stored::points_per_column, "rows of data points", error))
+        !csv_rows_check(table, 1, store::points_per_column, "rows of data points", error))
         return false;
     for (int g = 0; g < set.groups; ++g)
-        if (!cell_name(header, g + 1, set.group_names[g], stored::name_width, error)) return false;
+        if (!cell_name(header, g + 1, set.group_names[g], store::name_width, error)) return false;
     return notes_from(set, table, error) && values_from(set, table, error);
 }
 

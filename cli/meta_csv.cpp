@@ -8,7 +8,7 @@
 #include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -26,7 +26,7 @@ using set_type = meta::meta_data;
 
 struct name_note {
     const char* note;
-    char (set_type::*field)[stored::name_width + 1];
+    char (set_type::*field)[store::name_width + 1];
 };
 const name_note names[] = {{outcome_note, &set_type::outcome_name},
                            {treatment_note, &set_type::treatment_name},
@@ -79,7 +79,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     set.studies = static_cast<std::int32_t>(table.rows.size());
     for (int s = 0; s < set.studies; ++s) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(s)];
-        if (!csv_columns_check(row, 5, error) || !cell_name(row, 1, set.study_names[s], stored::name_width, error))
+        if (!csv_columns_check(row, 5, error) || !cell_name(row, 1, set.study_names[s], store::name_width, error))
             return false;
         for (int c = 0; c < 4; ++c)
             if (!cell_count(row, c + 2, set.counts[s][c], error)) return false;
@@ -87,7 +87,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     }
     for (const name_note& n : names) {
         const csv_record* note = csv_note_named(table, n.note);
-        if (note != nullptr && !cell_name(*note, 2, set.*n.field, stored::name_width, error)) return false;
+        if (note != nullptr && !cell_name(*note, 2, set.*n.field, store::name_width, error)) return false;
     }
     return true;
 }

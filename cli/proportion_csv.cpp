@@ -8,7 +8,7 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "shell/proportion_data.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* hypothesis_note = "hypothetical proportion";
 
 using set_type = shell::proportion_data;
 
-int count_at(int group, int with_event) { return stored::counts_per_column * group + (with_event ? 0 : 1); }
+int count_at(int group, int with_event) { return store::counts_per_column * group + (with_event ? 0 : 1); }
 
 void* data_in(data_sets& sets) { return &sets.biostat.proportion; }
 
@@ -62,16 +62,16 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         !csv_rows_check(table, 1, shell::table_limit, "groups", error))
         return false;
     set.groups = static_cast<std::int32_t>(table.rows.size());
-    if (!cell_name(header, 1, set.group_variable, stored::name_width, error)) return false;
+    if (!cell_name(header, 1, set.group_variable, store::name_width, error)) return false;
     for (int g = 0; g < set.groups; ++g) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(g)];
-        if (!csv_columns_check(row, 3, error) || !cell_name(row, 1, set.group_names[g], stored::name_width, error) ||
+        if (!csv_columns_check(row, 3, error) || !cell_name(row, 1, set.group_names[g], store::name_width, error) ||
             !cell_count(row, 2, set.counts[count_at(g, 1)], error) ||
             !cell_count(row, 3, set.counts[count_at(g, 0)], error))
             return false;
     }
     const csv_record* event = csv_note_named(table, event_note);
-    if (event != nullptr && !cell_name(*event, 2, set.event_name, stored::name_width, error)) return false;
+    if (event != nullptr && !cell_name(*event, 2, set.event_name, store::name_width, error)) return false;
     return hypothesis_from(set, table, error);
 }
 

@@ -6,8 +6,8 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "shell/regression_data.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 using set_type = shell::regression_data;
 
 double x_at(const set_type& set, int row) { return set.points[row]; }
-double y_at(const set_type& set, int row) { return set.points[stored::points_per_column + row]; }
+double y_at(const set_type& set, int row) { return set.points[store::points_per_column + row]; }
 double& x_at(set_type& set, int row) { return set.points[row]; }
-double& y_at(set_type& set, int row) { return set.points[stored::points_per_column + row]; }
+double& y_at(set_type& set, int row) { return set.points[store::points_per_column + row]; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.regression; }
 
@@ -41,9 +41,9 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(header, 2, error) ||
-        !csv_rows_check(table, 1, stored::points_per_column, "data points", error) ||
-        !cell_name(header, 1, set.x_name, stored::name_width, error) ||
-        !cell_name(header, 2, set.y_name, stored::name_width, error))
+        !csv_rows_check(table, 1, store::points_per_column, "data points", error) ||
+        !cell_name(header, 1, set.x_name, store::name_width, error) ||
+        !cell_name(header, 2, set.y_name, store::name_width, error))
         return false;
     int count = 0;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -52,11 +52,11 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(set, k), error) ||
             !cell_real(row, 2, table.separator, true, y_at(set, k), error))
             return false;
-        if (stored::is_missing(x_at(set, k)) != stored::is_missing(y_at(set, k))) {
+        if (store::is_missing(x_at(set, k)) != store::is_missing(y_at(set, k))) {
             error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};
             return false;
         }
-        count += !stored::is_missing(x_at(set, k));
+        count += !store::is_missing(x_at(set, k));
     }
     if (count == 0) {
         error = {0, 0, "there are no data points"};

@@ -3,7 +3,7 @@
 
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -56,13 +56,13 @@ bool review_head_from(meta::review_head& head, const csv_table& table, const rev
     for (int s = 0; s < head.studies; ++s) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(s)];
         if (!csv_columns_check(row, layout.columns, error) ||
-            !cell_name(row, 1, head.study_names[s], stored::name_width, error) ||
+            !cell_name(row, 1, head.study_names[s], store::name_width, error) ||
             !row_from(data, s, row, table.separator, error))
             return false;
     }
     for (int k = 0; k < 3; ++k) {
         const csv_record* note = csv_note_named(table, layout.name_notes[k]);
-        if (note != nullptr && !cell_name(*note, 2, name_field(head, k), stored::name_width, error)) return false;
+        if (note != nullptr && !cell_name(*note, 2, name_field(head, k), store::name_width, error)) return false;
     }
     return true;
 }

@@ -7,7 +7,7 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "shell/table_data.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace cli {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* column_variable_note = "column variable";
 
 using set_type = shell::table_data;
 
-int count_at(int row, int column) { return stored::counts_per_column * column + row; }
+int count_at(int row, int column) { return store::counts_per_column * column + row; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.table; }
 
@@ -55,19 +55,19 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
         return false;
     set.rows = static_cast<std::int32_t>(table.rows.size());
     set.columns = columns;
-    if (!cell_name(header, 1, set.row_variable, stored::name_width, error)) return false;
+    if (!cell_name(header, 1, set.row_variable, store::name_width, error)) return false;
     for (int c = 0; c < columns; ++c)
-        if (!cell_name(header, c + 2, set.column_names[c], stored::name_width, error)) return false;
+        if (!cell_name(header, c + 2, set.column_names[c], store::name_width, error)) return false;
     for (int r = 0; r < set.rows; ++r) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(r)];
         if (!csv_columns_check(row, columns + 1, error) ||
-            !cell_name(row, 1, set.row_names[r], stored::name_width, error))
+            !cell_name(row, 1, set.row_names[r], store::name_width, error))
             return false;
         for (int c = 0; c < columns; ++c)
             if (!cell_count(row, c + 2, set.counts[count_at(r, c)], error)) return false;
     }
     const csv_record* variable = csv_note_named(table, column_variable_note);
-    return variable == nullptr || cell_name(*variable, 2, set.column_variable, stored::name_width, error);
+    return variable == nullptr || cell_name(*variable, 2, set.column_variable, store::name_width, error);
 }
 
 int write(void* data, shell::catalogue_record& record) {

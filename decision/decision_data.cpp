@@ -3,7 +3,7 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_field.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace decision {
 
@@ -26,7 +26,7 @@ void decision_data_clear(decision_set& set) {
     shell::field_blank(data.disease, name_width);
     shell::field_blank(data.test, name_width);
     shell::field_blank(data.treatment, name_width);
-    for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = stored::missing_real();
+    for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = store::missing_real();
 }
 
 void decision_data_encode(const decision_data& record, unsigned char* bytes) {

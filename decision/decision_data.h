@@ -1,7 +1,7 @@
 // The decision-analysis data set: its title and its 127-byte record, whose numbers the grids edit in place.
 #pragma once
 #include "shell/catalogue.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace decision {
 
@@ -30,7 +30,7 @@ struct decision_data {
 
 // The data set in hand: its title (kept in the catalogue) and its record.
 struct decision_set {
-    char title[stored::title_width + 1];
+    char title[store::title_width + 1];
     decision_data record;
 };
 

@@ -6,8 +6,8 @@
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -17,13 +17,13 @@ namespace {
 
 constexpr const char* real_help = "flo.hlp";
 
-char blank_heading[stored::name_width + 1] = " ";
+char blank_heading[store::name_width + 1] = " ";
 char* const headings[] = {blank_heading};
 
 int title_group(decision_set& set, int mode) {
     char* const values[] = {set.title};
     const char* const labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
 int names_group(decision_set& set, int mode) {
@@ -128,9 +128,9 @@ bool complete(void* data) { return decision_data_complete(set_of(data)); }
 
 bool decision_data_complete(const decision_set& set) {
     const decision_data& data = set.record;
-    bool complete = !stored::is_missing(data.pretest);
-    for (double u : data.utilities) complete = complete && !stored::is_missing(u);
-    for (double t : data.test_values) complete = complete && !stored::is_missing(t);
+    bool complete = !store::is_missing(data.pretest);
+    for (double u : data.utilities) complete = complete && !store::is_missing(u);
+    for (double t : data.test_values) complete = complete && !store::is_missing(t);
     if (!complete) shell::incomplete_message();
     return complete;
 }

@@ -6,7 +6,7 @@
 #include "decision/decision_data.h"
 #include "shell/data_field.h"
 #include "shell/data_file_io.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace decision {
 namespace {
@@ -32,7 +32,7 @@ int decision_data_read(decision_set& set, const shell::catalogue_record& record)
     decision_data read{};
     if (got == decision_data_size) decision_data_decode(bytes, read);
     if (got < decision_data_size || !numbers_fit(read)) {
-        char kept[stored::title_width + 1];
+        char kept[store::title_width + 1];
         std::memcpy(kept, set.title, sizeof kept);
         decision_data_clear(set);
         std::memcpy(set.title, kept, sizeof kept);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cp437/chars.h"
 #include "decision/decision_analysis.h"
 #include "decision/decision_data.h"
+#include "platform/glyphs.h"
 #include "report/report_format.h"
 #include "ui/screen.h"
 
@@ -75,19 +75,19 @@ void tree_draw(const decision_data& data) {
 }
 
 void threshold_mark(int column, int percentage) {
-    put_at(19, column, cp437::tee_down);
-    put_at(20, column, cp437::line_v);
-    put_at(21, column, mark_is_crossing(percentage) ? cp437::line_cross : cp437::tee_up);
+    put_at(19, column, glyph::box_tee_down);
+    put_at(20, column, glyph::box_vertical);
+    put_at(21, column, mark_is_crossing(percentage) ? glyph::box_cross : glyph::box_tee_up);
 }
 
 void graph_draw(const graph_positions& g) {
-    rule(19, cp437::line_tl, cp437::line_h, cp437::line_tr);
-    rule(21, cp437::tee_right, cp437::line_h, cp437::tee_left);
-    for (int col = 16; col <= 56; col += 5) put_at(21, col, cp437::tee_down);
-    put_at(20, scale_left, cp437::line_v);
+    rule(19, glyph::box_top_left, glyph::box_horizontal, glyph::box_top_right);
+    rule(21, glyph::box_tee_right, glyph::box_horizontal, glyph::box_tee_left);
+    for (int col = 16; col <= 56; col += 5) put_at(21, col, glyph::box_tee_down);
+    put_at(20, scale_left, glyph::box_vertical);
     threshold_mark(scale_left + g.cx, g.a);
     threshold_mark(scale_left + g.cy, g.b);
-    put_at(20, scale_right, cp437::line_v);
+    put_at(20, scale_right, glyph::box_vertical);
     ui::cursor_to(22, scale_left);
     ui::put_string("0   .1   .2   .3   .4   .5   .6   .7   .8   .9    1");
     // Each label's corner stands on its threshold mark: the testing label ends there, the
@@ -95,10 +95,10 @@ void graph_draw(const graph_positions& g) {
     int testing_column = scale_left + g.cx;
     ui::cursor_to(18, testing_column - static_cast<int>(std::strlen(testing_label)));
     ui::put_string(testing_label);
-    ui::put_char(cp437::line_tr);
-    put_at(18, scale_left + g.cy, g.cy == g.cx ? cp437::tee_down : cp437::line_tl);
+    ui::put_char(glyph::box_top_right);
+    put_at(18, scale_left + g.cy, g.cy == g.cx ? glyph::box_tee_down : glyph::box_top_left);
     ui::put_string("Test-trt thresh");
-    put_at(17, scale_left + g.cp, cp437::arrow_down);
+    put_at(17, scale_left + g.cp, glyph::arrow_down);
     ui::put_string("Patient");
 }
 
@@ -108,12 +108,12 @@ void tree_line_put(const char* text) {
     for (const char* p = text; *p != '\0'; ++p) {
         int c = static_cast<unsigned char>(*p);
         switch (c) {
-        case 'C': c = cp437::line_tl; break;
-        case 'K': c = cp437::line_bl; break;
-        case 'V': c = cp437::line_v; break;
-        case 'Y': c = cp437::tee_right; break;
-        case 'X': c = cp437::tee_left; break;
-        case '-': c = cp437::line_h; break;
+        case 'C': c = glyph::box_top_left; break;
+        case 'K': c = glyph::box_bottom_left; break;
+        case 'V': c = glyph::box_vertical; break;
+        case 'Y': c = glyph::box_tee_right; break;
+        case 'X': c = glyph::box_tee_left; break;
+        case '-': c = glyph::box_horizontal; break;
         default: break;
         }
         ui::put_char(c);

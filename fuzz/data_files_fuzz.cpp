@@ -15,7 +15,7 @@
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 
 namespace {
@@ -34,8 +34,8 @@ using platform::key_f8;
 // A title as long as the catalogue holds, as the data set's Use puts it before the data are read.
 template <class D>
 void long_title(D& data) {
-    std::memset(data.title, 'T', stored::title_width);
-    data.title[stored::title_width] = '\0';
+    std::memset(data.title, 'T', store::title_width);
+    data.title[store::title_width] = '\0';
 }
 
 // A data file read twice: through decode on the bytes, and through read on the file. A good

@@ -23,7 +23,7 @@
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "stats/study_effects.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "trials/patient_list.h"
 #include "trials/trial_file.h"
 #include "trials/trial_state.h"
@@ -57,14 +57,14 @@ void decision_case(const std::uint8_t* bytes, int size) {
     platform::memory_keys({' ', ' '});
     decision::decision_set set;
     decision::decision_data_clear(set);
-    std::memset(set.title, 'T', stored::title_width);
+    std::memset(set.title, 'T', store::title_width);
     shell::catalogue_record record;
     record.number = 3;
     put_file("DCS3.DAT", bytes, static_cast<std::size_t>(size));
     int read = decision::decision_data_read(set, record);
     check(read == 0 || read == -1);
     check(size >= decision::decision_data_size || read == -1);
-    check(set.title[0] == 'T' && set.title[stored::title_width] == '\0');
+    check(set.title[0] == 'T' && set.title[store::title_width] == '\0');
     if (read != 0) return;
     unsigned char once[decision::decision_data_size], twice[decision::decision_data_size];
     decision::decision_data_encode(set.record, once);
@@ -142,7 +142,7 @@ void meta_case(const std::uint8_t* bytes, int size) {
     check(meta::meta_data_decode(again, once, meta::meta_file_size) == 0);
     check(meta::meta_data_encode(again, twice) == meta::meta_file_size);
     check(std::memcmp(once, twice, sizeof once) == 0);
-    std::memset(data.title, 'T', stored::title_width);
+    std::memset(data.title, 'T', store::title_width);
     if (!analysis_run(meta::meta_entry, meta::meta_results, &data, record, {print, key_f6, key_f7, key_esc})) return;
     // The random-effects pooling of the same studies.
     stats::study_counts counts[stats::study_limit];

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "cp437/chars.h"
 #include "launcher/display.h"
 #include "launcher/main_menu.h"
 #include "launcher/title_screen.h"
+#include "platform/glyphs.h"
 #include "platform/module_codes.h"
 #include "platform/process.h"
 
@@ -22,10 +22,10 @@ void hint_row_blank(std::uint8_t attribute) {
 
 void menu_screen() {
     screen_clear();
-    std::string banner(80, cp437::line_h);
+    std::string banner(80, glyph::box_horizontal);
     banner.replace(20, 11, "[ CORVALE ]");
     text_at(0, 1, attr_normal, 80, "%s", banner.c_str());
-    text_at(0, 23, attr_normal, 80, "%s", std::string(80, cp437::line_h).c_str());
+    text_at(0, 23, attr_normal, 80, "%s", std::string(80, glyph::box_horizontal).c_str());
 }
 
 void message_wait(int column, const char* message) {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "cp437/chars.h"
 #include "launcher/display.h"
+#include "platform/glyphs.h"
 
 namespace launcher {
 namespace {
@@ -56,7 +56,7 @@ void place(std::string& line, int column, const char* text) {
 }
 
 std::string centred_line(const char* text) {
-    std::string line = box_line(dbl_left, cp437::double_v, dbl_right);
+    std::string line = box_line(dbl_left, glyph::double_vertical, dbl_right);
     int inside = dbl_right - dbl_left - 1;
     place(line, dbl_left + 1 + (inside - static_cast<int>(std::strlen(text))) / 2, text);
     return line;
@@ -69,24 +69,26 @@ void line_at(int row, const std::string& line) {
 }  // namespace
 
 void title_screen() {
-    line_at(1, box_rule(dbl_left, cp437::double_tl, cp437::double_h, cp437::double_tr, dbl_right));
-    line_at(2, box_line(dbl_left, cp437::double_v, dbl_right));
+    line_at(1,
+            box_rule(dbl_left, glyph::double_top_left, glyph::double_horizontal, glyph::double_top_right, dbl_right));
+    line_at(2, box_line(dbl_left, glyph::double_vertical, dbl_right));
     int row = 3;
     for (const char* text : title_lines) line_at(row++, centred_line(text));
-    line_at(9, box_rule(dbl_left, cp437::double_bl, cp437::double_h, cp437::double_br, dbl_right));
-    line_at(11, box_rule(sgl_left, cp437::line_tl, cp437::line_h, cp437::line_tr, sgl_right));
-    std::string line = box_line(sgl_left, cp437::line_v, sgl_right);
+    line_at(9, box_rule(dbl_left, glyph::double_bottom_left, glyph::double_horizontal, glyph::double_bottom_right,
+                        dbl_right));
+    line_at(11, box_rule(sgl_left, glyph::box_top_left, glyph::box_horizontal, glyph::box_top_right, sgl_right));
+    std::string line = box_line(sgl_left, glyph::box_vertical, sgl_right);
     place(line, 21, "Diskette conceived and programmed by");
     line_at(12, line);
-    line_at(13, box_line(sgl_left, cp437::line_v, sgl_right));
+    line_at(13, box_line(sgl_left, glyph::box_vertical, sgl_right));
     row = 14;
     for (const credit_line& credit : credit_lines) {
-        line = box_line(sgl_left, cp437::line_v, sgl_right);
+        line = box_line(sgl_left, glyph::box_vertical, sgl_right);
         place(line, credits_left, credit.left);
         place(line, credits_right, credit.right);
         line_at(row++, line);
     }
-    line_at(20, box_rule(sgl_left, cp437::line_bl, cp437::line_h, cp437::line_br, sgl_right));
+    line_at(20, box_rule(sgl_left, glyph::box_bottom_left, glyph::box_horizontal, glyph::box_bottom_right, sgl_right));
     text_at(26, 23, attr_highlight, 28, "Press any key to continue...");
     cursor_place(54, 23);
 }

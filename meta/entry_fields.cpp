@@ -7,7 +7,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_field.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/field_name.h"
 #include "ui/screen.h"
@@ -17,7 +17,7 @@ namespace meta {
 int title_field(char* title, int mode) {
     char* values[1] = {title};
     const char* labels[1] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, stored::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
 int studies_field(std::int32_t* studies, int mode) {
@@ -44,7 +44,7 @@ int edit_studies(std::int32_t* studies, int limit, void (*redraw)(void* data), v
 }
 
 int names_field(char* const* names, const char* const* labels, int start_line, int mode) {
-    return ui::field_text("Names", 8, 35, 3, stored::name_width, names, labels, start_line, 0, mode);
+    return ui::field_text("Names", 8, 35, 3, store::name_width, names, labels, start_line, 0, mode);
 }
 
 int yes_no_field(const char* label, int row, int col, std::int32_t* answer, int mode) {

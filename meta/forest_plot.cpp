@@ -6,18 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cp437/chars.h"
 #include "meta/meta_report.h"
+#include "platform/glyphs.h"
 
 namespace meta {
 namespace {
 
-constexpr char rule_char = static_cast<char>(cp437::line_h);
-constexpr char point_char = static_cast<char>(cp437::square);
-constexpr char diamond_char = static_cast<char>(cp437::diamond);
-constexpr char axis_line = static_cast<char>(0xB3);
-constexpr char tick_char = static_cast<char>(0xC2);
-constexpr char cross_char = static_cast<char>(0xC5);
+constexpr char rule_char = static_cast<char>(glyph::box_horizontal);
+constexpr char point_char = static_cast<char>(glyph::square);
+constexpr char diamond_char = static_cast<char>(glyph::diamond);
+constexpr char axis_line = static_cast<char>(glyph::box_vertical);
+constexpr char tick_char = static_cast<char>(glyph::box_tee_down);
+constexpr char cross_char = static_cast<char>(glyph::box_cross);
 constexpr int weight_end = 36;
 constexpr int first_study_line = 2;
 constexpr int pooled_line = 17;

@@ -1,5 +1,6 @@
 // funnel_plot: the frame of the plot from the studies, and its lines drawn cell by cell.
 #include "meta/funnel_plot.h"
+#include "platform/glyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,11 @@
 namespace meta {
 namespace {
 
-constexpr char vertical = static_cast<char>(0xB3);
-constexpr char rule_char = static_cast<char>(0xC4);
-constexpr char left_tick = static_cast<char>(0xB4);
-constexpr char down_tick = static_cast<char>(0xC2);
-constexpr char corner = static_cast<char>(0xC0);
+constexpr char vertical = static_cast<char>(glyph::box_vertical);
+constexpr char rule_char = static_cast<char>(glyph::box_horizontal);
+constexpr char left_tick = static_cast<char>(glyph::box_tee_left);
+constexpr char down_tick = static_cast<char>(glyph::box_tee_down);
+constexpr char corner = static_cast<char>(glyph::box_bottom_left);
 constexpr int axis_col = funnel_left - 1;
 
 using grid = std::vector<std::string>;

@@ -41,9 +41,9 @@ void draw_line(const grid_place& g, int s, int R) {
 
 void draw_grid(const grid_place& g, bool highlighted) {
     int right = g.left + g.table->inner;
-    ui::frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
-                     highlighted);
-    ui::frame_side_row(g.top + 1, g.left, right, cp437::line_v);
+    ui::frame_border(g.top, g.left, right, glyph::box_top_left, glyph::box_top_right, glyph::box_horizontal, g.title,
+                     g.title_col, highlighted);
+    ui::frame_side_row(g.top + 1, g.left, right, glyph::box_vertical);
     for (int k = 0; k < g.table->column_count; ++k) {
         const study_column& column = g.table->columns[k];
         char heading[32];
@@ -52,10 +52,11 @@ void draw_grid(const grid_place& g, bool highlighted) {
         ui::put_at(g.top + 1, g.left + column.offset, heading);
     }
     for (int s = 1; s <= g.lines; ++s) {
-        ui::frame_side_row(g.top + 1 + s, g.left, right, cp437::line_v);
+        ui::frame_side_row(g.top + 1 + s, g.left, right, glyph::box_vertical);
         if (s <= g.table->studies) draw_line(g, s, s - 1);
     }
-    ui::frame_border(g.bottom, g.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
+    ui::frame_border(g.bottom, g.left, right, glyph::box_bottom_left, glyph::box_bottom_right, glyph::box_horizontal,
+                     "", 0, false);
 }
 
 ui::grid_view view_of(const grid_place& g) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "meta/review_head.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace meta {
 
@@ -19,8 +19,8 @@ struct mean_sd_record {
 };
 
 struct mec_data {
-    char title[stored::title_width + 1] = {};  // kept in the catalogue only
-    review_head head;                          // kind 1: standardized mean difference (Hedges' g); 0: mean difference
+    char title[store::title_width + 1] = {};  // kept in the catalogue only
+    review_head head;                         // kind 1: standardized mean difference (Hedges' g); 0: mean difference
     mean_sd_record study[stats::pooled_study_limit];
 };
 

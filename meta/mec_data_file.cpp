@@ -7,12 +7,12 @@
 #include "shell/byte_order.h"
 #include "shell/data_field.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace meta {
 namespace {
 
-bool patients_valid(std::int32_t n) { return n >= 0 || stored::is_missing(n); }
+bool patients_valid(std::int32_t n) { return n >= 0 || store::is_missing(n); }
 
 bool study_valid(const mean_sd_record& s) {
     return patients_valid(s.patients_treated) && patients_valid(s.patients_control) && std::isfinite(s.mean_treated) &&
@@ -25,8 +25,8 @@ void mec_data_clear(mec_data& data) {
     shell::title_blank(data.title);
     review_head_clear(data.head);
     for (mean_sd_record& s : data.study) {
-        s.patients_treated = s.patients_control = stored::missing_integer;
-        s.mean_treated = s.sd_treated = s.mean_control = s.sd_control = stored::missing_real();
+        s.patients_treated = s.patients_control = store::missing_integer;
+        s.mean_treated = s.sd_treated = s.mean_control = s.sd_control = store::missing_real();
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "meta/review_head.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace meta {
 
@@ -15,8 +15,8 @@ struct published_record {
 };
 
 struct meg_data {
-    char title[stored::title_width + 1] = {};  // kept in the catalogue only
-    review_head head;                          // kind 1: ratios, pooled on the log scale; 0: differences
+    char title[store::title_width + 1] = {};  // kept in the catalogue only
+    review_head head;                         // kind 1: ratios, pooled on the log scale; 0: differences
     published_record study[stats::pooled_study_limit];
 };
 

@@ -7,14 +7,14 @@
 #include "shell/byte_order.h"
 #include "shell/data_field.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace meta {
 
 void meg_data_clear(meg_data& data) {
     shell::title_blank(data.title);
     review_head_clear(data.head);
-    for (published_record& s : data.study) s.estimate = s.lower = s.upper = stored::missing_real();
+    for (published_record& s : data.study) s.estimate = s.lower = s.upper = store::missing_real();
 }
 
 int meg_data_encode(const meg_data& data, unsigned char* out) {

@@ -6,7 +6,7 @@
 #include "shell/data_field.h"
 
 #include "stats/meta_statistics.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace meta {
 
@@ -15,12 +15,12 @@ inline constexpr int meta_file_size = 442;
 enum count_column { events_treated = 0, patients_treated = 1, events_control = 2, patients_control = 3 };
 
 struct meta_data {
-    char title[stored::title_width + 1] = {};  // kept in the catalogue only
+    char title[store::title_width + 1] = {};  // kept in the catalogue only
     std::int32_t studies = 0;
-    char outcome_name[stored::name_width + 1] = {};
-    char treatment_name[stored::name_width + 1] = {};
-    char control_name[stored::name_width + 1] = {};
-    char study_names[stats::study_limit][stored::name_width + 1] = {};
+    char outcome_name[store::name_width + 1] = {};
+    char treatment_name[store::name_width + 1] = {};
+    char control_name[store::name_width + 1] = {};
+    char study_names[stats::study_limit][store::name_width + 1] = {};
     std::int32_t counts[stats::study_limit][4] = {};
 };
 

@@ -6,8 +6,8 @@
 #include "shell/byte_order.h"
 #include "shell/data_field.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace meta {
 namespace {
@@ -15,33 +15,33 @@ namespace {
 bool counts_valid(const meta_data& d) {
     for (const auto& study : d.counts)
         for (std::int32_t c : study)
-            if ((c < 0 && !stored::is_missing(c)) || !shell::integer_fits(c, shell::count_width)) return false;
+            if ((c < 0 && !store::is_missing(c)) || !shell::integer_fits(c, shell::count_width)) return false;
     return true;
 }
 
 bool studies_valid(std::int32_t studies) {
-    return stored::is_missing(studies) || (studies >= 1 && studies <= stats::study_limit);
+    return store::is_missing(studies) || (studies >= 1 && studies <= stats::study_limit);
 }
 
 }  // namespace
 
 void meta_data_clear(meta_data& data) {
     shell::title_blank(data.title);
-    data.studies = stored::missing_integer;
+    data.studies = store::missing_integer;
     shell::name_blank(data.outcome_name);
     shell::name_blank(data.treatment_name);
     shell::name_blank(data.control_name);
     for (auto& name : data.study_names) shell::name_blank(name);
     for (auto& study : data.counts)
-        for (std::int32_t& c : study) c = stored::missing_integer;
+        for (std::int32_t& c : study) c = store::missing_integer;
 }
 
 int meta_data_encode(const meta_data& data, unsigned char* out) {
     unsigned char* p = shell::put_i32(out, data.studies);
-    p = shell::put_text(p, data.outcome_name, stored::name_width + 1);
-    p = shell::put_text(p, data.treatment_name, stored::name_width + 1);
-    p = shell::put_text(p, data.control_name, stored::name_width + 1);
-    for (const auto& name : data.study_names) p = shell::put_text(p, name, stored::name_width + 1);
+    p = shell::put_text(p, data.outcome_name, store::name_width + 1);
+    p = shell::put_text(p, data.treatment_name, store::name_width + 1);
+    p = shell::put_text(p, data.control_name, store::name_width + 1);
+    for (const auto& name : data.study_names) p = shell::put_text(p, name, store::name_width + 1);
     for (const auto& study : data.counts)
         for (std::int32_t c : study) p = shell::put_i32(p, c);
     return static_cast<int>(p - out);
@@ -52,10 +52,10 @@ int meta_data_decode(meta_data& data, const unsigned char* bytes, int size) {
     meta_data d = data;
     d.studies = shell::get_i32(bytes);
     const unsigned char* p = bytes + 4;
-    p = shell::get_text(p, d.outcome_name, stored::name_width + 1);
-    p = shell::get_text(p, d.treatment_name, stored::name_width + 1);
-    p = shell::get_text(p, d.control_name, stored::name_width + 1);
-    for (auto& name : d.study_names) p = shell::get_text(p, name, stored::name_width + 1);
+    p = shell::get_text(p, d.outcome_name, store::name_width + 1);
+    p = shell::get_text(p, d.treatment_name, store::name_width + 1);
+    p = shell::get_text(p, d.control_name, store::name_width + 1);
+    for (auto& name : d.study_names) p = shell::get_text(p, name, store::name_width + 1);
     for (auto& study : d.counts)
         for (std::int32_t& c : study) {
             c = shell::get_i32(p);

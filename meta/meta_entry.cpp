@@ -8,8 +8,8 @@
 #include "platform/key_codes.h"
 #include "shell/data_field.h"
 #include "shell/entry_messages.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/screen.h"
 
@@ -62,7 +62,7 @@ bool counts_present(const meta_data& d) {
     if (!studies_valid(d.studies)) return false;
     for (int i = 0; i < d.studies; ++i)
         for (int k = 0; k < 4; ++k)
-            if (stored::is_missing(d.counts[i][k])) return false;
+            if (store::is_missing(d.counts[i][k])) return false;
     return true;
 }
 

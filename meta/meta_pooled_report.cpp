@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cp437/chars.h"
 #include "meta/meta_report.h"
+#include "platform/glyphs.h"
 #include "report/report_format.h"
 
 namespace meta {
@@ -46,8 +46,8 @@ void heterogeneity_line(const report::sink& out, const stats::meta_result& r) {
         return;
     }
     report::format(out, " Heterogeneity  Q = %7.3f on %d df, P = %5.3f,  I%c = %3.0f%%,  tau%c = %.4f\n\n",
-                   r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, cp437::squared, r.i_squared,
-                   cp437::squared, r.tau_squared);
+                   r.heterogeneity.chi_square, r.heterogeneity.df, r.heterogeneity.p, glyph::squared, r.i_squared,
+                   glyph::squared, r.tau_squared);
 }
 
 void risk_difference_lines(const report::sink& out, const stats::meta_result& r) {

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cp437/chars.h"
 #include "meta/meta_report.h"
+#include "platform/glyphs.h"
 
 namespace meta {
 namespace {
@@ -20,7 +20,8 @@ std::string odds_ratio_part(const stats::estimate& e) {
 void rule_line(const report::sink& out) {
     const int widths[] = {10, 11, 11, 19, 22};
     std::string line;
-    for (int w : widths) line.append(1, ' ').append(static_cast<std::size_t>(w), static_cast<char>(cp437::line_h));
+    for (int w : widths)
+        line.append(1, ' ').append(static_cast<std::size_t>(w), static_cast<char>(glyph::box_horizontal));
     report::format(out, "%s\n", line.c_str());
 }
 

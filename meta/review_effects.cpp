@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "stats/study_effects.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace meta {
 namespace {
 
 int studies_of(const review_head& head) {
-    return stored::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, stats::pooled_study_limit);
+    return store::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, stats::pooled_study_limit);
 }
 
 }  // namespace
@@ -19,9 +19,9 @@ int mec_effects(const mec_data& data, stats::study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const mean_sd_record& s = data.study[i];
-        bool missing = stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
-                       stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
-                       stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control);
+        bool missing = store::is_missing(s.patients_treated) || store::is_missing(s.patients_control) ||
+                       store::is_missing(s.mean_treated) || store::is_missing(s.sd_treated) ||
+                       store::is_missing(s.mean_control) || store::is_missing(s.sd_control);
         stats::mean_sd_study m{s.patients_treated, s.mean_treated, s.sd_treated,
                                s.patients_control, s.mean_control, s.sd_control};
         out[i] = missing               ? stats::study_effect{}
@@ -35,7 +35,7 @@ int meg_effects(const meg_data& data, stats::study_effect* out) {
     int k = studies_of(data.head);
     for (int i = 0; i < k; ++i) {
         const published_record& s = data.study[i];
-        bool missing = stored::is_missing(s.estimate) || stored::is_missing(s.lower) || stored::is_missing(s.upper);
+        bool missing = store::is_missing(s.estimate) || store::is_missing(s.lower) || store::is_missing(s.upper);
         out[i] = missing ? stats::study_effect{}
                          : stats::published_effect(s.estimate, s.lower, s.upper, data.head.kind == 1);
     }

@@ -9,7 +9,7 @@
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/field_name.h"
 #include "ui/screen.h"
@@ -175,7 +175,7 @@ const review_form meg_form{"Ratios (Y/N): ",
 
 // "Study 3 (Alpha):" or "Study 3:" when it has no name.
 void study_words(char* out, std::size_t size, const review_head& head, int i) {
-    char name[stored::name_width + 1];
+    char name[store::name_width + 1];
     std::snprintf(name, sizeof name, "%s", head.study_names[i]);
     for (int k = static_cast<int>(std::strlen(name)) - 1; k >= 0 && name[k] == ' '; --k) name[k] = '\0';
     if (name[0] == '\0') std::snprintf(out, size, "Study %d:", i + 1);
@@ -206,9 +206,9 @@ bool mec_data_complete(const mec_data& d) {
     if (!head_complete(d.head)) return false;
     for (int i = 0; i < d.head.studies; ++i) {
         const mean_sd_record& s = d.study[i];
-        if (stored::is_missing(s.patients_treated) || stored::is_missing(s.patients_control) ||
-            stored::is_missing(s.mean_treated) || stored::is_missing(s.sd_treated) ||
-            stored::is_missing(s.mean_control) || stored::is_missing(s.sd_control)) {
+        if (store::is_missing(s.patients_treated) || store::is_missing(s.patients_control) ||
+            store::is_missing(s.mean_treated) || store::is_missing(s.sd_treated) || store::is_missing(s.mean_control) ||
+            store::is_missing(s.sd_control)) {
             shell::incomplete_message();
             return false;
         }
@@ -226,7 +226,7 @@ bool meg_data_complete(const meg_data& d) {
     if (!head_complete(d.head)) return false;
     for (int i = 0; i < d.head.studies; ++i) {
         const published_record& s = d.study[i];
-        if (stored::is_missing(s.estimate) || stored::is_missing(s.lower) || stored::is_missing(s.upper)) {
+        if (store::is_missing(s.estimate) || store::is_missing(s.lower) || store::is_missing(s.upper)) {
             shell::incomplete_message();
             return false;
         }

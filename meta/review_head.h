@@ -4,19 +4,19 @@
 #include <cstdint>
 
 #include "stats/pooling.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace meta {
 
-inline constexpr int review_head_size = 4 + 4 + (3 + stats::pooled_study_limit) * (stored::name_width + 1);
+inline constexpr int review_head_size = 4 + 4 + (3 + stats::pooled_study_limit) * (store::name_width + 1);
 
 struct review_head {
-    std::int32_t studies = 0;                        // 1 to 30, or missing
-    std::int32_t kind = 0;                           // 0 or 1: standardized (means), ratios (published estimates)
-    char outcome_name[stored::name_width + 1] = {};  // the measure for published estimates ("Hazard rat")
-    char treatment_name[stored::name_width + 1] = {};
-    char control_name[stored::name_width + 1] = {};
-    char study_names[stats::pooled_study_limit][stored::name_width + 1] = {};
+    std::int32_t studies = 0;                       // 1 to 30, or missing
+    std::int32_t kind = 0;                          // 0 or 1: standardized (means), ratios (published estimates)
+    char outcome_name[store::name_width + 1] = {};  // the measure for published estimates ("Hazard rat")
+    char treatment_name[store::name_width + 1] = {};
+    char control_name[store::name_width + 1] = {};
+    char study_names[stats::pooled_study_limit][store::name_width + 1] = {};
 };
 
 // Studies missing, kind 0, the names blanks.

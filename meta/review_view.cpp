@@ -1,6 +1,7 @@
 // review_view: the study effects and pooled result of a mean-difference or published-estimate
 // data set, and the lines of its pooled, studies, forest and funnel views.
 #include "meta/review_view.h"
+#include "platform/glyphs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@
 namespace meta {
 namespace {
 
-constexpr char rule_char = static_cast<char>(0xC4);
+constexpr char rule_char = static_cast<char>(glyph::box_horizontal);
 
 // The name without its padding blanks.
 std::string trimmed_name(const char* name) {
@@ -137,8 +138,8 @@ review_view review_view_of(const mec_data& data) {
     v.effect_name = data.head.kind == 1 ? "Standardized mean difference (Hedges' g)" : "Mean difference";
     v.studies = mec_effects(data, v.effects);
     for (int i = 0; i < v.studies; ++i) {
-        if (!stored::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
-        if (!stored::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
+        if (!store::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
+        if (!store::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
     }
     v.pooled = stats::pool_studies(v.studies, v.effects);
     return v;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/glyphs.h"
 
 namespace platform {
 namespace {
@@ -21,8 +22,8 @@ bool hidden_on_mono(const terminal_caps& caps, std::uint8_t attr) {
 
 char ascii_of(std::uint8_t code) {
     if (code >= 32 && code < 127) return static_cast<char>(code);
-    if (code == 0xB3 || code == 0xBA) return '|';
-    if (code == 0xC4 || code == 0xCD) return '-';
+    if (code == glyph::box_vertical || code == glyph::double_vertical) return '|';
+    if (code == glyph::box_horizontal || code == glyph::double_horizontal) return '-';
     if (code >= 0xB0 && code <= 0xB2) return '#';
     if (code >= 0xB4 && code <= 0xDA) return '+';
     if (code >= 0xDB && code <= 0xDF) return '#';

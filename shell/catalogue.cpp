@@ -15,7 +15,7 @@
 #include "shell/file_fault.h"
 #include "shell/file_lock.h"
 #include "shell/file_write.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -140,7 +140,7 @@ bool rewrite_without(const locked_catalogue& c, int index) {
 
 bool title_listed(const catalogue_table& table, int index, const catalogue_record& record) {
     return record.listed_title[0] == '\0' ||
-           std::memcmp(table.records[index].title, record.listed_title, stored::title_width) == 0;
+           std::memcmp(table.records[index].title, record.listed_title, store::title_width) == 0;
 }
 
 // The data file under a new number, then the record appended.
@@ -155,7 +155,7 @@ outcome save_new(locked_catalogue& c, catalogue_record& record, const data_write
 }
 
 void listed_as_saved(catalogue_record& record) {
-    record.title[stored::title_width] = '\0';
+    record.title[store::title_width] = '\0';
     std::memcpy(record.listed_title, record.title, sizeof record.listed_title);
 }
 
@@ -169,7 +169,7 @@ bool catalogue_full(const char* file_name) {
 }
 
 int catalogue_add(const char* file_name, catalogue_record* record) {
-    record->title[stored::title_width] = '\0';
+    record->title[store::title_width] = '\0';
     catalogue_record added = *record;
     added.number = number_new;
     outcome result;
@@ -187,7 +187,7 @@ int catalogue_add(const char* file_name, catalogue_record* record) {
 
 int catalogue_save(const char* file_name, catalogue_record* record, const data_writer& writer) {
     catalogue_record saved = *record;
-    saved.title[stored::title_width] = '\0';
+    saved.title[store::title_width] = '\0';
     outcome result;
     bool moved = false;
     {
@@ -226,7 +226,7 @@ int catalogue_remove(const char* file_name, catalogue_record* record,
 }
 
 int catalogue_update(const char* file_name, catalogue_record* record) {
-    record->title[stored::title_width] = '\0';
+    record->title[store::title_width] = '\0';
     outcome result;
     {
         locked_catalogue c;

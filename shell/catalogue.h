@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 
@@ -18,11 +18,11 @@ inline constexpr int catalogue_limit = 40;
 inline constexpr std::int16_t number_new = -1;
 
 struct catalogue_record {
-    char title[stored::title_width + 1] = {};
+    char title[store::title_width + 1] = {};
     std::int16_t number = 0;  // data-set number 0 to 39, or number_new
     // The title the catalogue held under this number when the record was last read from it or
     // written to it; empty when unknown. Not stored: a save checks it is still there.
-    char listed_title[stored::title_width + 1] = {};
+    char listed_title[store::title_width + 1] = {};
 };
 
 int catalogue_select(const char* file_name, catalogue_record* record);  // list position, or -1

@@ -11,17 +11,17 @@
 
 #include "shell/byte_order.h"
 #include "shell/file_write.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/box.h"
 
 namespace shell {
 
 void catalogue_record_encode(const catalogue_record& record, unsigned char* out) {
-    put_i16(put_text(out, record.title, stored::title_width + 1), record.number);
+    put_i16(put_text(out, record.title, store::title_width + 1), record.number);
 }
 
 void catalogue_record_decode(catalogue_record& record, const unsigned char* in) {
-    record.number = get_i16(get_text(in, record.title, stored::title_width + 1));
+    record.number = get_i16(get_text(in, record.title, store::title_width + 1));
     std::memcpy(record.listed_title, record.title, sizeof record.listed_title);
 }
 

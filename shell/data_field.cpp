@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "shell/byte_order.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace shell {
 
@@ -26,13 +26,13 @@ double power_of_ten(int w) {
 }  // namespace
 
 bool real_fits(double value, int w) {
-    if (stored::is_missing(value)) return true;
+    if (store::is_missing(value)) return true;
     // NaN fails both comparisons; a minus sign takes one of the w places.
     return value < power_of_ten(w) && value > -power_of_ten(w - 1);
 }
 
 bool integer_fits(std::int32_t value, int w) {
-    return stored::is_missing(value) || real_fits(static_cast<double>(value), w);
+    return store::is_missing(value) || real_fits(static_cast<double>(value), w);
 }
 
 bool counts_fit(const unsigned char* bytes, int n) {
@@ -41,10 +41,10 @@ bool counts_fit(const unsigned char* bytes, int n) {
     return true;
 }
 
-bool proportion_fits(double value) { return stored::is_missing(value) || (value >= 0 && value <= 1); }
+bool proportion_fits(double value) { return store::is_missing(value) || (value >= 0 && value <= 1); }
 
-void name_blank(char* name) { field_blank(name, stored::name_width); }
+void name_blank(char* name) { field_blank(name, store::name_width); }
 
-void title_blank(char* title) { field_blank(title, stored::title_width); }
+void title_blank(char* title) { field_blank(title, store::title_width); }
 
 }  // namespace shell

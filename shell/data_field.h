@@ -1,9 +1,9 @@
 // What the data sets share: blank fields, the limits of the biostatistics data sets, and the
-// results of reading a data file. The stored widths are in stored/widths.h.
+// results of reading a data file. The stored widths are in store/widths.h.
 #pragma once
 #include <cstdint>
 
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 
 #include "shell/data_file_names.h"
 #include "shell/file_write.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/box.h"
 
 namespace shell {
@@ -57,7 +57,7 @@ int data_file_write(const char* prefix, const char* title, catalogue_record& rec
                     int size) {
     catalogue_record saved = record;
     std::memcpy(saved.title, title, sizeof saved.title);
-    saved.title[stored::title_width] = '\0';
+    saved.title[store::title_width] = '\0';
     char catalogue[catalogue_name_size];
     catalogue_file_name(catalogue, prefix);
     data_file_bytes data{prefix, bytes, size};

@@ -6,7 +6,7 @@
 
 #include "platform/dos_command.h"
 #include "shell/data_file_names.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/box.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
@@ -38,13 +38,13 @@ using action = void (*)(const data_set_kind&, catalogue_record&);
 constexpr action actions[item_count] = {data_set_create, data_set_use, data_set_delete, nullptr};
 
 void title_to_record(const data_set_kind& kind, catalogue_record& record) {
-    std::memcpy(record.title, kind.title, stored::title_width);
-    record.title[stored::title_width] = '\0';
+    std::memcpy(record.title, kind.title, store::title_width);
+    record.title[store::title_width] = '\0';
 }
 
 void record_to_title(const catalogue_record& record, const data_set_kind& kind) {
-    std::memcpy(kind.title, record.title, stored::title_width);
-    kind.title[stored::title_width] = '\0';
+    std::memcpy(kind.title, record.title, store::title_width);
+    kind.title[store::title_width] = '\0';
 }
 
 // The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has

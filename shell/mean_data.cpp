@@ -5,15 +5,15 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace shell {
 namespace {
 
-constexpr int rows = stored::points_per_column;
+constexpr int rows = store::points_per_column;
 
-bool groups_valid(std::int32_t n) { return n == stored::missing_integer || n == 1 || n == 2; }
+bool groups_valid(std::int32_t n) { return n == store::missing_integer || n == 1 || n == 2; }
 
 // The count, then every present value of group g in row order; the count written is the number
 // of values written, so the file always reads back whole.
@@ -23,7 +23,7 @@ unsigned char* put_group(unsigned char* p, const mean_data& data, int g) {
     std::int16_t count = 0;
     for (int r = 0; r < rows; ++r) {
         double value = data.values[rows * g + r];
-        if (stored::is_missing(value)) continue;
+        if (store::is_missing(value)) continue;
         p = put_f64(p, value);
         ++count;
     }
@@ -38,7 +38,7 @@ const unsigned char* get_group(const unsigned char* p, const unsigned char* end,
     count = get_i16(p);
     p += 2;
     if (count < 0 || count > rows || end - p < 8 * count) return nullptr;
-    for (int r = 0; r < rows; ++r) data.values[rows * g + r] = stored::missing_real();
+    for (int r = 0; r < rows; ++r) data.values[rows * g + r] = store::missing_real();
     for (int r = 0; r < count; ++r, p += 8) {
         double value = get_f64(p);
         if (!real_fits(value, point_width)) return nullptr;
@@ -57,13 +57,13 @@ void paired_from_answer(mean_data& data) {
 
 void mean_data_clear(mean_data& data) {
     title_blank(data.title);
-    data.groups = stored::missing_integer;
+    data.groups = store::missing_integer;
     data.hypothetical_mean = 0.0;
     for (char* name : data.group_names) name_blank(name);
     name_blank(data.paired_answer);
     std::memcpy(data.paired_answer, "No", 2);
     data.paired = 0;
-    for (double& value : data.values) value = stored::missing_real();
+    for (double& value : data.values) value = store::missing_real();
     data.count1 = 0;
     data.count2 = 0;
 }
@@ -71,9 +71,9 @@ void mean_data_clear(mean_data& data) {
 int mean_data_encode(const mean_data& data, unsigned char* out) {
     unsigned char* p = put_i32(out, data.groups);
     p = put_f64(p, data.hypothetical_mean);
-    p = put_text(p, data.group_names[0], stored::name_width + 1);
-    p = put_text(p, data.group_names[1], stored::name_width + 1);
-    p = put_text(p, data.paired_answer, stored::name_width + 1);
+    p = put_text(p, data.group_names[0], store::name_width + 1);
+    p = put_text(p, data.group_names[1], store::name_width + 1);
+    p = put_text(p, data.paired_answer, store::name_width + 1);
     p = put_group(p, data, 0);
     if (data.count2 == 0) {
         p = put_i16(p, 0);
@@ -91,9 +91,9 @@ int mean_data_decode(mean_data& data, const unsigned char* bytes, int size) {
     read.groups = groups;
     read.hypothetical_mean = get_f64(bytes + 4);
     if (!real_fits(read.hypothetical_mean, hypothesis_width)) return -1;
-    const unsigned char* p = get_text(bytes + 12, read.group_names[0], stored::name_width + 1);
-    p = get_text(p, read.group_names[1], stored::name_width + 1);
-    p = get_text(p, read.paired_answer, stored::name_width + 1);
+    const unsigned char* p = get_text(bytes + 12, read.group_names[0], store::name_width + 1);
+    p = get_text(p, read.group_names[1], store::name_width + 1);
+    p = get_text(p, read.paired_answer, store::name_width + 1);
     paired_from_answer(read);
     const unsigned char* end = bytes + size;
     p = get_group(p, end, read, 0, read.count1);

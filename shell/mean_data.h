@@ -4,22 +4,22 @@
 
 #include "shell/catalogue.h"
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 
 inline constexpr int mean_file_base = 49;
-inline constexpr int mean_file_limit = mean_file_base + 8 * 2 * stored::points_per_column;
+inline constexpr int mean_file_limit = mean_file_base + 8 * 2 * store::points_per_column;
 
 struct mean_data {
-    char title[stored::title_width + 1];
+    char title[store::title_width + 1];
     std::int32_t groups;       // 1 or 2, or missing
     double hypothetical_mean;  // used only with one group
-    char group_names[2][stored::name_width + 1];
-    char paired_answer[stored::name_width + 1];  // the answer to "Paired data (Y or N)?"
-    int paired;                                  // 1 paired; from paired_answer, not stored
+    char group_names[2][store::name_width + 1];
+    char paired_answer[store::name_width + 1];  // the answer to "Paired data (Y or N)?"
+    int paired;                                 // 1 paired; from paired_answer, not stored
     // The cell array of grid_points: group g (from 0), row r (from 0) at 200 g + r.
-    double values[2 * stored::points_per_column];
+    double values[2 * store::points_per_column];
     std::int16_t count1;  // values present in group 1
     std::int16_t count2;  // values present in group 2 (0 with one group)
 };

@@ -5,16 +5,16 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace shell {
 namespace {
 
 // The file holds with and without for each group in turn; the grid keeps 10 cells per group.
-int cell_index(int k) { return stored::counts_per_column * (k / 2) + k % 2; }
+int cell_index(int k) { return store::counts_per_column * (k / 2) + k % 2; }
 
-bool groups_valid(std::int32_t n) { return n == stored::missing_integer || (n >= 1 && n <= table_limit); }
+bool groups_valid(std::int32_t n) { return n == store::missing_integer || (n >= 1 && n <= table_limit); }
 
 constexpr int counts_offset = 89;
 
@@ -22,20 +22,20 @@ constexpr int counts_offset = 89;
 
 void proportion_data_clear(proportion_data& data) {
     title_blank(data.title);
-    data.groups = stored::missing_integer;
+    data.groups = store::missing_integer;
     data.hypothetical_proportion = 0.0;
     name_blank(data.event_name);
     name_blank(data.group_variable);
     for (char* name : data.group_names) name_blank(name);
-    for (std::int32_t& cell : data.counts) cell = stored::missing_integer;
+    for (std::int32_t& cell : data.counts) cell = store::missing_integer;
 }
 
 int proportion_data_encode(const proportion_data& data, unsigned char* out) {
     unsigned char* p = put_i32(out, data.groups);
     p = put_f64(p, data.hypothetical_proportion);
-    p = put_text(p, data.event_name, stored::name_width + 1);
-    p = put_text(p, data.group_variable, stored::name_width + 1);
-    for (const char* name : data.group_names) p = put_text(p, name, stored::name_width + 1);
+    p = put_text(p, data.event_name, store::name_width + 1);
+    p = put_text(p, data.group_variable, store::name_width + 1);
+    for (const char* name : data.group_names) p = put_text(p, name, store::name_width + 1);
     for (int k = 0; k < 2 * table_limit; ++k) p = put_i32(p, data.counts[cell_index(k)]);
     return static_cast<int>(p - out);
 }
@@ -48,9 +48,9 @@ int proportion_data_decode(proportion_data& data, const unsigned char* bytes, in
         return -1;
     data.groups = groups;
     data.hypothetical_proportion = hypothetical;
-    const unsigned char* p = get_text(bytes + 12, data.event_name, stored::name_width + 1);
-    p = get_text(p, data.group_variable, stored::name_width + 1);
-    for (char* name : data.group_names) p = get_text(p, name, stored::name_width + 1);
+    const unsigned char* p = get_text(bytes + 12, data.event_name, store::name_width + 1);
+    p = get_text(p, data.group_variable, store::name_width + 1);
+    for (char* name : data.group_names) p = get_text(p, name, store::name_width + 1);
     for (int k = 0; k < 2 * table_limit; ++k, p += 4) data.counts[cell_index(k)] = get_i32(p);
     return 0;
 }

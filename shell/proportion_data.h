@@ -4,22 +4,22 @@
 
 #include "shell/catalogue.h"
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 
 inline constexpr int proportion_file_size = 129;
 
 struct proportion_data {
-    char title[stored::title_width + 1];
+    char title[store::title_width + 1];
     std::int32_t groups;             // 1 to 5, or missing
     double hypothetical_proportion;  // used only with one group
-    char event_name[stored::name_width + 1];
-    char group_variable[stored::name_width + 1];
-    char group_names[table_limit][stored::name_width + 1];
+    char event_name[store::name_width + 1];
+    char group_variable[store::name_width + 1];
+    char group_names[table_limit][store::name_width + 1];
     // The cell array of grid_counts, one column per group: group g (from 0) with the event at
     // 10 g, without at 10 g + 1.
-    std::int32_t counts[table_limit * stored::counts_per_column];
+    std::int32_t counts[table_limit * store::counts_per_column];
 };
 
 // A new data set: groups missing, hypothetical proportion 0.0, names blank, counts missing.

@@ -5,13 +5,13 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace shell {
 namespace {
 
-constexpr int rows = stored::points_per_column;
+constexpr int rows = store::points_per_column;
 
 }  // namespace
 
@@ -19,18 +19,18 @@ void regression_data_clear(regression_data& data) {
     title_blank(data.title);
     name_blank(data.x_name);
     name_blank(data.y_name);
-    for (double& value : data.points) value = stored::missing_real();
+    for (double& value : data.points) value = store::missing_real();
     data.count = 0;
 }
 
 int regression_data_encode(const regression_data& data, unsigned char* out) {
-    unsigned char* p = put_text(out, data.x_name, stored::name_width + 1);
-    p = put_text(p, data.y_name, stored::name_width + 1);
+    unsigned char* p = put_text(out, data.x_name, store::name_width + 1);
+    p = put_text(p, data.y_name, store::name_width + 1);
     unsigned char* count_at = p;
     p += 2;
     std::int16_t count = 0;
     for (int r = 0; r < rows; ++r) {
-        if (stored::is_missing(data.points[r])) continue;
+        if (store::is_missing(data.points[r])) continue;
         p = put_f64(p, data.points[r]);
         p = put_f64(p, data.points[rows + r]);
         ++count;
@@ -45,10 +45,10 @@ int regression_data_decode(regression_data& data, const unsigned char* bytes, in
     if (count < 0 || count > rows || size < regression_file_base + 16 * count) return -1;
     for (int k = 0; k < 2 * count; ++k)
         if (!real_fits(get_f64(bytes + regression_file_base + 8 * k), point_width)) return -1;
-    const unsigned char* p = get_text(bytes, data.x_name, stored::name_width + 1);
-    p = get_text(p, data.y_name, stored::name_width + 1);
+    const unsigned char* p = get_text(bytes, data.x_name, store::name_width + 1);
+    p = get_text(p, data.y_name, store::name_width + 1);
     p += 2;
-    for (double& value : data.points) value = stored::missing_real();
+    for (double& value : data.points) value = store::missing_real();
     for (int r = 0; r < count; ++r, p += 16) {
         data.points[r] = get_f64(p);
         data.points[rows + r] = get_f64(p + 8);

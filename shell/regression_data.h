@@ -4,19 +4,19 @@
 
 #include "shell/catalogue.h"
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 
 inline constexpr int regression_file_base = 24;
-inline constexpr int regression_file_limit = regression_file_base + 16 * stored::points_per_column;
+inline constexpr int regression_file_limit = regression_file_base + 16 * store::points_per_column;
 
 struct regression_data {
-    char title[stored::title_width + 1];
-    char x_name[stored::name_width + 1];
-    char y_name[stored::name_width + 1];
+    char title[store::title_width + 1];
+    char x_name[store::name_width + 1];
+    char y_name[store::name_width + 1];
     // The cell array of grid_points: x of row r (from 0) at r, y at 200 + r.
-    double points[2 * stored::points_per_column];
+    double points[2 * store::points_per_column];
     std::int16_t count;  // complete pairs
 };
 

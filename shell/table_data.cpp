@@ -5,16 +5,16 @@
 
 #include "shell/byte_order.h"
 #include "shell/data_file_io.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 
 namespace shell {
 namespace {
 
 // The file holds cells column by column, 5 rows each; the grid keeps 10 cells per column.
-int cell_index(int k) { return stored::counts_per_column * (k / table_limit) + k % table_limit; }
+int cell_index(int k) { return store::counts_per_column * (k / table_limit) + k % table_limit; }
 
-bool size_valid(std::int32_t n) { return n == stored::missing_integer || (n >= 2 && n <= table_limit); }
+bool size_valid(std::int32_t n) { return n == store::missing_integer || (n >= 2 && n <= table_limit); }
 
 constexpr int counts_offset = 140;
 
@@ -22,24 +22,24 @@ constexpr int counts_offset = 140;
 
 void table_data_clear(table_data& data) {
     title_blank(data.title);
-    data.rows = stored::missing_integer;
-    data.columns = stored::missing_integer;
+    data.rows = store::missing_integer;
+    data.columns = store::missing_integer;
     name_blank(data.row_variable);
     name_blank(data.column_variable);
     for (int k = 0; k < table_limit; ++k) {
         name_blank(data.row_names[k]);
         name_blank(data.column_names[k]);
     }
-    for (std::int32_t& cell : data.counts) cell = stored::missing_integer;
+    for (std::int32_t& cell : data.counts) cell = store::missing_integer;
 }
 
 int table_data_encode(const table_data& data, unsigned char* out) {
     unsigned char* p = put_i32(out, data.rows);
     p = put_i32(p, data.columns);
-    p = put_text(p, data.row_variable, stored::name_width + 1);
-    p = put_text(p, data.column_variable, stored::name_width + 1);
-    for (const char* name : data.row_names) p = put_text(p, name, stored::name_width + 1);
-    for (const char* name : data.column_names) p = put_text(p, name, stored::name_width + 1);
+    p = put_text(p, data.row_variable, store::name_width + 1);
+    p = put_text(p, data.column_variable, store::name_width + 1);
+    for (const char* name : data.row_names) p = put_text(p, name, store::name_width + 1);
+    for (const char* name : data.column_names) p = put_text(p, name, store::name_width + 1);
     for (int k = 0; k < table_limit * table_limit; ++k) p = put_i32(p, data.counts[cell_index(k)]);
     return static_cast<int>(p - out);
 }
@@ -52,10 +52,10 @@ int table_data_decode(table_data& data, const unsigned char* bytes, int size) {
         return -1;
     data.rows = rows;
     data.columns = columns;
-    const unsigned char* p = get_text(bytes + 8, data.row_variable, stored::name_width + 1);
-    p = get_text(p, data.column_variable, stored::name_width + 1);
-    for (char* name : data.row_names) p = get_text(p, name, stored::name_width + 1);
-    for (char* name : data.column_names) p = get_text(p, name, stored::name_width + 1);
+    const unsigned char* p = get_text(bytes + 8, data.row_variable, store::name_width + 1);
+    p = get_text(p, data.column_variable, store::name_width + 1);
+    for (char* name : data.row_names) p = get_text(p, name, store::name_width + 1);
+    for (char* name : data.column_names) p = get_text(p, name, store::name_width + 1);
     for (int k = 0; k < table_limit * table_limit; ++k, p += 4) data.counts[cell_index(k)] = get_i32(p);
     return 0;
 }

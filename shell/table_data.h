@@ -4,23 +4,23 @@
 
 #include "shell/catalogue.h"
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace shell {
 
 inline constexpr int table_file_size = 240;
 
 struct table_data {
-    char title[stored::title_width + 1];  // the entry screen's title buffer
-    std::int32_t rows;                    // 2 to 5, or missing
-    std::int32_t columns;                 // 2 to 5, or missing
-    char row_variable[stored::name_width + 1];
-    char column_variable[stored::name_width + 1];
-    char row_names[table_limit][stored::name_width + 1];
-    char column_names[table_limit][stored::name_width + 1];
+    char title[store::title_width + 1];  // the entry screen's title buffer
+    std::int32_t rows;                   // 2 to 5, or missing
+    std::int32_t columns;                // 2 to 5, or missing
+    char row_variable[store::name_width + 1];
+    char column_variable[store::name_width + 1];
+    char row_names[table_limit][store::name_width + 1];
+    char column_names[table_limit][store::name_width + 1];
     // The cell array of grid_counts: row r, column c (from 0) at 10 c + r; rows and columns
     // 0 to 4 are stored.
-    std::int32_t counts[table_limit * stored::counts_per_column];
+    std::int32_t counts[table_limit * store::counts_per_column];
 };
 
 // A new data set: title blank, rows and columns missing, names blank, counts missing.

@@ -3,7 +3,7 @@
 // reason in its label where it fits.
 #include <cmath>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "stats/estimate_line.h"
 #include "stats/estimate_lines.h"
 #include "stats/mean_estimates.h"
@@ -62,7 +62,7 @@ estimate_text one_mean_lines(const std::vector<double>& x, bool has_mu0, double 
     if (has_mu0) {
         t_estimate d = mean;
         d.value = {mean.value.estimate - mu0, mean.value.lower - mu0, mean.value.upper - mu0};
-        t_lines(t, std::string("Difference from ") + static_cast<char>(cp437::mu) + "o (t)", "", d);
+        t_lines(t, std::string("Difference from ") + static_cast<char>(glyph::mu) + "o (t)", "", d);
         signed_rank_line(t, x, mu0);
     }
     pseudomedian_line(t, x, "Pseudomedian (Hodges-Lehmann)");

@@ -2,16 +2,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "report/report_format.h"
 #include "stats/mean_analysis.h"
 
 namespace stats {
 namespace {
 
-using cp437::mu;
-using cp437::sigma;
-using cp437::squared;
+using glyph::mu;
+using glyph::sigma;
+using glyph::squared;
 
 // A "%9.4f" cell, or a dash where the value cannot be computed.
 struct cell {

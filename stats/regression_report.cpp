@@ -1,7 +1,7 @@
 // regression_report: the report of a linear regression, or the reason why there is none.
 #include <cmath>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "stats/regression_analysis.h"
 
 namespace stats {
@@ -51,7 +51,7 @@ void regression_report(const report::sink& out, const char* title, const char* x
     } else {
         report::format(out, " Correlation coefficient           r  =  %f\n", r.r);
         if (!two) report::format(out, " Test for correlation [Ho: r=0]    P  =  %f\n", r.p);
-        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", cp437::squared, r.r * r.r);
+        report::format(out, " Proportion of variance explained  r%c =  %f\n \n", glyph::squared, r.r * r.r);
     }
     if (r.perfect) report::put(out, " The regression line fits the data perfectly.\n");
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "stats/estimate_line.h"
 
 namespace stats {
@@ -13,9 +13,9 @@ namespace {
 
 constexpr int area_width = plot_last_column - plot_first_column;  // steps between first and last column
 constexpr int area_height = plot_area_lines - 1;
-constexpr char y_axis = static_cast<char>(cp437::line_v), y_tick = static_cast<char>(cp437::tee_left),
-               corner = static_cast<char>(cp437::line_bl), x_axis = static_cast<char>(cp437::line_h),
-               x_tick = static_cast<char>(cp437::tee_down);
+constexpr char y_axis = static_cast<char>(glyph::box_vertical), y_tick = static_cast<char>(glyph::box_tee_left),
+               corner = static_cast<char>(glyph::box_bottom_left), x_axis = static_cast<char>(glyph::box_horizontal),
+               x_tick = static_cast<char>(glyph::box_tee_down);
 
 struct axis {
     double low, high;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 
 namespace stats {
 
@@ -13,7 +13,7 @@ inline constexpr int plot_area_lines = 17;    // lines 0-16: the points, y large
 inline constexpr int plot_axis_column = 10;   // the Y axis; its scale right-aligned in 0-9
 inline constexpr int plot_first_column = 11;  // the points in columns 11-79
 inline constexpr int plot_last_column = 79;
-inline constexpr unsigned char plot_line_mark = cp437::middle_dot;
+inline constexpr unsigned char plot_line_mark = glyph::middle_dot;
 
 // Each point an "o", a digit 2 to 9 where that many share a cell, "*" for more; the line
 // y = intercept + slope x (when line is true) marked where no point is. The axes run from the

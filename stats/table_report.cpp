@@ -4,24 +4,24 @@
 #include <cmath>
 #include <string>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 
 namespace stats {
 namespace {
 
-const std::string rule(17, static_cast<char>(cp437::line_h));
+const std::string rule(17, static_cast<char>(glyph::box_horizontal));
 
 double percent(double part, double whole) { return whole != 0 ? 100.0 * part / whole : 0.0; }
 
 // A rule under the header or above the total line: the corner, one piece per column and, when
 // there is a total column, its piece.
 void rule_line(const report::sink& out, int columns, bool total_column) {
-    report::format(out, "%10.10s%c", rule.c_str(), cp437::line_cross);
+    report::format(out, "%10.10s%c", rule.c_str(), glyph::box_cross);
     for (int j = 1; j < columns; ++j) report::format(out, "%11.11s", rule.c_str());
     if (total_column) {
-        report::format(out, "%10.10s%c%10.10s", rule.c_str(), cp437::line_cross, rule.c_str());
+        report::format(out, "%10.10s%c%10.10s", rule.c_str(), glyph::box_cross, rule.c_str());
     } else {
-        report::format(out, "%10.10s%c", rule.c_str(), cp437::line_cross);
+        report::format(out, "%10.10s%c", rule.c_str(), glyph::box_cross);
     }
     report::put(out, "\n");
 }
@@ -36,17 +36,17 @@ void single_column(const report::sink& out, const count_matrix t, int rows, cons
                    const char* const row_names[], const char* column_name, const table_margins& m) {
     report::format(out, "\nEvent of interest: %-10s", row_variable);
     report::put(out, "\n\n");
-    report::format(out, "          %c", cp437::line_v);
-    report::format(out, "%10s%c PERCENT\n", column_name, cp437::line_v);
+    report::format(out, "          %c", glyph::box_vertical);
+    report::format(out, "%10s%c PERCENT\n", column_name, glyph::box_vertical);
     rule_line(out, 1, true);
     for (int i = 1; i <= rows; ++i) {
-        report::format(out, "%-10s%c", row_names[i - 1], cp437::line_v);
-        report::format(out, "  %5.0f   %c", t[i][1], cp437::line_v);
+        report::format(out, "%-10s%c", row_names[i - 1], glyph::box_vertical);
+        report::format(out, "  %5.0f   %c", t[i][1], glyph::box_vertical);
         report::format(out, "  %5.0f%%\n", percent(m.row[i], m.total));
     }
     rule_line(out, 1, true);
-    report::format(out, "TOTAL     %c", cp437::line_v);
-    report::format(out, "  %5.0f   %c  %5.0f%%\n", m.column[1], cp437::line_v, percent(m.column[1], m.total));
+    report::format(out, "TOTAL     %c", glyph::box_vertical);
+    report::format(out, "  %5.0f   %c  %5.0f%%\n", m.column[1], glyph::box_vertical, percent(m.column[1], m.total));
 }
 
 enum class display { counts, row, column, total };
@@ -64,22 +64,22 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     report::format(out, "   Column variable: %-10s", column_variable);
     report::put(out, "\n\n");
     switch (mode) {
-    case display::row: report::format(out, "ROW %%     %c", cp437::line_v); break;
-    case display::column: report::format(out, "COLUMN %%  %c", cp437::line_v); break;
-    case display::total: report::format(out, "OVERALL %% %c", cp437::line_v); break;
-    case display::counts: report::format(out, "          %c", cp437::line_v); break;
+    case display::row: report::format(out, "ROW %%     %c", glyph::box_vertical); break;
+    case display::column: report::format(out, "COLUMN %%  %c", glyph::box_vertical); break;
+    case display::total: report::format(out, "OVERALL %% %c", glyph::box_vertical); break;
+    case display::counts: report::format(out, "          %c", glyph::box_vertical); break;
     }
     for (int j = 1; j < columns; ++j) report::format(out, "%10s ", column_names[j - 1]);
     if (mode == display::column) {
-        report::format(out, "%10s%c\n", column_names[columns - 1], cp437::line_v);
+        report::format(out, "%10s%c\n", column_names[columns - 1], glyph::box_vertical);
     } else {
-        report::format(out, "%10s%c  TOTAL\n", column_names[columns - 1], cp437::line_v);
+        report::format(out, "%10s%c  TOTAL\n", column_names[columns - 1], glyph::box_vertical);
     }
     bool total_column = mode != display::column;
     rule_line(out, columns, total_column);
 
     for (int i = 1; i <= rows; ++i) {
-        report::format(out, "%-10s%c", row_names[i - 1], cp437::line_v);
+        report::format(out, "%-10s%c", row_names[i - 1], glyph::box_vertical);
         for (int j = 1; j <= columns; ++j) {
             double n = t[i][j];
             double shown = 0;
@@ -90,9 +90,9 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
             case display::total: shown = percent(n, m.total); break;
             }
             if (mode == display::counts) {
-                report::format(out, j < columns ? "%7.0f    " : "%7.0f   %c", shown, cp437::line_v);
+                report::format(out, j < columns ? "%7.0f    " : "%7.0f   %c", shown, glyph::box_vertical);
             } else {
-                report::format(out, j < columns ? "  %5.0f%%   " : "  %5.0f%%  %c", shown, cp437::line_v);
+                report::format(out, j < columns ? "  %5.0f%%   " : "  %5.0f%%  %c", shown, glyph::box_vertical);
             }
         }
         switch (mode) {
@@ -105,7 +105,7 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     }
 
     rule_line(out, columns, total_column);
-    if (mode != display::row) report::format(out, "TOTAL     %c", cp437::line_v);
+    if (mode != display::row) report::format(out, "TOTAL     %c", glyph::box_vertical);
     for (int j = 1; j < columns; ++j) {
         switch (mode) {
         case display::counts: report::format(out, "%7.0f    ", m.column[j]); break;
@@ -116,11 +116,11 @@ bool general_table(const report::sink& out, const count_matrix t, int rows, int 
     }
     double last = m.column[columns];
     switch (mode) {
-    case display::counts: report::format(out, "%7.0f   %c%7.0f\n", last, cp437::line_v, m.total); break;
+    case display::counts: report::format(out, "%7.0f   %c%7.0f\n", last, glyph::box_vertical, m.total); break;
     case display::row: report::put(out, "\n"); break;
-    case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), cp437::line_v); break;
+    case display::column: report::format(out, "  %5.0f%%  %c\n", percent(last, last), glyph::box_vertical); break;
     case display::total:
-        report::format(out, "  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), cp437::line_v,
+        report::format(out, "  %5.0f%%  %c  %5.0f%%\n", percent(last, m.total), glyph::box_vertical,
                        percent(m.total, m.total));
         break;
     }

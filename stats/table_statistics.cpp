@@ -1,6 +1,6 @@
 // table_statistics: the statistics lines that fit the shape of the table, in their fixed order,
 // and the lines of Fisher's test, Kruskal-Wallis and the ordinal measures.
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "stats/probability.h"
 #include "stats/table_report.h"
 
@@ -32,14 +32,14 @@ void ordinal_association(const report::sink& out, const count_matrix t, int rows
     }
     const char* tau_line = rows == columns ? " Tau b    = %6.3f" : " Tau c    = %6.3f";
     if (v.t_defined) {
-        report::format(out, " Gamma  %c = %6.3f", cp437::gamma, v.gamma);
+        report::format(out, " Gamma  %c = %6.3f", glyph::gamma, v.gamma);
         report::format(out, ",     t = %6.3f", v.t);
         report::format(out, ",         P = %5.3f\n", v.p);
         report::format(out, tau_line, v.tau);
         report::format(out, ",     t = %6.3f", v.t);
         report::format(out, ",         P = %5.3f\n", v.p);
     } else {
-        report::format(out, " Gamma  %c = %6.3f\n", cp437::gamma, v.gamma);
+        report::format(out, " Gamma  %c = %6.3f\n", glyph::gamma, v.gamma);
         report::format(out, tau_line, v.tau);
         report::put(out, "\n t and P cannot be calculated: the variance of gamma is zero.\n");
     }
@@ -49,7 +49,7 @@ void table_statistics(const report::sink& out, const count_matrix t, int rows, i
     if (rows == 2 && columns == 2) {
         two_by_two_values v = two_by_two(t[1][1], t[1][2], t[2][1], t[2][2]);
         report::put(out, "\n");
-        report::format(out, " Odds ratio   %c = %6.3f\n", cp437::phi, v.odds_ratio);
+        report::format(out, " Odds ratio   %c = %6.3f\n", glyph::phi, v.odds_ratio);
         fisher_exact(out, t);
         report::format(out, " Chi-square (uncorrected) = %6.3f on 1 df, ", v.chi_square);
         report::format(out, "P = %5.3f\n", chi_square_p(v.chi_square, 1));

@@ -8,7 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/data_file_io.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
@@ -40,8 +40,8 @@ int trial_file_put(int number, bool fresh, const void* context) {
 // The trial file, then its entry in the catalogue (a new trial gets its number there): 0, or
 // negative when the module must go back to the menu with nothing randomized.
 int trial_save(trial_data& trial) {
-    std::memcpy(trial.record.title, trial.title, stored::title_width);
-    trial.record.title[stored::title_width] = '\0';
+    std::memcpy(trial.record.title, trial.title, store::title_width);
+    trial.record.title[store::title_width] = '\0';
     if (trial.new_trial) {
         trial.record.number = shell::number_new;
         trial.record.listed_title[0] = '\0';

@@ -3,7 +3,7 @@
 
 #include "platform/key_codes.h"
 #include "shell/entry_messages.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -22,7 +22,7 @@ const char* const treatment_labels[treatment_limit] = {
 int title_form(trial_data& trial, int mode) {
     char* values[1] = {trial.title};
     const char* labels[1] = {""};
-    return ui::field_text("Trial title", 4, 6, 1, stored::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Trial title", 4, 6, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
 int count_field(trial_data& trial, int mode) {

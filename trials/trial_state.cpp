@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "shell/data_field.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace trials {
 
@@ -26,7 +26,7 @@ void trial_clear(trial_data& trial) {
 
 void title_from_record(trial_data& trial) {
     shell::title_blank(trial.title);
-    std::size_t length = strnlen(trial.record.title, stored::title_width);
+    std::size_t length = strnlen(trial.record.title, store::title_width);
     std::memcpy(trial.title, trial.record.title, length);
 }
 

@@ -2,7 +2,7 @@
 // every step and screen that reads or changes it.
 #pragma once
 #include "shell/catalogue.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "trials/trial_file.h"
 
 namespace trials {
@@ -10,9 +10,9 @@ namespace trials {
 inline constexpr const char* trial_catalogue = "CLI.DAT";
 
 struct trial_data {
-    shell::catalogue_record record;            // title and data-set number
-    char title[stored::title_width + 1] = {};  // 60 characters, blanks after the text
-    trial_header header;                       // number of treatments and their names
+    shell::catalogue_record record;           // title and data-set number
+    char title[store::title_width + 1] = {};  // 60 characters, blanks after the text
+    trial_header header;                      // number of treatments and their names
     char patient_name[patient_field_width + 1] = {};
     char chart_number[patient_field_width + 1] = {};
     bool new_trial = false;            // until the catalogue has the trial

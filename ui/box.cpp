@@ -35,10 +35,10 @@ int centred_col(const box_place& box, int length) { return (box.width - length) 
 
 void draw_top_and_lines(const box_place& box, const char* title, int n, const char* const* lines) {
     const char* text = title == nullptr ? "" : title;
-    frame_border(box.top, box.left, box.right, cp437::double_tl, cp437::double_tr, cp437::double_h, text,
-                 centred_col(box, text_length(text)), true);
+    frame_border(box.top, box.left, box.right, glyph::double_top_left, glyph::double_top_right,
+                 glyph::double_horizontal, text, centred_col(box, text_length(text)), true);
     for (int k = 0; k < n; ++k) {
-        frame_side_row(box.top + 1 + k, box.left, box.right, cp437::double_v);
+        frame_side_row(box.top + 1 + k, box.left, box.right, glyph::double_vertical);
         put_at(box.top + 1 + k, box.left + 2, lines[k] == nullptr ? "" : lines[k]);
     }
 }
@@ -73,8 +73,8 @@ void message_box(const char* title, int n, const char* const* lines) {
     if (!place_box(title, n, lines, 1, box)) return;
     save_area(box.top, box.bottom, box.left, box.right);
     draw_top_and_lines(box, title, n, lines);
-    frame_border(box.bottom, box.left, box.right, cp437::double_bl, cp437::double_br, cp437::double_h, "Press any key",
-                 centred_col(box, 13), true);
+    frame_border(box.bottom, box.left, box.right, glyph::double_bottom_left, glyph::double_bottom_right,
+                 glyph::double_horizontal, "Press any key", centred_col(box, 13), true);
     get_key();
     restore_area();
 }
@@ -87,9 +87,10 @@ int confirm_box(const char* title, int n, const char* const* lines, int default_
     draw_top_and_lines(box, title, n, lines);
     int choice_row = box.top + n + 1;
     int yes_col = (box.width - 8) / 2 + box.left + 1;
-    frame_side_row(choice_row, box.left, box.right, cp437::double_v);
+    frame_side_row(choice_row, box.left, box.right, glyph::double_vertical);
     draw_choices(choice_row, yes_col, choice);
-    frame_border(box.bottom, box.left, box.right, cp437::double_bl, cp437::double_br, cp437::double_h, "", 0, false);
+    frame_border(box.bottom, box.left, box.right, glyph::double_bottom_left, glyph::double_bottom_right,
+                 glyph::double_horizontal, "", 0, false);
     for (;;) {
         bool done = false;
         choice = next_choice(get_key(), choice, done);

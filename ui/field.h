@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // same fields as grid cells.
 #include <algorithm>
 
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "ui/field.h"
 #include "ui/field_cell.h"
 #include "ui/number_edit.h"
@@ -29,7 +29,7 @@ int real_field(double* value, int w, int row, int col, const char* help_file, in
     int key = number_edit(text, w, row, col, true, help_file, typed, pastes_out);
     // A field left without typing keeps its value bit for bit.
     if (typed) {
-        if (number_text_finish(text, w)) *value = stored::missing_real();
+        if (number_text_finish(text, w)) *value = store::missing_real();
         else read_real(text, *value);
     }
     real_text(*value, w, text);
@@ -46,7 +46,7 @@ int integer_field(std::int32_t* value, int w, int row, int col, const char* help
     bool typed = false;
     int key = number_edit(text, w, row, col, false, help_file, typed, pastes_out);
     if (typed) {
-        if (number_text_finish(text, w)) *value = stored::missing_integer;
+        if (number_text_finish(text, w)) *value = store::missing_integer;
         else read_integer(text, *value);
     }
     integer_text(*value, w, text);

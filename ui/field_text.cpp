@@ -32,15 +32,16 @@ void write_value(const text_form& f, int line) {
 
 void draw_form(const text_form& f, const char* const* labels, bool highlighted) {
     int right = f.left + f.inner + 1;
-    frame_border(f.top, f.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, f.title, f.title_col,
-                 highlighted);
+    frame_border(f.top, f.left, right, glyph::box_top_left, glyph::box_top_right, glyph::box_horizontal, f.title,
+                 f.title_col, highlighted);
     for (int k = 0; k < f.n; ++k) {
-        frame_side_row(f.top + 1 + k, f.left, right, cp437::line_v);
+        frame_side_row(f.top + 1 + k, f.left, right, glyph::box_vertical);
         put_at(f.top + 1 + k, f.left + 2, labels[k] == nullptr ? "" : labels[k]);
         f.values[k][f.w] = '\0';
         write_value(f, k);
     }
-    frame_border(f.top + f.n + 1, f.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
+    frame_border(f.top + f.n + 1, f.left, right, glyph::box_bottom_left, glyph::box_bottom_right, glyph::box_horizontal,
+                 "", 0, false);
 }
 
 void soft_cursor(const text_form& f, int line, int k, bool highlighted) {

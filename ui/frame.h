@@ -1,7 +1,7 @@
 // Drawing helpers shared by the boxes, forms and grids; rows and columns 1-based.
 #pragma once
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 
 namespace ui {
 

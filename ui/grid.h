@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
-#include "stored/widths.h"
+#include "store/widths.h"
 
 namespace ui {
 
-// Cells per column: grid_counts stored::counts_per_column, grid_points stored::points_per_column.
+// Cells per column: grid_counts store::counts_per_column, grid_points store::points_per_column.
 inline constexpr int reals_per_column = 5;  // grid_reals
 
 // Each heading is a writable buffer of at least 11 bytes, centred in 10 characters in place.

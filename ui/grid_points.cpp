@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -35,15 +35,16 @@ void draw_line(const points_grid& g, int s, int R) {
 
 void draw_points(const points_grid& g, char* const* headings, bool highlighted) {
     int right = g.left + g.inner;
-    frame_border(g.top, g.left, right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
-                 highlighted);
-    frame_side_row(g.top + 1, g.left, right, cp437::line_v);
+    frame_border(g.top, g.left, right, glyph::box_top_left, glyph::box_top_right, glyph::box_horizontal, g.title,
+                 g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, right, glyph::box_vertical);
     grid_headings(headings, g.columns, g.top + 1, g.left + 7);
     for (int s = 1; s <= g.lines; ++s) {
-        frame_side_row(g.top + 1 + s, g.left, right, cp437::line_v);
+        frame_side_row(g.top + 1 + s, g.left, right, glyph::box_vertical);
         draw_line(g, s, s - 1);
     }
-    frame_border(g.bottom, g.left, right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
+    frame_border(g.bottom, g.left, right, glyph::box_bottom_left, glyph::box_bottom_right, glyph::box_horizontal, "", 0,
+                 false);
 }
 
 grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
@@ -53,12 +54,12 @@ int edit_points(const points_grid& g) {
     for (;;) {
         int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
         if (key == platform::key_paste_begin) {
-            grid_paste(g.cells, stored::points_per_column, g.columns, g.w, R, c);
+            grid_paste(g.cells, store::points_per_column, g.columns, g.w, R, c);
             // Line t of the view shows row R - s + t.
             for (int t = 1; t <= g.lines; ++t) draw_line(g, t, R - s + t);
             continue;
         }
-        int step = grid_view_key(view_of(g), key, stored::points_per_column, g.columns, R, s, c);
+        int step = grid_view_key(view_of(g), key, store::points_per_column, g.columns, R, s, c);
         if (step == grid_key_ends) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
@@ -72,7 +73,7 @@ int edit_points(const points_grid& g) {
 int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
                 char* const* headings, const char* help_file, int mode) {
     points_grid g;
-    g.cells = grid_cells{nullptr, cells, stored::points_per_column, help_file};
+    g.cells = grid_cells{nullptr, cells, store::points_per_column, help_file};
     g.columns = columns;
     g.w = w;
     g.top = top;
@@ -82,7 +83,7 @@ int grid_points(double* cells, int columns, int w, int top, int left, int bottom
     int title_length = static_cast<int>(std::strlen(g.title));
     // A title as wide as the grid would run into the corner: the frame is then one wider.
     g.inner = std::max(12 * columns + 8, title_length + 1);
-    g.lines = std::min(bottom - top - 2, stored::points_per_column);
+    g.lines = std::min(bottom - top - 2, store::points_per_column);
     g.title_col = left + (g.inner - title_length) / 2 + 1;
     if (columns < 1 || g.lines < 1) return mode == mode_display ? 0 : platform::key_esc;
     draw_points(g, headings, mode != mode_display);

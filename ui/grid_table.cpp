@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "ui/field.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -51,16 +51,17 @@ void draw_cells(const table_grid& g) {
 }
 
 void draw_table(const table_grid& g, char* const* headings, const char* const* row_labels, bool highlighted) {
-    frame_border(g.top, g.left, g.right, cp437::line_tl, cp437::line_tr, cp437::line_h, g.title, g.title_col,
-                 highlighted);
-    frame_side_row(g.top + 1, g.left, g.right, cp437::line_v);
+    frame_border(g.top, g.left, g.right, glyph::box_top_left, glyph::box_top_right, glyph::box_horizontal, g.title,
+                 g.title_col, highlighted);
+    frame_side_row(g.top + 1, g.left, g.right, glyph::box_vertical);
     grid_headings(headings, g.columns, g.top + 1, g.left + g.label_width + 1);
     for (int m = 0; m < g.rows; ++m) {
-        frame_side_row(g.top + 2 + m, g.left, g.right, cp437::line_v);
+        frame_side_row(g.top + 2 + m, g.left, g.right, glyph::box_vertical);
         if (row_labels != nullptr && row_labels[m] != nullptr) put_at(g.top + 2 + m, g.left + 2, row_labels[m]);
     }
     draw_cells(g);
-    frame_border(g.top + g.rows + 2, g.left, g.right, cp437::line_bl, cp437::line_br, cp437::line_h, "", 0, false);
+    frame_border(g.top + g.rows + 2, g.left, g.right, glyph::box_bottom_left, glyph::box_bottom_right,
+                 glyph::box_horizontal, "", 0, false);
 }
 
 // Moves r and c for the key; false when the key ends the edit.
@@ -123,8 +124,8 @@ int run_table(const grid_cells& cells, int columns, int rows, int w, int top, in
 
 int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
                 char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
-    grid_cells table{cells, nullptr, stored::counts_per_column, help_file};
-    return run_table(table, columns, std::min(rows, stored::counts_per_column), w, top, left, title, headings,
+    grid_cells table{cells, nullptr, store::counts_per_column, help_file};
+    return run_table(table, columns, std::min(rows, store::counts_per_column), w, top, left, title, headings,
                      row_labels, mode, 0);
 }
 

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "cp437/chars.h"
+#include "platform/glyphs.h"
 #include "ui/screen.h"
 
 namespace ui {
 namespace {
 
 void rule_chars(int count) {
-    for (int i = 0; i < count; ++i) put_char(cp437::line_h);
+    for (int i = 0; i < count; ++i) put_char(glyph::box_horizontal);
 }
 
 }  // namespace

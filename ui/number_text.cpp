@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "ui/field.h"
 
 namespace ui {
@@ -50,14 +50,14 @@ void empty_text(int w, char* text) {
 
 void real_text(double value, int w, char* text) {
     empty_text(w, text);
-    if (stored::is_missing(value)) return;
+    if (store::is_missing(value)) return;
     char form[64];
     place(real_form(value, w, form, sizeof form) ? form : nullptr, w, text);
 }
 
 void integer_text(std::int32_t value, int w, char* text) {
     empty_text(w, text);
-    if (value == stored::missing_integer) return;
+    if (value == store::missing_integer) return;
     char form[16];
     std::snprintf(form, sizeof form, "%ld", static_cast<long>(value));
     place(form, w, text);

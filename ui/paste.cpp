@@ -116,7 +116,7 @@ std::vector<paste_value> paste_split(std::string_view text, bool commas_separate
 
 int paste_real(const std::string& value, int w, double& out) {
     if (value.empty()) {
-        out = stored::missing_real();
+        out = store::missing_real();
         return paste_number_ok;
     }
     char text[number_text_size];
@@ -127,7 +127,7 @@ int paste_real(const std::string& value, int w, double& out) {
 
 int paste_integer(const std::string& value, int w, std::int32_t& out) {
     if (value.empty()) {
-        out = stored::missing_integer;
+        out = store::missing_integer;
         return paste_number_ok;
     }
     char text[number_text_size];

@@ -59,7 +59,7 @@ TEST(EntryLeave, AChangedGridAsksNoGoesBackToItYesLeaves) {
     shell::regression_data& g = sets.regression;
     shell::regression_data_clear(g);
     g.points[0] = 1;
-    g.points[stored::points_per_column] = 2;
+    g.points[store::points_per_column] = 2;
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Linear Regression Analysis");
     // Into the grid, row 2's X typed; Esc: the question; Enter takes the highlighted No; Esc
     // again; Yes.

@@ -38,7 +38,7 @@ using namespace platform;
     name_set(t.column_names[1], "No MI");
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c)
-            t.counts[stored::counts_per_column * c + r] = by_row[static_cast<std::size_t>(columns * r + c)];
+            t.counts[store::counts_per_column * c + r] = by_row[static_cast<std::size_t>(columns * r + c)];
     }
     std::memcpy(t.title, "Aspirin trial", 13);
 }
@@ -80,8 +80,8 @@ void proportion_of(int groups) {
     name_set(p.group_names[0], "Low");
     name_set(p.group_names[1], "High");
     for (int g = 0; g < groups; ++g) {
-        p.counts[stored::counts_per_column * g] = 7 + g;
-        p.counts[stored::counts_per_column * g + 1] = 13;
+        p.counts[store::counts_per_column * g] = 7 + g;
+        p.counts[store::counts_per_column * g + 1] = 13;
     }
 }
 
@@ -93,7 +93,7 @@ void mean_two_groups() {
     name_set(m.group_names[1], "Placebo");
     const double a[] = {12.1, 14.3, 11.8, 15.2, 13.9}, b[] = {10.2, 11.9, 12.4, 9.8};
     for (int k = 0; k < 5; ++k) m.values[k] = a[k];
-    for (int k = 0; k < 4; ++k) m.values[stored::points_per_column + k] = b[k];
+    for (int k = 0; k < 4; ++k) m.values[store::points_per_column + k] = b[k];
     m.count1 = 5;
     m.count2 = 4;
 }
@@ -103,7 +103,7 @@ void regression_of(const std::vector<double>& x, const std::vector<double>& y) {
     shell::regression_data_clear(g);
     for (std::size_t k = 0; k < x.size(); ++k) {
         g.points[k] = x[k];
-        g.points[stored::points_per_column + k] = y[k];
+        g.points[store::points_per_column + k] = y[k];
     }
     g.count = static_cast<std::int16_t>(x.size());
     std::memcpy(g.title, "Dose finding", 12);

@@ -9,8 +9,8 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
 
@@ -27,7 +27,7 @@ const std::vector<probe> mean_probes = {
 
 shell::mean_data& m = biostat_test::sets.mean;
 
-void value_set(int group, int row, double value) { m.values[stored::points_per_column * group + row] = value; }
+void value_set(int group, int row, double value) { m.values[store::points_per_column * group + row] = value; }
 
 // Two groups named A and B with values in rows 1 to 3 of both, the answer given.
 void two_groups(const char* answer, int paired) {
@@ -89,22 +89,22 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
     auto blank = [] { two_groups("", 0); };
     auto paired_gap = [] {
         two_groups("Yes", 1);
-        value_set(1, 1, stored::missing_real());
+        value_set(1, 1, store::missing_real());
     };
     auto group2_empty = [] {
         two_groups("No", 0);
-        for (int row = 0; row < 3; ++row) value_set(1, row, stored::missing_real());
+        for (int row = 0; row < 3; ++row) value_set(1, row, store::missing_real());
     };
     auto one_group_spread = [] {
         two_groups("No", 0);
         m.groups = 1;
-        value_set(0, 2, stored::missing_real());
+        value_set(0, 2, store::missing_real());
         value_set(0, 4, 9.0);
     };
     auto no_hypothesis = [] {
         two_groups("No", 0);
         m.groups = 1;
-        m.hypothetical_mean = stored::missing_real();
+        m.hypothetical_mean = store::missing_real();
     };
     const std::vector<int> to_answer = {key_enter, key_enter, key_enter, key_enter, key_enter};
     const std::vector<check_case> cases = {
@@ -140,7 +140,7 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
     start();
     two_groups("No", 0);
     m.groups = 1;
-    value_set(0, 2, stored::missing_real());
+    value_set(0, 2, store::missing_real());
     value_set(0, 4, 9.0);
     memory_keys({key_f2});
     EXPECT_EQ(biostat_test::mean_entry(), key_enter);

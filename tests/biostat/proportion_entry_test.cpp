@@ -9,7 +9,7 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "ui/key_bar.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(ProportionEntry, ChecksOfGroupsProportionAndCompleteness) {
     auto one = [] { groups_filled(1); };
     auto two_without_missing = [] {
         groups_filled(2);
-        p.counts[11] = stored::missing_integer;
+        p.counts[11] = store::missing_integer;
     };
     auto two_negative = [] {
         groups_filled(2);

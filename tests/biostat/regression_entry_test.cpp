@@ -10,8 +10,8 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
-#include "stored/widths.h"
+#include "store/missing_values.h"
+#include "store/widths.h"
 #include "ui/grid.h"
 #include "ui/key_bar.h"
 
@@ -31,7 +31,7 @@ shell::regression_data& g = biostat_test::sets.regression;
 
 void pair_set(int row, double x, double y) {
     g.points[row] = x;
-    g.points[stored::points_per_column + row] = y;
+    g.points[store::points_per_column + row] = y;
 }
 
 void named() {
@@ -67,11 +67,11 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
     auto x_without_y = [] {
         named();
         pair_set(0, 1, 2);
-        pair_set(2, 3, stored::missing_real());
+        pair_set(2, 3, store::missing_real());
     };
     auto y_without_x = [] {
         named();
-        pair_set(5, stored::missing_real(), 4);
+        pair_set(5, store::missing_real(), 4);
     };
     auto single_pair = [] {
         named();
@@ -159,7 +159,7 @@ TEST(RegressionEntry, AltAndALetterNeitherTypesNorLeaves) {
     EXPECT_EQ(memory_bells(), 4);
     EXPECT_EQ(std::string(g.title, 6), "Doses ");
     EXPECT_EQ(g.points[0], 52);
-    EXPECT_EQ(g.points[stored::points_per_column], 7);
+    EXPECT_EQ(g.points[store::points_per_column], 7);
     EXPECT_EQ(g.points[1], 3) << "the pair already there is kept";
     EXPECT_EQ(g.count, 2);
 }

@@ -30,7 +30,7 @@ void wide_means() {
     m.groups = 2;
     const double g1[] = {0, 99999999}, g2[] = {0, 99999999, 50000000};
     for (int k = 0; k < 2; ++k) m.values[k] = g1[k];
-    for (int k = 0; k < 3; ++k) m.values[stored::points_per_column + k] = g2[k];
+    for (int k = 0; k < 3; ++k) m.values[store::points_per_column + k] = g2[k];
     m.count1 = 2;
     m.count2 = 3;
 }
@@ -39,9 +39,9 @@ void wide_regression() {
     auto& g = sets.regression;
     shell::regression_data_clear(g);
     g.points[0] = 1;
-    g.points[stored::points_per_column] = -9999999;
+    g.points[store::points_per_column] = -9999999;
     g.points[1] = 2;
-    g.points[stored::points_per_column + 1] = 99999999;
+    g.points[store::points_per_column + 1] = 99999999;
     g.count = 2;
 }
 
@@ -55,7 +55,7 @@ void wide_table() {
         name_set(t.column_names[k], ("C" + std::to_string(k + 1)).c_str());
     }
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c) t.counts[stored::counts_per_column * c + r] = 99999 - 1111 * (r * 5 + c);
+        for (int c = 0; c < 5; ++c) t.counts[store::counts_per_column * c + r] = 99999 - 1111 * (r * 5 + c);
 }
 
 // Each report with numbers too wide for their formats, on the screen and printed to PRINT.OUT.

@@ -13,7 +13,7 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
@@ -45,7 +45,7 @@ void table_two_by_two() {
     name_set(t.row_variable, "Exposed");
     name_set(t.column_variable, "Ill");
     const int counts[4] = {12, 5, 3, 20};  // column by column
-    for (int k = 0; k < 4; ++k) t.counts[stored::counts_per_column * (k / 2) + k % 2] = counts[k];
+    for (int k = 0; k < 4; ++k) t.counts[store::counts_per_column * (k / 2) + k % 2] = counts[k];
     std::memcpy(t.title, "Outbreak", 8);
 }
 
@@ -55,8 +55,8 @@ void proportion_groups(int groups) {
     p.groups = groups;
     p.hypothetical_proportion = 0.5;
     for (int g = 0; g < groups; ++g) {
-        p.counts[stored::counts_per_column * g] = 7 + g;
-        p.counts[stored::counts_per_column * g + 1] = 13;
+        p.counts[store::counts_per_column * g] = 7 + g;
+        p.counts[store::counts_per_column * g + 1] = 13;
     }
 }
 
@@ -74,7 +74,7 @@ void regression_line() {
     shell::regression_data_clear(g);
     for (int row = 0; row < 3; ++row) {
         g.points[row] = row + 1.0;
-        g.points[stored::points_per_column + row] = 2.0 * (row + 1);
+        g.points[store::points_per_column + row] = 2.0 * (row + 1);
     }
     g.count = 3;
 }
@@ -242,7 +242,7 @@ TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
     const int rows[3] = {0, 1, 4};
     const double values[3] = {1, 2, 6};
     for (int k = 0; k < 3; ++k) m.values[rows[k]] = values[k];
-    for (int row = 0; row < 3; ++row) m.values[stored::points_per_column + row] = 9;  // group 2 is not used
+    for (int row = 0; row < 3; ++row) m.values[store::points_per_column + row] = 9;  // group 2 is not used
     m.count1 = 3;
     memory_keys({key_esc});
     EXPECT_EQ(biostat_test::mean_results(0), key_esc);

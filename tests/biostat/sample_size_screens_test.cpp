@@ -42,8 +42,8 @@ biostat::calculator_entries valid_entries(calculator c) {
     const stats::calculator_form& form = stats::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         std::string initial = form.fields[k].initial;
-        e.number[k] = initial.empty() ? stored::missing_real() : std::stod(initial == "Y" ? "1" : initial);
-        e.whole[k] = stored::missing_integer;
+        e.number[k] = initial.empty() ? store::missing_real() : std::stod(initial == "Y" ? "1" : initial);
+        e.whole[k] = store::missing_integer;
         e.letter[k] = initial.empty() ? ' ' : initial[0];
     }
     auto set = [&](int k, double v) { e.number[k] = v; };
@@ -146,7 +146,7 @@ TEST_F(SampleSizeForm, FieldsInOrderWithThePatientsOnlyWhenThePowerIsEmpty) {
     memory_keys({key_esc});
     biostat::sample_size_form(calculator::two_proportions, e);
     walk_check(steps, probes_of(calculator::two_proportions, two_proportions_col));
-    EXPECT_TRUE(stored::is_missing(e.number[stats::power_field]));
+    EXPECT_TRUE(store::is_missing(e.number[stats::power_field]));
 }
 
 TEST_F(SampleSizeForm, EachRangeCheckNamesItsFieldWhichIsEditedAgain) {
@@ -165,7 +165,7 @@ TEST_F(SampleSizeForm, EachRangeCheckNamesItsFieldWhichIsEditedAgain) {
             biostat::calculator_entries e = valid_entries(c);
             const stats::calculator_field& f = form.fields[k];
             if (c != calculator::precision && k == stats::patients_field) {
-                e.number[stats::power_field] = stored::missing_real();
+                e.number[stats::power_field] = store::missing_real();
                 e.whole[k] = 1;
             } else if (f.kind == stats::field_kind::yes_no) {
                 e.letter[k] = 'X';
@@ -196,11 +196,11 @@ TEST_F(SampleSizeForm, MessagesOfAnEmptyFieldAndOfEqualProportions) {
         const char* then;
     };
     const message_case cases[] = {
-        {"proportion left empty", [](biostat::calculator_entries& e) { e.number[3] = stored::missing_real(); },
+        {"proportion left empty", [](biostat::calculator_entries& e) { e.number[3] = store::missing_real(); },
          "Proportion with the event, group 1 must be", "between 0 and 1, both excluded. Retry.", "f3"},
         {"equal proportions", [](biostat::calculator_entries& e) { e.number[4] = 0.3; },
          "Proportion with the event, group 2 must", "differ from group 1. Retry.", "f4"},
-        {"power empty, patients too", [](biostat::calculator_entries& e) { e.number[1] = stored::missing_real(); },
+        {"power empty, patients too", [](biostat::calculator_entries& e) { e.number[1] = store::missing_real(); },
          "Patients in group 1 must be a whole number", "between 2 and 1000000000. Retry.", "f2"},
         {"correction left empty", [](biostat::calculator_entries& e) { e.letter[6] = ' '; },
          "Continuity correction (Y/N) must be", "Y or N. Retry.", "f6"},

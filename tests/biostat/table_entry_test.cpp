@@ -10,7 +10,7 @@
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "ui/key_bar.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         } else {
             table_filled(c.rows, c.columns);
         }
-        if (c.missing_cell >= 0) t.counts[c.missing_cell] = stored::missing_integer;
+        if (c.missing_cell >= 0) t.counts[c.missing_cell] = store::missing_integer;
         if (c.negative_cell >= 0) t.counts[c.negative_cell] = -4;
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter});  // closes the message
@@ -175,7 +175,7 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
 
 TEST_F(TableEntry, FillingTheMissingCountLetsF2FromAnyElementGoOn) {
     table_filled(2, 2);
-    t.counts[1] = stored::missing_integer;
+    t.counts[1] = store::missing_integer;
     biostat_test::table_entry_show();
     // To the grid, F2: incomplete; type the count in its cell (row 2, column 1), F2 from there.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,

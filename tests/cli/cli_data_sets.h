@@ -12,7 +12,7 @@
 #include "shell/proportion_data.h"
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "tests/decision/decision_fixture.h"
 
 namespace cli_test {
@@ -27,7 +27,7 @@ inline void put(char* field, const char* text, int width = 10) {
 // A catalogue record for the title, added to the catalogue; the data file is the caller's.
 inline shell::catalogue_record added(const char* catalogue, const char* title) {
     shell::catalogue_record record;
-    put(record.title, title, stored::title_width);
+    put(record.title, title, store::title_width);
     shell::catalogue_add(catalogue, &record);
     return record;
 }
@@ -35,7 +35,7 @@ inline shell::catalogue_record added(const char* catalogue, const char* title) {
 inline void table_written() {
     shell::table_data t;
     shell::table_data_clear(t);
-    put(t.title, "Smoking", stored::title_width);
+    put(t.title, "Smoking", store::title_width);
     t.rows = 3;
     t.columns = 2;
     put(t.row_variable, "Smoker");
@@ -54,7 +54,7 @@ inline void table_written() {
 inline void proportions_written(int groups) {
     shell::proportion_data p;
     shell::proportion_data_clear(p);
-    put(p.title, "Cure", stored::title_width);
+    put(p.title, "Cure", store::title_width);
     p.groups = groups;
     if (groups == 1) p.hypothetical_proportion = 0.35;
     put(p.event_name, "Cured");
@@ -73,7 +73,7 @@ inline void proportions_written(int groups) {
 inline void means_written(int groups, bool paired) {
     shell::mean_data m;
     shell::mean_data_clear(m);
-    put(m.title, "Weights", stored::title_width);
+    put(m.title, "Weights", store::title_width);
     m.groups = groups;
     if (groups == 1) m.hypothetical_mean = 70.1;
     put(m.group_names[0], "Before");
@@ -92,7 +92,7 @@ inline void means_written(int groups, bool paired) {
 inline void regression_written(int points) {
     shell::regression_data g;
     shell::regression_data_clear(g);
-    put(g.title, "Height", stored::title_width);
+    put(g.title, "Height", store::title_width);
     put(g.x_name, "Height");
     put(g.y_name, "Weight");
     for (int r = 0; r < points; ++r) {
@@ -114,7 +114,7 @@ inline void decision_written() {
 inline void meta_written() {
     meta::meta_data d;
     meta::meta_data_clear(d);
-    put(d.title, "Beta blockers", stored::title_width);
+    put(d.title, "Beta blockers", store::title_width);
     d.studies = 3;
     put(d.outcome_name, "Death");
     put(d.treatment_name, "Beta");
@@ -134,7 +134,7 @@ inline void mec_written(bool standardized) {
     meta::mec_data d;
     meta::mec_data_clear(d);
     const char* title = standardized ? "Acupuncture SMD" : "Acupuncture";
-    put(d.title, title, stored::title_width);
+    put(d.title, title, store::title_width);
     d.head.studies = 3;
     d.head.kind = standardized ? 1 : 0;
     put(d.head.outcome_name, "Pain score");
@@ -156,7 +156,7 @@ inline void meg_written(bool ratios) {
     meta::meg_data d;
     meta::meg_data_clear(d);
     const char* title = ratios ? "Statins" : "Differences";
-    put(d.title, title, stored::title_width);
+    put(d.title, title, store::title_width);
     d.head.kind = ratios ? 1 : 0;
     put(d.head.outcome_name, ratios ? "Hazard rat" : "Mean diff.");
     put(d.head.treatment_name, "Statin");

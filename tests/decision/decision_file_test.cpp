@@ -8,7 +8,7 @@
 #include "decision_fixture.h"
 #include "shell/byte_order.h"
 #include "shell/file_fault.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace decision {
 namespace {
@@ -25,7 +25,7 @@ const std::string fixture_hex = decision_test::worked_example_hex.substr(0, 238)
 
 void fixture_data() {
     decision_test::worked_example();
-    set.record.test_values[specificity] = stored::missing_real();
+    set.record.test_values[specificity] = store::missing_real();
 }
 
 std::string encoded() {
@@ -64,7 +64,7 @@ TEST_F(DecisionFile, LayoutByteForByte) {
                               r.test_values[sensitivity]};
     const double expected[] = {0.3, 1, 0.5, 0.9, 0.01, 0.05, 0.9};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(numbers[k], expected[k]) << k;
-    EXPECT_TRUE(stored::is_missing(set.record.test_values[specificity]));
+    EXPECT_TRUE(store::is_missing(set.record.test_values[specificity]));
 }
 
 TEST_F(DecisionFile, ClearedDataSet) {
@@ -76,8 +76,8 @@ TEST_F(DecisionFile, ClearedDataSet) {
     std::string expected = names + names + names;
     for (int k = 0; k < 8; ++k) expected += missing;
     EXPECT_EQ(encoded(), expected);
-    for (double u : set.record.utilities) EXPECT_TRUE(stored::is_missing(u));
-    for (double t : set.record.test_values) EXPECT_TRUE(stored::is_missing(t));
+    for (double u : set.record.utilities) EXPECT_TRUE(store::is_missing(u));
+    for (double t : set.record.test_values) EXPECT_TRUE(store::is_missing(t));
 }
 
 TEST_F(DecisionFile, ReadFillsTheRecord) {
@@ -90,7 +90,7 @@ TEST_F(DecisionFile, ReadFillsTheRecord) {
     const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
     for (int k = 0; k < utility_count; ++k) EXPECT_EQ(set.record.utilities[k], expected_utilities[k]) << k;
     EXPECT_EQ(set.record.test_values[0], 0.9);
-    EXPECT_TRUE(stored::is_missing(set.record.test_values[1]));
+    EXPECT_TRUE(store::is_missing(set.record.test_values[1]));
     EXPECT_EQ(screen_test::shots.size(), 0u);  // no message
 }
 
@@ -115,8 +115,8 @@ TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
     EXPECT_EQ(shots_showing("These data are damaged on disk!"), 1);
     EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
     EXPECT_STREQ(set.record.disease, "                    ");
-    EXPECT_TRUE(stored::is_missing(set.record.pretest));
-    EXPECT_TRUE(stored::is_missing(set.record.utilities[0]));
+    EXPECT_TRUE(store::is_missing(set.record.pretest));
+    EXPECT_TRUE(store::is_missing(set.record.utilities[0]));
 }
 
 TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
@@ -152,7 +152,7 @@ TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
         EXPECT_EQ(shots_showing("These data are damaged on disk!"), c.damaged ? 1 : 0);
         EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
         if (c.damaged) {
-            EXPECT_TRUE(stored::is_missing(set.record.pretest));
+            EXPECT_TRUE(store::is_missing(set.record.pretest));
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "meta/meta_data_file.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
@@ -80,7 +80,7 @@ TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     EXPECT_STREQ(back.control_name, "Placebo   ");
     EXPECT_STREQ(back.study_names[1], "Beta      ");
     EXPECT_EQ(back.counts[1][3], 21);
-    EXPECT_EQ(back.counts[14][0], stored::missing_integer);
+    EXPECT_EQ(back.counts[14][0], store::missing_integer);
 }
 
 TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
@@ -113,7 +113,7 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
         record.number = 0;
         EXPECT_LT(meta::meta_data_read(d, record), 0);
         EXPECT_GE(screen_test::first_shot_with("These data are damaged on disk!"), 0);
-        EXPECT_EQ(d.studies, stored::missing_integer);
+        EXPECT_EQ(d.studies, store::missing_integer);
         EXPECT_EQ(std::string(d.title, 25), "Sixty characters or fewer");
     }
 }

@@ -8,7 +8,7 @@
 #include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 
@@ -123,7 +123,7 @@ TEST(MetaEntry, CompletenessMessages) {
         const char* second;
     };
     const check cases[] = {
-        {"a missing count", 1, 2, stored::missing_integer, "The data entered so far are incomplete.",
+        {"a missing count", 1, 2, store::missing_integer, "The data entered so far are incomplete.",
          "   The analysis cannot be performed."},
         {"no patients", 2, 3, 0, "Study 2: a group has no patients.", "   The analysis cannot be performed."},
         {"more events than patients", 1, 0, 101, "Study 1: the number of events must lie",

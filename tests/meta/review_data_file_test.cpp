@@ -12,7 +12,7 @@
 #include "meta/meg_data_file.h"
 #include "meta/review_effects.h"
 #include "stats/study_effects.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
@@ -140,15 +140,15 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     EXPECT_EQ(mec.study[1].patients_control, 21);
     EXPECT_EQ(mec.study[0].mean_control, 14.25);
     EXPECT_EQ(mec.study[1].sd_control, 3.0);
-    EXPECT_EQ(mec.study[29].patients_treated, stored::missing_integer);
-    EXPECT_TRUE(stored::is_missing(mec.study[29].sd_control));
+    EXPECT_EQ(mec.study[29].patients_treated, store::missing_integer);
+    EXPECT_TRUE(store::is_missing(mec.study[29].sd_control));
 
     meta::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_hex, meta::meg_data_write,
                                                meta::meg_data_read, meta::meg_data_clear);
     EXPECT_STREQ(meg.head.outcome_name, "Hazard rat");
     EXPECT_EQ(meg.study[0].upper, 1.125);
     EXPECT_EQ(meg.study[1].lower, 1.25);
-    EXPECT_TRUE(stored::is_missing(meg.study[2].estimate));
+    EXPECT_TRUE(store::is_missing(meg.study[2].estimate));
 }
 
 struct damage {
@@ -177,7 +177,7 @@ void expect_damage_found(const damage* cases, int count, const std::string& fixt
         data_set d = fixture_data();
         EXPECT_LT(read(d, record_of(d.title, 5)), 0);
         EXPECT_GE(screen_test::first_shot_with("These data are damaged on disk!"), 0);
-        EXPECT_EQ(d.head.studies, stored::missing_integer);
+        EXPECT_EQ(d.head.studies, store::missing_integer);
         EXPECT_EQ(std::string(d.title, 16), std::string(fixture_data().title, 16));
     }
 }
@@ -222,7 +222,7 @@ namespace {
 TEST(ReviewEffects, DataSetsGiveTheirStudiesEffects) {
     meta::mec_data mec = mec_fixture();
     mec.head.studies = 3;
-    mec.study[2] = {30, 9.0, 2.0, 30, 10.0, stored::missing_real()};
+    mec.study[2] = {30, 9.0, 2.0, 30, 10.0, store::missing_real()};
     stats::study_effect effects[stats::pooled_study_limit];
     ASSERT_EQ(meta::mec_effects(mec, effects), 3);
     stats::mean_sd_study first{50, 12.5, 4, 48, 14.25, 3.5};
@@ -235,11 +235,11 @@ TEST(ReviewEffects, DataSetsGiveTheirStudiesEffects) {
 
     meta::meg_data meg = meg_fixture();
     meg.head.studies = 3;
-    meg.study[2] = {0.9, stored::missing_real(), 1.1};
+    meg.study[2] = {0.9, store::missing_real(), 1.1};
     ASSERT_EQ(meta::meg_effects(meg, effects), 3);
     EXPECT_DOUBLE_EQ(effects[1].y, std::log(1.5));
     EXPECT_FALSE(effects[2].present);
-    meg.head.studies = stored::missing_integer;
+    meg.head.studies = store::missing_integer;
     EXPECT_EQ(meta::meg_effects(meg, effects), 0);
 }
 

@@ -21,7 +21,7 @@
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
 #include "stats/estimate_line.h"
-#include "stored/widths.h"
+#include "store/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -62,7 +62,7 @@ void many_means(int studies) {
     d.head.studies = studies;
     for (int i = 0; i < studies; ++i) {
         std::string name = "S" + std::to_string(i + 1);
-        name.resize(stored::name_width, ' ');
+        name.resize(store::name_width, ' ');
         std::memcpy(d.head.study_names[i], name.c_str(), name.size() + 1);
         d.study[i] = {20 + i, 10.0 + 0.1 * i, 3.0, 22 + i, 11.0, 3.5};
     }
@@ -210,7 +210,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
         const char* second;
     };
     const check cases[] = {
-        {"a missing SD", true, [] { means.study[1].sd_control = stored::missing_real(); },
+        {"a missing SD", true, [] { means.study[1].sd_control = store::missing_real(); },
          "The data entered so far are incomplete.", "   The analysis cannot be performed."},
         {"one patient", true, [] { means.study[1].patients_treated = 1; },
          "Study 2 (S2):", "Each group needs at least 2 patients."},

@@ -12,7 +12,7 @@
 #include "shell/regression_data.h"
 #include "shell/table_data.h"
 #include "shell_fixture.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 
 namespace {
 
@@ -152,9 +152,9 @@ TEST_F(ShellFiles, MeanFileStoresOnlyThePresentValuesCounted) {
     EXPECT_EQ(back.paired, 0);
     const double rows1[] = {1.5, 2.25, -3.0};
     for (int r = 0; r < 3; ++r) EXPECT_EQ(back.values[r], rows1[r]) << r;
-    for (int r = 3; r < 200; ++r) ASSERT_TRUE(stored::is_missing(back.values[r])) << r;
+    for (int r = 3; r < 200; ++r) ASSERT_TRUE(store::is_missing(back.values[r])) << r;
     for (int r = 0; r < 4; ++r) EXPECT_EQ(back.values[200 + r], group2[r]) << r;
-    for (int r = 4; r < 200; ++r) ASSERT_TRUE(stored::is_missing(back.values[200 + r])) << r;
+    for (int r = 4; r < 200; ++r) ASSERT_TRUE(store::is_missing(back.values[200 + r])) << r;
 }
 
 TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
@@ -162,7 +162,7 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
     shell::mean_data data;
     shell::mean_data_clear(data);
     data.groups = 1;
-    data.hypothetical_mean = stored::missing_real();  // an emptied field: the missing value's bits
+    data.hypothetical_mean = store::missing_real();  // an emptied field: the missing value's bits
     data.values[0] = 4.0;
     data.values[200] = 9.0;  // left over from when the data set had two groups
     data.count1 = 1;
@@ -181,9 +181,9 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
     shell::mean_data back;
     shell::mean_data_clear(back);
     ASSERT_EQ(shell::mean_data_read(back, record), 0);
-    EXPECT_TRUE(stored::is_missing(back.hypothetical_mean));
+    EXPECT_TRUE(store::is_missing(back.hypothetical_mean));
     EXPECT_EQ(back.count2, 0);
-    EXPECT_TRUE(stored::is_missing(back.values[200]));
+    EXPECT_TRUE(store::is_missing(back.values[200]));
 }
 
 TEST_F(ShellFiles, PairedAnswerDecidesPairedOnItsFirstCharacter) {
@@ -236,8 +236,8 @@ TEST_F(ShellFiles, RegressionFileHoldsThePairsOfTheFilledRows) {
     EXPECT_EQ(back.points[1], 4.0);
     EXPECT_EQ(back.points[201], -0.125);
     for (int r = 2; r < 200; ++r) {
-        ASSERT_TRUE(stored::is_missing(back.points[r])) << r;
-        ASSERT_TRUE(stored::is_missing(back.points[200 + r])) << r;
+        ASSERT_TRUE(store::is_missing(back.points[r])) << r;
+        ASSERT_TRUE(store::is_missing(back.points[200 + r])) << r;
     }
     EXPECT_STREQ(back.y_name, "Response  ");
 }
@@ -246,13 +246,13 @@ TEST_F(ShellFiles, NewDataSetsStartMissingAndBlank) {
     shell::table_data t;
     shell::table_data_clear(t);
     EXPECT_EQ(std::string(t.title), std::string(60, ' '));
-    EXPECT_EQ(t.rows, stored::missing_integer);
+    EXPECT_EQ(t.rows, store::missing_integer);
     EXPECT_STREQ(t.column_names[4], "          ");
-    for (std::int32_t cell : t.counts) ASSERT_EQ(cell, stored::missing_integer);
+    for (std::int32_t cell : t.counts) ASSERT_EQ(cell, store::missing_integer);
     shell::regression_data r;
     shell::regression_data_clear(r);
     EXPECT_EQ(r.count, 0);
-    for (double v : r.points) ASSERT_TRUE(stored::is_missing(v));
+    for (double v : r.points) ASSERT_TRUE(store::is_missing(v));
     unsigned char bytes[shell::regression_file_limit];
     EXPECT_EQ(shell::regression_data_encode(r, bytes), 24);
 }
@@ -295,7 +295,7 @@ int read_case(const damaged_case& c, bool& cleared) {
         shell::table_data d = two_by_three();
         set_title(d.title, title);
         int result = shell::table_data_read(d, record);
-        cleared = d.rows == stored::missing_integer && d.counts[0] == stored::missing_integer &&
+        cleared = d.rows == store::missing_integer && d.counts[0] == store::missing_integer &&
                   d.row_names[0][0] == ' ' && std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
@@ -306,7 +306,7 @@ int read_case(const damaged_case& c, bool& cleared) {
         d.groups = 2;
         d.counts[0] = 5;
         int result = shell::proportion_data_read(d, record);
-        cleared = d.groups == stored::missing_integer && d.counts[0] == stored::missing_integer &&
+        cleared = d.groups == store::missing_integer && d.counts[0] == store::missing_integer &&
                   std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
@@ -318,7 +318,7 @@ int read_case(const damaged_case& c, bool& cleared) {
         d.values[0] = 3.0;
         d.count1 = 1;
         int result = shell::mean_data_read(d, record);
-        cleared = d.groups == stored::missing_integer && stored::is_missing(d.values[0]) && d.count1 == 0 &&
+        cleared = d.groups == store::missing_integer && store::is_missing(d.values[0]) && d.count1 == 0 &&
                   std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
@@ -328,7 +328,7 @@ int read_case(const damaged_case& c, bool& cleared) {
     d.points[0] = 1.0;
     d.count = 1;
     int result = shell::regression_data_read(d, record);
-    cleared = stored::is_missing(d.points[0]) && d.count == 0 && std::strncmp(d.title, title, std::strlen(title)) == 0;
+    cleared = store::is_missing(d.points[0]) && d.count == 0 && std::strncmp(d.title, title, std::strlen(title)) == 0;
     return result;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/field.h"
@@ -18,7 +18,7 @@ using platform::key_backspace;
 using platform::key_enter;
 
 constexpr int row = 6, col = 11;  // 1-based: screen row 5, column 10
-const double missing = stored::missing_real();
+const double missing = store::missing_real();
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -40,12 +40,12 @@ std::int32_t edit_integer(std::int32_t start, int w, std::vector<int> keys) {
 }
 
 TEST(FieldNumber, MissingValuesHaveTheirBitPatterns) {
-    EXPECT_EQ(bits(stored::missing_real()), 0xC6393E5939A08CE4u);
-    EXPECT_TRUE(stored::is_missing(stored::missing_real()));
-    EXPECT_FALSE(stored::is_missing(-2e30));
-    EXPECT_FALSE(stored::is_missing(0.0));
-    EXPECT_EQ(stored::missing_integer, -1000000);
-    EXPECT_TRUE(stored::is_missing(std::int32_t{-1000000}));
+    EXPECT_EQ(bits(store::missing_real()), 0xC6393E5939A08CE4u);
+    EXPECT_TRUE(store::is_missing(store::missing_real()));
+    EXPECT_FALSE(store::is_missing(-2e30));
+    EXPECT_FALSE(store::is_missing(0.0));
+    EXPECT_EQ(store::missing_integer, -1000000);
+    EXPECT_TRUE(store::is_missing(std::int32_t{-1000000}));
 }
 
 TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
@@ -146,7 +146,7 @@ TEST(FieldNumber, TypingIntoAnIntegerField) {
         {9, 5, {'-', '5', key_enter}, -5},
         {9, 5, {'1', '.', '5', key_enter}, 15},  // no decimal point in an integer
         {9, 5, {'1', ',', '5', key_enter}, 15},  // nor a decimal comma
-        {9, 5, {' ', ' ', ' ', key_enter}, stored::missing_integer},
+        {9, 5, {' ', ' ', ' ', key_enter}, store::missing_integer},
         {9, 5, {'4', key_backspace, key_enter}, 9},
         {9, 1, {'-', '3', key_enter}, 3},  // a one-wide field takes no sign
         {9, 12, {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', key_enter}, 9},  // beyond 32 bits

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/grid.h"
@@ -47,8 +47,8 @@ struct table_fixture {
     std::int32_t counts[50];
     double reals[25];
     table_fixture() {
-        for (std::int32_t& c : counts) c = stored::missing_integer;
-        for (double& r : reals) r = stored::missing_real();
+        for (std::int32_t& c : counts) c = store::missing_integer;
+        for (double& r : reals) r = store::missing_real();
         counts[0] = 12;
         counts[11] = 7;  // row 1 (0-based), column 1
         reals[0] = 0.5;
@@ -153,7 +153,7 @@ struct points_fixture {
     points_fixture() {
         for (int r = 0; r < 200; ++r) {
             cells[r] = r + 1;
-            cells[200 + r] = stored::missing_real();
+            cells[200 + r] = store::missing_real();
         }
     }
 };

@@ -9,7 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/program_directory.h"
-#include "stored/missing_values.h"
+#include "store/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -165,8 +165,8 @@ TEST_F(HelpPage, EveryCellOfAGridShowsTheGridsHelpFile) {
     write("flo.hlp", "Real numbers\r\n");
     std::int32_t counts[20];
     double points[400];
-    for (std::int32_t& c : counts) c = stored::missing_integer;
-    for (double& p : points) p = stored::missing_real();
+    for (std::int32_t& c : counts) c = store::missing_integer;
+    for (double& p : points) p = store::missing_real();
     char h1[11] = "A", h2[11] = "B";
     char* headings[] = {h1, h2};
     const char* labels[] = {"One", "Two"};

@@ -37,7 +37,7 @@ struct points {
     char* headings[2] = {h1, h2};
     double cells[400];
     points() {
-        for (double& c : cells) c = stored::missing_real();
+        for (double& c : cells) c = store::missing_real();
     }
     int run() { return ui::grid_points(cells, 2, 8, 12, 9, 23, "Data points", headings, "flo.hlp", ui::mode_edit); }
     double at(int r, int c) const { return cells[200 * c + r]; }
@@ -76,7 +76,7 @@ TEST(PasteGrid, TwoColumnsFillThreeRowsOfTheRegressionGrid) {
         const double want[3][2] = {{5, 12.1}, {10, 14.8}, {15, 19.5}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 2; ++c) EXPECT_EQ(p.at(r, c), want[r][c]) << r << "," << c;
-        EXPECT_TRUE(stored::is_missing(p.at(3, 0)));
+        EXPECT_TRUE(store::is_missing(p.at(3, 0)));
         EXPECT_EQ(screen_bytes(14, 16, 20), "______10    ____14.8");
         EXPECT_EQ(screen_bytes(15, 16, 20), "______15    ____19.5");
     }
@@ -97,7 +97,7 @@ TEST(PasteGrid, LineEndsGoToTheFirstPastedColumnOfTheNextRow) {
     EXPECT_EQ(p.at(0, 0), 1);
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(p.at(k, 1), k) << k;
-        EXPECT_TRUE(stored::is_missing(p.at(k, 0))) << k;
+        EXPECT_TRUE(store::is_missing(p.at(k, 0))) << k;
     }
     EXPECT_EQ(screen_bytes(21, 16, 20), "________    _______8");  // row 9, the last in view
 }
@@ -120,7 +120,7 @@ TEST(PasteGrid, CountsSeparatedByCommasOrBlanks) {
     paste("1,,3");
     memory_keys({key_esc});
     g.run();
-    EXPECT_EQ(g.all(), "1," + std::to_string(stored::missing_integer) + ",3;9,9,9;");
+    EXPECT_EQ(g.all(), "1," + std::to_string(store::missing_integer) + ",3;9,9,9;");
 }
 
 // The first value a cell cannot take stops the paste with an ERROR box naming its row and
@@ -168,8 +168,8 @@ TEST(PasteGrid, AValueACellCannotTakeStopsThePasteThere) {
     EXPECT_GE(shot_with("Row 12, column 2: \"12.1x\" is not a number."), 0);
     EXPECT_EQ(p.at(10, 1), 11.5);
     EXPECT_EQ(p.at(11, 0), 12);
-    EXPECT_TRUE(stored::is_missing(p.at(11, 1)));
-    EXPECT_TRUE(stored::is_missing(p.at(12, 0)));
+    EXPECT_TRUE(store::is_missing(p.at(11, 1)));
+    EXPECT_TRUE(store::is_missing(p.at(12, 0)));
     // The box is gone and the grid as it was drawn.
     EXPECT_EQ(screen_bytes(13, 16, 20), "_______1    _____1.5");
 }
@@ -186,7 +186,7 @@ TEST(PasteGrid, EnterAndEscInAPasteAreText) {
     // The paste put 5 in the first cell; the grid still stood there: the box's key closed it,
     // then 8 was typed over the 5 and Esc kept it.
     EXPECT_EQ(p.at(0, 0), 8);
-    EXPECT_TRUE(stored::is_missing(p.at(1, 0)));
+    EXPECT_TRUE(store::is_missing(p.at(1, 0)));
 }
 
 // A single field takes the first value of a paste, as if typed, and goes on being edited.

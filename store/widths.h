@@ -2,7 +2,7 @@
 // lengths of the grids whose cells are stored as they are edited.
 #pragma once
 
-namespace stored {
+namespace store {
 
 // A title: 60 characters padded with blanks, then a NUL (title_width + 1 bytes).
 inline constexpr int title_width = 60;
@@ -15,4 +15,4 @@ inline constexpr int name_width = 10;
 inline constexpr int counts_per_column = 10;
 inline constexpr int points_per_column = 200;
 
-}  // namespace stored
+}  // namespace store

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace stored {
+namespace store {
 
 // Compared for exact equality.
 inline constexpr std::int32_t missing_integer = -1000000;
@@ -13,4 +13,4 @@ constexpr double missing_real() { return missing_real_value; }
 constexpr bool is_missing(double value) { return value == missing_real_value; }
 constexpr bool is_missing(std::int32_t value) { return value == missing_integer; }
 
-}  // namespace stored
+}  // namespace store
