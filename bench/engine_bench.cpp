@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "shell/report_sinks.h"
+#include "report/report_sinks.h"
 #include "stats/regression_analysis.h"
 #include "stats/table_report.h"
 
@@ -33,8 +33,8 @@ int main() {
         std::perror("/dev/null");
         return 2;
     }
-    shell::report_target target;
-    const report::sink out = shell::file_sink(target, sink);
+    report::report_target target;
+    const report::sink out = report::file_sink(target, sink);
 
     stats::count_matrix t = {};
     const float counts[5][5] = {{8, 4, 2, 1, 1}, {3, 9, 4, 2, 1}, {1, 2, 10, 3, 2}, {0, 1, 4, 11, 5}, {1, 1, 2, 3, 12}};

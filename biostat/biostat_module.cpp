@@ -5,7 +5,7 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat/sample_size_screens.h"
-#include "shell/data_set_workflow.h"
+#include "ui/data_set_workflow.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -19,58 +19,58 @@ D& set_of(void* data) {
     return *static_cast<D*>(data);
 }
 
-shell::data_set_kind table_kind(shell::table_data& set) {
-    using D = shell::table_data;
+ui::data_set_kind table_kind(store::table_data& set) {
+    using D = store::table_data;
     return {"Table Analysis",
             "TAB.DAT",
             "TAB",
             &set,
             set.title,
-            [](void* d) { shell::table_data_clear(set_of<D>(d)); },
-            [](void* d, const shell::catalogue_record& r) { return shell::table_data_read(set_of<D>(d), r); },
-            [](void* d, shell::catalogue_record& r) { return shell::table_data_write(set_of<D>(d), r); },
+            [](void* d) { store::table_data_clear(set_of<D>(d)); },
+            [](void* d, const store::catalogue_record& r) { return store::table_data_read(set_of<D>(d), r); },
+            [](void* d, store::catalogue_record& r) { return store::table_data_write(set_of<D>(d), r); },
             &table_entry,
             table_results};
 }
 
-shell::data_set_kind proportion_kind(shell::proportion_data& set) {
-    using D = shell::proportion_data;
+ui::data_set_kind proportion_kind(store::proportion_data& set) {
+    using D = store::proportion_data;
     return {"Proportion Analysis",
             "PRO.DAT",
             "PRO",
             &set,
             set.title,
-            [](void* d) { shell::proportion_data_clear(set_of<D>(d)); },
-            [](void* d, const shell::catalogue_record& r) { return shell::proportion_data_read(set_of<D>(d), r); },
-            [](void* d, shell::catalogue_record& r) { return shell::proportion_data_write(set_of<D>(d), r); },
+            [](void* d) { store::proportion_data_clear(set_of<D>(d)); },
+            [](void* d, const store::catalogue_record& r) { return store::proportion_data_read(set_of<D>(d), r); },
+            [](void* d, store::catalogue_record& r) { return store::proportion_data_write(set_of<D>(d), r); },
             &proportion_entry,
             proportion_results};
 }
 
-shell::data_set_kind mean_kind(shell::mean_data& set) {
-    using D = shell::mean_data;
+ui::data_set_kind mean_kind(store::mean_data& set) {
+    using D = store::mean_data;
     return {"Mean Analysis",
             "MEA.DAT",
             "MEA",
             &set,
             set.title,
-            [](void* d) { shell::mean_data_clear(set_of<D>(d)); },
-            [](void* d, const shell::catalogue_record& r) { return shell::mean_data_read(set_of<D>(d), r); },
-            [](void* d, shell::catalogue_record& r) { return shell::mean_data_write(set_of<D>(d), r); },
+            [](void* d) { store::mean_data_clear(set_of<D>(d)); },
+            [](void* d, const store::catalogue_record& r) { return store::mean_data_read(set_of<D>(d), r); },
+            [](void* d, store::catalogue_record& r) { return store::mean_data_write(set_of<D>(d), r); },
             &mean_entry,
             mean_results};
 }
 
-shell::data_set_kind regression_kind(shell::regression_data& set) {
-    using D = shell::regression_data;
+ui::data_set_kind regression_kind(store::regression_data& set) {
+    using D = store::regression_data;
     return {"Linear Regression Analysis",
             "REG.DAT",
             "REG",
             &set,
             set.title,
-            [](void* d) { shell::regression_data_clear(set_of<D>(d)); },
-            [](void* d, const shell::catalogue_record& r) { return shell::regression_data_read(set_of<D>(d), r); },
-            [](void* d, shell::catalogue_record& r) { return shell::regression_data_write(set_of<D>(d), r); },
+            [](void* d) { store::regression_data_clear(set_of<D>(d)); },
+            [](void* d, const store::catalogue_record& r) { return store::regression_data_read(set_of<D>(d), r); },
+            [](void* d, store::catalogue_record& r) { return store::regression_data_write(set_of<D>(d), r); },
             &regression_entry,
             regression_results};
 }
@@ -97,8 +97,8 @@ constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp",
 void biostat_module() {
     static sample_size_forms calculators;  // the values typed stay while the program runs
     data_sets sets;
-    const shell::data_set_kind kinds[] = {table_kind(sets.table), proportion_kind(sets.proportion),
-                                          mean_kind(sets.mean), regression_kind(sets.regression)};
+    const ui::data_set_kind kinds[] = {table_kind(sets.table), proportion_kind(sets.proportion), mean_kind(sets.mean),
+                                       regression_kind(sets.regression)};
     int start = 1;
     for (;;) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
@@ -112,7 +112,7 @@ void biostat_module() {
         if (choice == item_sample_size) {
             sample_size_menu(calculators);
         } else {
-            shell::data_set_menu(kinds[choice - 1]);
+            ui::data_set_menu(kinds[choice - 1]);
         }
         start = 1;
     }

@@ -2,18 +2,18 @@
 // analysed by its results screen.
 #pragma once
 
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
+#include "store/mean_data.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 
 namespace biostat {
 
 struct data_sets {
-    shell::table_data table;
-    shell::proportion_data proportion;
-    shell::mean_data mean;
-    shell::regression_data regression;
+    store::table_data table;
+    store::proportion_data proportion;
+    store::mean_data mean;
+    store::regression_data regression;
 };
 
 }  // namespace biostat

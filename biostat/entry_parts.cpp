@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "shell/entry_messages.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -37,7 +37,7 @@ name_pointers pointers_of(char (*names)[store::name_width + 1], int n) {
     return p;
 }
 
-void negative_message() { shell::error_box("Counts cannot be negative.", "   The analysis cannot be performed."); }
+void negative_message() { ui::error_box("Counts cannot be negative.", "   The analysis cannot be performed."); }
 
 int counts_check(const std::int32_t* cells, int columns, int rows) {
     bool negative = false;
@@ -45,7 +45,7 @@ int counts_check(const std::int32_t* cells, int columns, int rows) {
         for (int r = 0; r < rows; ++r) {
             std::int32_t n = cells[store::counts_per_column * c + r];
             if (store::is_missing(n)) {
-                shell::incomplete_message();
+                ui::incomplete_message();
                 return -1;
             }
             if (n < 0) negative = true;

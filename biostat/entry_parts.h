@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/data_field.h"
+#include "store/data_field.h"
 #include "store/widths.h"
 
 namespace biostat {
@@ -19,7 +19,7 @@ void label_at(int row, int col, const char* text);
 // Copies of name fields for grid headings, which the grids centre in place: the stored names
 // keep the form they were typed in.
 struct heading_copies {
-    char text[shell::table_limit][store::name_width + 1] = {};
+    char text[store::table_limit][store::name_width + 1] = {};
     char* items[5] = {};
 };
 void headings_of(heading_copies& h, const char (*names)[store::name_width + 1], int n);

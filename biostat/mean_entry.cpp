@@ -3,9 +3,9 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
-#include "shell/entry_messages.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -13,7 +13,7 @@
 namespace biostat {
 namespace {
 
-using shell::mean_data;
+using store::mean_data;
 
 mean_data& mean_of(void* data) { return *static_cast<mean_data*>(data); }
 const mean_data& mean_of(const void* data) { return *static_cast<const mean_data*>(data); }
@@ -35,14 +35,14 @@ int hypothesis_field(mean_data& mean, int mode) {
 
 int group_names(mean_data& mean, int line, int mode) {
     ui::blank_area(8, 42, 15, 79);
-    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
     char* values[] = {mean.group_names[0], mean.group_names[1], mean.paired_answer};
     const char* labels[] = {"Group 1 name:", "Group 2 name:", "Paired data (Y or N)?"};
     return ui::field_text("Group names", 8, 42, name_lines(mean), store::name_width, values, labels, line, 0, mode);
 }
 
 int points_grid(mean_data& mean, int mode) {
-    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
     heading_copies headings;
     headings_of(headings, mean.group_names, mean.groups);
     return ui::grid_points(mean.values, mean.groups, 8, 13, 9, 23, "Data points", headings.items, "flo.hlp", mode);
@@ -55,7 +55,7 @@ int edit_groups(void* data, int) {
     std::int32_t before = mean.groups;
     int key;
     while ((key = groups_field(mean, ui::mode_edit)) != platform::key_esc && !groups_valid(mean.groups)) {
-        shell::error_box("There must be one or two groups.", "      Retry: enter 1 or 2.");
+        ui::error_box("There must be one or two groups.", "      Retry: enter 1 or 2.");
     }
     if (key != platform::key_esc && groups_valid(before) && before != mean.groups) {
         group_names(mean, 0, ui::mode_display);
@@ -69,7 +69,7 @@ int edit_hypothesis(void* data, int) {
     mean_data& mean = mean_of(data);
     if (mean.groups != 1) {
         ui::blank_area(9, 2, 9, 36);
-        return shell::element_passed;
+        return ui::element_passed;
     }
     return hypothesis_field(mean, ui::mode_edit);
 }
@@ -90,7 +90,7 @@ int edit_group_names(void* data, int line) {
     for (;;) {
         int key = group_names(mean, line, ui::mode_edit);
         if (key == platform::key_esc || mean.groups != 2 || paired_answer_read(mean)) return key;
-        shell::error_box("Please enter 'Yes' if the data", "are paired, and 'No' otherwise.");
+        ui::error_box("Please enter 'Yes' if the data", "are paired, and 'No' otherwise.");
         line = paired_line;
     }
 }
@@ -107,7 +107,7 @@ void show_points(void* data) { points_grid(mean_of(data), ui::mode_display); }
 
 int last_group_name(const void* data) { return name_lines(mean_of(data)) - 1; }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {edit_title, show_title, nullptr},           {edit_groups, show_groups, nullptr},
     {edit_hypothesis, show_hypothesis, nullptr}, {edit_group_names, show_group_names, last_group_name},
     {edit_points, show_points, nullptr},
@@ -120,21 +120,21 @@ bool present(const mean_data& mean, int group, int row) {
 bool mean_complete(void* data) {
     mean_data& mean = mean_of(data);
     if (!groups_valid(mean.groups)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     bool two = mean.groups == 2;
     // A hypothetical mean left empty would be tested as the missing value itself.
     if (!two && store::is_missing(mean.hypothetical_mean)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     int count1 = 0, count2 = 0;
     for (int row = 0; row < store::points_per_column; ++row) {
         bool first = present(mean, 0, row), second = two && present(mean, 1, row);
         if (two && mean.paired == 1 && first != second) {
-            shell::error_box("The data entered so far are incomplete:", " some pairs have only one observation.",
-                             "  A paired t-test cannot be computed.");
+            ui::error_box("The data entered so far are incomplete:", " some pairs have only one observation.",
+                          "  A paired t-test cannot be computed.");
             return false;
         }
         count1 += first;
@@ -143,7 +143,7 @@ bool mean_complete(void* data) {
     mean.count1 = static_cast<std::int16_t>(count1);
     mean.count2 = static_cast<std::int16_t>(count2);
     if (count1 < 1 || (two && count2 < 1)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     return true;
@@ -151,8 +151,8 @@ bool mean_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen mean_entry{"Mean Analysis", entry_key_hints,
-                                     elements,        sizeof elements / sizeof elements[0],
-                                     mean_complete,   shell::entry_state_of<shell::mean_data>};
+const ui::entry_screen mean_entry{"Mean Analysis", entry_key_hints,
+                                  elements,        sizeof elements / sizeof elements[0],
+                                  mean_complete,   ui::entry_state_of<store::mean_data>};
 
 }  // namespace biostat

@@ -5,17 +5,17 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/mean_analysis.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/results_hint.h"
 
 namespace biostat {
 namespace {
 
 struct mean_inputs {
-    const shell::mean_data* set = nullptr;
+    const store::mean_data* set = nullptr;
     double x1[store::points_per_column];
     double x2[store::points_per_column];
     int count1 = 0;
@@ -26,7 +26,7 @@ struct mean_inputs {
 };
 
 // The values present in a group, in row order; gives how many.
-int values_of(const shell::mean_data& mean, int group, double* out) {
+int values_of(const store::mean_data& mean, int group, double* out) {
     int n = 0;
     for (int row = 0; row < store::points_per_column; ++row) {
         double value = mean.values[store::points_per_column * group + row];
@@ -35,7 +35,7 @@ int values_of(const shell::mean_data& mean, int group, double* out) {
     return n;
 }
 
-void analyse(const shell::mean_data& mean, mean_inputs& in) {
+void analyse(const store::mean_data& mean, mean_inputs& in) {
     in.set = &mean;
     in.one_group = mean.groups == 1;
     in.paired = !in.one_group && mean.paired == 1;
@@ -47,14 +47,14 @@ void analyse(const shell::mean_data& mean, mean_inputs& in) {
 
 void report(const report::sink& out, void* results) {
     const mean_inputs& in = *static_cast<const mean_inputs*>(results);
-    const shell::mean_data& mean = *in.set;
+    const store::mean_data& mean = *in.set;
     stats::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
                        in.count1, in.count2, mean.hypothetical_mean);
 }
 
 void estimates(const report::sink& out, void* results) {
     const mean_inputs& in = *static_cast<const mean_inputs*>(results);
-    const shell::mean_data& mean = *in.set;
+    const store::mean_data& mean = *in.set;
     std::vector<double> x(in.x1, in.x1 + in.count1), y(in.x2, in.x2 + in.count2);
     std::string name1 = stored_text(mean.group_names[0]), name2 = stored_text(mean.group_names[1]);
     std::string compared;
@@ -74,26 +74,25 @@ void estimates(const report::sink& out, void* results) {
     estimate_page(out, "Mean Analysis", mean.title, compared, lines);
 }
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {plain_key_bar, estimates_offer, report, report, {{platform::key_f8, 1}}},
     {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "emea.hlp"},
 };
 
-const shell::results_screen screen{"Mean Analysis", "mea.hlp",           "MEA",  views, 2, true,
-                                   false,           shell::results_hint, nullptr};
+const ui::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 2, true, false, ui::results_hint, nullptr};
 
 }  // namespace
 
 void mean_reports(const report::sink& out, void* data) {
     mean_inputs in;
-    analyse(*static_cast<const shell::mean_data*>(data), in);
-    shell::results_report(screen, &in, out);
+    analyse(*static_cast<const store::mean_data*>(data), in);
+    ui::results_report(screen, &in, out);
 }
 
-int mean_results(void* data, const shell::catalogue_record& record) {
+int mean_results(void* data, const store::catalogue_record& record) {
     mean_inputs in;
-    analyse(*static_cast<const shell::mean_data*>(data), in);
-    return shell::results_run(screen, &in, record.number);
+    analyse(*static_cast<const store::mean_data*>(data), in);
+    return ui::results_run(screen, &in, record.number);
 }
 
 }  // namespace biostat

@@ -5,14 +5,14 @@
 #include "biostat/estimate_page.h"
 #include "platform/key_codes.h"
 #include "report/report_sink.h"
-#include "shell/results_screen.h"
+#include "ui/results_screen.h"
 
 namespace biostat {
 
 enum percent_mode { counts_view = 0, row_view = 1, column_view = 2, total_view = 3, percent_view_count = 4 };
 
 struct percent_view_table {
-    shell::results_view views[percent_view_count];
+    ui::results_view views[percent_view_count];
 };
 
 // The view table of a screen whose report writer takes the display mode.
@@ -61,7 +61,7 @@ struct estimate_view {
 // mode (so that F8 goes back to the mode it came from), then, where a second estimates view is
 // given (page not nullptr), that one for each mode: F6 from the first leads to it, F5 back.
 struct percent_estimate_table {
-    shell::results_view views[3 * percent_view_count];
+    ui::results_view views[3 * percent_view_count];
     int count;
 };
 

@@ -2,8 +2,8 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
-#include "shell/entry_messages.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -11,7 +11,7 @@
 namespace biostat {
 namespace {
 
-using shell::proportion_data;
+using store::proportion_data;
 
 proportion_data& proportion_of(void* data) { return *static_cast<proportion_data*>(data); }
 const proportion_data& proportion_of(const void* data) { return *static_cast<const proportion_data*>(data); }
@@ -40,7 +40,7 @@ int names_box(proportion_data& proportion, int line, int mode) {
 
 int group_names(proportion_data& proportion, int line, int mode) {
     ui::blank_area(8, 42, 15, 65);
-    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
     name_pointers names = pointers_of(proportion.group_names, proportion.groups);
     return ui::field_text("Group names", 8, 42, proportion.groups, store::name_width, names.items, group_labels, line,
                           0, mode);
@@ -48,10 +48,10 @@ int group_names(proportion_data& proportion, int line, int mode) {
 
 int counts_grid(proportion_data& proportion, int mode) {
     ui::blank_area(16, 3, 21, 79);
-    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
     heading_copies headings;
     headings_of(headings, proportion.group_names, proportion.groups);
-    return ui::grid_counts(proportion.counts, proportion.groups, 2, shell::count_digits, 16, 3, "Table", headings.items,
+    return ui::grid_counts(proportion.counts, proportion.groups, 2, store::count_digits, 16, 3, "Table", headings.items,
                            count_labels, "int.hlp", mode);
 }
 
@@ -62,7 +62,7 @@ int edit_groups(void* data, int) {
     std::int32_t before = proportion.groups;
     int key;
     while ((key = groups_field(proportion, ui::mode_edit)) != platform::key_esc && !groups_valid(proportion.groups)) {
-        shell::error_box("The number of groups must be", "   between 1 and 5. Retry.");
+        ui::error_box("The number of groups must be", "   between 1 and 5. Retry.");
     }
     if (key != platform::key_esc && groups_valid(before) && before != proportion.groups) {
         group_names(proportion, 0, ui::mode_display);
@@ -76,12 +76,12 @@ int edit_hypothesis(void* data, int) {
     proportion_data& proportion = proportion_of(data);
     if (proportion.groups != 1) {
         ui::blank_area(9, 2, 9, 36);
-        return shell::element_passed;
+        return ui::element_passed;
     }
     int key;
     while ((key = hypothesis_field(proportion, ui::mode_edit)) != platform::key_esc &&
            !proportion_valid(proportion.hypothetical_proportion)) {
-        shell::error_box("The hypothetical proportion must be", "   between 0.0 and 1.0. Retry.");
+        ui::error_box("The hypothetical proportion must be", "   between 0.0 and 1.0. Retry.");
     }
     return key;
 }
@@ -102,7 +102,7 @@ void show_counts(void* data) { counts_grid(proportion_of(data), ui::mode_display
 int last_name(const void*) { return 1; }
 int last_group_name(const void* data) { return proportion_of(data).groups - 1; }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {edit_title, show_title, nullptr},
     {edit_groups, show_groups, nullptr},
     {edit_hypothesis, show_hypothesis, nullptr},
@@ -114,7 +114,7 @@ const shell::entry_element elements[] = {
 bool proportion_complete(void* data) {
     const proportion_data& proportion = proportion_of(data);
     if (!groups_valid(proportion.groups)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     return counts_check(proportion.counts, proportion.groups, 2) == 0;
@@ -122,11 +122,11 @@ bool proportion_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen proportion_entry{"Proportion Analysis",
-                                           entry_key_hints,
-                                           elements,
-                                           sizeof elements / sizeof elements[0],
-                                           proportion_complete,
-                                           shell::entry_state_of<shell::proportion_data>};
+const ui::entry_screen proportion_entry{"Proportion Analysis",
+                                        entry_key_hints,
+                                        elements,
+                                        sizeof elements / sizeof elements[0],
+                                        proportion_complete,
+                                        ui::entry_state_of<store::proportion_data>};
 
 }  // namespace biostat

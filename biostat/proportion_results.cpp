@@ -5,16 +5,16 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/table_report.h"
 #include "store/widths.h"
 #include "ui/grid.h"
+#include "ui/results_hint.h"
 
 namespace biostat {
 namespace {
 
-using shell::proportion_data;
+using store::proportion_data;
 
 // The report's own file heading: the proportions are reported as a table.
 constexpr const char* analysis = "Table Analysis";
@@ -27,8 +27,8 @@ void report(const report::sink& out, void* results, percent_mode mode) {
         counts[1][g + 1] = static_cast<float>(proportion.counts[store::counts_per_column * g]);
         counts[2][g + 1] = static_cast<float>(proportion.counts[store::counts_per_column * g + 1]);
     }
-    const char* groups[shell::table_limit];
-    for (int k = 0; k < shell::table_limit; ++k) groups[k] = proportion.group_names[k];
+    const char* groups[store::table_limit];
+    for (int k = 0; k < store::table_limit; ++k) groups[k] = proportion.group_names[k];
     stats::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable, row_names,
                         groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
                         mode == column_view, mode == total_view);
@@ -71,28 +71,28 @@ void estimates(const report::sink& out, void* results) {
 
 constexpr percent_estimate_table views =
     percent_views_with<report>({estimates_key_bar, estimates, "epro.hlp"}, {nullptr, nullptr, nullptr});
-const shell::results_view one_group_views[] = {
+const ui::results_view one_group_views[] = {
     {plain_key_bar, estimates_offer, one_group_report, one_group_report, {{platform::key_f8, 1}}},
     {estimates_key_bar, nullptr, estimates, estimates, {{platform::key_f8, 0}}, "epro.hlp"},
 };
 
-const shell::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, views.count, true, true,
-                                          shell::results_hint,   nullptr};
-const shell::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2, true, true,
-                                             shell::results_hint,   nullptr};
+const ui::results_screen groups_screen{"Proportion Analysis", "pro.hlp", "PRO", views.views, views.count, true, true,
+                                       ui::results_hint,      nullptr};
+const ui::results_screen one_group_screen{"Proportion Analysis", "pro.hlp", "PRO", one_group_views, 2, true, true,
+                                          ui::results_hint,      nullptr};
 
-const shell::results_screen& screen_of(const proportion_data& proportion) {
+const ui::results_screen& screen_of(const proportion_data& proportion) {
     return proportion.groups > 1 ? groups_screen : one_group_screen;
 }
 
 }  // namespace
 
 void proportion_reports(const report::sink& out, void* data) {
-    shell::results_report(screen_of(*static_cast<const proportion_data*>(data)), data, out);
+    ui::results_report(screen_of(*static_cast<const proportion_data*>(data)), data, out);
 }
 
-int proportion_results(void* data, const shell::catalogue_record& record) {
-    return shell::results_run(screen_of(*static_cast<const proportion_data*>(data)), data, record.number);
+int proportion_results(void* data, const store::catalogue_record& record) {
+    return ui::results_run(screen_of(*static_cast<const proportion_data*>(data)), data, record.number);
 }
 
 }  // namespace biostat

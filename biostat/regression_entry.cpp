@@ -3,9 +3,9 @@
 
 #include "biostat/biostat_screens.h"
 #include "biostat/entry_parts.h"
-#include "shell/entry_messages.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -13,7 +13,7 @@
 namespace biostat {
 namespace {
 
-using shell::regression_data;
+using store::regression_data;
 
 regression_data& regression_of(void* data) { return *static_cast<regression_data*>(data); }
 
@@ -44,7 +44,7 @@ void show_points(void* data) {
     points_grid(regression_of(data), ui::mode_display);
 }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {edit_title, show_title, nullptr},
     {edit_names, show_names, last_name},
     {edit_points, show_points, nullptr},
@@ -57,14 +57,14 @@ bool regression_complete(void* data) {
         bool x = !store::is_missing(regression.points[row]);
         bool y = !store::is_missing(regression.points[store::points_per_column + row]);
         if (x != y) {
-            shell::error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
-                             "Linear regression cannot be performed.");
+            ui::error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
+                          "Linear regression cannot be performed.");
             return false;
         }
         count += x;
     }
     if (count == 0) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     regression.count = static_cast<std::int16_t>(count);
@@ -73,8 +73,8 @@ bool regression_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen regression_entry{
+const ui::entry_screen regression_entry{
     "Linear Regression Analysis",         entry_key_hints,     elements,
-    sizeof elements / sizeof elements[0], regression_complete, shell::entry_state_of<shell::regression_data>};
+    sizeof elements / sizeof elements[0], regression_complete, ui::entry_state_of<store::regression_data>};
 
 }  // namespace biostat

@@ -5,24 +5,24 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "shell/results_hint.h"
 #include "stats/regression_analysis.h"
 #include "stats/scatter_plot.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/results_hint.h"
 
 namespace biostat {
 namespace {
 
 struct regression_inputs {
-    const shell::regression_data* set = nullptr;
+    const store::regression_data* set = nullptr;
     double x[store::points_per_column];
     double y[store::points_per_column];
     int count = 0;
     stats::regression_results results{};
 };
 
-void analyse(const shell::regression_data& regression, regression_inputs& in) {
+void analyse(const store::regression_data& regression, regression_inputs& in) {
     in.set = &regression;
     in.count = 0;
     for (int row = 0; row < store::points_per_column; ++row) {
@@ -67,7 +67,7 @@ enum view { report_view, estimates_view, plot_view };
 constexpr auto f6 = platform::key_f6;
 constexpr auto f8 = platform::key_f8;
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {plain_key_bar, estimates_offer, report, report, {{f8, estimates_view}}},
     {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Plot  <F8>=Report",
      nullptr,
@@ -83,21 +83,21 @@ const shell::results_view views[] = {
      "ereg.hlp"},
 };
 
-const shell::results_screen screen{"Linear Regression Analysis", "reg.hlp", "REG", views, 3, true, false,
-                                   shell::results_hint,          nullptr};
+const ui::results_screen screen{
+    "Linear Regression Analysis", "reg.hlp", "REG", views, 3, true, false, ui::results_hint, nullptr};
 
 }  // namespace
 
 void regression_reports(const report::sink& out, void* data) {
     regression_inputs in;
-    analyse(*static_cast<const shell::regression_data*>(data), in);
-    shell::results_report(screen, &in, out);
+    analyse(*static_cast<const store::regression_data*>(data), in);
+    ui::results_report(screen, &in, out);
 }
 
-int regression_results(void* data, const shell::catalogue_record& record) {
+int regression_results(void* data, const store::catalogue_record& record) {
     regression_inputs in;
-    analyse(*static_cast<const shell::regression_data*>(data), in);
-    return shell::results_run(screen, &in, record.number);
+    analyse(*static_cast<const store::regression_data*>(data), in);
+    return ui::results_run(screen, &in, record.number);
 }
 
 }  // namespace biostat

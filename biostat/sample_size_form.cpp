@@ -3,11 +3,11 @@
 // stays open after F2 and goes back to the field that failed the check, so it has its own loop.
 #include "biostat/sample_size_layout.h"
 #include "platform/key_codes.h"
-#include "shell/data_file_names.h"
-#include "shell/entry_messages.h"
-#include "shell/print_results.h"
+#include "store/data_file_names.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/key_bar.h"
+#include "ui/print_results.h"
 
 namespace biostat {
 namespace {
@@ -47,7 +47,7 @@ int calculate_shown(form_state& s) {
     stats::form_values v = values_of(s.c, s.e);
     stats::field_problem problem = stats::check_form(s.c, v);
     if (problem.field >= 0) {
-        shell::error_box(problem.message[0], problem.message[1]);
+        ui::error_box(problem.message[0], problem.message[1]);
         return problem.field;
     }
     stats::sample_size_result r = stats::calculate(s.c, v);
@@ -62,9 +62,9 @@ int calculate_shown(form_state& s) {
 }
 
 void print(const form_state& s) {
-    char name[shell::print_file_name_size];
-    shell::print_file_name(name, print_prefix, print_number);
-    shell::print_results(name, [&s](const report::sink& out) { sample_size_report(out, s.c, s.e, s.results); });
+    char name[store::print_file_name_size];
+    store::print_file_name(name, print_prefix, print_number);
+    ui::print_results(name, [&s](const report::sink& out) { sample_size_report(out, s.c, s.e, s.results); });
 }
 
 }  // namespace

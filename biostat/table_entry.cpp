@@ -2,8 +2,8 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/entry_parts.h"
 #include "platform/key_codes.h"
-#include "shell/entry_messages.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -11,7 +11,7 @@
 namespace biostat {
 namespace {
 
-using shell::table_data;
+using store::table_data;
 
 table_data& table_of(void* data) { return *static_cast<table_data*>(data); }
 const table_data& table_of(const void* data) { return *static_cast<const table_data*>(data); }
@@ -40,14 +40,14 @@ int variable_names(table_data& table, int line, int mode) {
 
 int row_names(table_data& table, int line, int mode) {
     ui::blank_area(8, 35, 15, 55);
-    if (!size_valid(table.rows)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!size_valid(table.rows)) return mode == ui::mode_edit ? ui::element_passed : 0;
     name_pointers names = pointers_of(table.row_names, table.rows);
     return ui::field_text("Row names", 8, 35, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
 }
 
 int column_names(table_data& table, int line, int mode) {
     ui::blank_area(8, 56, 15, 79);
-    if (!size_valid(table.columns)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!size_valid(table.columns)) return mode == ui::mode_edit ? ui::element_passed : 0;
     name_pointers names = pointers_of(table.column_names, table.columns);
     return ui::field_text("Column names", 8, 56, table.columns, store::name_width, names.items, column_labels, line, 0,
                           mode);
@@ -57,12 +57,12 @@ int column_names(table_data& table, int line, int mode) {
 // nothing of a larger one behind.
 int counts_grid(table_data& table, int mode) {
     ui::blank_area(16, 3, 23, 79);
-    if (!table_sized(table)) return mode == ui::mode_edit ? shell::element_passed : 0;
+    if (!table_sized(table)) return mode == ui::mode_edit ? ui::element_passed : 0;
     heading_copies headings;
     headings_of(headings, table.column_names, table.columns);
     const char* labels[5];
     for (int r = 0; r < table.rows; ++r) labels[r] = table.row_names[r];
-    return ui::grid_counts(table.counts, table.columns, table.rows, shell::count_digits, 16, 3, "Table", headings.items,
+    return ui::grid_counts(table.counts, table.columns, table.rows, store::count_digits, 16, 3, "Table", headings.items,
                            labels, "int.hlp", mode);
 }
 
@@ -73,7 +73,7 @@ int size_edit(table_data& table, int (*field)(table_data&, int), std::int32_t& s
     std::int32_t before = size;
     int key;
     while ((key = field(table, ui::mode_edit)) != platform::key_esc && !size_valid(size)) {
-        shell::error_box(line1, line2);
+        ui::error_box(line1, line2);
     }
     if (key != platform::key_esc && size_valid(before) && before != size) {
         names(table, 0, ui::mode_display);
@@ -110,7 +110,7 @@ int last_variable_name(const void*) { return 1; }
 int last_row_name(const void* data) { return table_of(data).rows - 1; }
 int last_column_name(const void* data) { return table_of(data).columns - 1; }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {edit_title, show_title, nullptr},
     {edit_rows, show_rows, nullptr},
     {edit_columns, show_columns, nullptr},
@@ -123,7 +123,7 @@ const shell::entry_element elements[] = {
 bool table_complete(void* data) {
     const table_data& table = table_of(data);
     if (!table_sized(table)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     return counts_check(table.counts, table.columns, table.rows) == 0;
@@ -131,8 +131,8 @@ bool table_complete(void* data) {
 
 }  // namespace
 
-const shell::entry_screen table_entry{"Table Analysis", entry_key_hints,
-                                      elements,         sizeof elements / sizeof elements[0],
-                                      table_complete,   shell::entry_state_of<shell::table_data>};
+const ui::entry_screen table_entry{"Table Analysis", entry_key_hints,
+                                   elements,         sizeof elements / sizeof elements[0],
+                                   table_complete,   ui::entry_state_of<store::table_data>};
 
 }  // namespace biostat

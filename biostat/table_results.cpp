@@ -3,16 +3,16 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "shell/results_hint.h"
 #include "stats/estimate_line.h"
 #include "stats/table_report.h"
 #include "store/widths.h"
 #include "ui/grid.h"
+#include "ui/results_hint.h"
 
 namespace biostat {
 namespace {
 
-using shell::table_data;
+using store::table_data;
 
 constexpr const char* analysis = "Table Analysis";
 
@@ -24,9 +24,9 @@ void report(const report::sink& out, void* results, percent_mode mode) {
             counts[r + 1][c + 1] = static_cast<float>(table.counts[store::counts_per_column * c + r]);
         }
     }
-    const char* rows[shell::table_limit];
-    const char* columns[shell::table_limit];
-    for (int k = 0; k < shell::table_limit; ++k) {
+    const char* rows[store::table_limit];
+    const char* columns[store::table_limit];
+    for (int k = 0; k < store::table_limit; ++k) {
         rows[k] = table.row_names[k];
         columns[k] = table.column_names[k];
     }
@@ -64,24 +64,23 @@ constexpr percent_estimate_table two_by_two_views = percent_views_with<report>(
     {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Diagnostic test  <F8>=Report", effect_page, "e2x2.hlp"},
     {"<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F5>=Effect measures  <F8>=Report", diagnostic_page, "edia.hlp"});
 
-const shell::results_screen screen{analysis, "tab.hlp",           "TAB",  views.views, percent_view_count, true,
-                                   true,     shell::results_hint, nullptr};
-const shell::results_screen two_by_two_screen{
-    analysis, "tab.hlp",           "TAB",  two_by_two_views.views, two_by_two_views.count, true,
-    true,     shell::results_hint, nullptr};
+const ui::results_screen screen{analysis, "tab.hlp",        "TAB",  views.views, percent_view_count, true,
+                                true,     ui::results_hint, nullptr};
+const ui::results_screen two_by_two_screen{
+    analysis, "tab.hlp", "TAB", two_by_two_views.views, two_by_two_views.count, true, true, ui::results_hint, nullptr};
 
 // A 2 x 2 table has its estimates views besides.
-const shell::results_screen& screen_of(void* data) {
+const ui::results_screen& screen_of(void* data) {
     const table_data& table = *static_cast<const table_data*>(data);
     return table.rows == 2 && table.columns == 2 ? two_by_two_screen : screen;
 }
 
 }  // namespace
 
-void table_reports(const report::sink& out, void* data) { shell::results_report(screen_of(data), data, out); }
+void table_reports(const report::sink& out, void* data) { ui::results_report(screen_of(data), data, out); }
 
-int table_results(void* data, const shell::catalogue_record& record) {
-    return shell::results_run(screen_of(data), data, record.number);
+int table_results(void* data, const store::catalogue_record& record) {
+    return ui::results_run(screen_of(data), data, record.number);
 }
 
 }  // namespace biostat

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "cli/cp437_text.h"
-#include "shell/data_field.h"
+#include "store/data_field.h"
 #include "store/missing_values.h"
 
 namespace cli {
@@ -81,8 +81,8 @@ bool cell_count(const csv_record& row, int column, std::int32_t& value, csv_erro
         error.what = quoted(raw) + " is a negative count";
         return false;
     }
-    if (whole > shell::count_most) {
-        error.what = quoted(raw) + " is more than " + std::to_string(shell::count_most);
+    if (whole > store::count_most) {
+        error.what = quoted(raw) + " is more than " + std::to_string(store::count_most);
         return false;
     }
     value = static_cast<std::int32_t>(whole);

@@ -12,10 +12,10 @@
 #include "cli/cp437_text.h"
 #include "cli/data_kinds.h"
 #include "platform/memory_console.h"
-#include "shell/catalogue_table.h"
-#include "shell/data_file_names.h"
-#include "shell/data_set_add.h"
-#include "shell/report_sinks.h"
+#include "report/report_sinks.h"
+#include "store/catalogue_table.h"
+#include "store/data_file_names.h"
+#include "store/data_set_add.h"
 #include "store/widths.h"
 
 namespace cli {
@@ -51,18 +51,18 @@ const data_kind* kind_of(const std::string& name, const char* command) {
 
 // The listed records of the kind's catalogue in file order, as the list screen numbers them.
 struct listed_records {
-    shell::catalogue_table table;
-    std::vector<const shell::catalogue_record*> records;
+    store::catalogue_table table;
+    std::vector<const store::catalogue_record*> records;
 };
 
 void listed_of(const data_kind& kind, listed_records& listed) {
     listed.records.clear();
-    if (!shell::catalogue_table_load(kind.catalogue_file, listed.table)) return;
+    if (!store::catalogue_table_load(kind.catalogue_file, listed.table)) return;
     for (int k = 0; k < listed.table.count; ++k)
         if (listed.table.listed[k]) listed.records.push_back(&listed.table.records[k]);
 }
 
-void print_entry(int position, const shell::catalogue_record& record) {
+void print_entry(int position, const store::catalogue_record& record) {
     std::printf("%d\t%s\n", position, field_utf8(record.title).c_str());
 }
 
@@ -103,9 +103,9 @@ int data_set_of(const data_kind& kind, const std::string& number, const char* co
     listed_of(kind, listed);
     if (position > static_cast<int>(listed.records.size()))
         return fault(std::string(kind.catalogue_file) + " lists no data set " + number);
-    const shell::catalogue_record& record = *listed.records[static_cast<std::size_t>(position - 1)];
-    char data_file[shell::data_file_name_size];
-    shell::data_file_name(data_file, kind.name, record.number);
+    const store::catalogue_record& record = *listed.records[static_cast<std::size_t>(position - 1)];
+    char data_file[store::data_file_name_size];
+    store::data_file_name(data_file, kind.name, record.number);
     if (!file_present(data_file)) return fault(std::string(data_file) + ": these data are no longer on disk");
     data = kind.data_in(sets);
     if (kind.read(data, record) < 0) return fault(std::string(data_file) + ": these data are damaged on disk");
@@ -152,8 +152,8 @@ int report_command(const arguments& args) {
     auto sets = std::make_unique<data_sets>();
     void* data = nullptr;
     if (int status = data_set_of(*kind, args[1], "report", *sets, data); status != exit_done) return status;
-    shell::report_target target;
-    kind->report(shell::utf8_sink(target, stdout), data);
+    report::report_target target;
+    kind->report(report::utf8_sink(target, stdout), data);
     if (target.failed || std::fflush(stdout) != 0) return fault("cannot write the output");
     return exit_done;
 }
@@ -181,7 +181,7 @@ int import_command(const arguments& args) {
     csv_table table;
     csv_error error;
     if (!csv_parse(text, document, error) || !csv_table_of(document, table, error)) return fault(located(file, error));
-    shell::catalogue_record record;
+    store::catalogue_record record;
     std::string title_text = title_of(file, title);
     if (!field_from_utf8(title_text, record.title, store::title_width, error.what))
         return fault(file + ": the title " + error.what);
@@ -194,11 +194,11 @@ int import_command(const arguments& args) {
     if (!kind->entry->complete(data)) return fault(file + ": the entry screen would not analyse these data");
     listed_records listed;
     listed_of(*kind, listed);
-    if (listed.table.whole >= shell::catalogue_limit)
-        return fault(file + ": " + kind->catalogue_file + " already holds " + std::to_string(shell::catalogue_limit) +
+    if (listed.table.whole >= store::catalogue_limit)
+        return fault(file + ": " + kind->catalogue_file + " already holds " + std::to_string(store::catalogue_limit) +
                      " data sets, the most it can; delete one first");
     for (const csv_error& notice : notices) std::fprintf(stderr, "corvale: %s\n", located(file, notice).c_str());
-    int added = shell::data_set_add(record, kind->write, data);
+    int added = store::data_set_add(record, kind->write, data);
     if (added < 0)
         return fault(std::string("cannot write the data set into ") + kind->catalogue_file + " and its data file");
     listed_of(*kind, listed);

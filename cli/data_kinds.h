@@ -10,8 +10,8 @@
 #include "meta/meg_data.h"
 #include "meta/meta_data.h"
 #include "report/report_sink.h"
-#include "shell/catalogue.h"
-#include "shell/entry_screen.h"
+#include "store/catalogue.h"
+#include "ui/entry_screen.h"
 
 namespace cli {
 
@@ -31,7 +31,7 @@ struct data_kind {
     void* (*data_in)(data_sets& sets);
     // Reads the record's data file and its title into the data set: 0, or negative (missing or
     // damaged).
-    int (*read)(void* data, const shell::catalogue_record& record);
+    int (*read)(void* data, const store::catalogue_record& record);
     // The data set read as CSV text.
     std::string (*csv_of)(const void* data);
     // Fills the data set (the title given, 60 characters padded) from the table with the
@@ -40,11 +40,11 @@ struct data_kind {
     bool (*from_csv)(void* data, const csv_table& table, const char* title, csv_error& error,
                      std::vector<csv_error>& notices);
     // Writes the data set as the data file of the record and its title into the catalogue.
-    int (*write)(void* data, shell::catalogue_record& record);
+    int (*write)(void* data, store::catalogue_record& record);
     // Writes every view of the data set's results as F4 prints it, each after its own heading.
     void (*report)(const report::sink& out, void* data);
     // The entry screen of the kind: its completeness check is the last word on imported data.
-    const shell::entry_screen* entry;
+    const ui::entry_screen* entry;
 };
 
 // "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.

@@ -50,7 +50,7 @@ constexpr int input_count = sizeof inputs / sizeof inputs[0];
 
 void* data_in(data_sets& sets) { return &sets.decision; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     decision::decision_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
@@ -115,7 +115,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, shell::catalogue_record& record) {
+int write(void* data, store::catalogue_record& record) {
     return decision::decision_data_write(*static_cast<set_type*>(data), record);
 }
 

@@ -7,7 +7,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "shell/mean_data.h"
+#include "store/mean_data.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 
@@ -17,18 +17,18 @@ namespace {
 constexpr const char* hypothesis_note = "hypothetical mean";
 constexpr const char* paired_note = "paired";
 
-using set_type = shell::mean_data;
+using set_type = store::mean_data;
 
 double value_at(const set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 double& value_at(set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.mean; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::mean_data_clear(set);
+    store::mean_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return shell::mean_data_read(set, record);
+    return store::mean_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -92,7 +92,7 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::mean_data_clear(set);
+    store::mean_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     set.groups = static_cast<std::int32_t>(header.fields.size());
@@ -108,8 +108,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return notes_from(set, table, error) && values_from(set, table, error);
 }
 
-int write(void* data, shell::catalogue_record& record) {
-    return shell::mean_data_write(*static_cast<set_type*>(data), record);
+int write(void* data, store::catalogue_record& record) {
+    return store::mean_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

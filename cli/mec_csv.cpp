@@ -21,7 +21,7 @@ const review_layout layout{header, 7, "standardized", {"outcome", "treatment gro
 
 void* data_in(data_sets& sets) { return &sets.mec; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     meta::mec_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
@@ -70,7 +70,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
-int write(void* data, shell::catalogue_record& record) {
+int write(void* data, store::catalogue_record& record) {
     return meta::mec_data_write(*static_cast<set_type*>(data), record);
 }
 

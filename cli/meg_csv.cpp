@@ -19,7 +19,7 @@ const review_layout layout{header, 4, "ratio", {"measure", "treatment group", "c
 
 void* data_in(data_sets& sets) { return &sets.meg; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     meta::meg_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
@@ -69,7 +69,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
-int write(void* data, shell::catalogue_record& record) {
+int write(void* data, store::catalogue_record& record) {
     return meta::meg_data_write(*static_cast<set_type*>(data), record);
 }
 

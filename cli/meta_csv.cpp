@@ -34,7 +34,7 @@ const name_note names[] = {{outcome_note, &set_type::outcome_name},
 
 void* data_in(data_sets& sets) { return &sets.meta; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
     meta::meta_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
@@ -92,7 +92,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, shell::catalogue_record& record) {
+int write(void* data, store::catalogue_record& record) {
     return meta::meta_data_write(*static_cast<set_type*>(data), record);
 }
 

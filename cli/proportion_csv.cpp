@@ -7,7 +7,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "shell/proportion_data.h"
+#include "store/proportion_data.h"
 #include "store/widths.h"
 
 namespace cli {
@@ -16,17 +16,17 @@ namespace {
 constexpr const char* event_note = "event";
 constexpr const char* hypothesis_note = "hypothetical proportion";
 
-using set_type = shell::proportion_data;
+using set_type = store::proportion_data;
 
 int count_at(int group, int with_event) { return store::counts_per_column * group + (with_event ? 0 : 1); }
 
 void* data_in(data_sets& sets) { return &sets.biostat.proportion; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::proportion_data_clear(set);
+    store::proportion_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return shell::proportion_data_read(set, record);
+    return store::proportion_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -55,11 +55,11 @@ bool hypothesis_from(set_type& set, const csv_table& table, csv_error& error) {
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::proportion_data_clear(set);
+    store::proportion_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     if (!csv_notes_check(table, {event_note, hypothesis_note}, error) || !csv_columns_check(header, 3, error) ||
-        !csv_rows_check(table, 1, shell::table_limit, "groups", error))
+        !csv_rows_check(table, 1, store::table_limit, "groups", error))
         return false;
     set.groups = static_cast<std::int32_t>(table.rows.size());
     if (!cell_name(header, 1, set.group_variable, store::name_width, error)) return false;
@@ -75,8 +75,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return hypothesis_from(set, table, error);
 }
 
-int write(void* data, shell::catalogue_record& record) {
-    return shell::proportion_data_write(*static_cast<set_type*>(data), record);
+int write(void* data, store::catalogue_record& record) {
+    return store::proportion_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "shell/regression_data.h"
 #include "store/missing_values.h"
+#include "store/regression_data.h"
 #include "store/widths.h"
 
 namespace cli {
 namespace {
 
-using set_type = shell::regression_data;
+using set_type = store::regression_data;
 
 double x_at(const set_type& set, int row) { return set.points[row]; }
 double y_at(const set_type& set, int row) { return set.points[store::points_per_column + row]; }
@@ -21,11 +21,11 @@ double& y_at(set_type& set, int row) { return set.points[store::points_per_colum
 
 void* data_in(data_sets& sets) { return &sets.biostat.regression; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::regression_data_clear(set);
+    store::regression_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return shell::regression_data_read(set, record);
+    return store::regression_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -37,7 +37,7 @@ std::string csv_of(const void* data) {
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::regression_data_clear(set);
+    store::regression_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(header, 2, error) ||
@@ -66,8 +66,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, shell::catalogue_record& record) {
-    return shell::regression_data_write(*static_cast<set_type*>(data), record);
+int write(void* data, store::catalogue_record& record) {
+    return store::regression_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

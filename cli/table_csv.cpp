@@ -6,7 +6,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "shell/table_data.h"
+#include "store/table_data.h"
 #include "store/widths.h"
 
 namespace cli {
@@ -14,17 +14,17 @@ namespace {
 
 constexpr const char* column_variable_note = "column variable";
 
-using set_type = shell::table_data;
+using set_type = store::table_data;
 
 int count_at(int row, int column) { return store::counts_per_column * column + row; }
 
 void* data_in(data_sets& sets) { return &sets.biostat.table; }
 
-int read(void* data, const shell::catalogue_record& record) {
+int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::table_data_clear(set);
+    store::table_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return shell::table_data_read(set, record);
+    return store::table_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -42,16 +42,16 @@ std::string csv_of(const void* data) {
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    shell::table_data_clear(set);
+    store::table_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     const csv_record& header = *table.header;
     int columns = static_cast<int>(header.fields.size()) - 1;
-    if (columns < 2 || columns > shell::table_limit) {
+    if (columns < 2 || columns > store::table_limit) {
         error = {header.line, 0, std::to_string(columns) + " column names; a table has 2 to 5 columns"};
         return false;
     }
     if (!csv_notes_check(table, {column_variable_note}, error) ||
-        !csv_rows_check(table, 2, shell::table_limit, "rows", error))
+        !csv_rows_check(table, 2, store::table_limit, "rows", error))
         return false;
     set.rows = static_cast<std::int32_t>(table.rows.size());
     set.columns = columns;
@@ -70,8 +70,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return variable == nullptr || cell_name(*variable, 2, set.column_variable, store::name_width, error);
 }
 
-int write(void* data, shell::catalogue_record& record) {
-    return shell::table_data_write(*static_cast<set_type*>(data), record);
+int write(void* data, store::catalogue_record& record) {
+    return store::table_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

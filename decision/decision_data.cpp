@@ -1,8 +1,8 @@
 // The data set in hand and the byte layout of its data file.
 #include "decision/decision_data.h"
 
-#include "shell/byte_order.h"
-#include "shell/data_field.h"
+#include "store/byte_order.h"
+#include "store/data_field.h"
 #include "store/missing_values.h"
 
 namespace decision {
@@ -21,27 +21,27 @@ double* record_numbers(decision_data& record, int k) {
 }  // namespace
 
 void decision_data_clear(decision_set& set) {
-    shell::title_blank(set.title);
+    store::title_blank(set.title);
     decision_data& data = set.record;
-    shell::field_blank(data.disease, name_width);
-    shell::field_blank(data.test, name_width);
-    shell::field_blank(data.treatment, name_width);
+    store::field_blank(data.disease, name_width);
+    store::field_blank(data.test, name_width);
+    store::field_blank(data.treatment, name_width);
     for (int k = 0; k < number_count; ++k) *record_numbers(data, k) = store::missing_real();
 }
 
 void decision_data_encode(const decision_data& record, unsigned char* bytes) {
-    bytes = shell::put_text(bytes, record.disease, name_width + 1);
-    bytes = shell::put_text(bytes, record.test, name_width + 1);
-    bytes = shell::put_text(bytes, record.treatment, name_width + 1);
+    bytes = store::put_text(bytes, record.disease, name_width + 1);
+    bytes = store::put_text(bytes, record.test, name_width + 1);
+    bytes = store::put_text(bytes, record.treatment, name_width + 1);
     decision_data copy = record;
-    for (int k = 0; k < number_count; ++k) bytes = shell::put_f64(bytes, *record_numbers(copy, k));
+    for (int k = 0; k < number_count; ++k) bytes = store::put_f64(bytes, *record_numbers(copy, k));
 }
 
 void decision_data_decode(const unsigned char* bytes, decision_data& record) {
-    bytes = shell::get_text(bytes, record.disease, name_width + 1);
-    bytes = shell::get_text(bytes, record.test, name_width + 1);
-    bytes = shell::get_text(bytes, record.treatment, name_width + 1);
-    for (int k = 0; k < number_count; ++k, bytes += 8) *record_numbers(record, k) = shell::get_f64(bytes);
+    bytes = store::get_text(bytes, record.disease, name_width + 1);
+    bytes = store::get_text(bytes, record.test, name_width + 1);
+    bytes = store::get_text(bytes, record.treatment, name_width + 1);
+    for (int k = 0; k < number_count; ++k, bytes += 8) *record_numbers(record, k) = store::get_f64(bytes);
 }
 
 }  // namespace decision

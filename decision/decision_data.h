@@ -1,6 +1,6 @@
 // The decision-analysis data set: its title and its 127-byte record, whose numbers the grids edit in place.
 #pragma once
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 #include "store/widths.h"
 
 namespace decision {

@@ -5,9 +5,9 @@
 
 #include "decision/decision_data.h"
 #include "platform/key_codes.h"
-#include "shell/entry_messages.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
@@ -59,7 +59,7 @@ bool small_values_to_zero(decision_set& set, double* values, int n, int (*group)
     bool any = false;
     for (int k = 0; k < n; ++k) {
         if (!is_very_small(values[k])) continue;
-        shell::error_box("One of the numbers entered", "is very small, and set to 0.");
+        ui::error_box("One of the numbers entered", "is very small, and set to 0.");
         values[k] = 0;
         group(set, ui::mode_display);
         any = true;
@@ -72,11 +72,11 @@ bool no_check(decision_set&) { return true; }
 bool pretest_check(decision_set& set) {
     double& pretest = set.record.pretest;
     if (!is_probability(pretest)) {
-        shell::error_box("A probability is a number", "     between 0 and 1");
+        ui::error_box("A probability is a number", "     between 0 and 1");
         return false;
     }
     if (is_very_small(pretest)) {
-        shell::error_box("The probability being very", "small, it will be set to 0.");
+        ui::error_box("The probability being very", "small, it will be set to 0.");
         pretest = 0;
         pretest_group(set, ui::mode_display);
         return false;
@@ -87,7 +87,7 @@ bool pretest_check(decision_set& set) {
 bool test_check(decision_set& set) {
     double* test_values = set.record.test_values;
     if (!is_probability(test_values[sensitivity]) || !is_probability(test_values[specificity])) {
-        shell::error_box("Sensitivity and specificity must be", "         between 0 and 1");
+        ui::error_box("Sensitivity and specificity must be", "         between 0 and 1");
         return false;
     }
     return !small_values_to_zero(set, test_values, test_count, test_group);
@@ -114,7 +114,7 @@ void group_show(void* data) {
     group(set_of(data), ui::mode_display);
 }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {group_edit<title_group, no_check>, group_show<title_group>, nullptr},
     {group_edit<names_group, no_check>, group_show<names_group>, nullptr},
     {group_edit<pretest_group, pretest_check>, group_show<pretest_group>, nullptr},
@@ -131,12 +131,12 @@ bool decision_data_complete(const decision_set& set) {
     bool complete = !store::is_missing(data.pretest);
     for (double u : data.utilities) complete = complete && !store::is_missing(u);
     for (double t : data.test_values) complete = complete && !store::is_missing(t);
-    if (!complete) shell::incomplete_message();
+    if (!complete) ui::incomplete_message();
     return complete;
 }
 
-const shell::entry_screen decision_entry{screen_title, entry_hints,
-                                         elements,     sizeof elements / sizeof elements[0],
-                                         complete,     shell::entry_state_of<decision_set>};
+const ui::entry_screen decision_entry{screen_title, entry_hints,
+                                      elements,     sizeof elements / sizeof elements[0],
+                                      complete,     ui::entry_state_of<decision_set>};
 
 }  // namespace decision

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "decision/decision_data.h"
-#include "shell/entry_screen.h"
+#include "ui/entry_screen.h"
 
 namespace decision {
 
@@ -11,7 +11,7 @@ inline constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>
 
 // The entry screen of the kit: the five groups of the decision_set walked, each checked before
 // the walk moves on.
-extern const shell::entry_screen decision_entry;
+extern const ui::entry_screen decision_entry;
 
 // True when every number of set is present; otherwise says so in a box and gives false.
 bool decision_data_complete(const decision_set& set);

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "decision/decision_data.h"
-#include "shell/data_field.h"
-#include "shell/data_file_io.h"
+#include "store/data_field.h"
+#include "store/data_file_io.h"
 #include "store/widths.h"
 
 namespace decision {
@@ -15,20 +15,20 @@ constexpr int real_width = 7;  // the pre-test probability, the test and the uti
 
 // The numbers a decision file may hold: what the entry fields take, probabilities 0 to 1.
 bool numbers_fit(const decision_data& d) {
-    if (!shell::proportion_fits(d.pretest)) return false;
+    if (!store::proportion_fits(d.pretest)) return false;
     for (double p : d.test_values)
-        if (!shell::proportion_fits(p)) return false;
+        if (!store::proportion_fits(p)) return false;
     for (double u : d.utilities)
-        if (!shell::real_fits(u, real_width)) return false;
+        if (!store::real_fits(u, real_width)) return false;
     return true;
 }
 
 }  // namespace
 
-int decision_data_read(decision_set& set, const shell::catalogue_record& record) {
+int decision_data_read(decision_set& set, const store::catalogue_record& record) {
     unsigned char bytes[decision_data_size];
-    int got = shell::data_file_read(data_prefix, record.number, bytes, decision_data_size);
-    if (got == shell::data_missing) return shell::data_missing;  // the data in memory stay
+    int got = store::data_file_read(data_prefix, record.number, bytes, decision_data_size);
+    if (got == store::data_missing) return store::data_missing;  // the data in memory stay
     decision_data read{};
     if (got == decision_data_size) decision_data_decode(bytes, read);
     if (got < decision_data_size || !numbers_fit(read)) {
@@ -36,17 +36,17 @@ int decision_data_read(decision_set& set, const shell::catalogue_record& record)
         std::memcpy(kept, set.title, sizeof kept);
         decision_data_clear(set);
         std::memcpy(set.title, kept, sizeof kept);
-        shell::data_file_damaged();
-        return shell::data_missing;
+        store::data_file_damaged();
+        return store::data_missing;
     }
     set.record = read;
     return 0;
 }
 
-int decision_data_write(const decision_set& set, shell::catalogue_record& record) {
+int decision_data_write(const decision_set& set, store::catalogue_record& record) {
     unsigned char bytes[decision_data_size];
     decision_data_encode(set.record, bytes);
-    return shell::data_file_write(data_prefix, set.title, record, bytes, decision_data_size);
+    return store::data_file_write(data_prefix, set.title, record, bytes, decision_data_size);
 }
 
 }  // namespace decision

@@ -6,8 +6,8 @@
 #include "decision/decision_report.h"
 #include "decision/decision_tree_graph.h"
 #include "platform/key_codes.h"
-#include "shell/results_hint.h"
-#include "shell/results_screen.h"
+#include "ui/results_hint.h"
+#include "ui/results_screen.h"
 
 namespace decision {
 namespace {
@@ -20,7 +20,7 @@ void graph_draw(const report::sink& screen, void* data) { decision_tree_graph(se
 
 enum view { report_view, graph_view };
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {"<Esc>=Previous menu  <F1>=Help  <F2>=Edit data  <F4>=Print  <F5>=Graph",
      nullptr,
      report_draw,
@@ -33,15 +33,15 @@ const shell::results_view views[] = {
      {{platform::key_f5, report_view}}},
 };
 
-const shell::results_screen screen{screen_title, "dec.hlp", data_prefix,         views,  sizeof views / sizeof views[0],
-                                   true,         true,      shell::results_hint, nullptr};
+const ui::results_screen screen{screen_title, "dec.hlp", data_prefix,      views,  sizeof views / sizeof views[0],
+                                true,         true,      ui::results_hint, nullptr};
 
 }  // namespace
 
-void decision_reports(const report::sink& out, void* data) { shell::results_report(screen, data, out); }
+void decision_reports(const report::sink& out, void* data) { ui::results_report(screen, data, out); }
 
-int decision_results(void* data, const shell::catalogue_record& record) {
-    return shell::results_run(screen, data, record.number);
+int decision_results(void* data, const store::catalogue_record& record) {
+    return ui::results_run(screen, data, record.number);
 }
 
 }  // namespace decision

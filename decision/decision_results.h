@@ -2,13 +2,13 @@
 #pragma once
 
 #include "report/report_sink.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 
 namespace decision {
 
 // The two views of the decision_set at data, switched by F5; F4 prints the report. Gives 27
 // (menu) or 13 (edit again).
-int decision_results(void* data, const shell::catalogue_record& record);
+int decision_results(void* data, const store::catalogue_record& record);
 
 // What F4 prints from the results screen.
 void decision_reports(const report::sink& out, void* data);

@@ -8,15 +8,15 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "shell/catalogue.h"
-#include "shell/entry_screen.h"
+#include "store/catalogue.h"
+#include "ui/entry_screen.h"
 
 namespace fuzz {
 
 // In a key script: F4, then No to "PRINTER OR FILE", so that the report goes to PRINT.OUT.
 inline constexpr int print = -1;
 
-using results_screen_run = int (*)(void* data, const shell::catalogue_record& record);
+using results_screen_run = int (*)(void* data, const store::catalogue_record& record);
 
 // The keys of a script, print expanded.
 inline void script_keys(std::initializer_list<int> script) {
@@ -46,12 +46,12 @@ inline void print_out_check(bool printed) {
 
 // Gives false when the data are not complete enough to analyse (the check's message answered);
 // otherwise runs the results screen with the script, which must end it with Esc.
-inline bool analysis_run(const shell::entry_screen& entry, results_screen_run results, void* data,
-                         const shell::catalogue_record& record, std::initializer_list<int> script) {
+inline bool analysis_run(const ui::entry_screen& entry, results_screen_run results, void* data,
+                         const store::catalogue_record& record, std::initializer_list<int> script) {
     // Keys left for the reader's messages must not reach the screens.
     platform::memory_console_start();
     std::remove("PRINT.OUT");
-    shell::entry_show(entry, data);
+    ui::entry_show(entry, data);
     if (!entry.complete(data)) return false;
     script_keys(script);
     check(results(data, record) == platform::key_esc);

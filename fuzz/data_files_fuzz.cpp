@@ -10,12 +10,13 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "shell/catalogue.h"
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
+#include "store/catalogue.h"
+#include "store/mean_data.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 #include "store/widths.h"
+#include "ui/catalogue_select.h"
 #include "ui/field.h"
 
 namespace {
@@ -41,26 +42,26 @@ void long_title(D& data) {
 // A data file read twice: through decode on the bytes, and through read on the file. A good
 // one must write back and decode to the same values.
 void table_case(const std::uint8_t* bytes, int size) {
-    shell::table_data data;
-    shell::table_data_clear(data);
+    store::table_data data;
+    store::table_data_clear(data);
     long_title(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 3;
     put_file("TAB3.DAT", bytes, static_cast<std::size_t>(size));
-    int read = shell::table_data_read(data, record);
-    int decoded = shell::table_data_decode(data, bytes, size);
+    int read = store::table_data_read(data, record);
+    int decoded = store::table_data_decode(data, bytes, size);
     check((read == 0) == (decoded == 0));
     if (decoded == 0) {
-        unsigned char out[shell::table_file_size];
-        check(shell::table_data_encode(data, out) == shell::table_file_size);
+        unsigned char out[store::table_file_size];
+        check(store::table_data_encode(data, out) == store::table_file_size);
         // The same bytes, but for the last byte of each of the 12 name fields, always a NUL.
-        unsigned char expected[shell::table_file_size];
+        unsigned char expected[store::table_file_size];
         std::memcpy(expected, bytes, sizeof expected);
         for (int k = 0; k < 12; ++k) expected[8 + 11 * k + 10] = 0;
         check(std::memcmp(out, expected, sizeof expected) == 0);
-        shell::table_data again;
-        shell::table_data_clear(again);
-        check(shell::table_data_decode(again, out, shell::table_file_size) == 0);
+        store::table_data again;
+        store::table_data_clear(again);
+        check(store::table_data_decode(again, out, store::table_file_size) == 0);
         check(std::memcmp(again.counts, data.counts, sizeof data.counts) == 0);
     }
     if (read != 0) return;
@@ -75,16 +76,16 @@ void table_case(const std::uint8_t* bytes, int size) {
 }
 
 void proportion_case(const std::uint8_t* bytes, int size) {
-    shell::proportion_data data;
-    shell::proportion_data_clear(data);
+    store::proportion_data data;
+    store::proportion_data_clear(data);
     long_title(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 39;
     put_file("PRO39.DAT", bytes, static_cast<std::size_t>(size));
-    int read = shell::proportion_data_read(data, record);
-    shell::proportion_data decoded;
-    shell::proportion_data_clear(decoded);
-    check((read == 0) == (shell::proportion_data_decode(decoded, bytes, size) == 0));
+    int read = store::proportion_data_read(data, record);
+    store::proportion_data decoded;
+    store::proportion_data_clear(decoded);
+    check((read == 0) == (store::proportion_data_decode(decoded, bytes, size) == 0));
     if (read != 0) return;
     if (data.groups > 1) {
         analysis_run(biostat::proportion_entry, biostat::proportion_results, &data, record,
@@ -96,35 +97,35 @@ void proportion_case(const std::uint8_t* bytes, int size) {
 }
 
 void mean_case(const std::uint8_t* bytes, int size) {
-    shell::mean_data data;
-    shell::mean_data_clear(data);
+    store::mean_data data;
+    store::mean_data_clear(data);
     long_title(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     put_file("MEA0.DAT", bytes, static_cast<std::size_t>(size));
-    int read = shell::mean_data_read(data, record);
+    int read = store::mean_data_read(data, record);
     if (read != 0) return;
     check(data.count1 >= 0 && data.count1 <= 200 && data.count2 >= 0 && data.count2 <= 200);
     check(data.paired == 0 || data.paired == 1);
     // Values that are not the missing value read back as counted; a file holding the missing
     // value itself as a value writes back shorter, never longer.
-    unsigned char out[shell::mean_file_limit];
-    int written = shell::mean_data_encode(data, out);
-    check(written <= shell::mean_file_base + 8 * (data.count1 + data.count2));
+    unsigned char out[store::mean_file_limit];
+    int written = store::mean_data_encode(data, out);
+    check(written <= store::mean_file_base + 8 * (data.count1 + data.count2));
     analysis_run(biostat::mean_entry, biostat::mean_results, &data, record, {print, key_f8, print, key_esc});
 }
 
 void regression_case(const std::uint8_t* bytes, int size) {
-    shell::regression_data data;
-    shell::regression_data_clear(data);
+    store::regression_data data;
+    store::regression_data_clear(data);
     long_title(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 12;
     put_file("REG12.DAT", bytes, static_cast<std::size_t>(size));
-    if (shell::regression_data_read(data, record) != 0) return;
+    if (store::regression_data_read(data, record) != 0) return;
     check(data.count >= 0 && data.count <= 200);
-    unsigned char out[shell::regression_file_limit];
-    check(shell::regression_data_encode(data, out) <= shell::regression_file_base + 16 * data.count);
+    unsigned char out[store::regression_file_limit];
+    check(store::regression_data_encode(data, out) <= store::regression_file_base + 16 * data.count);
     // The report, the estimates and the scatter plot.
     analysis_run(biostat::regression_entry, biostat::regression_results, &data, record,
                  {print, key_f8, print, key_f6, print, key_esc});
@@ -140,28 +141,28 @@ void catalogue_case(const std::uint8_t* bytes, int size) {
         platform::memory_keys({key});
     }
     platform::memory_keys({platform::key_enter});
-    shell::catalogue_record record;
-    int position = shell::catalogue_select("TAB.DAT", &record);
+    store::catalogue_record record;
+    int position = ui::catalogue_select("TAB.DAT", &record);
     check(position == -1 || (position >= 1 && position <= 40));
     if (position > 0) check(record.number >= 0 && record.number < 40 && record.title[60] == '\0');
     check(file_size("TAB.DAT") == before);
 
-    shell::catalogue_record added;
+    store::catalogue_record added;
     std::memset(added.title, 'A', sizeof added.title);
-    int add = shell::catalogue_add("TAB.DAT", &added);
+    int add = store::catalogue_add("TAB.DAT", &added);
     long whole = before / 63;
     if (add == 0) {
         check(whole < 40 && added.number >= 0 && added.number < 40);
         check(file_size("TAB.DAT") == (whole + 1) * 63);
-        check(shell::catalogue_update("TAB.DAT", &added) == 0);
-        check(shell::catalogue_withdraw("TAB.DAT", &added) == 0);
+        check(store::catalogue_update("TAB.DAT", &added) == 0);
+        check(store::catalogue_withdraw("TAB.DAT", &added) == 0);
         check(file_size("TAB.DAT") == whole * 63);
     } else {
         check(add == -3 && whole >= 40 && file_size("TAB.DAT") == before);
     }
     if (position > 0) {
         long length = file_size("TAB.DAT");
-        check(shell::catalogue_remove("TAB.DAT", &record) == 0);
+        check(store::catalogue_remove("TAB.DAT", &record) == 0);
         check(file_size("TAB.DAT") == length - 63);
     }
 }

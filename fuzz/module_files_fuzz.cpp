@@ -58,7 +58,7 @@ void decision_case(const std::uint8_t* bytes, int size) {
     decision::decision_set set;
     decision::decision_data_clear(set);
     std::memset(set.title, 'T', store::title_width);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 3;
     put_file("DCS3.DAT", bytes, static_cast<std::size_t>(size));
     int read = decision::decision_data_read(set, record);
@@ -127,7 +127,7 @@ void meta_case(const std::uint8_t* bytes, int size) {
     platform::memory_keys({' ', ' '});
     meta::meta_data data;
     meta::meta_data_clear(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 7;
     put_file("MET7.DAT", bytes, static_cast<std::size_t>(size));
     int read = meta::meta_data_read(data, record);
@@ -162,7 +162,7 @@ template <class D>
 struct review_kind {
     const char* file;
     void (*clear)(D& data);
-    int (*read)(D& data, const shell::catalogue_record& record);
+    int (*read)(D& data, const store::catalogue_record& record);
     int (*decode)(D& data, const unsigned char* bytes, int size);
     int (*effects)(const D& data, stats::study_effect* out);
     bool (*ratio)(const D& data);
@@ -174,7 +174,7 @@ void review_case(const review_kind<D>& kind, const std::uint8_t* bytes, int size
     platform::memory_keys({' ', ' '});
     D data;
     kind.clear(data);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 5;
     put_file(kind.file, bytes, static_cast<std::size_t>(size));
     int read = kind.read(data, record);

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
-#include "shell/data_field.h"
-#include "shell/entry_messages.h"
+#include "store/data_field.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/field_name.h"
 #include "ui/screen.h"
@@ -35,7 +35,7 @@ int edit_studies(std::int32_t* studies, int limit, void (*redraw)(void* data), v
         if (!valid(*studies)) {
             char line[40];
             std::snprintf(line, sizeof line, "   between 1 and %d. Retry.", limit);
-            shell::error_box("The number of studies must be", line);
+            ui::error_box("The number of studies must be", line);
             continue;
         }
         if (valid(before) && before != *studies) redraw(data);
@@ -61,7 +61,7 @@ int yes_no_field(const char* label, int row, int col, std::int32_t* answer, int 
             ui::field_name(text, 1, row + 1, field_col, ui::mode_display);
             return key;
         }
-        shell::error_box("Please answer Y (yes) or N (no).", "   Retry.");
+        ui::error_box("Please answer Y (yes) or N (no).", "   Retry.");
     }
 }
 

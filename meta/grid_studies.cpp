@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include "shell/data_field.h"
+#include "store/data_field.h"
 
 #include "platform/key_codes.h"
 #include "ui/field.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "shell/byte_order.h"
-#include "shell/data_field.h"
-#include "shell/data_file_io.h"
+#include "store/byte_order.h"
+#include "store/data_field.h"
+#include "store/data_file_io.h"
 #include "store/missing_values.h"
 
 namespace meta {
@@ -22,7 +22,7 @@ bool study_valid(const mean_sd_record& s) {
 }  // namespace
 
 void mec_data_clear(mec_data& data) {
-    shell::title_blank(data.title);
+    store::title_blank(data.title);
     review_head_clear(data.head);
     for (mean_sd_record& s : data.study) {
         s.patients_treated = s.patients_control = store::missing_integer;
@@ -33,12 +33,12 @@ void mec_data_clear(mec_data& data) {
 int mec_data_encode(const mec_data& data, unsigned char* out) {
     unsigned char* p = put_review_head(out, data.head);
     for (const mean_sd_record& s : data.study) {
-        p = shell::put_i32(p, s.patients_treated);
-        p = shell::put_f64(p, s.mean_treated);
-        p = shell::put_f64(p, s.sd_treated);
-        p = shell::put_i32(p, s.patients_control);
-        p = shell::put_f64(p, s.mean_control);
-        p = shell::put_f64(p, s.sd_control);
+        p = store::put_i32(p, s.patients_treated);
+        p = store::put_f64(p, s.mean_treated);
+        p = store::put_f64(p, s.sd_treated);
+        p = store::put_i32(p, s.patients_control);
+        p = store::put_f64(p, s.mean_control);
+        p = store::put_f64(p, s.sd_control);
     }
     return static_cast<int>(p - out);
 }
@@ -49,12 +49,12 @@ int mec_data_decode(mec_data& data, const unsigned char* bytes, int size) {
     const unsigned char* p = get_review_head(bytes, d.head);
     if (p == nullptr) return -1;
     for (mean_sd_record& s : d.study) {
-        s.patients_treated = shell::get_i32(p);
-        s.mean_treated = shell::get_f64(p + 4);
-        s.sd_treated = shell::get_f64(p + 12);
-        s.patients_control = shell::get_i32(p + 20);
-        s.mean_control = shell::get_f64(p + 24);
-        s.sd_control = shell::get_f64(p + 32);
+        s.patients_treated = store::get_i32(p);
+        s.mean_treated = store::get_f64(p + 4);
+        s.sd_treated = store::get_f64(p + 12);
+        s.patients_control = store::get_i32(p + 20);
+        s.mean_control = store::get_f64(p + 24);
+        s.sd_control = store::get_f64(p + 32);
         p += 40;
         if (!study_valid(s)) return -1;
     }
@@ -62,12 +62,12 @@ int mec_data_decode(mec_data& data, const unsigned char* bytes, int size) {
     return 0;
 }
 
-int mec_data_read(mec_data& data, const shell::catalogue_record& record) {
-    return shell::data_set_read<mec_file_size>("MEC", data, record, mec_data_decode, mec_data_clear);
+int mec_data_read(mec_data& data, const store::catalogue_record& record) {
+    return store::data_set_read<mec_file_size>("MEC", data, record, mec_data_decode, mec_data_clear);
 }
 
-int mec_data_write(const mec_data& data, shell::catalogue_record& record) {
-    return shell::data_set_write<mec_file_size>("MEC", data, record, mec_data_encode);
+int mec_data_write(const mec_data& data, store::catalogue_record& record) {
+    return store::data_set_write<mec_file_size>("MEC", data, record, mec_data_encode);
 }
 
 }  // namespace meta

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "meta/mec_data.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 
 namespace meta {
 
@@ -18,8 +18,8 @@ int mec_data_encode(const mec_data& data, unsigned char* out);
 int mec_data_decode(mec_data& data, const unsigned char* bytes, int size);
 
 // Read and write "MEC<n>.DAT" with the messages and results of the other data files
-// (shell/data_field.h); writing also updates the title in "MEC.DAT".
-int mec_data_read(mec_data& data, const shell::catalogue_record& record);
-int mec_data_write(const mec_data& data, shell::catalogue_record& record);
+// (store/data_field.h); writing also updates the title in "MEC.DAT".
+int mec_data_read(mec_data& data, const store::catalogue_record& record);
+int mec_data_write(const mec_data& data, store::catalogue_record& record);
 
 }  // namespace meta

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "shell/byte_order.h"
-#include "shell/data_field.h"
-#include "shell/data_file_io.h"
+#include "store/byte_order.h"
+#include "store/data_field.h"
+#include "store/data_file_io.h"
 #include "store/missing_values.h"
 
 namespace meta {
 
 void meg_data_clear(meg_data& data) {
-    shell::title_blank(data.title);
+    store::title_blank(data.title);
     review_head_clear(data.head);
     for (published_record& s : data.study) s.estimate = s.lower = s.upper = store::missing_real();
 }
@@ -20,9 +20,9 @@ void meg_data_clear(meg_data& data) {
 int meg_data_encode(const meg_data& data, unsigned char* out) {
     unsigned char* p = put_review_head(out, data.head);
     for (const published_record& s : data.study) {
-        p = shell::put_f64(p, s.estimate);
-        p = shell::put_f64(p, s.lower);
-        p = shell::put_f64(p, s.upper);
+        p = store::put_f64(p, s.estimate);
+        p = store::put_f64(p, s.lower);
+        p = store::put_f64(p, s.upper);
     }
     return static_cast<int>(p - out);
 }
@@ -33,9 +33,9 @@ int meg_data_decode(meg_data& data, const unsigned char* bytes, int size) {
     const unsigned char* p = get_review_head(bytes, d.head);
     if (p == nullptr) return -1;
     for (published_record& s : d.study) {
-        s.estimate = shell::get_f64(p);
-        s.lower = shell::get_f64(p + 8);
-        s.upper = shell::get_f64(p + 16);
+        s.estimate = store::get_f64(p);
+        s.lower = store::get_f64(p + 8);
+        s.upper = store::get_f64(p + 16);
         p += 24;
         if (!(std::isfinite(s.estimate) && std::isfinite(s.lower) && std::isfinite(s.upper))) return -1;
     }
@@ -43,12 +43,12 @@ int meg_data_decode(meg_data& data, const unsigned char* bytes, int size) {
     return 0;
 }
 
-int meg_data_read(meg_data& data, const shell::catalogue_record& record) {
-    return shell::data_set_read<meg_file_size>("MEG", data, record, meg_data_decode, meg_data_clear);
+int meg_data_read(meg_data& data, const store::catalogue_record& record) {
+    return store::data_set_read<meg_file_size>("MEG", data, record, meg_data_decode, meg_data_clear);
 }
 
-int meg_data_write(const meg_data& data, shell::catalogue_record& record) {
-    return shell::data_set_write<meg_file_size>("MEG", data, record, meg_data_encode);
+int meg_data_write(const meg_data& data, store::catalogue_record& record) {
+    return store::data_set_write<meg_file_size>("MEG", data, record, meg_data_encode);
 }
 
 }  // namespace meta

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "meta/meg_data.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 
 namespace meta {
 
@@ -15,7 +15,7 @@ void meg_data_clear(meg_data& data);
 int meg_data_encode(const meg_data& data, unsigned char* out);
 int meg_data_decode(meg_data& data, const unsigned char* bytes, int size);
 
-int meg_data_read(meg_data& data, const shell::catalogue_record& record);
-int meg_data_write(const meg_data& data, shell::catalogue_record& record);
+int meg_data_read(meg_data& data, const store::catalogue_record& record);
+int meg_data_write(const meg_data& data, store::catalogue_record& record);
 
 }  // namespace meta

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/data_field.h"
+#include "store/data_field.h"
 
 #include "stats/meta_statistics.h"
 #include "store/widths.h"

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "shell/byte_order.h"
-#include "shell/data_field.h"
-#include "shell/data_file_io.h"
+#include "store/byte_order.h"
+#include "store/data_field.h"
+#include "store/data_file_io.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 
@@ -15,7 +15,7 @@ namespace {
 bool counts_valid(const meta_data& d) {
     for (const auto& study : d.counts)
         for (std::int32_t c : study)
-            if ((c < 0 && !store::is_missing(c)) || !shell::integer_fits(c, shell::count_width)) return false;
+            if ((c < 0 && !store::is_missing(c)) || !store::integer_fits(c, store::count_width)) return false;
     return true;
 }
 
@@ -26,39 +26,39 @@ bool studies_valid(std::int32_t studies) {
 }  // namespace
 
 void meta_data_clear(meta_data& data) {
-    shell::title_blank(data.title);
+    store::title_blank(data.title);
     data.studies = store::missing_integer;
-    shell::name_blank(data.outcome_name);
-    shell::name_blank(data.treatment_name);
-    shell::name_blank(data.control_name);
-    for (auto& name : data.study_names) shell::name_blank(name);
+    store::name_blank(data.outcome_name);
+    store::name_blank(data.treatment_name);
+    store::name_blank(data.control_name);
+    for (auto& name : data.study_names) store::name_blank(name);
     for (auto& study : data.counts)
         for (std::int32_t& c : study) c = store::missing_integer;
 }
 
 int meta_data_encode(const meta_data& data, unsigned char* out) {
-    unsigned char* p = shell::put_i32(out, data.studies);
-    p = shell::put_text(p, data.outcome_name, store::name_width + 1);
-    p = shell::put_text(p, data.treatment_name, store::name_width + 1);
-    p = shell::put_text(p, data.control_name, store::name_width + 1);
-    for (const auto& name : data.study_names) p = shell::put_text(p, name, store::name_width + 1);
+    unsigned char* p = store::put_i32(out, data.studies);
+    p = store::put_text(p, data.outcome_name, store::name_width + 1);
+    p = store::put_text(p, data.treatment_name, store::name_width + 1);
+    p = store::put_text(p, data.control_name, store::name_width + 1);
+    for (const auto& name : data.study_names) p = store::put_text(p, name, store::name_width + 1);
     for (const auto& study : data.counts)
-        for (std::int32_t c : study) p = shell::put_i32(p, c);
+        for (std::int32_t c : study) p = store::put_i32(p, c);
     return static_cast<int>(p - out);
 }
 
 int meta_data_decode(meta_data& data, const unsigned char* bytes, int size) {
     if (size < meta_file_size) return -1;
     meta_data d = data;
-    d.studies = shell::get_i32(bytes);
+    d.studies = store::get_i32(bytes);
     const unsigned char* p = bytes + 4;
-    p = shell::get_text(p, d.outcome_name, store::name_width + 1);
-    p = shell::get_text(p, d.treatment_name, store::name_width + 1);
-    p = shell::get_text(p, d.control_name, store::name_width + 1);
-    for (auto& name : d.study_names) p = shell::get_text(p, name, store::name_width + 1);
+    p = store::get_text(p, d.outcome_name, store::name_width + 1);
+    p = store::get_text(p, d.treatment_name, store::name_width + 1);
+    p = store::get_text(p, d.control_name, store::name_width + 1);
+    for (auto& name : d.study_names) p = store::get_text(p, name, store::name_width + 1);
     for (auto& study : d.counts)
         for (std::int32_t& c : study) {
-            c = shell::get_i32(p);
+            c = store::get_i32(p);
             p += 4;
         }
     if (!studies_valid(d.studies) || !counts_valid(d)) return -1;
@@ -70,12 +70,12 @@ int meta_data_decode(meta_data& data, const unsigned char* bytes, int size) {
 
 namespace meta {
 
-int meta_data_read(meta_data& data, const shell::catalogue_record& record) {
-    return shell::data_set_read<meta_file_size>("MET", data, record, meta_data_decode, meta_data_clear);
+int meta_data_read(meta_data& data, const store::catalogue_record& record) {
+    return store::data_set_read<meta_file_size>("MET", data, record, meta_data_decode, meta_data_clear);
 }
 
-int meta_data_write(const meta_data& data, shell::catalogue_record& record) {
-    return shell::data_set_write<meta_file_size>("MET", data, record, meta_data_encode);
+int meta_data_write(const meta_data& data, store::catalogue_record& record) {
+    return store::data_set_write<meta_file_size>("MET", data, record, meta_data_encode);
 }
 
 }  // namespace meta

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "meta/meta_data.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 
 namespace meta {
 
@@ -16,8 +16,8 @@ int meta_data_encode(const meta_data& data, unsigned char* out);
 int meta_data_decode(meta_data& data, const unsigned char* bytes, int size);
 
 // Read and write "MET<n>.DAT" for the record's number, with the messages and results of the
-// biostatistics data files (shell/data_field.h). Writing also updates the title in "MET.DAT".
-int meta_data_read(meta_data& data, const shell::catalogue_record& record);
-int meta_data_write(const meta_data& data, shell::catalogue_record& record);
+// biostatistics data files (store/data_field.h). Writing also updates the title in "MET.DAT".
+int meta_data_read(meta_data& data, const store::catalogue_record& record);
+int meta_data_write(const meta_data& data, store::catalogue_record& record);
 
 }  // namespace meta

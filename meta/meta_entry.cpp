@@ -6,10 +6,10 @@
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
 #include "platform/key_codes.h"
-#include "shell/data_field.h"
-#include "shell/entry_messages.h"
+#include "store/data_field.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/screen.h"
 
@@ -49,7 +49,7 @@ void show_table(void* data) { studies_table(data_of(data), ui::mode_display); }
 
 int last_name(const void*) { return 2; }
 
-const shell::entry_element elements[] = {
+const ui::entry_element elements[] = {
     {edit_title, show_title, nullptr},
     {edit_studies_count, show_studies, nullptr},
     {edit_names, show_names, last_name},
@@ -70,7 +70,7 @@ bool counts_present(const meta_data& d) {
 
 bool meta_data_complete(const meta_data& d) {
     if (!counts_present(d)) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     char line[64];
@@ -78,21 +78,21 @@ bool meta_data_complete(const meta_data& d) {
         const std::int32_t* c = d.counts[i];
         if (c[patients_treated] <= 0 || c[patients_control] <= 0) {
             std::snprintf(line, sizeof line, "Study %d: a group has no patients.", i + 1);
-            shell::error_box(line, "   The analysis cannot be performed.");
+            ui::error_box(line, "   The analysis cannot be performed.");
             return false;
         }
         if (c[events_treated] < 0 || c[events_treated] > c[patients_treated] || c[events_control] < 0 ||
             c[events_control] > c[patients_control]) {
             std::snprintf(line, sizeof line, "Study %d: the number of events must lie", i + 1);
-            shell::error_box(line, "between 0 and the number of patients.");
+            ui::error_box(line, "between 0 and the number of patients.");
             return false;
         }
     }
     return true;
 }
 
-const shell::entry_screen meta_entry{"Meta-analysis", entry_keys,
-                                     elements,        sizeof elements / sizeof elements[0],
-                                     complete,        shell::entry_state_of<meta_data>};
+const ui::entry_screen meta_entry{"Meta-analysis", entry_keys,
+                                  elements,        sizeof elements / sizeof elements[0],
+                                  complete,        ui::entry_state_of<meta_data>};
 
 }  // namespace meta

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "meta/meta_data.h"
-#include "shell/entry_screen.h"
+#include "ui/entry_screen.h"
 
 namespace meta {
 
 // The entry screen of the kit, on a meta_data.
-extern const shell::entry_screen meta_entry;
+extern const ui::entry_screen meta_entry;
 
 // The completeness checks, with their messages; true when the analysis can be made.
 bool meta_data_complete(const meta_data& data);

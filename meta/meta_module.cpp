@@ -9,8 +9,8 @@
 #include "meta/meta_results.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
-#include "shell/data_file_names.h"
-#include "shell/data_set_workflow.h"
+#include "store/data_file_names.h"
+#include "ui/data_set_workflow.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -34,26 +34,26 @@ const char* const descriptions[item_count] = {
     "Go back to previous menu",
 };
 
-template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const shell::catalogue_record&),
-          int (*Write)(const Data&, shell::catalogue_record&)>
+template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const store::catalogue_record&),
+          int (*Write)(const Data&, store::catalogue_record&)>
 struct calls {
     static void clear(void* data) { Clear(*static_cast<Data*>(data)); }
-    static int read(void* data, const shell::catalogue_record& r) { return Read(*static_cast<Data*>(data), r); }
-    static int write(void* data, shell::catalogue_record& r) { return Write(*static_cast<const Data*>(data), r); }
+    static int read(void* data, const store::catalogue_record& r) { return Read(*static_cast<Data*>(data), r); }
+    static int write(void* data, store::catalogue_record& r) { return Write(*static_cast<const Data*>(data), r); }
 };
 
 // One kind's data set in memory and its menu, on the catalogue "<prefix>.DAT".
-template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const shell::catalogue_record&),
-          int (*Write)(const Data&, shell::catalogue_record&)>
-void run_kind(const char* title, const char* prefix, const shell::entry_screen& entry,
-              int (*results)(void*, const shell::catalogue_record&)) {
+template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const store::catalogue_record&),
+          int (*Write)(const Data&, store::catalogue_record&)>
+void run_kind(const char* title, const char* prefix, const ui::entry_screen& entry,
+              int (*results)(void*, const store::catalogue_record&)) {
     using c = calls<Data, Clear, Read, Write>;
     Data set;
-    char catalogue[shell::catalogue_name_size];
-    shell::catalogue_file_name(catalogue, prefix);
-    const shell::data_set_kind kind{title,    catalogue, prefix,   &set,   set.title,
-                                    c::clear, c::read,   c::write, &entry, results};
-    shell::data_set_menu(kind);
+    char catalogue[store::catalogue_name_size];
+    store::catalogue_file_name(catalogue, prefix);
+    const ui::data_set_kind kind{title,    catalogue, prefix,   &set,   set.title,
+                                 c::clear, c::read,   c::write, &entry, results};
+    ui::data_set_menu(kind);
 }
 
 void two_by_two() {

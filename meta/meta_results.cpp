@@ -4,8 +4,8 @@
 #include "meta/funnel_plot.h"
 #include "meta/meta_report.h"
 #include "platform/key_codes.h"
-#include "shell/results_hint.h"
-#include "shell/results_screen.h"
+#include "ui/results_hint.h"
+#include "ui/results_screen.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -76,7 +76,7 @@ const char* const funnel_bottom = "<F7>=Forest plot  <F8>=Random effects (REML),
 
 namespace {
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {pooled_keys,
      more_views,
      pooled_draw,
@@ -104,8 +104,8 @@ const shell::results_view views[] = {
      {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}, {f8, random_view}}},
 };
 
-const shell::results_screen screen{
-    "Meta-analysis", "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true, shell::results_hint, nullptr};
+const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true,
+                                ui::results_hint, nullptr};
 
 meta_inputs analysed(const meta_data& set) {
     stats::study_counts counts[stats::study_limit];
@@ -123,12 +123,12 @@ void meta_print_report(const report::sink& out, const meta_data& data, const sta
 
 void meta_reports(const report::sink& out, void* data) {
     meta_inputs in = analysed(*static_cast<const meta_data*>(data));
-    shell::results_report(screen, &in, out);
+    ui::results_report(screen, &in, out);
 }
 
-int meta_results(void* data, const shell::catalogue_record& record) {
+int meta_results(void* data, const store::catalogue_record& record) {
     meta_inputs in = analysed(*static_cast<const meta_data*>(data));
-    return shell::results_run(screen, &in, record.number);
+    return ui::results_run(screen, &in, record.number);
 }
 
 }  // namespace meta

@@ -4,8 +4,8 @@
 
 #include "meta/meta_data.h"
 #include "report/report_sink.h"
-#include "shell/catalogue.h"
 #include "stats/meta_statistics.h"
+#include "store/catalogue.h"
 
 namespace meta {
 
@@ -19,7 +19,7 @@ extern const char* const random_bottom;
 extern const char* const funnel_bottom;
 
 // Shows the results of the data set (a meta_data); gives 27 (back to the menu) or 13 (F2: edit).
-int meta_results(void* data, const shell::catalogue_record& record);
+int meta_results(void* data, const store::catalogue_record& record);
 
 // What F4 prints from the results of the data set (a meta_data).
 void meta_reports(const report::sink& out, void* data);

@@ -8,8 +8,8 @@
 
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
-#include "shell/entry_messages.h"
 #include "store/widths.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/field_name.h"
 #include "ui/screen.h"
@@ -103,7 +103,7 @@ void show_table(void* data) {
 int last_name(const void*) { return 2; }
 
 template <const review_form& F>
-constexpr shell::entry_element elements[] = {
+constexpr ui::entry_element elements[] = {
     {edit_title<F>, show_title<F>, nullptr}, {edit_count<F>, show_count<F>, nullptr},
     {edit_kind<F>, show_kind<F>, nullptr},   {edit_names<F>, show_names<F>, last_name},
     {edit_table<F>, show_table<F>, nullptr},
@@ -185,13 +185,13 @@ void study_words(char* out, std::size_t size, const review_head& head, int i) {
 bool refused(const review_head& head, int i, const char* why) {
     char line[40];
     study_words(line, sizeof line, head, i);
-    shell::error_box(line, why, "   The analysis cannot be performed.");
+    ui::error_box(line, why, "   The analysis cannot be performed.");
     return false;
 }
 
 bool head_complete(const review_head& head) {
     if (head.studies < 1 || head.studies > stats::pooled_study_limit) {
-        shell::incomplete_message();
+        ui::incomplete_message();
         return false;
     }
     return true;
@@ -209,7 +209,7 @@ bool mec_data_complete(const mec_data& d) {
         if (store::is_missing(s.patients_treated) || store::is_missing(s.patients_control) ||
             store::is_missing(s.mean_treated) || store::is_missing(s.sd_treated) || store::is_missing(s.mean_control) ||
             store::is_missing(s.sd_control)) {
-            shell::incomplete_message();
+            ui::incomplete_message();
             return false;
         }
     }
@@ -227,7 +227,7 @@ bool meg_data_complete(const meg_data& d) {
     for (int i = 0; i < d.head.studies; ++i) {
         const published_record& s = d.study[i];
         if (store::is_missing(s.estimate) || store::is_missing(s.lower) || store::is_missing(s.upper)) {
-            shell::incomplete_message();
+            ui::incomplete_message();
             return false;
         }
     }
@@ -242,9 +242,9 @@ bool meg_data_complete(const meg_data& d) {
     return true;
 }
 
-const shell::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
-                                    shell::entry_state_of<mec_data>};
-const shell::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5, meg_complete,
-                                    shell::entry_state_of<meg_data>};
+const ui::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
+                                 ui::entry_state_of<mec_data>};
+const ui::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5, meg_complete,
+                                 ui::entry_state_of<meg_data>};
 
 }  // namespace meta

@@ -4,12 +4,12 @@
 
 #include "meta/mec_data.h"
 #include "meta/meg_data.h"
-#include "shell/entry_screen.h"
+#include "ui/entry_screen.h"
 
 namespace meta {
 
-extern const shell::entry_screen mec_entry;  // on an mec_data
-extern const shell::entry_screen meg_entry;  // on a meg_data
+extern const ui::entry_screen mec_entry;  // on an mec_data
+extern const ui::entry_screen meg_entry;  // on a meg_data
 
 // The checks of F2, each with its ERROR box; true when the analysis can be made.
 bool mec_data_complete(const mec_data& data);

@@ -9,8 +9,8 @@
 #include "meta/meta_results.h"
 #include "meta/review_view.h"
 #include "platform/key_codes.h"
-#include "shell/results_hint.h"
-#include "shell/results_screen.h"
+#include "ui/results_hint.h"
+#include "ui/results_screen.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -87,11 +87,11 @@ void funnel_print(const report::sink& out, void* results) { review_funnel_report
 // PgDn and PgUp on the studies and the forest plot, within the pages there are.
 int page_key(int key, void* results) {
     review_inputs& in = inputs_of(results);
-    if (in.shown != studies_view && in.shown != forest_view) return shell::key_unheeded;
+    if (in.shown != studies_view && in.shown != forest_view) return ui::key_unheeded;
     int to = key == platform::key_pgdn ? in.page + 1 : key == platform::key_pgup ? in.page - 1 : in.page;
-    if (to == in.page || to < 0 || to >= review_pages(in.data)) return shell::key_unheeded;
+    if (to == in.page || to < 0 || to >= review_pages(in.data)) return ui::key_unheeded;
     in.page = to;
-    return shell::key_redraw;
+    return ui::key_redraw;
 }
 
 constexpr auto f5 = platform::key_f5;
@@ -99,7 +99,7 @@ constexpr auto f6 = platform::key_f6;
 constexpr auto f7 = platform::key_f7;
 constexpr auto f9 = platform::key_f9;
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {pooled_keys,
      review_paged_bottom,
      pooled_draw,
@@ -122,12 +122,10 @@ const shell::results_view views[] = {
      {{f5, pooled_view}, {f6, studies_view}, {f7, forest_view}}},
 };
 
-const shell::results_screen mec_screen{
-    "Meta-analysis",     "mec.hlp", "MEC", views, sizeof views / sizeof views[0], true, true,
-    shell::results_hint, page_key};
-const shell::results_screen meg_screen{
-    "Meta-analysis",     "meg.hlp", "MEG", views, sizeof views / sizeof views[0], true, true,
-    shell::results_hint, page_key};
+const ui::results_screen mec_screen{
+    "Meta-analysis", "mec.hlp", "MEC", views, sizeof views / sizeof views[0], true, true, ui::results_hint, page_key};
+const ui::results_screen meg_screen{
+    "Meta-analysis", "meg.hlp", "MEG", views, sizeof views / sizeof views[0], true, true, ui::results_hint, page_key};
 
 template <typename Data>
 review_inputs inputs_for(void* data) {
@@ -138,24 +136,24 @@ review_inputs inputs_for(void* data) {
 
 }  // namespace
 
-int mec_results(void* data, const shell::catalogue_record& record) {
+int mec_results(void* data, const store::catalogue_record& record) {
     review_inputs in = inputs_for<mec_data>(data);
-    return shell::results_run(mec_screen, &in, record.number);
+    return ui::results_run(mec_screen, &in, record.number);
 }
 
-int meg_results(void* data, const shell::catalogue_record& record) {
+int meg_results(void* data, const store::catalogue_record& record) {
     review_inputs in = inputs_for<meg_data>(data);
-    return shell::results_run(meg_screen, &in, record.number);
+    return ui::results_run(meg_screen, &in, record.number);
 }
 
 void mec_reports(const report::sink& out, void* data) {
     review_inputs in = inputs_for<mec_data>(data);
-    shell::results_report(mec_screen, &in, out);
+    ui::results_report(mec_screen, &in, out);
 }
 
 void meg_reports(const report::sink& out, void* data) {
     review_inputs in = inputs_for<meg_data>(data);
-    shell::results_report(meg_screen, &in, out);
+    ui::results_report(meg_screen, &in, out);
 }
 
 }  // namespace meta

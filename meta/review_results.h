@@ -3,15 +3,15 @@
 #pragma once
 
 #include "report/report_sink.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 
 namespace meta {
 
 extern const char* const review_paged_bottom;  // row 24 of the pooled results, of the studies and the forest plot
 
 // Each shows the results of its data set (an mec_data, a meg_data); 27 (menu) or 13 (F2: edit).
-int mec_results(void* data, const shell::catalogue_record& record);
-int meg_results(void* data, const shell::catalogue_record& record);
+int mec_results(void* data, const store::catalogue_record& record);
+int meg_results(void* data, const store::catalogue_record& record);
 
 // What F4 prints from every view of the results of the data set (an mec_data, a meg_data), in turn.
 void mec_reports(const report::sink& out, void* data);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
-#include "shell/data_file_io.h"
-#include "shell/date_time_text.h"
+#include "store/data_file_io.h"
+#include "store/date_time_text.h"
 #include "trials/generator.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
@@ -60,7 +60,7 @@ void already_randomized_box(const patient_record& earlier) {
 void treatment_draw(patient_record& patient, const void* context) {
     const trial_header& header = *static_cast<const trial_header*>(context);
     patient.treatment = static_cast<std::int16_t>(randomize_treatment(header.treatment_count));
-    shell::date_time_now(patient.randomization_time);
+    store::date_time_now(patient.randomization_time);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ int patient_randomize(trial_data& trial) {
         return 1;
     }
     if (entered != 0) {
-        shell::unable_to_write();
+        store::unable_to_write();
         return -2;
     }
     treatment_box(patient.treatment);

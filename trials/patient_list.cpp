@@ -5,11 +5,11 @@
 #include <fcntl.h>
 
 #include "platform/key_codes.h"
-#include "shell/file_descriptor.h"
-#include "shell/file_open.h"
-#include "shell/results_screen.h"
+#include "store/file_descriptor.h"
+#include "store/file_open.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
+#include "ui/results_screen.h"
 #include "ui/screen.h"
 
 namespace trials {
@@ -18,7 +18,7 @@ namespace {
 // The list on the screen: the trial, its file (open while the list is shown) and the page.
 struct patient_pages {
     const trial_data& trial;
-    shell::file_descriptor file;
+    store::file_descriptor file;
     int page = 0;
     bool more = false;  // at least one record follows the page shown
 };
@@ -33,9 +33,9 @@ const char* const top_lines[2][2] = {
 };
 
 // Record k of the file; false past the last whole record.
-bool record_read(const shell::file_descriptor& file, off_t k, patient_record& patient) {
+bool record_read(const store::file_descriptor& file, off_t k, patient_record& patient) {
     unsigned char bytes[patient_record_size];
-    if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) {
+    if (!file.is_open() || store::read_whole(file.fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) {
         return false;
     }
     patient_record_from_bytes(bytes, patient);
@@ -43,7 +43,7 @@ bool record_read(const shell::file_descriptor& file, off_t k, patient_record& pa
 }
 
 // Writes up to fifteen records from record first; true when another one follows.
-bool page_records(const report::sink& out, const shell::file_descriptor& file, off_t first) {
+bool page_records(const report::sink& out, const store::file_descriptor& file, off_t first) {
     patient_record patient;
     for (int shown = 0; record_read(file, first + shown, patient); ++shown) {
         if (shown == patients_per_page) return true;
@@ -79,16 +79,16 @@ void page_print(const report::sink& out, void* results) { page_write(out, pages_
 
 int page_key(int key, void* results) {
     patient_pages& pages = pages_of(results);
-    if (key == platform::key_enter && !pages.more) return shell::key_leave;
+    if (key == platform::key_enter && !pages.more) return ui::key_leave;
     if (key == platform::key_f5 && pages.page > 0) {
         --pages.page;
-        return shell::key_redraw;
+        return ui::key_redraw;
     }
     if ((key == platform::key_enter || key == platform::key_f6) && pages.more) {
         ++pages.page;
-        return shell::key_redraw;
+        return ui::key_redraw;
     }
-    return shell::key_unheeded;
+    return ui::key_unheeded;
 }
 
 void hint_box() {
@@ -96,11 +96,11 @@ void hint_box() {
     ui::message_box("HINT", 1, lines);
 }
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {top_lines[0][0], nullptr, page_draw, page_print, {}},
 };
 
-const shell::results_screen screen{"Clinical Trials", nullptr, "CLI", views, 1, false, true, hint_box, page_key};
+const ui::results_screen screen{"Clinical Trials", nullptr, "CLI", views, 1, false, true, hint_box, page_key};
 
 }  // namespace
 
@@ -109,8 +109,8 @@ void patient_list(const trial_data& trial) {
     trial_file_name(trial.record.number, name);
     // Opened as for appending, so that a trial without a file gets an empty one, as it always has;
     // never waited for: a FIFO or a device in the file's place lists no patients.
-    patient_pages pages{trial, shell::file_descriptor(shell::regular_open(name, O_RDWR | O_CREAT | O_APPEND))};
-    shell::results_run(screen, &pages, trial.record.number);
+    patient_pages pages{trial, store::file_descriptor(store::regular_open(name, O_RDWR | O_CREAT | O_APPEND))};
+    ui::results_run(screen, &pages, trial.record.number);
 }
 
 }  // namespace trials

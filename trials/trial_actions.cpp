@@ -6,14 +6,15 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
-#include "shell/data_file_io.h"
-#include "shell/entry_messages.h"
+#include "store/data_file_io.h"
 #include "store/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/patient_list.h"
 #include "trials/trial_definition.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
+#include "ui/catalogue_select.h"
+#include "ui/entry_messages.h"
 #include "ui/key_bar.h"
 
 namespace trials {
@@ -26,7 +27,7 @@ void incomplete_box() {
 }
 
 void treatments_lost_box() {
-    shell::error_box("The treatments of this trial are", "no longer on disk: enter them again.");
+    ui::error_box("The treatments of this trial are", "no longer on disk: enter them again.");
 }
 
 // The trial file of a trial being saved (context: its trial_header): a new one (or one saved as
@@ -43,16 +44,16 @@ int trial_save(trial_data& trial) {
     std::memcpy(trial.record.title, trial.title, store::title_width);
     trial.record.title[store::title_width] = '\0';
     if (trial.new_trial) {
-        trial.record.number = shell::number_new;
+        trial.record.number = store::number_new;
         trial.record.listed_title[0] = '\0';
     }
-    if (shell::catalogue_save(trial_catalogue, &trial.record, shell::data_writer{trial_file_put, &trial.header}) < 0)
+    if (store::catalogue_save(trial_catalogue, &trial.record, store::data_writer{trial_file_put, &trial.header}) < 0)
         return -1;
     trial.new_trial = false;
     return 0;
 }
 
-void trial_file_delete(const shell::catalogue_record& record, const void*) {
+void trial_file_delete(const store::catalogue_record& record, const void*) {
     char name[16];
     trial_file_name(record.number, name);
     ::unlink(name);
@@ -85,7 +86,7 @@ void trial_steps(trial_data& trial, bool start_with_identification) {
 }
 
 bool trial_chosen(trial_data& trial) {
-    if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return false;
+    if (ui::catalogue_select(trial_catalogue, &trial.record) < 0) return false;
     title_from_record(trial);
     return true;
 }
@@ -117,7 +118,7 @@ void trial_list_patients(trial_data& trial) {
 
 void trial_create(trial_data& trial) {
     // Said before anything is typed; adding checks again when the trial is saved.
-    if (shell::catalogue_full(trial_catalogue)) return;
+    if (store::catalogue_full(trial_catalogue)) return;
     trial_clear(trial);
     trial.new_trial = true;
     trial.from_identification = false;
@@ -126,12 +127,12 @@ void trial_create(trial_data& trial) {
 }
 
 void trial_delete(trial_data& trial) {
-    if (shell::catalogue_select(trial_catalogue, &trial.record) < 0) return;
+    if (ui::catalogue_select(trial_catalogue, &trial.record) < 0) return;
     const char* lines[3] = {"Are you sure you want to delete this clinical trial?",
                             "If you answer YES, all information about this trial", "will be permanently erased..."};
     if (ui::confirm_box("CONFIRM", 3, lines, ui::choice_no) != ui::choice_yes) return;
     // The file goes only with its entry: an entry left without its file would lose its treatments.
-    shell::catalogue_remove(trial_catalogue, &trial.record, trial_file_delete);
+    store::catalogue_remove(trial_catalogue, &trial.record, trial_file_delete);
 }
 
 }  // namespace trials

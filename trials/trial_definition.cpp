@@ -2,11 +2,11 @@
 #include "trials/trial_definition.h"
 
 #include "platform/key_codes.h"
-#include "shell/entry_messages.h"
 #include "store/widths.h"
 #include "trials/patient_identification.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
+#include "ui/entry_messages.h"
 #include "ui/field.h"
 #include "ui/screen.h"
 
@@ -40,7 +40,7 @@ int names_form(trial_data& trial, int start_line, int mode) {
                           treatment_labels, start_line, 0, mode);
 }
 
-void count_error() { shell::error_box("The number of treatments must", "  be between 1 and 9. Retry."); }
+void count_error() { ui::error_box("The number of treatments must", "  be between 1 and 9. Retry."); }
 
 // Fewer treatments than before only when the user says so; No puts the old number back.
 bool reduction_refused(trial_data& trial, int old_count) {

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/byte_order.h"
-#include "shell/data_file_names.h"
-#include "shell/file_descriptor.h"
-#include "shell/file_lock.h"
-#include "shell/file_open.h"
-#include "shell/file_write.h"
+#include "store/byte_order.h"
+#include "store/data_file_names.h"
+#include "store/file_descriptor.h"
+#include "store/file_lock.h"
+#include "store/file_open.h"
+#include "store/file_write.h"
 
 namespace trials {
 namespace {
@@ -42,14 +42,14 @@ constexpr int time_size = patient_record_size - time_offset;
 }  // namespace
 
 void trial_header_to_bytes(const trial_header& header, unsigned char* out) {
-    shell::put_i32(out, header.treatment_count);
+    store::put_i32(out, header.treatment_count);
     for (int t = 0; t < treatment_limit; ++t) {
         put_text(out + name_offset + name_size * t, header.treatment_names[t], treatment_name_width, name_size);
     }
 }
 
 void trial_header_from_bytes(const unsigned char* in, trial_header& header) {
-    header.treatment_count = shell::get_i32(in);
+    header.treatment_count = store::get_i32(in);
     for (int t = 0; t < treatment_limit; ++t) {
         get_text(in + name_offset + name_size * t, treatment_name_width, header.treatment_names[t]);
     }
@@ -58,18 +58,18 @@ void trial_header_from_bytes(const unsigned char* in, trial_header& header) {
 void patient_record_to_bytes(const patient_record& patient, unsigned char* out) {
     put_text(out, patient.patient_name, patient_field_width, patient_field_width + 1);
     put_text(out + chart_offset, patient.chart_number, patient_field_width, patient_field_width + 1);
-    shell::put_i16(out + treatment_offset, patient.treatment);
+    store::put_i16(out + treatment_offset, patient.treatment);
     put_text(out + time_offset, patient.randomization_time, randomization_time_width, time_size);
 }
 
 void patient_record_from_bytes(const unsigned char* in, patient_record& patient) {
     get_text(in, patient_field_width, patient.patient_name);
     get_text(in + chart_offset, patient_field_width, patient.chart_number);
-    patient.treatment = shell::get_i16(in + treatment_offset);
+    patient.treatment = store::get_i16(in + treatment_offset);
     get_text(in + time_offset, randomization_time_width, patient.randomization_time);
 }
 
-void trial_file_name(int number, char* out) { shell::data_file_name(out, "CLI", number); }
+void trial_file_name(int number, char* out) { store::data_file_name(out, "CLI", number); }
 
 off_t patient_record_offset(off_t k) { return trial_header_size + patient_record_size * k; }
 
@@ -80,9 +80,9 @@ off_t patient_record_count(off_t size) {
 int trial_header_read(int number, trial_header& header) {
     char name[16];
     trial_file_name(number, name);
-    shell::file_descriptor file(shell::regular_open(name, O_RDONLY));
+    store::file_descriptor file(store::regular_open(name, O_RDONLY));
     unsigned char bytes[trial_header_size];
-    if (!file.is_open() || shell::read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
+    if (!file.is_open() || store::read_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -1;
     trial_header_from_bytes(bytes, header);
     return 0;
 }
@@ -92,18 +92,18 @@ int trial_file_create(int number, const trial_header& header) {
     trial_file_name(number, name);
     unsigned char bytes[trial_header_size];
     trial_header_to_bytes(header, bytes);
-    return shell::file_replace(name, bytes, sizeof bytes) == 0 ? 0 : -2;
+    return store::file_replace(name, bytes, sizeof bytes) == 0 ? 0 : -2;
 }
 
 int trial_header_write(int number, const trial_header& header) {
     char name[16];
     trial_file_name(number, name);
     // Update in place: in append mode every byte would land at the end, after the patients.
-    shell::file_descriptor file(shell::regular_open(name, O_RDWR | O_CREAT));
+    store::file_descriptor file(store::regular_open(name, O_RDWR | O_CREAT));
     if (!file.is_open()) return -2;
     unsigned char bytes[trial_header_size];
     trial_header_to_bytes(header, bytes);
-    if (shell::write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
+    if (store::write_whole(file.fd, bytes, sizeof bytes, 0) != 0) return -2;
     return 0;
 }
 
@@ -119,7 +119,7 @@ bool chart_blank(const char* chart) {
 bool chart_recorded(int fd, off_t records, const char* chart, patient_record& earlier) {
     unsigned char bytes[patient_record_size];
     for (off_t k = 0; k < records; ++k) {
-        if (shell::read_whole(fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) return false;
+        if (store::read_whole(fd, bytes, sizeof bytes, patient_record_offset(k)) != 0) return false;
         patient_record_from_bytes(bytes, earlier);
         if (std::memcmp(earlier.chart_number, chart, patient_field_width) == 0) return true;
     }
@@ -156,9 +156,9 @@ int record_enter(int number, patient_record& patient, void (*fill)(patient_recor
                  patient_record* earlier) {
     char name[16];
     trial_file_name(number, name);
-    shell::file_lock lock;
+    store::file_lock lock;
     struct stat status {};
-    if (!shell::file_lock_take(lock, name, false) || ::fstat(lock.fd, &status) != 0 ||
+    if (!store::file_lock_take(lock, name, false) || ::fstat(lock.fd, &status) != 0 ||
         status.st_size < trial_header_size)
         return -2;
     off_t records = patient_record_count(status.st_size);

@@ -1,7 +1,7 @@
 // The trial in hand: what the module holds while it runs, as the entry fields edit it, handed to
 // every step and screen that reads or changes it.
 #pragma once
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 #include "store/widths.h"
 #include "trials/trial_file.h"
 
@@ -10,7 +10,7 @@ namespace trials {
 inline constexpr const char* trial_catalogue = "CLI.DAT";
 
 struct trial_data {
-    shell::catalogue_record record;           // title and data-set number
+    store::catalogue_record record;           // title and data-set number
     char title[store::title_width + 1] = {};  // 60 characters, blanks after the text
     trial_header header;                      // number of treatments and their names
     char patient_name[patient_field_width + 1] = {};

@@ -12,7 +12,7 @@
 #include "biostat/biostat_module.h"
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/small_disk.h"
 
@@ -229,11 +229,11 @@ TEST_F(BiostatModule, F2OnAFullDiskKeepsTheEditsAndF2AgainSavesThem) {
 }
 
 TEST_F(BiostatModule, UseOfADataSetWhoseFileIsGoneStartsFromEmptyDataUnderItsTitle) {
-    shell::catalogue_record record;
+    store::catalogue_record record;
     std::string title = "Kept title";
     title.resize(60, ' ');
     std::memcpy(record.title, title.c_str(), 61);
-    ASSERT_EQ(shell::catalogue_add("TAB.DAT", &record), 0);
+    ASSERT_EQ(store::catalogue_add("TAB.DAT", &record), 0);
     memory_keys({key_enter, key_down, key_enter, key_enter, key_enter});  // Use, the title, the message
     type("\r2\r2\r\r\r\r\r\r\r1\r2\r3\r4\r");
     memory_keys({key_esc});

@@ -19,17 +19,17 @@ namespace biostat_test {
 inline biostat::data_sets sets;
 
 // Each screen on its data set; a results screen with the print files of data set number.
-inline int table_entry() { return shell::entry_walk(biostat::table_entry, &sets.table); }
-inline int proportion_entry() { return shell::entry_walk(biostat::proportion_entry, &sets.proportion); }
-inline int mean_entry() { return shell::entry_walk(biostat::mean_entry, &sets.mean); }
-inline int regression_entry() { return shell::entry_walk(biostat::regression_entry, &sets.regression); }
-inline void table_entry_show() { shell::entry_show(biostat::table_entry, &sets.table); }
-inline void proportion_entry_show() { shell::entry_show(biostat::proportion_entry, &sets.proportion); }
-inline void mean_entry_show() { shell::entry_show(biostat::mean_entry, &sets.mean); }
-inline void regression_entry_show() { shell::entry_show(biostat::regression_entry, &sets.regression); }
+inline int table_entry() { return ui::entry_walk(biostat::table_entry, &sets.table); }
+inline int proportion_entry() { return ui::entry_walk(biostat::proportion_entry, &sets.proportion); }
+inline int mean_entry() { return ui::entry_walk(biostat::mean_entry, &sets.mean); }
+inline int regression_entry() { return ui::entry_walk(biostat::regression_entry, &sets.regression); }
+inline void table_entry_show() { ui::entry_show(biostat::table_entry, &sets.table); }
+inline void proportion_entry_show() { ui::entry_show(biostat::proportion_entry, &sets.proportion); }
+inline void mean_entry_show() { ui::entry_show(biostat::mean_entry, &sets.mean); }
+inline void regression_entry_show() { ui::entry_show(biostat::regression_entry, &sets.regression); }
 
-inline shell::catalogue_record record_of(int number) {
-    shell::catalogue_record record;
+inline store::catalogue_record record_of(int number) {
+    store::catalogue_record record;
     record.number = static_cast<std::int16_t>(number);
     return record;
 }

@@ -17,22 +17,22 @@ using namespace biostat_test;
 using namespace screen_test;
 using namespace platform;
 
-void table_new() { shell::table_data_clear(biostat_test::sets.table); }
+void table_new() { store::table_data_clear(biostat_test::sets.table); }
 void table_two_by_two() {
     auto& t = biostat_test::sets.table;
-    shell::table_data_clear(t);
+    store::table_data_clear(t);
     t.rows = 2;
     t.columns = 2;
 }
 void proportion_one() {
-    shell::proportion_data_clear(biostat_test::sets.proportion);
+    store::proportion_data_clear(biostat_test::sets.proportion);
     biostat_test::sets.proportion.groups = 1;
 }
 void mean_one() {
-    shell::mean_data_clear(biostat_test::sets.mean);
+    store::mean_data_clear(biostat_test::sets.mean);
     biostat_test::sets.mean.groups = 1;
 }
-void regression_new() { shell::regression_data_clear(biostat_test::sets.regression); }
+void regression_new() { store::regression_data_clear(biostat_test::sets.regression); }
 
 struct help_case {
     const char* what;

@@ -28,12 +28,12 @@ TEST(EntryLeave, NothingTypedLeavesAtOnceOnEveryScreen) {
         int (*entry)();
     };
     const std::vector<leave_case> cases = {
-        {"table", [] { shell::table_data_clear(sets.table); }, {key_enter, key_esc}, table_entry},
-        {"proportion", [] { shell::proportion_data_clear(sets.proportion); }, {key_enter, key_esc}, proportion_entry},
-        {"mean", [] { shell::mean_data_clear(sets.mean); }, {key_enter, key_esc}, mean_entry},
+        {"table", [] { store::table_data_clear(sets.table); }, {key_enter, key_esc}, table_entry},
+        {"proportion", [] { store::proportion_data_clear(sets.proportion); }, {key_enter, key_esc}, proportion_entry},
+        {"mean", [] { store::mean_data_clear(sets.mean); }, {key_enter, key_esc}, mean_entry},
         // Title, both names, two cells of the grid.
         {"regression",
-         [] { shell::regression_data_clear(sets.regression); },
+         [] { store::regression_data_clear(sets.regression); },
          {key_enter, key_enter, key_enter, key_enter, key_enter, key_esc},
          regression_entry},
     };
@@ -56,8 +56,8 @@ const std::vector<probe> regression_probes = {
 
 TEST(EntryLeave, AChangedGridAsksNoGoesBackToItYesLeaves) {
     start();
-    shell::regression_data& g = sets.regression;
-    shell::regression_data_clear(g);
+    store::regression_data& g = sets.regression;
+    store::regression_data_clear(g);
     g.points[0] = 1;
     g.points[store::points_per_column] = 2;
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Linear Regression Analysis");

@@ -27,7 +27,7 @@ using namespace platform;
 
 [[maybe_unused]] void table_of(int rows, int columns, const std::vector<int>& by_row) {
     auto& t = sets.table;
-    shell::table_data_clear(t);
+    store::table_data_clear(t);
     t.rows = rows;
     t.columns = columns;
     name_set(t.row_variable, "Treatment");
@@ -72,7 +72,7 @@ std::string row_of(const std::string& shot, int row) { return trimmed(shot_row(s
 
 void proportion_of(int groups) {
     auto& p = sets.proportion;
-    shell::proportion_data_clear(p);
+    store::proportion_data_clear(p);
     p.groups = groups;
     p.hypothetical_proportion = 0.3;
     name_set(p.event_name, "Relapse");
@@ -87,7 +87,7 @@ void proportion_of(int groups) {
 
 void mean_two_groups() {
     auto& m = sets.mean;
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     m.groups = 2;
     name_set(m.group_names[0], "Drug");
     name_set(m.group_names[1], "Placebo");
@@ -100,7 +100,7 @@ void mean_two_groups() {
 
 void regression_of(const std::vector<double>& x, const std::vector<double>& y) {
     auto& g = sets.regression;
-    shell::regression_data_clear(g);
+    store::regression_data_clear(g);
     for (std::size_t k = 0; k < x.size(); ++k) {
         g.points[k] = x[k];
         g.points[store::points_per_column + k] = y[k];

@@ -25,13 +25,13 @@ const std::vector<probe> mean_probes = {
     {"names", 7, 0, "Group names"},    {"grid", 12, 0, "Data points"},
 };
 
-shell::mean_data& m = biostat_test::sets.mean;
+store::mean_data& m = biostat_test::sets.mean;
 
 void value_set(int group, int row, double value) { m.values[store::points_per_column * group + row] = value; }
 
 // Two groups named A and B with values in rows 1 to 3 of both, the answer given.
 void two_groups(const char* answer, int paired) {
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     m.groups = 2;
     name_set(m.group_names[0], "A");
     name_set(m.group_names[1], "B");
@@ -50,7 +50,7 @@ int entry_new() {
 
 TEST(MeanEntry, WalkForOneGroupAndForTwo) {
     start();
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     const std::vector<step> steps = {
         {{}, "title"},
         {{key_down}, "groups"},
@@ -84,7 +84,7 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
     const std::vector<std::string> pairs = {
         "ERROR", "The data entered so far are incomplete:", " some pairs have only one observation.",
         "  A paired t-test cannot be computed."};
-    auto fresh = [] { shell::mean_data_clear(m); };
+    auto fresh = [] { store::mean_data_clear(m); };
     auto maybe = [] { two_groups("maybe", 0); };
     auto blank = [] { two_groups("", 0); };
     auto paired_gap = [] {

@@ -23,11 +23,11 @@ const std::vector<probe> proportion_probes = {
     {"names", 10, 0, "Names"},         {"group names", 7, 0, "Group names"}, {"grid", 15, 0, "Table"},
 };
 
-shell::proportion_data& p = biostat_test::sets.proportion;
+store::proportion_data& p = biostat_test::sets.proportion;
 
 // Groups with names G1.. and counts: group g has 3 g + 1 with and 3 g + 2 without the event.
 void groups_filled(int groups) {
-    shell::proportion_data_clear(p);
+    store::proportion_data_clear(p);
     p.groups = groups;
     name_set(p.event_name, "Cured");
     name_set(p.group_variable, "Drug");
@@ -45,7 +45,7 @@ int entry_new() {
 
 TEST(ProportionEntry, TheHypotheticalProportionIsPartOfTheWalkWithOneGroupOnly) {
     start();
-    shell::proportion_data_clear(p);
+    store::proportion_data_clear(p);
     const std::vector<step> steps = {
         {{}, "title"},
         {{key_enter}, "groups"},
@@ -78,7 +78,7 @@ TEST(ProportionEntry, ChecksOfGroupsProportionAndCompleteness) {
                                                     "   between 0.0 and 1.0. Retry."};
     const std::vector<std::string> incomplete = {"ERROR", "The data entered so far are incomplete.",
                                                  "   The analysis cannot be performed."};
-    auto fresh = [] { shell::proportion_data_clear(p); };
+    auto fresh = [] { store::proportion_data_clear(p); };
     auto one = [] { groups_filled(1); };
     auto two_without_missing = [] {
         groups_filled(2);

@@ -27,7 +27,7 @@ const std::vector<probe> regression_probes = {
     {"grid", 11, 0, "Data points"},
 };
 
-shell::regression_data& g = biostat_test::sets.regression;
+store::regression_data& g = biostat_test::sets.regression;
 
 void pair_set(int row, double x, double y) {
     g.points[row] = x;
@@ -35,7 +35,7 @@ void pair_set(int row, double x, double y) {
 }
 
 void named() {
-    shell::regression_data_clear(g);
+    store::regression_data_clear(g);
     name_set(g.x_name, "Dose");
     name_set(g.y_name, "Response");
 }
@@ -47,7 +47,7 @@ int entry_new() {
 
 TEST(RegressionEntry, EnterDownAndUpMoveBetweenTheElements) {
     start();
-    shell::regression_data_clear(g);
+    store::regression_data_clear(g);
     const std::vector<step> steps = {
         {{}, "title"},
         {{key_enter}, "names:0"},

@@ -26,7 +26,7 @@ using namespace platform;
 
 void wide_means() {
     auto& m = sets.mean;
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     m.groups = 2;
     const double g1[] = {0, 99999999}, g2[] = {0, 99999999, 50000000};
     for (int k = 0; k < 2; ++k) m.values[k] = g1[k];
@@ -37,7 +37,7 @@ void wide_means() {
 
 void wide_regression() {
     auto& g = sets.regression;
-    shell::regression_data_clear(g);
+    store::regression_data_clear(g);
     g.points[0] = 1;
     g.points[store::points_per_column] = -9999999;
     g.points[1] = 2;
@@ -47,7 +47,7 @@ void wide_regression() {
 
 void wide_table() {
     auto& t = sets.table;
-    shell::table_data_clear(t);
+    store::table_data_clear(t);
     t.rows = 5;
     t.columns = 5;
     for (int k = 0; k < 5; ++k) {

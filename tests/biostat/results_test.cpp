@@ -38,7 +38,7 @@ std::string bar_of(const std::string& shot) {
 }
 
 void table_two_by_two() {
-    shell::table_data_clear(biostat_test::sets.table);
+    store::table_data_clear(biostat_test::sets.table);
     auto& t = biostat_test::sets.table;
     t.rows = 2;
     t.columns = 2;
@@ -51,7 +51,7 @@ void table_two_by_two() {
 
 void proportion_groups(int groups) {
     auto& p = biostat_test::sets.proportion;
-    shell::proportion_data_clear(p);
+    store::proportion_data_clear(p);
     p.groups = groups;
     p.hypothetical_proportion = 0.5;
     for (int g = 0; g < groups; ++g) {
@@ -62,7 +62,7 @@ void proportion_groups(int groups) {
 
 void mean_one_group() {
     auto& m = biostat_test::sets.mean;
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     m.groups = 1;
     m.hypothetical_mean = 2;
     for (int row = 0; row < 4; ++row) m.values[row] = row + 1.0;
@@ -71,7 +71,7 @@ void mean_one_group() {
 
 void regression_line() {
     auto& g = biostat_test::sets.regression;
-    shell::regression_data_clear(g);
+    store::regression_data_clear(g);
     for (int row = 0; row < 3; ++row) {
         g.points[row] = row + 1.0;
         g.points[store::points_per_column + row] = 2.0 * (row + 1);
@@ -235,7 +235,7 @@ TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
 
 TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
     auto& m = biostat_test::sets.mean;
-    shell::mean_data_clear(m);
+    store::mean_data_clear(m);
     m.groups = 1;
     m.paired = 1;  // left from when the data set had two paired groups
     name_set(m.group_names[0], "Weight");

@@ -26,11 +26,11 @@ const std::vector<probe> table_probes = {
     {"grid", 15, 0, "Table"},
 };
 
-shell::table_data& t = biostat_test::sets.table;
+store::table_data& t = biostat_test::sets.table;
 
 // A table of the given size with names R1.., C1.. and counts 1, 2, 3, ... row by row.
 void table_filled(int rows, int columns) {
-    shell::table_data_clear(t);
+    store::table_data_clear(t);
     t.rows = rows;
     t.columns = columns;
     for (int k = 0; k < 5; ++k) {
@@ -52,7 +52,7 @@ class TableEntry : public ::testing::Test {
 protected:
     void SetUp() override {
         start();
-        shell::table_data_clear(t);
+        store::table_data_clear(t);
     }
 };
 
@@ -149,7 +149,7 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         SCOPED_TRACE(c.what);
         start();
         if (c.rows == 0) {
-            shell::table_data_clear(t);
+            store::table_data_clear(t);
         } else {
             table_filled(c.rows, c.columns);
         }

@@ -7,11 +7,11 @@
 #include "meta/mec_data_file.h"
 #include "meta/meg_data_file.h"
 #include "meta/meta_data_file.h"
-#include "shell/catalogue.h"
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
+#include "store/catalogue.h"
+#include "store/mean_data.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 #include "store/widths.h"
 #include "tests/decision/decision_fixture.h"
 
@@ -25,16 +25,16 @@ inline void put(char* field, const char* text, int width = 10) {
 }
 
 // A catalogue record for the title, added to the catalogue; the data file is the caller's.
-inline shell::catalogue_record added(const char* catalogue, const char* title) {
-    shell::catalogue_record record;
+inline store::catalogue_record added(const char* catalogue, const char* title) {
+    store::catalogue_record record;
     put(record.title, title, store::title_width);
-    shell::catalogue_add(catalogue, &record);
+    store::catalogue_add(catalogue, &record);
     return record;
 }
 
 inline void table_written() {
-    shell::table_data t;
-    shell::table_data_clear(t);
+    store::table_data t;
+    store::table_data_clear(t);
     put(t.title, "Smoking", store::title_width);
     t.rows = 3;
     t.columns = 2;
@@ -47,13 +47,13 @@ inline void table_written() {
     const int counts[3][2] = {{12, 188}, {30, 170}, {0, 99999}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) t.counts[10 * c + r] = counts[r][c];
-    shell::catalogue_record record = added("TAB.DAT", "Smoking");
-    shell::table_data_write(t, record);
+    store::catalogue_record record = added("TAB.DAT", "Smoking");
+    store::table_data_write(t, record);
 }
 
 inline void proportions_written(int groups) {
-    shell::proportion_data p;
-    shell::proportion_data_clear(p);
+    store::proportion_data p;
+    store::proportion_data_clear(p);
     put(p.title, "Cure", store::title_width);
     p.groups = groups;
     if (groups == 1) p.hypothetical_proportion = 0.35;
@@ -65,14 +65,14 @@ inline void proportions_written(int groups) {
         p.counts[10 * g] = 7 + g;
         p.counts[10 * g + 1] = 13 * g;
     }
-    shell::catalogue_record record = added("PRO.DAT", "Cure");
-    shell::proportion_data_write(p, record);
+    store::catalogue_record record = added("PRO.DAT", "Cure");
+    store::proportion_data_write(p, record);
 }
 
 // groups 1 (a hypothetical mean), or 2 paired or not; group 2 longer when not paired.
 inline void means_written(int groups, bool paired) {
-    shell::mean_data m;
-    shell::mean_data_clear(m);
+    store::mean_data m;
+    store::mean_data_clear(m);
     put(m.title, "Weights", store::title_width);
     m.groups = groups;
     if (groups == 1) m.hypothetical_mean = 70.1;
@@ -85,13 +85,13 @@ inline void means_written(int groups, bool paired) {
     for (int r = 0; r < count2; ++r) m.values[200 + r] = -1.5e-7 * (r + 1);
     m.count1 = static_cast<std::int16_t>(count1);
     m.count2 = static_cast<std::int16_t>(count2);
-    shell::catalogue_record record = added("MEA.DAT", "Weights");
-    shell::mean_data_write(m, record);
+    store::catalogue_record record = added("MEA.DAT", "Weights");
+    store::mean_data_write(m, record);
 }
 
 inline void regression_written(int points) {
-    shell::regression_data g;
-    shell::regression_data_clear(g);
+    store::regression_data g;
+    store::regression_data_clear(g);
     put(g.title, "Height", store::title_width);
     put(g.x_name, "Height");
     put(g.y_name, "Weight");
@@ -100,14 +100,14 @@ inline void regression_written(int points) {
         g.points[200 + r] = 0.7 * g.points[r] - 40 + (r % 7) * 0.01;
     }
     g.count = static_cast<std::int16_t>(points);
-    shell::catalogue_record record = added("REG.DAT", "Height");
-    shell::regression_data_write(g, record);
+    store::catalogue_record record = added("REG.DAT", "Height");
+    store::regression_data_write(g, record);
 }
 
 // The worked example of the decision tests, under its title "Worked example".
 inline void decision_written() {
     decision_test::worked_example();
-    shell::catalogue_record record = added("DCS.DAT", "Worked example");
+    store::catalogue_record record = added("DCS.DAT", "Worked example");
     decision::decision_data_write(decision_test::set, record);
 }
 
@@ -125,7 +125,7 @@ inline void meta_written() {
         put(d.study_names[s], names[s]);
         for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[s][c];
     }
-    shell::catalogue_record record = added("MET.DAT", "Beta blockers");
+    store::catalogue_record record = added("MET.DAT", "Beta blockers");
     meta::meta_data_write(d, record);
 }
 
@@ -147,7 +147,7 @@ inline void mec_written(bool standardized) {
         put(d.head.study_names[s], names[s]);
         d.study[s] = studies[s];
     }
-    shell::catalogue_record record = added("MEC.DAT", title);
+    store::catalogue_record record = added("MEC.DAT", title);
     meta::mec_data_write(d, record);
 }
 
@@ -170,7 +170,7 @@ inline void meg_written(bool ratios) {
         put(d.head.study_names[s], names[s]);
         d.study[s] = ratios ? hazards[s] : differences[s];
     }
-    shell::catalogue_record record = added("MEG.DAT", title);
+    store::catalogue_record record = added("MEG.DAT", title);
     meta::meg_data_write(d, record);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/memory_console.h"
-#include "shell/catalogue_table.h"
+#include "store/catalogue_table.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 

@@ -17,8 +17,8 @@
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "shell/catalogue_table.h"
 #include "stats/estimate_line.h"
+#include "store/catalogue_table.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
@@ -47,7 +47,7 @@ std::string dates_out(const std::string& text) {
 struct report_case {
     const char* kind;
     void (*write)();
-    int (*results)(void* data, const shell::catalogue_record& record);
+    int (*results)(void* data, const store::catalogue_record& record);
     std::vector<int> keys;  // every view printed to PRINT.OUT in turn, then Esc
     const char* estimates;  // a line of the estimates views, or nullptr where there are none
 };
@@ -55,14 +55,14 @@ struct report_case {
 void table() { cli_test::table_written(); }
 void two_by_two() {
     cli_test::table_written();
-    shell::table_data t;
-    shell::catalogue_record record;
-    shell::catalogue_table listed;
-    shell::catalogue_table_load("TAB.DAT", listed);
+    store::table_data t;
+    store::catalogue_record record;
+    store::catalogue_table listed;
+    store::catalogue_table_load("TAB.DAT", listed);
     record = listed.records[0];
-    shell::table_data_read(t, record);
+    store::table_data_read(t, record);
     t.rows = 2;  // the first two rows: 12 188 / 30 170
-    shell::table_data_write(t, record);
+    store::table_data_write(t, record);
 }
 void one_proportion() { cli_test::proportions_written(1); }
 void two_proportions() { cli_test::proportions_written(2); }
@@ -116,8 +116,8 @@ const report_case cases[] = {
 std::string printed_from_the_screen(const report_case& c) {
     memory_console_start();
     const cli::data_kind& kind = *cli::data_kind_named(c.kind);
-    shell::catalogue_table listed;
-    EXPECT_TRUE(shell::catalogue_table_load(kind.catalogue_file, listed));
+    store::catalogue_table listed;
+    EXPECT_TRUE(store::catalogue_table_load(kind.catalogue_file, listed));
     auto sets = std::make_unique<cli::data_sets>();
     void* data = kind.data_in(*sets);
     EXPECT_EQ(kind.read(data, listed.records[0]), 0);

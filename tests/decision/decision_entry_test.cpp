@@ -76,7 +76,7 @@ protected:
 TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     const check_case& c = GetParam();
     for (int key : c.script + leave) platform::memory_keys({key});
-    int result = shell::entry_walk(decision_entry, &set);
+    int result = ui::entry_walk(decision_entry, &set);
     SCOPED_TRACE(platform::screen_dump());
     EXPECT_EQ(result, c.result);
     if (c.message != nullptr) {
@@ -191,7 +191,7 @@ protected:
 // The very small value is set to 0 and shown so before the field is edited again.
 TEST_F(DecisionEntry, VerySmallValueRedrawnAsZero) {
     for (int key : to_pretest + typed("0.0001") + keys{key_enter, ' '} + leave) platform::memory_keys({key});
-    shell::entry_walk(decision_entry, &set);
+    ui::entry_walk(decision_entry, &set);
     EXPECT_EQ(shot_bytes(picture_at_esc(), 13, 36, 7), "______0");
 }
 
@@ -212,7 +212,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
         decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
         for (int key : c.script + keys{' ', ' '} + leave) platform::memory_keys({key});
-        EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
+        EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
         std::vector<std::string> boxes;
         for (const std::string& shot : screen_test::shots) {
             if (screen_test::shot_has(shot, "is very small, and set to 0.")) boxes.push_back(shot);
@@ -227,7 +227,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
 
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     platform::memory_keys({key_f2, ' '});
-    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
     const std::string& last = screen_test::shots.back();
@@ -238,7 +238,7 @@ TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
 TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
     // Names, Up to the title, Up again (stays), then the title's own Esc.
     platform::memory_keys({key_down, key_up, key_up});
-    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
     const std::string& last = screen_test::shots.back();
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
     EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
@@ -250,7 +250,7 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
          to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '} + leave) {
         platform::memory_keys({key});
     }
-    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_TRUE(in_group(picture_at_esc(), group_utilities));
 }
@@ -258,15 +258,15 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {
     decision_test::worked_example();
     platform::memory_keys({key_f2});
-    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_enter);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_enter);
     platform::memory_keys({key_down, key_down, key_down, key_down, key_f2});
-    EXPECT_EQ(shell::entry_walk(decision_entry, &set), key_enter);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_enter);
     EXPECT_EQ(shots_showing("ERROR"), 0);
 }
 
 TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
     decision_test::worked_example();
-    shell::entry_show(decision_entry, &set);
+    ui::entry_show(decision_entry, &set);
     using platform::screen_bytes;
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     EXPECT_EQ(screen_bytes(1, 31, 17), "Decision analysis");

@@ -6,8 +6,8 @@
 
 #include "decision/decision_file.h"
 #include "decision_fixture.h"
-#include "shell/byte_order.h"
-#include "shell/file_fault.h"
+#include "store/byte_order.h"
+#include "store/file_fault.h"
 #include "store/missing_values.h"
 
 namespace decision {
@@ -38,9 +38,9 @@ class DecisionFile : public testing::Test {
 protected:
     void SetUp() override {
         screen_test::start();
-        shell::file_fault_at(0);
+        store::file_fault_at(0);
     }
-    void TearDown() override { shell::file_fault_at(0); }
+    void TearDown() override { store::file_fault_at(0); }
     file_test::scratch_dir dir;
 };
 
@@ -83,7 +83,7 @@ TEST_F(DecisionFile, ClearedDataSet) {
 TEST_F(DecisionFile, ReadFillsTheRecord) {
     file_put("DCS7.DAT", from_hex(fixture_hex));
     decision_data_clear(set);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 7;
     ASSERT_EQ(decision_data_read(set, record), 0);
     EXPECT_EQ(encoded(), from_hex(fixture_hex));
@@ -97,7 +97,7 @@ TEST_F(DecisionFile, ReadFillsTheRecord) {
 TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
     decision_test::worked_example();
     std::string before = encoded();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 4;
     platform::memory_keys({' '});
     EXPECT_EQ(decision_data_read(set, record), -1);
@@ -108,7 +108,7 @@ TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
 TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
     file_put("DCS2.DAT", from_hex(fixture_hex).substr(0, 126));
     decision_test::worked_example();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 2;
     platform::memory_keys({' '});
     EXPECT_EQ(decision_data_read(set, record), -1);
@@ -140,12 +140,12 @@ TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
         SCOPED_TRACE(c.what);
         std::string bytes = from_hex(fixture_hex);
         unsigned char value[8];
-        shell::put_f64(value, c.value);
+        store::put_f64(value, c.value);
         bytes.replace(c.offset, 8, reinterpret_cast<const char*>(value), 8);
         file_put("DCS2.DAT", bytes);
         screen_test::shots.clear();
         decision_test::worked_example();
-        shell::catalogue_record record;
+        store::catalogue_record record;
         record.number = 2;
         platform::memory_keys({' '});
         EXPECT_EQ(decision_data_read(set, record) < 0, c.damaged);
@@ -161,7 +161,7 @@ TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
     file_put("DCS.DAT", decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("Old name", 3));
     fixture_data();
     decision_test::put_text(set.title, "New name", 60);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 3;
     EXPECT_EQ(decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS3.DAT"), from_hex(fixture_hex));
@@ -173,7 +173,7 @@ TEST_F(DecisionFile, WriteStoresWhatTheGridsEdited) {
     file_put("DCS.DAT", decision_test::catalogue_bytes("Set", 0));
     fixture_data();
     set.record.test_values[1] = 0.8;  // as the grid would have edited it
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     ASSERT_EQ(decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), from_hex("9A9999999999E93F"));
@@ -185,12 +185,12 @@ TEST_F(DecisionFile, FailedWriteSavesNothing) {
     file_put("DCS1.DAT", "old contents");
     fixture_data();
     decision_test::put_text(set.title, "New name", 60);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 1;
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         screen_test::shots.clear();
-        shell::file_fault_at(step);
+        store::file_fault_at(step);
         platform::memory_keys({' '});
         EXPECT_EQ(decision_data_write(set, record), -2);
         EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);

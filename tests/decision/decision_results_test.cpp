@@ -53,7 +53,7 @@ protected:
         return decision_results(&set, record);
     }
     file_test::scratch_dir dir;
-    shell::catalogue_record record;
+    store::catalogue_record record;
 };
 
 TEST_F(DecisionResults, F5SwitchesBetweenReportAndGraph) {

@@ -67,9 +67,9 @@ TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     screen_test::start();
     ASSERT_EQ(fixture_hex.size(), 2u * meta::meta_file_size);
     meta::meta_data d = fixture_data();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", d.title);
-    record.number = shell::number_new;
+    record.number = store::number_new;
     ASSERT_EQ(meta::meta_data_write(d, record), 0);
     EXPECT_EQ(record.number, 0);
     EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), fixture_hex);
@@ -109,7 +109,7 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
         screen_test::start();
         file_test::file_put("MET0.DAT", c.bytes);
         meta::meta_data d = fixture_data();
-        shell::catalogue_record record;
+        store::catalogue_record record;
         record.number = 0;
         EXPECT_LT(meta::meta_data_read(d, record), 0);
         EXPECT_GE(screen_test::first_shot_with("These data are damaged on disk!"), 0);
@@ -122,7 +122,7 @@ TEST(MetaDataFile, MissingFileSaysSo) {
     file_test::scratch_dir dir;
     screen_test::start();
     meta::meta_data d = fixture_data();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 3;
     EXPECT_LT(meta::meta_data_read(d, record), 0);
     EXPECT_GE(screen_test::first_shot_with("These data are no longer on disk!"), 0);

@@ -37,7 +37,7 @@ meta::meta_data& fresh(int studies) {
 TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
     meta::meta_data& d = fresh(3);
-    shell::entry_show(meta::meta_entry, &current);
+    ui::entry_show(meta::meta_entry, &current);
     // Frame columns 3 to 71 (1-based) on rows 13 to 23.
     EXPECT_EQ(char_at(12, 2), 0xDA);
     EXPECT_EQ(char_at(12, 70), 0xBF);
@@ -101,10 +101,10 @@ TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
 TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     screen_test::start();
     meta::meta_data& d = fresh(3);
-    shell::entry_show(meta::meta_entry, &current);
+    ui::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
     memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
-    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
@@ -137,7 +137,7 @@ TEST(MetaEntry, CompletenessMessages) {
         meta::meta_data& d = fresh(2);
         d.counts[c.study - 1][c.column] = c.value;
         memory_keys({key_f2, 'x', key_esc});
-        EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
+        EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
         int box = screen_test::first_shot_with(c.first);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], c.second));
@@ -148,7 +148,7 @@ TEST(MetaEntry, CompletenessMessages) {
     screen_test::start();
     fresh(2);
     memory_keys({key_f2});
-    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_enter);
 }
 
 TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
@@ -173,11 +173,11 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     screen_test::start();
     meta::meta_data& d = fresh(2);
-    shell::entry_show(meta::meta_entry, &current);
+    ui::entry_show(meta::meta_entry, &current);
     // Title, number of studies, the three names, the table; Up on its first study. Esc after the
     // change asks; No goes back to the names, where 'Y' is typed on their first line; Esc, Yes.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc, 'n', 'Y', key_esc, 'y'});
-    EXPECT_EQ(shell::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
     EXPECT_EQ(d.control_name[0], 'Z');
     EXPECT_EQ(d.outcome_name[0], 'Y');
     EXPECT_EQ(screen_test::shots_showing("Leave without saving the changes?"), 2);

@@ -30,7 +30,7 @@ TEST(MetaReportWidth, AHugeChiSquareKeepsItsLineWithinTheLimit) {
     const std::int32_t counts[2][4] = {{10, 10, 0, 10}, {99999, 99999, 1, 99999}};
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[i][k];
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     memory_keys({key_f6, key_f7, key_f4, 'n', key_esc});  // every view, then all three printed
     EXPECT_EQ(meta::meta_results(&d, record), key_esc);

@@ -43,7 +43,7 @@ std::string key_bar_of(const std::string& shot) {
 TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     screen_test::start();
     two_studies();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     // F5 on the pooled screen, F6 on the studies and F7 on the forest plot are not in their bars.
     memory_keys({key_f6, key_f7, key_f5, key_f7, key_f6, key_f5, key_f2});
@@ -62,7 +62,7 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
     std::filesystem::current_path(std::filesystem::path(CORVALE_SOURCE_DIR) / "help");
     screen_test::start();
     two_studies();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     // F1 and its page, two keys and F5 (no switch here) are four keys read; the fifth and the
     // sixth show the hint, each closed by a key.
@@ -93,7 +93,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     platform::clock_set(600000000);
     screen_test::start();
     two_studies();
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 3;
     // From the forest plot: No, to PRINT.OUT; then Yes with no printer to be found.
     memory_keys({key_f7, key_f4, 'n', key_f4, key_enter, ' ', key_esc});

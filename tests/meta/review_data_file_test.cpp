@@ -101,8 +101,8 @@ meta::meg_data meg_fixture() {
     return d;
 }
 
-shell::catalogue_record record_of(const char* title, std::int16_t number) {
-    shell::catalogue_record record;
+store::catalogue_record record_of(const char* title, std::int16_t number) {
+    store::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", title);
     record.number = number;
     return record;
@@ -112,10 +112,10 @@ shell::catalogue_record record_of(const char* title, std::int16_t number) {
 // fixture's bytes, and reads it back.
 template <class data_set>
 data_set written_and_read_back(const data_set& d, const char* file, const std::string& hex,
-                               int (*write)(const data_set&, shell::catalogue_record&),
-                               int (*read)(data_set&, const shell::catalogue_record&), void (*clear)(data_set&)) {
+                               int (*write)(const data_set&, store::catalogue_record&),
+                               int (*read)(data_set&, const store::catalogue_record&), void (*clear)(data_set&)) {
     SCOPED_TRACE(file);
-    shell::catalogue_record record = record_of(d.title, shell::number_new);
+    store::catalogue_record record = record_of(d.title, store::number_new);
     EXPECT_EQ(write(d, record), 0);
     EXPECT_EQ(record.number, 0);
     EXPECT_EQ(to_hex(file_test::file_bytes(file)), hex);
@@ -160,7 +160,7 @@ struct damage {
 // Each damaged file gives its message and leaves the data set cleared under its title.
 template <class data_set>
 void expect_damage_found(const damage* cases, int count, const std::string& fixture, const char* file,
-                         data_set (*fixture_data)(), int (*read)(data_set&, const shell::catalogue_record&)) {
+                         data_set (*fixture_data)(), int (*read)(data_set&, const store::catalogue_record&)) {
     for (int i = 0; i < count; ++i) {
         const damage& c = cases[i];
         SCOPED_TRACE(std::string(file) + ": " + c.what);

@@ -78,8 +78,8 @@ std::string row_text(const std::string& shot, int row) {
     return r.substr(0, r.find_last_not_of(' ') + 1);
 }
 
-shell::catalogue_record record_number(std::int16_t n) {
-    shell::catalogue_record r;
+store::catalogue_record record_number(std::int16_t n) {
+    store::catalogue_record r;
     r.number = n;
     return r;
 }
@@ -138,7 +138,7 @@ TEST(MetaMenu, EstimatesKindAndHelp) {
 TEST(ReviewEntry, GeometryOfBothScreens) {
     screen_test::start();
     many_means(3);
-    shell::entry_show(meta::mec_entry, &means);
+    ui::entry_show(meta::mec_entry, &means);
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
     EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
     EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
@@ -160,7 +160,7 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
 
     screen_test::start();
     five_hazard_ratios();
-    shell::entry_show(meta::meg_entry, &published);
+    ui::entry_show(meta::meg_entry, &published);
     EXPECT_EQ(screen_bytes(9, 2, 15), "Ratios (Y/N): Y");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Measure:");
     EXPECT_EQ(screen_bytes(8, 53, 10), "Hazard rat");
@@ -174,13 +174,13 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
 TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
     screen_test::start();
     many_means(30);
-    shell::entry_show(meta::mec_entry, &means);
+    ui::entry_show(meta::mec_entry, &means);
     // Title, then 31 refused, 30 accepted; the answer, three names, then Down through the table.
     memory_keys(
         {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
     for (int k = 0; k < 29; ++k) memory_keys({key_down});
     memory_keys({key_esc});
-    EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
@@ -193,9 +193,9 @@ TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
 TEST(ReviewEntry, TheAnswerIsYOrN) {
     screen_test::start();
     many_means(2);
-    shell::entry_show(meta::mec_entry, &means);
+    ui::entry_show(meta::mec_entry, &means);
     memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc, 'y'});
-    EXPECT_EQ(shell::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
     EXPECT_EQ(screen_test::shots_showing("Please answer Y (yes) or N (no)."), 1);
     EXPECT_EQ(means.head.kind, 1);
     EXPECT_EQ(screen_bytes(9, 22, 1), "Y");
@@ -232,9 +232,9 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
         five_hazard_ratios();
         c.spoil();
         memory_keys({key_f2, 'x', key_esc});
-        const shell::entry_screen& screen = c.mec ? meta::mec_entry : meta::meg_entry;
+        const ui::entry_screen& screen = c.mec ? meta::mec_entry : meta::meg_entry;
         void* data = c.mec ? static_cast<void*>(&means) : static_cast<void*>(&published);
-        EXPECT_EQ(shell::entry_walk(screen, data), key_esc);
+        EXPECT_EQ(ui::entry_walk(screen, data), key_esc);
         int box = screen_test::first_shot_with(c.second);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], c.first));
@@ -245,7 +245,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
     published.head.kind = 0;
     published.study[0] = {-0.5, -1.2, 0.2};
     memory_keys({key_f2});
-    EXPECT_EQ(shell::entry_walk(meta::meg_entry, &published), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meg_entry, &published), key_enter);
 }
 
 TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {

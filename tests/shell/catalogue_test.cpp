@@ -6,8 +6,9 @@
 
 #include "platform/key_codes.h"
 #include "platform/video.h"
-#include "shell/catalogue.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "ui/catalogue_select.h"
 
 namespace {
 
@@ -28,40 +29,40 @@ std::string catalogue_of(std::initializer_list<int> numbers) {
 }
 
 int add(const char* title) {
-    shell::catalogue_record record;
+    store::catalogue_record record;
     set_title(record.title, title);
     record.number = -7;
-    int result = shell::catalogue_add("TAB.DAT", &record);
+    int result = store::catalogue_add("TAB.DAT", &record);
     return result == 0 ? record.number : result;
 }
 
 TEST_F(ShellFiles, CatalogueRecordsAreSixtyThreeBytes) {
     EXPECT_EQ(add("First trial of aspirin"), 0);
-    shell::catalogue_record second;
+    store::catalogue_record second;
     std::memset(second.title, 'B', sizeof second.title);  // byte 60 too: add puts the NUL there
-    ASSERT_EQ(shell::catalogue_add("TAB.DAT", &second), 0);
+    ASSERT_EQ(store::catalogue_add("TAB.DAT", &second), 0);
     EXPECT_EQ(second.number, 1);
     EXPECT_EQ(second.title[60], '\0');
     EXPECT_EQ(hex(file_bytes("TAB.DAT")), two_records_hex);
 
     platform::memory_keys({key_down, key_enter});
-    shell::catalogue_record chosen;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &chosen), 2);
+    store::catalogue_record chosen;
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &chosen), 2);
     EXPECT_EQ(chosen.number, 1);
     EXPECT_EQ(std::string(chosen.title), std::string(60, 'B'));
 }
 
 TEST_F(ShellFiles, MissingCatalogueIsAnEmptyOne) {
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), -1);
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), -1);
     EXPECT_TRUE(shown("  This list is empty.")) << all_shots();
     EXPECT_TRUE(shown("Use option CREATE first."));
     shots.clear();
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), -1);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), -1);
     EXPECT_TRUE(shown("  This list is empty."));
     shots.clear();
-    EXPECT_EQ(shell::catalogue_update("TAB.DAT", &record), -1);
+    EXPECT_EQ(store::catalogue_update("TAB.DAT", &record), -1);
     EXPECT_TRUE(shown("  This list is empty."));
     EXPECT_FALSE(file_exists("TAB.DAT"));
     EXPECT_EQ(add("New"), 0);
@@ -72,8 +73,8 @@ TEST_F(ShellFiles, PartialRecordAtTheEndIsNotCountedAndIsWrittenOver) {
     for (int extra : {0, 4}) {
         file_put("TAB.DAT", catalogue_of({0, 1}) + std::string(static_cast<std::size_t>(extra), 'x'));
         platform::memory_keys({key_down, key_down, key_enter});
-        shell::catalogue_record record;
-        EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), 2) << extra;
+        store::catalogue_record record;
+        EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), 2) << extra;
         EXPECT_EQ(platform::screen_bytes(4, 1, 6), "  2 - ");
         EXPECT_EQ(platform::screen_bytes(5, 1, 6), "      ");
         EXPECT_EQ(add("Third"), 2);
@@ -85,10 +86,10 @@ TEST_F(ShellFiles, FortyRecordsRefuseTheFortyFirst) {
     std::string full;
     for (int n = 39; n >= 0; --n) full += record_bytes("x", n);
     file_put("TAB.DAT", full);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     set_title(record.title, "One too many");
     record.number = 17;
-    EXPECT_EQ(shell::catalogue_add("TAB.DAT", &record), -3);
+    EXPECT_EQ(store::catalogue_add("TAB.DAT", &record), -3);
     EXPECT_EQ(record.number, 17);
     EXPECT_EQ(file_bytes("TAB.DAT").size(), 2520u);
     EXPECT_EQ(file_bytes("TAB.DAT"), full);
@@ -109,29 +110,29 @@ TEST_F(ShellFiles, NewNumbersAreTheLowestFree) {
 
     // 0, 1, 2 saved and 1 deleted: 1 again, after the record of 2.
     file_put("TAB.DAT", catalogue_of({0, 1, 2}));
-    shell::catalogue_record one;
+    store::catalogue_record one;
     one.number = 1;
-    ASSERT_EQ(shell::catalogue_remove("TAB.DAT", &one), 0);
+    ASSERT_EQ(store::catalogue_remove("TAB.DAT", &one), 0);
     EXPECT_EQ(add("again"), 1);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({0, 2}) + record_bytes("again", 1));
 }
 
 TEST_F(ShellFiles, RemovingKeepsTheOrderOfTheOthers) {
     file_put("TAB.DAT", catalogue_of({3, 0, 7, 1}));
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 7;
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({3, 0, 1}));
     record.number = 3;
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({0, 1}));
     record.number = 9;  // not there: nothing changes
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({0, 1}));
 
     file_put("TAB.DAT", catalogue_of({4}));
     record.number = 4;
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_TRUE(file_exists("TAB.DAT"));
     EXPECT_EQ(file_bytes("TAB.DAT").size(), 0u);
     EXPECT_TRUE(shots.empty()) << all_shots();
@@ -140,26 +141,26 @@ TEST_F(ShellFiles, RemovingKeepsTheOrderOfTheOthers) {
 
 TEST_F(ShellFiles, UpdateRewritesOnlyItsRecordInPlace) {
     file_put("TAB.DAT", catalogue_of({2, 0, 1}) + "xyz");
-    shell::catalogue_record record;
+    store::catalogue_record record;
     std::memset(record.title, 'T', sizeof record.title);  // 60 characters and a non-NUL byte 60
     record.number = 0;
-    EXPECT_EQ(shell::catalogue_update("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_update("TAB.DAT", &record), 0);
     EXPECT_EQ(record.title[60], '\0');
     EXPECT_EQ(file_bytes("TAB.DAT"),
               catalogue_of({2}) + record_bytes(std::string(60, 'T').c_str(), 0) + catalogue_of({1}) + "xyz");
     record.number = 5;
-    EXPECT_EQ(shell::catalogue_update("TAB.DAT", &record), -3);
+    EXPECT_EQ(store::catalogue_update("TAB.DAT", &record), -3);
     EXPECT_TRUE(shots.empty()) << all_shots();
 }
 
 TEST_F(ShellFiles, WithdrawTakesBackARecordWithoutAMessage) {
     file_put("TAB.DAT", catalogue_of({0, 1}));
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 1;
-    EXPECT_EQ(shell::catalogue_withdraw("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_withdraw("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), catalogue_of({0}));
-    EXPECT_EQ(shell::catalogue_withdraw("TAB.DAT", &record), -3);
-    EXPECT_EQ(shell::catalogue_withdraw("PRO.DAT", &record), -3);
+    EXPECT_EQ(store::catalogue_withdraw("TAB.DAT", &record), -3);
+    EXPECT_EQ(store::catalogue_withdraw("PRO.DAT", &record), -3);
     EXPECT_TRUE(shots.empty()) << all_shots();
 }
 
@@ -171,8 +172,8 @@ TEST_F(ShellFiles, DamagedRecordsAreHiddenButKept) {
     file_put("TAB.DAT", file);
 
     platform::memory_keys({key_down, key_down, key_enter});
-    shell::catalogue_record chosen;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &chosen), 2);
+    store::catalogue_record chosen;
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &chosen), 2);
     EXPECT_EQ(chosen.number, 0);
     EXPECT_EQ(platform::screen_bytes(3, 1, 16), "  1 - Data set 2");
     EXPECT_EQ(platform::screen_bytes(4, 1, 16), "  2 - Data set 0");
@@ -181,11 +182,11 @@ TEST_F(ShellFiles, DamagedRecordsAreHiddenButKept) {
     EXPECT_EQ(add("New"), 1);  // 2 is taken once, 40 and -1 take no number
     EXPECT_EQ(file_bytes("TAB.DAT"), file + record_bytes("New", 1));
 
-    shell::catalogue_record two;
+    store::catalogue_record two;
     two.number = 2;
     set_title(two.title, "Renamed");
-    EXPECT_EQ(shell::catalogue_update("TAB.DAT", &two), 0);  // the listed one, the first
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &two), 0);
+    EXPECT_EQ(store::catalogue_update("TAB.DAT", &two), 0);  // the listed one, the first
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &two), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), bad_high + repeat + catalogue_of({0}) + bad_low + record_bytes("New", 1));
 
     // The damaged records count towards the 40.
@@ -198,7 +199,7 @@ TEST_F(ShellFiles, DamagedRecordsAreHiddenButKept) {
     // Nothing but damaged records is an empty list.
     file_put("TAB.DAT", bad_high + bad_low);
     shots.clear();
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &chosen), -1);
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &chosen), -1);
     EXPECT_TRUE(shown("  This list is empty."));
 }
 
@@ -207,9 +208,9 @@ TEST_F(ShellFiles, RecordsAfterTheFortiethAreNotReadButKept) {
     for (int n = 0; n < 40; ++n) file += record_bytes("x", n);
     const std::string tail = record_bytes("Forty-first", 39) + "tail";
     file_put("TAB.DAT", file + tail);
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 39;
-    EXPECT_EQ(shell::catalogue_remove("TAB.DAT", &record), 0);
+    EXPECT_EQ(store::catalogue_remove("TAB.DAT", &record), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), file.substr(0, 39 * 63) + tail);
 }
 
@@ -240,8 +241,8 @@ protected:
 };
 
 TEST_F(CatalogueList, ShowsNineteenEntriesAndTheFrame) {
-    shell::catalogue_record record;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), -1);  // Esc
+    store::catalogue_record record;
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), -1);  // Esc
     EXPECT_EQ(platform::screen_bytes(0, 0, 32), "<Esc>=Previous menu  <F1>=Help  ");
     EXPECT_EQ(platform::screen_bytes(0, 32, 48), std::string(48, ' '));
     EXPECT_EQ(platform::screen_bytes(24, 0, 24), "Select title from list  ");
@@ -256,15 +257,15 @@ TEST_F(CatalogueList, ShowsNineteenEntriesAndTheFrame) {
 TEST_F(CatalogueList, DownScrollsAtTheNineteenthPressAndUpScrollsBack) {
     for (int k = 0; k < 18; ++k) platform::memory_keys({key_down});
     platform::memory_keys({platform::key_esc});
-    shell::catalogue_record record;
-    shell::catalogue_select("TAB.DAT", &record);
+    store::catalogue_record record;
+    ui::catalogue_select("TAB.DAT", &record);
     expect_line(21, 19, 0x70);
     expect_line(3, 1, 0x07);
     expect_line(20, 18, 0x07);
 
     for (int k = 0; k < 19; ++k) platform::memory_keys({key_down});
     platform::memory_keys({platform::key_esc});
-    shell::catalogue_select("TAB.DAT", &record);
+    ui::catalogue_select("TAB.DAT", &record);
     expect_line(21, 20, 0x70);
     expect_line(20, 19, 0x07);
     expect_line(3, 2, 0x07);
@@ -273,7 +274,7 @@ TEST_F(CatalogueList, DownScrollsAtTheNineteenthPressAndUpScrollsBack) {
     for (int k = 0; k < 30; ++k) platform::memory_keys({key_down});
     for (int k = 0; k < 19; ++k) platform::memory_keys({key_up});
     platform::memory_keys({key_enter});
-    int position = shell::catalogue_select("TAB.DAT", &record);
+    int position = ui::catalogue_select("TAB.DAT", &record);
     EXPECT_EQ(position, 25 - 19);
     EXPECT_EQ(record.number, ((25 - 19 - 1) * 7) % 40);
     expect_line(3, 6, 0x70);
@@ -283,8 +284,8 @@ TEST_F(CatalogueList, DownScrollsAtTheNineteenthPressAndUpScrollsBack) {
 
 TEST_F(CatalogueList, UpAtTheFirstEntryAndOtherKeysDoNothing) {
     platform::memory_keys({key_up, 'x', platform::key_left, platform::key_pgdn, key_enter});
-    shell::catalogue_record record;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), 1);
+    store::catalogue_record record;
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), 1);
     EXPECT_EQ(record.number, 0);
     expect_line(3, 1, 0x70);
     expect_line(4, 2, 0x07);
@@ -293,8 +294,8 @@ TEST_F(CatalogueList, UpAtTheFirstEntryAndOtherKeysDoNothing) {
 TEST_F(CatalogueList, F1ShowsTheHelpAndTheListStays) {
     file_put("sel.hlp", "\r\n\r\nHow to choose a title\r\n");
     platform::memory_keys({key_down, platform::key_f1, ' ', key_enter});
-    shell::catalogue_record record;
-    EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), 2);
+    store::catalogue_record record;
+    EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), 2);
     EXPECT_TRUE(shown("How to choose a title")) << all_shots();
     expect_line(4, 2, 0x70);
 }

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "shell/catalogue.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/table_data.h"
 #include "tests/support/crash_steps.h"
 #include "tests/support/small_disk.h"
 
@@ -20,14 +20,14 @@ using namespace shell_test;
 const std::string old_catalogue = record_bytes("Zero", 0) + record_bytes("Two", 2);
 
 int create_table() {
-    shell::table_data data;
-    shell::table_data_clear(data);
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, "New one");
     data.rows = 2;
     data.columns = 2;
-    shell::catalogue_record record;
-    record.number = shell::number_new;
-    return shell::table_data_write(data, record);
+    store::catalogue_record record;
+    record.number = store::number_new;
+    return store::table_data_write(data, record);
 }
 
 void put_old_files() {
@@ -86,7 +86,7 @@ TEST_F(ShellFiles, StartUpRemovesOnlyTheTemporaryFilesOfProgramsThatAreGone) {
     const std::string running = "PRINT.OUT." + std::to_string(::getppid()) + ".tmp";
     for (const std::string& name : {dead, running, std::string("notes.123.tmp"), std::string("TAB0.DAT")})
         file_put(name.c_str(), "x");
-    shell::stale_temporaries_remove();
+    store::stale_temporaries_remove();
     EXPECT_EQ(directory_names(), running + " TAB0.DAT notes.123.tmp ");
 }
 
@@ -95,13 +95,13 @@ TEST_F(ShellFiles, SaveEndedWhileWritingLeavesNoTemporaryFile) {
     file_put("TAB.DAT", old_catalogue);
     pid_t child = ::fork();
     if (child == 0) {
-        shell::file_fault_exit_at(3);  // the lock, the temporary file, its first write
+        store::file_fault_exit_at(3);  // the lock, the temporary file, its first write
         create_table();
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == shell::file_fault_exit_status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == store::file_fault_exit_status);
     EXPECT_EQ(directory_names(), "TAB.DAT ");
 }
 

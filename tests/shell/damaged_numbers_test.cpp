@@ -9,12 +9,12 @@
 #include <limits>
 #include <string>
 
-#include "shell/byte_order.h"
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/byte_order.h"
+#include "store/mean_data.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 
 namespace {
 
@@ -25,48 +25,48 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 std::string real_bytes(double v) {
     unsigned char b[8];
-    shell::put_f64(b, v);
+    store::put_f64(b, v);
     return std::string(reinterpret_cast<const char*>(b), 8);
 }
 std::string int_bytes(std::int32_t v) {
     unsigned char b[4];
-    shell::put_i32(b, v);
+    store::put_i32(b, v);
     return std::string(reinterpret_cast<const char*>(b), 4);
 }
 
 // A valid file of each kind, with one value in each place that is checked.
 std::string table_file() {
-    shell::table_data d;
-    shell::table_data_clear(d);
+    store::table_data d;
+    store::table_data_clear(d);
     d.rows = 2;
     d.columns = 2;
-    unsigned char b[shell::table_file_size];
-    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::table_data_encode(d, b)));
+    unsigned char b[store::table_file_size];
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(store::table_data_encode(d, b)));
 }
 std::string proportion_file() {
-    shell::proportion_data d;
-    shell::proportion_data_clear(d);
+    store::proportion_data d;
+    store::proportion_data_clear(d);
     d.groups = 1;
-    unsigned char b[shell::proportion_file_size];
-    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::proportion_data_encode(d, b)));
+    unsigned char b[store::proportion_file_size];
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(store::proportion_data_encode(d, b)));
 }
 std::string mean_file() {
-    shell::mean_data d;
-    shell::mean_data_clear(d);
+    store::mean_data d;
+    store::mean_data_clear(d);
     d.groups = 1;
     d.values[0] = 1.0;
     d.count1 = 1;
-    unsigned char b[shell::mean_file_limit];
-    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::mean_data_encode(d, b)));
+    unsigned char b[store::mean_file_limit];
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(store::mean_data_encode(d, b)));
 }
 std::string regression_file() {
-    shell::regression_data d;
-    shell::regression_data_clear(d);
+    store::regression_data d;
+    store::regression_data_clear(d);
     d.points[0] = 1.0;
     d.points[200] = 2.0;
     d.count = 1;
-    unsigned char b[shell::regression_file_limit];
-    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(shell::regression_data_encode(d, b)));
+    unsigned char b[store::regression_file_limit];
+    return std::string(reinterpret_cast<const char*>(b), static_cast<std::size_t>(store::regression_data_encode(d, b)));
 }
 
 // Reads data set 0 of a kind with a title set beforehand: the read's result and whether the
@@ -79,10 +79,10 @@ struct kind {
 };
 
 template <class D>
-int read_titled(int (*read)(D&, const shell::catalogue_record&), bool& title_kept) {
+int read_titled(int (*read)(D&, const store::catalogue_record&), bool& title_kept) {
     D d{};
     set_title(d.title, "Kept title");
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     int result = read(d, record);
     title_kept = std::string(d.title, 10) == "Kept title";
@@ -90,12 +90,12 @@ int read_titled(int (*read)(D&, const shell::catalogue_record&), bool& title_kep
 }
 
 const kind kinds[] = {
-    {"table", "TAB0.DAT", table_file, [](bool& kept) { return read_titled(shell::table_data_read, kept); }},
+    {"table", "TAB0.DAT", table_file, [](bool& kept) { return read_titled(store::table_data_read, kept); }},
     {"proportion", "PRO0.DAT", proportion_file,
-     [](bool& kept) { return read_titled(shell::proportion_data_read, kept); }},
-    {"mean", "MEA0.DAT", mean_file, [](bool& kept) { return read_titled(shell::mean_data_read, kept); }},
+     [](bool& kept) { return read_titled(store::proportion_data_read, kept); }},
+    {"mean", "MEA0.DAT", mean_file, [](bool& kept) { return read_titled(store::mean_data_read, kept); }},
     {"regression", "REG0.DAT", regression_file,
-     [](bool& kept) { return read_titled(shell::regression_data_read, kept); }},
+     [](bool& kept) { return read_titled(store::regression_data_read, kept); }},
 };
 
 struct damage {

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <functional>
 
-#include "shell/catalogue.h"
-#include "shell/data_file_names.h"
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/data_file_names.h"
+#include "store/mean_data.h"
 #include "store/missing_values.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 
 namespace {
 
@@ -43,19 +43,19 @@ void set_name(char* name, const char* text) {
 }
 
 // The catalogue of the analysis with one data set, number 0, whose title the write replaces.
-shell::catalogue_record catalogued(const char* catalogue) {
-    shell::catalogue_record record;
+store::catalogue_record catalogued(const char* catalogue) {
+    store::catalogue_record record;
     set_title(record.title, "Old title");
-    EXPECT_EQ(shell::catalogue_add(catalogue, &record), 0);
+    EXPECT_EQ(store::catalogue_add(catalogue, &record), 0);
     EXPECT_EQ(record.number, 0);
     return record;
 }
 
 std::string catalogue_title(const char* catalogue) { return file_bytes(catalogue).substr(0, 61); }
 
-shell::table_data two_by_three() {
-    shell::table_data data;
-    shell::table_data_clear(data);
+store::table_data two_by_three() {
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, "Smoking and cancer");
     data.rows = 2;
     data.columns = 3;
@@ -72,17 +72,17 @@ shell::table_data two_by_three() {
 }
 
 TEST_F(ShellFiles, TableFileIs240BytesWhateverTheSizeAndReadsBack) {
-    shell::catalogue_record record = catalogued("TAB.DAT");
-    shell::table_data data = two_by_three();
-    ASSERT_EQ(shell::table_data_write(data, record), 0);
+    store::catalogue_record record = catalogued("TAB.DAT");
+    store::table_data data = two_by_three();
+    ASSERT_EQ(store::table_data_write(data, record), 0);
     EXPECT_EQ(hex(file_bytes("TAB0.DAT")), table_hex);
     EXPECT_EQ(catalogue_title("TAB.DAT"), std::string(data.title, 61));
     EXPECT_EQ(std::string(record.title), std::string(data.title));
 
-    shell::table_data back;
-    shell::table_data_clear(back);
+    store::table_data back;
+    store::table_data_clear(back);
     set_title(back.title, "Title from the catalogue");
-    ASSERT_EQ(shell::table_data_read(back, record), 0);
+    ASSERT_EQ(store::table_data_read(back, record), 0);
     EXPECT_EQ(std::string(back.title).substr(0, 24), "Title from the catalogue");
     EXPECT_EQ(back.rows, 2);
     EXPECT_EQ(back.columns, 3);
@@ -94,9 +94,9 @@ TEST_F(ShellFiles, TableFileIs240BytesWhateverTheSizeAndReadsBack) {
 }
 
 TEST_F(ShellFiles, ProportionFileKeepsTheHypotheticalProportionWithThreeGroups) {
-    shell::catalogue_record record = catalogued("PRO.DAT");
-    shell::proportion_data data;
-    shell::proportion_data_clear(data);
+    store::catalogue_record record = catalogued("PRO.DAT");
+    store::proportion_data data;
+    store::proportion_data_clear(data);
     set_title(data.title, "Relapse by treatment");
     data.groups = 3;
     set_name(data.event_name, "Relapse");
@@ -109,13 +109,13 @@ TEST_F(ShellFiles, ProportionFileKeepsTheHypotheticalProportionWithThreeGroups) 
         data.counts[10 * g] = cells[g][0];
         data.counts[10 * g + 1] = cells[g][1];
     }
-    ASSERT_EQ(shell::proportion_data_write(data, record), 0);
+    ASSERT_EQ(store::proportion_data_write(data, record), 0);
     EXPECT_EQ(hex(file_bytes("PRO0.DAT")), proportion_hex);
 
-    shell::proportion_data back;
-    shell::proportion_data_clear(back);
+    store::proportion_data back;
+    store::proportion_data_clear(back);
     back.hypothetical_proportion = 0.5;
-    ASSERT_EQ(shell::proportion_data_read(back, record), 0);
+    ASSERT_EQ(store::proportion_data_read(back, record), 0);
     EXPECT_EQ(back.groups, 3);
     EXPECT_EQ(back.hypothetical_proportion, 0.0);
     EXPECT_STREQ(back.group_variable, "Treatment ");
@@ -124,9 +124,9 @@ TEST_F(ShellFiles, ProportionFileKeepsTheHypotheticalProportionWithThreeGroups) 
 }
 
 TEST_F(ShellFiles, MeanFileStoresOnlyThePresentValuesCounted) {
-    shell::catalogue_record record = catalogued("MEA.DAT");
-    shell::mean_data data;
-    shell::mean_data_clear(data);
+    store::catalogue_record record = catalogued("MEA.DAT");
+    store::mean_data data;
+    store::mean_data_clear(data);
     EXPECT_STREQ(data.paired_answer, "No        ");
     data.groups = 2;
     set_name(data.group_names[0], "Before");
@@ -139,13 +139,13 @@ TEST_F(ShellFiles, MeanFileStoresOnlyThePresentValuesCounted) {
     for (int r = 0; r < 4; ++r) data.values[200 + r] = group2[r];
     data.count1 = 3;
     data.count2 = 4;
-    ASSERT_EQ(shell::mean_data_write(data, record), 0);
+    ASSERT_EQ(store::mean_data_write(data, record), 0);
     EXPECT_EQ(file_bytes("MEA0.DAT").size(), 49u + 8 * 7);
     EXPECT_EQ(hex(file_bytes("MEA0.DAT")), mean_hex);
 
-    shell::mean_data back;
-    shell::mean_data_clear(back);
-    ASSERT_EQ(shell::mean_data_read(back, record), 0);
+    store::mean_data back;
+    store::mean_data_clear(back);
+    ASSERT_EQ(store::mean_data_read(back, record), 0);
     EXPECT_EQ(back.groups, 2);
     EXPECT_EQ(back.count1, 3);
     EXPECT_EQ(back.count2, 4);
@@ -158,16 +158,16 @@ TEST_F(ShellFiles, MeanFileStoresOnlyThePresentValuesCounted) {
 }
 
 TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
-    shell::catalogue_record record = catalogued("MEA.DAT");
-    shell::mean_data data;
-    shell::mean_data_clear(data);
+    store::catalogue_record record = catalogued("MEA.DAT");
+    store::mean_data data;
+    store::mean_data_clear(data);
     data.groups = 1;
     data.hypothetical_mean = store::missing_real();  // an emptied field: the missing value's bits
     data.values[0] = 4.0;
     data.values[200] = 9.0;  // left over from when the data set had two groups
     data.count1 = 1;
     data.count2 = 0;
-    ASSERT_EQ(shell::mean_data_write(data, record), 0);
+    ASSERT_EQ(store::mean_data_write(data, record), 0);
     std::string bytes = file_bytes("MEA0.DAT");
     ASSERT_EQ(bytes.size(), 49u + 8);
     EXPECT_EQ(hex(bytes.substr(0, 12)),
@@ -178,9 +178,9 @@ TEST_F(ShellFiles, MeanWithOneGroupWritesNoSecondGroup) {
               "0000000000001040"
               "0000");
 
-    shell::mean_data back;
-    shell::mean_data_clear(back);
-    ASSERT_EQ(shell::mean_data_read(back, record), 0);
+    store::mean_data back;
+    store::mean_data_clear(back);
+    ASSERT_EQ(store::mean_data_read(back, record), 0);
     EXPECT_TRUE(store::is_missing(back.hypothetical_mean));
     EXPECT_EQ(back.count2, 0);
     EXPECT_TRUE(store::is_missing(back.values[200]));
@@ -201,21 +201,21 @@ TEST_F(ShellFiles, PairedAnswerDecidesPairedOnItsFirstCharacter) {
         set_name(answer, c.answer);
         bytes.replace(34, 11, answer, 11);
         file_put("MEA4.DAT", bytes);
-        shell::mean_data data;
-        shell::mean_data_clear(data);
+        store::mean_data data;
+        store::mean_data_clear(data);
         data.paired = c.paired_before;
-        shell::catalogue_record record;
+        store::catalogue_record record;
         record.number = 4;
-        ASSERT_EQ(shell::mean_data_read(data, record), 0) << c.answer;
+        ASSERT_EQ(store::mean_data_read(data, record), 0) << c.answer;
         EXPECT_EQ(data.paired, c.paired_after) << c.answer;
         EXPECT_STREQ(data.paired_answer, answer);
     }
 }
 
 TEST_F(ShellFiles, RegressionFileHoldsThePairsOfTheFilledRows) {
-    shell::catalogue_record record = catalogued("REG.DAT");
-    shell::regression_data data;
-    shell::regression_data_clear(data);
+    store::catalogue_record record = catalogued("REG.DAT");
+    store::regression_data data;
+    store::regression_data_clear(data);
     set_name(data.x_name, "Dose");
     set_name(data.y_name, "Response");
     data.points[2] = 1.0;  // grid rows 3 and 7
@@ -223,13 +223,13 @@ TEST_F(ShellFiles, RegressionFileHoldsThePairsOfTheFilledRows) {
     data.points[6] = 4.0;
     data.points[206] = -0.125;
     data.count = 2;
-    ASSERT_EQ(shell::regression_data_write(data, record), 0);
+    ASSERT_EQ(store::regression_data_write(data, record), 0);
     EXPECT_EQ(file_bytes("REG0.DAT").size(), 24u + 32);
     EXPECT_EQ(hex(file_bytes("REG0.DAT")), regression_hex);
 
-    shell::regression_data back;
-    shell::regression_data_clear(back);
-    ASSERT_EQ(shell::regression_data_read(back, record), 0);
+    store::regression_data back;
+    store::regression_data_clear(back);
+    ASSERT_EQ(store::regression_data_read(back, record), 0);
     EXPECT_EQ(back.count, 2);
     EXPECT_EQ(back.points[0], 1.0);
     EXPECT_EQ(back.points[200], 2.5);
@@ -243,25 +243,25 @@ TEST_F(ShellFiles, RegressionFileHoldsThePairsOfTheFilledRows) {
 }
 
 TEST_F(ShellFiles, NewDataSetsStartMissingAndBlank) {
-    shell::table_data t;
-    shell::table_data_clear(t);
+    store::table_data t;
+    store::table_data_clear(t);
     EXPECT_EQ(std::string(t.title), std::string(60, ' '));
     EXPECT_EQ(t.rows, store::missing_integer);
     EXPECT_STREQ(t.column_names[4], "          ");
     for (std::int32_t cell : t.counts) ASSERT_EQ(cell, store::missing_integer);
-    shell::regression_data r;
-    shell::regression_data_clear(r);
+    store::regression_data r;
+    store::regression_data_clear(r);
     EXPECT_EQ(r.count, 0);
     for (double v : r.points) ASSERT_TRUE(store::is_missing(v));
-    unsigned char bytes[shell::regression_file_limit];
-    EXPECT_EQ(shell::regression_data_encode(r, bytes), 24);
+    unsigned char bytes[store::regression_file_limit];
+    EXPECT_EQ(store::regression_data_encode(r, bytes), 24);
 }
 
 TEST_F(ShellFiles, MissingDataFileLeavesTheDataSetAsItWas) {
-    shell::table_data data = two_by_three();
-    shell::catalogue_record record;
+    store::table_data data = two_by_three();
+    store::catalogue_record record;
     record.number = 7;
-    EXPECT_EQ(shell::table_data_read(data, record), -1);
+    EXPECT_EQ(store::table_data_read(data, record), -1);
     EXPECT_TRUE(shown("ERROR"));
     EXPECT_TRUE(shown("These data are no longer on disk!")) << all_shots();
     EXPECT_EQ(data.rows, 2);
@@ -288,46 +288,46 @@ std::string with_i16(std::string bytes, std::size_t at, std::int16_t v) {
 // Reads the file of the case into a data set of its kind that holds values and a title; gives
 // the result and whether the data set was cleared with the title kept.
 int read_case(const damaged_case& c, bool& cleared) {
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 1;
     const char title[] = "Kept title";
     if (c.file[0] == 'T') {
-        shell::table_data d = two_by_three();
+        store::table_data d = two_by_three();
         set_title(d.title, title);
-        int result = shell::table_data_read(d, record);
+        int result = store::table_data_read(d, record);
         cleared = d.rows == store::missing_integer && d.counts[0] == store::missing_integer &&
                   d.row_names[0][0] == ' ' && std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
     if (c.file[0] == 'P') {
-        shell::proportion_data d;
-        shell::proportion_data_clear(d);
+        store::proportion_data d;
+        store::proportion_data_clear(d);
         set_title(d.title, title);
         d.groups = 2;
         d.counts[0] = 5;
-        int result = shell::proportion_data_read(d, record);
+        int result = store::proportion_data_read(d, record);
         cleared = d.groups == store::missing_integer && d.counts[0] == store::missing_integer &&
                   std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
     if (c.file[0] == 'M') {
-        shell::mean_data d;
-        shell::mean_data_clear(d);
+        store::mean_data d;
+        store::mean_data_clear(d);
         set_title(d.title, title);
         d.groups = 1;
         d.values[0] = 3.0;
         d.count1 = 1;
-        int result = shell::mean_data_read(d, record);
+        int result = store::mean_data_read(d, record);
         cleared = d.groups == store::missing_integer && store::is_missing(d.values[0]) && d.count1 == 0 &&
                   std::strncmp(d.title, title, std::strlen(title)) == 0;
         return result;
     }
-    shell::regression_data d;
-    shell::regression_data_clear(d);
+    store::regression_data d;
+    store::regression_data_clear(d);
     set_title(d.title, title);
     d.points[0] = 1.0;
     d.count = 1;
-    int result = shell::regression_data_read(d, record);
+    int result = store::regression_data_read(d, record);
     cleared = store::is_missing(d.points[0]) && d.count == 0 && std::strncmp(d.title, title, std::strlen(title)) == 0;
     return result;
 }
@@ -402,11 +402,11 @@ TEST_F(ShellFiles, NameFieldsWithoutTheirNulReadAsTenCharacters) {
     std::string bytes = from_hex(table_hex);
     for (std::size_t k = 8; k < 140; ++k) bytes[k] = 'Z';  // every name field, its NUL too
     file_put("TAB1.DAT", bytes);
-    shell::table_data data;
-    shell::table_data_clear(data);
-    shell::catalogue_record record;
+    store::table_data data;
+    store::table_data_clear(data);
+    store::catalogue_record record;
     record.number = 1;
-    ASSERT_EQ(shell::table_data_read(data, record), 0);
+    ASSERT_EQ(store::table_data_read(data, record), 0);
     EXPECT_STREQ(data.row_variable, "ZZZZZZZZZZ");
     EXPECT_STREQ(data.column_names[4], "ZZZZZZZZZZ");
 }
@@ -429,14 +429,14 @@ TEST(DataFileNames, BuiltFromPrefixAndNumber) {
                                {"PRO", -1, "", ""},
                                {"LONG", 1, "", ""}};
     for (const name_case& c : cases) {
-        char data[shell::data_file_name_size], print[shell::print_file_name_size];
-        EXPECT_STREQ(shell::data_file_name(data, c.prefix, c.number), c.data);
-        EXPECT_STREQ(shell::print_file_name(print, c.prefix, c.number), c.print);
+        char data[store::data_file_name_size], print[store::print_file_name_size];
+        EXPECT_STREQ(store::data_file_name(data, c.prefix, c.number), c.data);
+        EXPECT_STREQ(store::print_file_name(print, c.prefix, c.number), c.print);
     }
-    char catalogue[shell::catalogue_name_size];
+    char catalogue[store::catalogue_name_size];
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(std::string(shell::catalogue_file_name(catalogue, shell::analysis_prefixes[k])),
-                  std::string(shell::analysis_prefixes[k]) + ".DAT");
+        EXPECT_EQ(std::string(store::catalogue_file_name(catalogue, store::analysis_prefixes[k])),
+                  std::string(store::analysis_prefixes[k]) + ".DAT");
     }
 }
 

@@ -15,10 +15,11 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "shell/catalogue.h"
-#include "shell/data_set_workflow.h"
-#include "shell/file_fault.h"
+#include "store/catalogue.h"
+#include "store/file_fault.h"
 #include "ui/box.h"
+#include "ui/data_set_workflow.h"
+#include "ui/store_notices.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void fake_clear(void*) {
     title[60] = '\0';
 }
 
-int fake_read(void*, const shell::catalogue_record& record) {
+int fake_read(void*, const store::catalogue_record& record) {
     calls.push_back("read");
     read_number = record.number;
     return 0;
@@ -97,10 +98,10 @@ int fake_data(int number, bool, const void*) {
     return 0;
 }
 
-int fake_write(void*, shell::catalogue_record& record) {
+int fake_write(void*, store::catalogue_record& record) {
     calls.push_back("write");
     std::memcpy(record.title, title, 61);
-    return shell::catalogue_save("FAK.DAT", &record, shell::data_writer{fake_data, nullptr});
+    return store::catalogue_save("FAK.DAT", &record, store::data_writer{fake_data, nullptr});
 }
 
 void fake_show(void*) { calls.push_back("show"); }
@@ -120,7 +121,7 @@ int fake_edit(void*, int) {
     return answer;
 }
 
-int fake_results(void*, const shell::catalogue_record&) {
+int fake_results(void*, const store::catalogue_record&) {
     calls.push_back("results");
     int answer = results_answers.empty() ? 27 : results_answers.front();
     if (!results_answers.empty()) results_answers.pop_front();
@@ -128,13 +129,13 @@ int fake_results(void*, const shell::catalogue_record&) {
 }
 
 // The entry screen: one element, its answer the key that ends it; the data always complete.
-const shell::entry_element fake_elements[] = {{fake_edit, fake_show, nullptr}};
-const shell::entry_screen fake_entry{
+const ui::entry_element fake_elements[] = {{fake_edit, fake_show, nullptr}};
+const ui::entry_screen fake_entry{
     "Fake Analysis", "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", fake_elements, 1, [](void*) { return true; },
     nullptr};
 
-const shell::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK",      nullptr,     title,
-                                fake_clear,      fake_read, fake_write, &fake_entry, fake_results};
+const ui::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK",      nullptr,     title,
+                             fake_clear,      fake_read, fake_write, &fake_entry, fake_results};
 
 struct catalogue_entry {
     std::string title;
@@ -173,6 +174,7 @@ protected:
         fs::create_directories(dir);
         fs::current_path(dir);
         memory_console_start();
+        ui::store_notices_on_screen();
         console_use(&watched);
         script.clear();
         screens.clear();
@@ -191,12 +193,12 @@ protected:
         fs::remove_all(dir);
     }
     fs::path old_dir, dir;
-    shell::catalogue_record record;
+    store::catalogue_record record;
 };
 
 TEST_F(DataSetWorkflow, CreateLeftWithEscWritesNothing) {
     entry_answers = {27};
-    shell::data_set_create(kind, record);
+    ui::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit"}));
     EXPECT_FALSE(fs::exists("FAK.DAT"));
     EXPECT_FALSE(fs::exists("FAK0.DAT"));
@@ -207,7 +209,7 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     title_edits = {"Blood pressure"};
     entry_answers = {13, 13};
     results_answers = {13, 27};
-    shell::data_set_create(kind, record);
+    ui::data_set_create(kind, record);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"clear", "edit", "write", "results", "show", "edit", "write", "results"}));
     auto entries = catalogue();
@@ -225,7 +227,7 @@ TEST_F(DataSetWorkflow, FailingDataFileAddsNoRecordAndEscFromTheEntryLeavesIt) {
     catalogue_write(2);
     entry_answers = {13, 27};  // F2, the message, then Esc on the entry screen
     failing_writes = 1;
-    shell::data_set_create(kind, record);
+    ui::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
@@ -243,7 +245,7 @@ TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Save
     entry_answers = {13, 13};
     results_answers = {27};
     failing_writes = 1;
-    shell::data_set_create(kind, record);
+    ui::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit", "write", "results"}));
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
@@ -257,7 +259,7 @@ TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Save
     entry_answers = {13, 13};
     results_answers = {27};
     failing_writes = 1;
-    shell::data_set_use(kind, record);
+    ui::data_set_use(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "edit", "write", "results"}));
     entries = catalogue();
     ASSERT_EQ(entries.size(), 2u);
@@ -272,7 +274,7 @@ TEST_F(DataSetWorkflow, UseWithChangedTitleRenamesTheEntryInPlace) {
     title_edits = {"Renamed"};
     entry_answers = {13};
     results_answers = {27};
-    shell::data_set_use(kind, record);
+    ui::data_set_use(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "results"}));
     EXPECT_EQ(read_number, 1);
     auto entries = catalogue();
@@ -287,7 +289,7 @@ TEST_F(DataSetWorkflow, UseGivesTheEntryTheCatalogueTitleAndEscSavesNothing) {
     catalogue_write(2);
     script = {key_enter};
     entry_answers = {27};
-    shell::data_set_use(kind, record);
+    ui::data_set_use(kind, record);
     EXPECT_EQ(std::string(title, 5), "Set 0");
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit"}));
     EXPECT_FALSE(fs::exists("FAK0.DAT"));
@@ -298,13 +300,13 @@ TEST_F(DataSetWorkflow, DeleteAnsweredNoChangesNothingAndYesRemovesBoth) {
     std::ofstream("FAK0.DAT") << "zero";
     std::ofstream("FAK1.DAT") << "one";
     script = {key_down, key_enter, key_enter};  // second entry, then Enter on the preselected No
-    shell::data_set_delete(kind, record);
+    ui::data_set_delete(kind, record);
     EXPECT_GE(screen_with("Are you sure you want to delete these data?"), 0);
     EXPECT_EQ(catalogue().size(), 2u);
     EXPECT_TRUE(fs::exists("FAK1.DAT"));
 
     script = {key_down, key_enter, 'y'};
-    shell::data_set_delete(kind, record);
+    ui::data_set_delete(kind, record);
     auto entries = catalogue();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].number, 0);
@@ -316,9 +318,9 @@ TEST_F(DataSetWorkflow, DeleteWhoseCatalogueCannotBeRewrittenKeepsTheDataFile) {
     catalogue_write(2);
     std::ofstream("FAK1.DAT") << "one";
     script = {key_down, key_enter, 'y'};
-    shell::file_fault_at(1);  // the catalogue's rewrite fails at its first step
-    shell::data_set_delete(kind, record);
-    shell::file_fault_at(0);
+    store::file_fault_at(1);  // the catalogue's rewrite fails at its first step
+    ui::data_set_delete(kind, record);
+    store::file_fault_at(0);
     EXPECT_GE(screen_with("Unable to write on the disk"), 0);
     EXPECT_EQ(catalogue().size(), 2u);
     EXPECT_TRUE(fs::exists("FAK1.DAT"));
@@ -327,7 +329,7 @@ TEST_F(DataSetWorkflow, DeleteWhoseCatalogueCannotBeRewrittenKeepsTheDataFile) {
 TEST_F(DataSetWorkflow, CreateWithFortyDataSetsSaysSoBeforeTheEntryAndGoesBackToTheMenu) {
     catalogue_write(40);
     script = {key_enter, key_enter, key_esc};  // Create; a key closes the message; Esc leaves the menu
-    shell::data_set_menu(kind);
+    ui::data_set_menu(kind);
     EXPECT_TRUE(calls.empty());  // neither cleared nor edited
     int message = screen_with("There are too many data sets for");
     ASSERT_GE(message, 0);
@@ -346,7 +348,7 @@ TEST_F(DataSetWorkflow, CatalogueFilledDuringTheEntryIsStillRefusedOnSaving) {
     catalogue_write(39);
     during_edit = [] { catalogue_write(40); };
     entry_answers = {13};  // then Esc on the entry screen
-    shell::data_set_create(kind, record);
+    ui::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit"}));
     EXPECT_FALSE(fs::exists("FAK40.DAT"));
     EXPECT_EQ(catalogue().size(), 40u);
@@ -361,7 +363,7 @@ TEST_F(DataSetWorkflow, MenuRunsTheChosenActionAndComesBackToCreate) {
     // Down, Down, Enter: Delete on an empty catalogue gives the empty-list box; a key closes it;
     // the menu is back with Create highlighted, and Esc leaves.
     script = {key_down, key_down, key_enter, key_enter, key_esc};
-    shell::data_set_menu(kind);
+    ui::data_set_menu(kind);
     int empty = screen_with("This list is empty.");
     ASSERT_GE(empty, 0);
     ASSERT_EQ(static_cast<int>(screens.size()), empty + 2);

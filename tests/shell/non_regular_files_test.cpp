@@ -10,10 +10,11 @@
 #include <functional>
 
 #include "platform/memory_console.h"
-#include "shell/catalogue.h"
-#include "shell/print_results.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/table_data.h"
+#include "ui/catalogue_select.h"
+#include "ui/print_results.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ void make_special(const char* name, special_kind kind) {
     ASSERT_TRUE(made) << name;
 }
 
-shell::table_data two_by_two(const char* title) {
-    shell::table_data data;
-    shell::table_data_clear(data);
+store::table_data two_by_two(const char* title) {
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, title);
     data.rows = 2;
     data.columns = 2;
@@ -65,27 +66,27 @@ TEST_F(ShellFiles, SpecialFilesAreRefusedAtOnce) {
         for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
         without_hanging([&] {
             screen_test::start();
-            shell::catalogue_record record;
+            store::catalogue_record record;
             // The catalogue.
             make_special("TAB.DAT", kind);
-            EXPECT_EQ(shell::catalogue_select("TAB.DAT", &record), -1);
+            EXPECT_EQ(ui::catalogue_select("TAB.DAT", &record), -1);
             EXPECT_TRUE(shown("These data are damaged on disk!")) << all_shots();
             shots.clear();
-            record.number = shell::number_new;
-            EXPECT_EQ(shell::table_data_write(two_by_two("New"), record), -2);
+            record.number = store::number_new;
+            EXPECT_EQ(store::table_data_write(two_by_two("New"), record), -2);
             EXPECT_TRUE(shown("These data are damaged on disk!")) << all_shots();
             fs::remove("TAB.DAT");
 
             // The data file, its record in a good catalogue.
             file_put("TAB.DAT", record_bytes("Zero", 0));
             make_special("TAB0.DAT", kind);
-            shell::table_data data = two_by_two("Zero");
+            store::table_data data = two_by_two("Zero");
             record.number = 0;
             shots.clear();
-            EXPECT_LT(shell::table_data_read(data, record), 0);
+            EXPECT_LT(store::table_data_read(data, record), 0);
             EXPECT_TRUE(shown("These data are damaged on disk!")) << all_shots();
             shots.clear();
-            EXPECT_EQ(shell::table_data_write(two_by_two("Zero"), record), -2);
+            EXPECT_EQ(store::table_data_write(two_by_two("Zero"), record), -2);
             EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
             EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Zero", 0));
 
@@ -94,7 +95,7 @@ TEST_F(ShellFiles, SpecialFilesAreRefusedAtOnce) {
                 make_special(name, kind);
                 shots.clear();
                 platform::memory_keys({name[0] == 'P' ? 'N' : 'Y'});
-                shell::print_results("TAB0.PRT", report, nullptr);
+                ui::print_results("TAB0.PRT", report, nullptr);
                 EXPECT_TRUE(shown("Unable to write on the disk")) << name << all_shots();
             }
         });
@@ -108,20 +109,20 @@ TEST_F(ShellFiles, LinkedCatalogueAndDataFileStayLinksAfterSaves) {
     ASSERT_EQ(::symlink("shared/TAB.DAT", "TAB.DAT"), 0);
     ASSERT_EQ(::symlink("shared/TAB0.DAT", "TAB0.DAT"), 0);
 
-    shell::catalogue_record record;
-    ASSERT_EQ(shell::catalogue_select("TAB.DAT", &record), -1);  // Esc: no key was typed
+    store::catalogue_record record;
+    ASSERT_EQ(ui::catalogue_select("TAB.DAT", &record), -1);  // Esc: no key was typed
     record.number = 0;
     set_title(record.listed_title, "Zero");
-    ASSERT_EQ(shell::table_data_write(two_by_two("Renamed"), record), 0);  // data, then the title
-    record.number = shell::number_new;
-    ASSERT_EQ(shell::table_data_write(two_by_two("Added"), record), 0);  // a record appended
+    ASSERT_EQ(store::table_data_write(two_by_two("Renamed"), record), 0);  // data, then the title
+    record.number = store::number_new;
+    ASSERT_EQ(store::table_data_write(two_by_two("Added"), record), 0);  // a record appended
 
     EXPECT_TRUE(fs::is_symlink("TAB.DAT"));
     EXPECT_TRUE(fs::is_symlink("TAB0.DAT"));
     EXPECT_EQ(file_bytes("shared/TAB.DAT"), record_bytes("Renamed", 0) + record_bytes("Added", 1));
-    shell::table_data back;
+    store::table_data back;
     record.number = 0;
-    ASSERT_EQ(shell::table_data_read(back, record), 0);
+    ASSERT_EQ(store::table_data_read(back, record), 0);
     EXPECT_EQ(back.rows, 2);
     EXPECT_EQ(directory_names(), "TAB.DAT TAB0.DAT TAB1.DAT shared ");
     EXPECT_EQ(file_test::to_hex(file_bytes("shared/TAB0.DAT")), file_test::to_hex(file_bytes("TAB1.DAT")));

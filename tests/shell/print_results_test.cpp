@@ -13,12 +13,13 @@
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/video.h"
-#include "shell/date_time_text.h"
-#include "shell/file_fault.h"
-#include "shell/print_results.h"
-#include "shell/report_sinks.h"
+#include "report/report_sinks.h"
 #include "shell_fixture.h"
+#include "store/date_time_text.h"
+#include "store/file_fault.h"
+#include "ui/print_results.h"
 #include "ui/screen.h"
+#include "ui/screen_sink.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ protected:
 TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
     file_put("PRINT.OUT", "earlier run\r\n");
     platform::memory_keys({'N'});
-    shell::print_results("TAB3.PRT", sample_report, "first report");
+    ui::print_results("TAB3.PRT", sample_report, "first report");
     EXPECT_TRUE(shown("PRINTER OR FILE"));
     EXPECT_TRUE(shown("Do you wish to send these results to a printer?"));
     EXPECT_TRUE(shown(" If not, they will be saved on file PRINT.OUT"));
     platform::memory_keys({'n'});
-    shell::print_results("REG12.PRT", sample_report, "second report");
+    ui::print_results("REG12.PRT", sample_report, "second report");
     EXPECT_EQ(file_bytes("PRINT.OUT"), "earlier run\r\n" + in_file("first report") + in_file("second report"));
     EXPECT_EQ(report_calls, 2);
     EXPECT_FALSE(on_screen_inside);
@@ -95,14 +96,14 @@ TEST_F(PrintResults, NoTwiceAppendsBothReportsToPrintOut) {
 
     // On the screen the same report has no heading: it starts at the cursor.
     ui::cursor_to(0, 0);
-    shell::report_target target;
-    sample_report(shell::screen_sink(target), "on the screen");
+    report::report_target target;
+    sample_report(ui::screen_sink(target), "on the screen");
     EXPECT_EQ(platform::screen_bytes(0, 0, 13), "on the screen");
 }
 
 TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
     platform::memory_keys({platform::key_enter});  // Yes is preselected
-    shell::print_results("REG12.PRT", sample_report, "to the printer");
+    ui::print_results("REG12.PRT", sample_report, "to the printer");
     EXPECT_EQ(file_bytes("lp_args.txt"), "1\nREG12.PRT\n");
     EXPECT_EQ(file_bytes("printed.txt"), in_file("to the printer"));
     EXPECT_EQ(file_bytes("lp_out.txt"), "/dev/null\n/dev/null\n");
@@ -122,10 +123,10 @@ TEST_F(PrintResults, PrintFileAndPrintOutGetUtf8WithTheGlyphsOfControlBytes) {
         report::put(out, "\nnext\n");
     };
     platform::memory_keys({platform::key_enter});
-    shell::print_results("TAB4.PRT", report);
+    ui::print_results("TAB4.PRT", report);
     EXPECT_EQ(file_bytes("printed.txt"), utf8 + "\r\nnext\r\n");  // what lp got
     platform::memory_keys({'n'});
-    shell::print_results("TAB4.PRT", report);
+    ui::print_results("TAB4.PRT", report);
     EXPECT_EQ(file_bytes("PRINT.OUT"), utf8 + "\r\nnext\r\n");
 }
 
@@ -142,7 +143,7 @@ TEST_F(PrintResults, PrinterThatFailsOrIsMissingKeepsThePrintFile) {
         std::filesystem::remove("lp_args.txt");
         shots.clear();
         platform::memory_keys({'Y'});
-        shell::print_results("TAB3.PRT", sample_report, "kept");
+        ui::print_results("TAB3.PRT", sample_report, "kept");
         EXPECT_EQ(file_bytes("TAB3.PRT"), in_file("kept")) << c.what;
         EXPECT_TRUE(shown("PRINTING PROBLEM")) << c.what;
         EXPECT_TRUE(shown("Your results have been saved on file TAB3.PRT")) << c.what << all_shots();
@@ -168,7 +169,7 @@ TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
     ::setenv("FAKE_LP_SLEEP", "60", 1);
     platform::memory_keys({'Y'});
     auto started = std::chrono::steady_clock::now();
-    shell::print_results("TAB3.PRT", sample_report, "kept");
+    ui::print_results("TAB3.PRT", sample_report, "kept");
     auto took = std::chrono::steady_clock::now() - started;
     EXPECT_LT(took, std::chrono::seconds(10));
     EXPECT_EQ(file_bytes("TAB3.PRT"), in_file("kept"));
@@ -190,7 +191,7 @@ TEST_F(PrintResults, SpoolerThatNeverReturnsIsStoppedAndTheReportKept) {
 TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {
     int calls = 0;
     platform::memory_keys({'N'});
-    shell::print_results("TAB0.PRT", [&](const report::sink& out) {
+    ui::print_results("TAB0.PRT", [&](const report::sink& out) {
         ++calls;
         report::put(out, "one line\n");
     });
@@ -201,7 +202,7 @@ TEST_F(PrintResults, TheLambdaFormRunsTheSameStep) {
 TEST_F(PrintResults, PrintOutThatCannotBeOpenedIsSaid) {
     std::filesystem::create_directory("PRINT.OUT");
     platform::memory_keys({'N'});
-    shell::print_results("TAB3.PRT", sample_report, "lost");
+    ui::print_results("TAB3.PRT", sample_report, "lost");
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
     EXPECT_EQ(report_calls, 0);
 }
@@ -211,7 +212,7 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
     ::tzset();
     platform::clock_set(570722709);  // Mon Feb  1 14:05:09 1988
     platform::memory_keys({'N'});
-    shell::print_results("MEA0.PRT", [](const report::sink& out) {
+    ui::print_results("MEA0.PRT", [](const report::sink& out) {
         report::date_line(out);
         report::format(out, "\n%s \n\n", "A title");
     });
@@ -223,7 +224,7 @@ TEST_F(PrintResults, DateLineOfAReportInAFile) {
 
 // Prints the sample report as TAB3.PRT.
 int print_sample() {
-    shell::print_results("TAB3.PRT", sample_report, "report");
+    ui::print_results("TAB3.PRT", sample_report, "report");
     return 0;
 }
 
@@ -291,8 +292,8 @@ TEST(DateTimeText, DayAndMonthNamesThePaddedDayAndTheYear) {
         t.tm_hour = c.hour;
         t.tm_min = c.minute;
         t.tm_sec = c.second;
-        char text[shell::date_time_length + 1];
-        EXPECT_STREQ(shell::date_time_text(t, text), c.text);
+        char text[store::date_time_length + 1];
+        EXPECT_STREQ(store::date_time_text(t, text), c.text);
     }
 }
 

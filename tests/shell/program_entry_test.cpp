@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/module_codes.h"
-#include "shell/program_entry.h"
+#include "ui/program_entry.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ bool screen_start() {
 }
 void screen_end() { ran += "end "; }
 
-const shell::program_module modules[] = {
-    {shell::biostat_argument, biostat}, {shell::decision_argument, decision}, {shell::trials_argument, trials}};
-const shell::program_entry_table table{"Z61SEG1", modules, 3, screen_start, screen_end, true};
+const ui::program_module modules[] = {
+    {ui::biostat_argument, biostat}, {ui::decision_argument, decision}, {ui::trials_argument, trials}};
+const ui::program_entry_table table{"Z61SEG1", modules, 3, screen_start, screen_end, true};
 
 int entry(std::initializer_list<std::string> words) {
     static std::string storage[8];
@@ -39,7 +39,7 @@ int entry(std::initializer_list<std::string> words) {
     }
     argv[argc] = nullptr;
     ran.clear();
-    return shell::program_entry(argc, argv, table);
+    return ui::program_entry(argc, argv, table);
 }
 
 const std::string bio(1, static_cast<char>(platform::module_code_biostat));
@@ -67,7 +67,7 @@ TEST(ProgramEntry, DispatchesOnArgumentOneOnly) {
         {"extra words ignored", {"Z61SEG1.EXE", tri, "more", bio}, "start trials end "},
     };
     for (const dispatch_case& c : cases) {
-        EXPECT_EQ(entry(c.words), shell::status_normal) << c.name;
+        EXPECT_EQ(entry(c.words), ui::status_normal) << c.name;
         EXPECT_EQ(ran, c.ran) << c.name;
     }
 }
@@ -75,7 +75,7 @@ TEST(ProgramEntry, DispatchesOnArgumentOneOnly) {
 TEST(ProgramEntry, NoTerminalMeansNoModule) {
     screen_ok = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(entry({"Z61SEG1.EXE", bio}), shell::status_no_terminal);
+    EXPECT_EQ(entry({"Z61SEG1.EXE", bio}), ui::status_no_terminal);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Z61SEG1: the standard input and output must be a terminal\n");
     EXPECT_EQ(ran, "start ");
     screen_ok = true;
@@ -86,29 +86,29 @@ void* failing_allocate(std::size_t size) { return allowed-- > 0 ? std::malloc(si
 
 TEST(ProgramEntry, ArgumentCopyOutOfMemoryEndsWithStatus200AndNoModule) {
     for (int succeed : {0, 1, 2}) {
-        shell::argument_allocate = failing_allocate;
+        ui::argument_allocate = failing_allocate;
         allowed = succeed;
         testing::internal::CaptureStderr();
         int status = entry({"Z61SEG1.EXE", bio, "more"});
         std::string message = testing::internal::GetCapturedStderr();
-        shell::argument_allocate = std::malloc;
-        EXPECT_EQ(status, shell::status_too_many_args) << succeed;
+        ui::argument_allocate = std::malloc;
+        EXPECT_EQ(status, ui::status_too_many_args) << succeed;
         EXPECT_EQ(message, "Too many args.") << succeed;
         EXPECT_EQ(ran, "") << succeed;
     }
     allowed = 3;
-    shell::argument_allocate = failing_allocate;
-    EXPECT_EQ(entry({"Z61SEG1.EXE", bio, "more"}), shell::status_normal) << "enough memory for all three";
-    shell::argument_allocate = std::malloc;
+    ui::argument_allocate = failing_allocate;
+    EXPECT_EQ(entry({"Z61SEG1.EXE", bio, "more"}), ui::status_normal) << "enough memory for all three";
+    ui::argument_allocate = std::malloc;
     EXPECT_EQ(ran, "start biostat end ");
 }
 
 TEST(ProgramEntry, ModuleCodesAreHighBytesInTableOrder) {
-    EXPECT_EQ(shell::module_choose(bio.c_str(), table), 0);
-    EXPECT_EQ(shell::module_choose(dec.c_str(), table), 1);
-    EXPECT_EQ(shell::module_choose(tri.c_str(), table), 2);
-    EXPECT_EQ(shell::module_choose("", table), -1);
-    for (const char* argument : {shell::biostat_argument, shell::decision_argument, shell::trials_argument}) {
+    EXPECT_EQ(ui::module_choose(bio.c_str(), table), 0);
+    EXPECT_EQ(ui::module_choose(dec.c_str(), table), 1);
+    EXPECT_EQ(ui::module_choose(tri.c_str(), table), 2);
+    EXPECT_EQ(ui::module_choose("", table), -1);
+    for (const char* argument : {ui::biostat_argument, ui::decision_argument, ui::trials_argument}) {
         EXPECT_EQ(std::strlen(argument), 1u);
         EXPECT_GE(static_cast<unsigned char>(argument[0]), 128);
     }
@@ -118,15 +118,15 @@ TEST(ProgramEntry, ModuleCodesAreHighBytesInTableOrder) {
 // arguments are read as they are, not copied.
 void meta_part() { ran += "meta "; }
 void literature_part() { ran += "literature "; }
-const shell::program_module meta_modules[] = {{"4", meta_part}, {"5", literature_part}};
+const ui::program_module meta_modules[] = {{"4", meta_part}, {"5", literature_part}};
 
 int meta_entry(const std::vector<const char*>& args) {
     ran.clear();
     std::vector<char*> argv;
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    const shell::program_entry_table meta_table{"Z61SEG2", meta_modules, 2, screen_start, screen_end, false};
-    return shell::program_entry(static_cast<int>(args.size()), argv.data(), meta_table);
+    const ui::program_entry_table meta_table{"Z61SEG2", meta_modules, 2, screen_start, screen_end, false};
+    return ui::program_entry(static_cast<int>(args.size()), argv.data(), meta_table);
 }
 
 TEST(MetaProgramEntry, ArgumentChoosesThePart) {
@@ -143,7 +143,7 @@ TEST(MetaProgramEntry, ArgumentChoosesThePart) {
         {{"Z61SEG2.EXE", ""}, ""},
     };
     for (const entry_case& c : cases) {
-        EXPECT_EQ(meta_entry(c.args), shell::status_normal);
+        EXPECT_EQ(meta_entry(c.args), ui::status_normal);
         EXPECT_EQ(ran, c.ran);
     }
 }
@@ -158,11 +158,11 @@ TEST(MetaProgramEntry, NoTerminalEndsWithStatusOne) {
 }
 
 TEST(MetaProgramEntry, NoArgumentCopySoNoOutOfMemoryEnd) {
-    shell::argument_allocate = failing_allocate;
+    ui::argument_allocate = failing_allocate;
     allowed = 0;
     int status = meta_entry({"Z61SEG2.EXE", "5"});
-    shell::argument_allocate = std::malloc;
-    EXPECT_EQ(status, shell::status_normal);
+    ui::argument_allocate = std::malloc;
+    EXPECT_EQ(status, ui::status_normal);
     EXPECT_EQ(ran, "start literature end ");
 }
 

@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "platform/memory_console.h"
-#include "shell/catalogue.h"
-#include "shell/print_results.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/table_data.h"
+#include "ui/print_results.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ void put_old_files() {
 }
 
 int write_table() {
-    shell::table_data data;
-    shell::table_data_clear(data);
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, "New title");
     data.rows = 2;
     data.columns = 2;
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 1;
-    return shell::table_data_write(data, record);
+    return store::table_data_write(data, record);
 }
 
 void long_report(const report::sink& out, const void*) {
@@ -48,11 +48,11 @@ void long_report(const report::sink& out, const void*) {
 // Adds, writes a data set and appends a report; each must fail with the message and leave the
 // old files as they were.
 void every_write_fails() {
-    shell::catalogue_record added;
+    store::catalogue_record added;
     set_title(added.title, "Added");
     added.number = 33;
     shots.clear();
-    EXPECT_EQ(shell::catalogue_add("TAB.DAT", &added), -2);
+    EXPECT_EQ(store::catalogue_add("TAB.DAT", &added), -2);
     EXPECT_EQ(added.number, 33);
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
 
@@ -62,7 +62,7 @@ void every_write_fails() {
 
     shots.clear();
     platform::memory_keys({'N'});
-    shell::print_results("TAB1.PRT", long_report, nullptr);
+    ui::print_results("TAB1.PRT", long_report, nullptr);
     EXPECT_TRUE(shown("Unable to write on the disk")) << all_shots();
 
     EXPECT_EQ(file_bytes("TAB.DAT"), old_catalogue);

@@ -9,11 +9,12 @@
 #include "platform/video.h"
 #include "report/report_fit.h"
 #include "report/report_sink.h"
-#include "shell/report_sinks.h"
+#include "report/report_sinks.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
 #include "ui/key_bar.h"
 #include "ui/screen.h"
+#include "ui/screen_sink.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST(ReportFit, TheScreenSinkNeverWritesTheLastColumnNorScrolls) {
     ui::key_bar("<Esc>=Menu", "Fake");
     std::string frame = screen_test::screen_now();
     ui::cursor_to(2, 0);
-    shell::report_target target;
-    report::sink out = shell::screen_sink(target);
+    report::report_target target;
+    report::sink out = ui::screen_sink(target);
     // Past the fitting, straight to the sink: 85 characters, then more line ends than rows.
     out.write(out.target, std::string(85, 'x') + "\n");
     for (int k = 0; k < 30; ++k) out.write(out.target, "line\n");

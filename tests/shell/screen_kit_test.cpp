@@ -7,9 +7,9 @@
 
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "shell/entry_screen.h"
-#include "shell/results_screen.h"
 #include "shell_fixture.h"
+#include "ui/entry_screen.h"
+#include "ui/results_screen.h"
 
 namespace {
 
@@ -41,17 +41,17 @@ void count_hint() { ++hint_target->hints; }
 // 'x' leaves; 'r' redraws.
 int own_key(int key, void* results) {
     ++fake_of(results).own_keys;
-    if (key == 'x') return shell::key_leave;
-    if (key == 'r') return shell::key_redraw;
-    return shell::key_unheeded;
+    if (key == 'x') return ui::key_leave;
+    if (key == 'r') return ui::key_redraw;
+    return ui::key_unheeded;
 }
 
-const shell::results_view views[] = {
+const ui::results_view views[] = {
     {"<Esc>=Menu  <F4>=Print  <F6>=B", "bottom text", draw_a, print_a, {{key_f6, 1}}},
     {"<Esc>=Menu  <F5>=A", nullptr, draw_b, nullptr, {{key_f5, 0}, {key_f9, 7}}},  // 7: no such view
 };
 
-shell::results_screen screen_with(bool redraw_after_print) {
+ui::results_screen screen_with(bool redraw_after_print) {
     return {"Fake Results", nullptr, "FAK", views, 2, true, redraw_after_print, count_hint, own_key};
 }
 
@@ -61,7 +61,7 @@ TEST_F(ScreenKit, ViewsSwitchByTheirOwnKeysAndDrawUnderTheirKeyBar) {
     fake_results r;
     hint_target = &r;
     memory_keys({key_f5, key_f6, key_f6, key_f9, key_f5, key_f2});
-    EXPECT_EQ(shell::results_run(screen_with(true), &r, 0), key_enter);
+    EXPECT_EQ(ui::results_run(screen_with(true), &r, 0), key_enter);
     // F5 means nothing on view a, F6 nothing on b, F9 names no view.
     EXPECT_EQ(r.drawn, (std::vector<std::string>{"a", "b", "a"}));
     EXPECT_EQ(shot_row(shots[0], 0).substr(0, 30), "<Esc>=Menu  <F4>=Print  <F6>=B");
@@ -96,7 +96,7 @@ TEST_F(ScreenKit, HintFromTheFifthUnheededKeySinceTheViewWasDrawnOrPrinted) {
         hint_target = &r;
         for (int key : c.keys) memory_keys({key});
         memory_keys({key_esc});
-        EXPECT_EQ(shell::results_run(screen_with(c.redraw_after_print), &r, 0), key_esc);
+        EXPECT_EQ(ui::results_run(screen_with(c.redraw_after_print), &r, 0), key_esc);
         EXPECT_EQ(r.hints, c.hints);
         EXPECT_EQ(static_cast<int>(r.drawn.size()), c.drawn);
     }
@@ -106,7 +106,7 @@ TEST_F(ScreenKit, F4PrintsTheViewsReportAndTheScreensOwnKeyMayLeave) {
     fake_results r;
     hint_target = &r;
     memory_keys({key_f4, 'n', 'q', 'x'});
-    EXPECT_EQ(shell::results_run(screen_with(true), &r, 3), key_esc);
+    EXPECT_EQ(ui::results_run(screen_with(true), &r, 3), key_esc);
     EXPECT_EQ(r.printed, 1);
     EXPECT_TRUE(file_exists("PRINT.OUT"));
     EXPECT_EQ(r.own_keys, 2);  // 'q' and 'x'; F4 never reaches it
@@ -128,9 +128,8 @@ void fake_show(void*) {}
 int second_line(const void*) { return 1; }
 bool always_complete(void*) { return true; }
 
-const shell::entry_element elements[] = {{fake_edit, fake_show, second_line}, {fake_edit, fake_show, nullptr}};
-const shell::entry_screen entry{"Fake", "<Esc>=Previous menu", elements,
-                                2,      always_complete,       shell::entry_state_of<int>};
+const ui::entry_element elements[] = {{fake_edit, fake_show, second_line}, {fake_edit, fake_show, nullptr}};
+const ui::entry_screen entry{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, ui::entry_state_of<int>};
 
 const char* const leave_question = "Leave without saving the changes?";
 
@@ -139,7 +138,7 @@ TEST_F(ScreenKit, EscLeavesAtOnceWhileTheDataAreAsTheWalkFoundThem) {
     // Moving between the elements changes nothing.
     walk_keys = {key_enter, key_up, key_esc};
     edited.clear();
-    EXPECT_EQ(shell::entry_walk(entry, &value), key_esc);
+    EXPECT_EQ(ui::entry_walk(entry, &value), key_esc);
     EXPECT_EQ(edited, (std::vector<int>{0, 0, 1}));
     EXPECT_FALSE(shown(leave_question));
 }
@@ -151,7 +150,7 @@ TEST_F(ScreenKit, EscAfterAChangeAsksAndNoGoesBackToTheSameElement) {
     walk_keys = {key_enter, 'c', key_esc, key_esc};
     edited.clear();
     memory_keys({key_enter, 'y'});
-    EXPECT_EQ(shell::entry_walk(entry, &value), key_esc);
+    EXPECT_EQ(ui::entry_walk(entry, &value), key_esc);
     EXPECT_EQ(edited, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(screen_test::shots_showing(leave_question), 2);
     int asked = screen_test::first_shot_with(leave_question);
@@ -169,10 +168,10 @@ TEST_F(ScreenKit, EscAfterAChangeAsksAndNoGoesBackToTheSameElement) {
 }
 
 TEST_F(ScreenKit, EscWithNoQuestionWhereTheScreenKeepsNoState) {
-    const shell::entry_screen stateless{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, nullptr};
+    const ui::entry_screen stateless{"Fake", "<Esc>=Previous menu", elements, 2, always_complete, nullptr};
     int value = 0;
     walk_keys = {'c', key_esc};
-    EXPECT_EQ(shell::entry_walk(stateless, &value), key_esc);
+    EXPECT_EQ(ui::entry_walk(stateless, &value), key_esc);
     EXPECT_FALSE(shown(leave_question));
 }
 
@@ -186,19 +185,19 @@ int edit_second(void* data, int line) {
     elements_edited.push_back(1);
     return fake_edit(data, line);
 }
-const shell::entry_element two_elements[] = {{edit_first, fake_show, nullptr}, {edit_second, fake_show, nullptr}};
+const ui::entry_element two_elements[] = {{edit_first, fake_show, nullptr}, {edit_second, fake_show, nullptr}};
 
 TEST_F(ScreenKit, AWalkFromAnElementStartsThereAndTellsWhereItEnded) {
-    const shell::entry_screen two_step{"Fake", "<Esc>=Previous menu", two_elements, 2, always_complete, nullptr};
+    const ui::entry_screen two_step{"Fake", "<Esc>=Previous menu", two_elements, 2, always_complete, nullptr};
     walk_keys = {key_enter, key_f2, key_f2, key_f2};
     elements_edited.clear();
     int element = 0;
-    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);  // F2 on the second
+    EXPECT_EQ(ui::entry_walk_from(two_step, nullptr, element), key_enter);  // F2 on the second
     EXPECT_EQ(element, 1);
-    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);  // straight back to it
+    EXPECT_EQ(ui::entry_walk_from(two_step, nullptr, element), key_enter);  // straight back to it
     EXPECT_EQ(element, 1);
     element = 7;  // none such: the first
-    EXPECT_EQ(shell::entry_walk_from(two_step, nullptr, element), key_enter);
+    EXPECT_EQ(ui::entry_walk_from(two_step, nullptr, element), key_enter);
     EXPECT_EQ(element, 0);
     EXPECT_EQ(elements_edited, (std::vector<int>{0, 1, 1, 0}));
 }

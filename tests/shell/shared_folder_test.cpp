@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "shell/catalogue.h"
-#include "shell/catalogue_table.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/catalogue_table.h"
+#include "store/table_data.h"
 #include "tests/support/crash_steps.h"
 #include "tests/support/two_programs.h"
 
@@ -16,9 +16,9 @@ namespace {
 
 using namespace shell_test;
 
-shell::table_data table_titled(const char* title, int first_count) {
-    shell::table_data data;
-    shell::table_data_clear(data);
+store::table_data table_titled(const char* title, int first_count) {
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, title);
     data.rows = 2;
     data.columns = 2;
@@ -27,34 +27,34 @@ shell::table_data table_titled(const char* title, int first_count) {
 }
 
 int count_in(const char* file) {
-    shell::table_data data;
-    shell::catalogue_record record;
+    store::table_data data;
+    store::catalogue_record record;
     std::string name(file);
     record.number = static_cast<std::int16_t>(std::stoi(name.substr(3)));
-    return shell::table_data_read(data, record) == 0 ? data.counts[0] : -1;
+    return store::table_data_read(data, record) == 0 ? data.counts[0] : -1;
 }
 
 // What program A opened: data set 0 as the catalogue listed it.
-shell::catalogue_record opened_zero() {
-    shell::catalogue_table table;
-    EXPECT_TRUE(shell::catalogue_table_load("TAB.DAT", table));
+store::catalogue_record opened_zero() {
+    store::catalogue_table table;
+    EXPECT_TRUE(store::catalogue_table_load("TAB.DAT", table));
     return table.records[0];
 }
 
 TEST_F(ShellFiles, SaveAfterAnotherProgramDeletedAndRecreatedTheNumberSavesAsNew) {
     file_put("TAB.DAT", record_bytes("Zero", 0));
-    shell::catalogue_record a = opened_zero();
-    ASSERT_EQ(shell::table_data_write(table_titled("Zero", 1), a), 0);
+    store::catalogue_record a = opened_zero();
+    ASSERT_EQ(store::table_data_write(table_titled("Zero", 1), a), 0);
 
     // Program B deletes data set 0 and creates one that gets number 0 again.
-    shell::catalogue_record b = opened_zero();
-    ASSERT_EQ(shell::catalogue_remove("TAB.DAT", &b), 0);
-    b.number = shell::number_new;
-    ASSERT_EQ(shell::table_data_write(table_titled("Bee", 2), b), 0);
+    store::catalogue_record b = opened_zero();
+    ASSERT_EQ(store::catalogue_remove("TAB.DAT", &b), 0);
+    b.number = store::number_new;
+    ASSERT_EQ(store::table_data_write(table_titled("Bee", 2), b), 0);
     ASSERT_EQ(b.number, 0);
 
     shots.clear();
-    ASSERT_EQ(shell::table_data_write(table_titled("Zero edited", 3), a), 0);
+    ASSERT_EQ(store::table_data_write(table_titled("Zero edited", 3), a), 0);
     EXPECT_EQ(a.number, 1);
     EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Bee", 0) + record_bytes("Zero edited", 1));
     EXPECT_EQ(count_in("TAB0.DAT"), 2);
@@ -64,7 +64,7 @@ TEST_F(ShellFiles, SaveAfterAnotherProgramDeletedAndRecreatedTheNumberSavesAsNew
 
     // Saved again, it is its own new data set: no second copy, no message.
     shots.clear();
-    ASSERT_EQ(shell::table_data_write(table_titled("Zero edited", 4), a), 0);
+    ASSERT_EQ(store::table_data_write(table_titled("Zero edited", 4), a), 0);
     EXPECT_EQ(a.number, 1);
     EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Bee", 0) + record_bytes("Zero edited", 1));
     EXPECT_FALSE(shown("your data were saved as a new data set."));
@@ -72,11 +72,11 @@ TEST_F(ShellFiles, SaveAfterAnotherProgramDeletedAndRecreatedTheNumberSavesAsNew
 
 TEST_F(ShellFiles, SaveAfterAnotherProgramRenamedTheDataSetSavesAsNew) {
     file_put("TAB.DAT", record_bytes("Zero", 0));
-    shell::catalogue_record a = opened_zero();
-    shell::catalogue_record b = opened_zero();
-    ASSERT_EQ(shell::table_data_write(table_titled("Renamed by B", 2), b), 0);
+    store::catalogue_record a = opened_zero();
+    store::catalogue_record b = opened_zero();
+    ASSERT_EQ(store::table_data_write(table_titled("Renamed by B", 2), b), 0);
     shots.clear();
-    ASSERT_EQ(shell::table_data_write(table_titled("Zero", 3), a), 0);
+    ASSERT_EQ(store::table_data_write(table_titled("Zero", 3), a), 0);
     EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("Renamed by B", 0) + record_bytes("Zero", 1));
     EXPECT_EQ(count_in("TAB0.DAT"), 2);
     EXPECT_TRUE(shown("your data were saved as a new data set."));
@@ -88,15 +88,15 @@ TEST_F(ShellFiles, TwoProgramsCreatingAtOnceGetNumbersOfTheirOwn) {
         screen_test::start();
         int failed = 0;
         for (int k = 0; k < per_program; ++k) {
-            shell::catalogue_record record;
-            record.number = shell::number_new;
+            store::catalogue_record record;
+            record.number = store::number_new;
             std::string title = std::string(1, static_cast<char>('A' + p)) + std::to_string(k);
-            failed += shell::table_data_write(table_titled(title.c_str(), 100 * p + k), record) != 0;
+            failed += store::table_data_write(table_titled(title.c_str(), 100 * p + k), record) != 0;
         }
         return failed;
     });
-    shell::catalogue_table table;
-    ASSERT_TRUE(shell::catalogue_table_load("TAB.DAT", table));
+    store::catalogue_table table;
+    ASSERT_TRUE(store::catalogue_table_load("TAB.DAT", table));
     ASSERT_EQ(table.whole, 2 * per_program);
     std::set<int> numbers;
     for (int k = 0; k < table.count; ++k) {

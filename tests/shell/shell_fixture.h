@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_fault.h"
+#include "store/file_fault.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
@@ -81,10 +81,10 @@ inline int with_each_fault(const std::function<void()>& setup, const std::functi
     for (int step = 1; step < 100; ++step) {
         setup();
         shots.clear();
-        shell::file_fault_at(step);
+        store::file_fault_at(step);
         int result = operation();
-        bool hit = shell::file_fault_steps() >= step;
-        shell::file_fault_at(0);
+        bool hit = store::file_fault_steps() >= step;
+        store::file_fault_at(0);
         if (!hit) {
             EXPECT_GT(step, 1) << "no step of the write path met the fault";
             succeeded(result);
@@ -102,10 +102,10 @@ protected:
         scratch = std::make_unique<file_test::scratch_dir>();
         directory = scratch->path.string();
         screen_test::start();
-        shell::file_fault_at(0);
+        store::file_fault_at(0);
     }
     void TearDown() override {
-        shell::file_fault_at(0);
+        store::file_fault_at(0);
         scratch.reset();
     }
     std::unique_ptr<file_test::scratch_dir> scratch;

@@ -8,13 +8,13 @@
 #include <functional>
 #include <string>
 
-#include "shell/catalogue.h"
-#include "shell/file_fault.h"
-#include "shell/mean_data.h"
-#include "shell/proportion_data.h"
-#include "shell/regression_data.h"
-#include "shell/table_data.h"
 #include "shell_fixture.h"
+#include "store/catalogue.h"
+#include "store/file_fault.h"
+#include "store/mean_data.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const std::string old_catalogue = record_bytes("Zero", 0) + record_bytes("One", 
 
 TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
     for (bool existing : {true, false}) {
-        shell::catalogue_record record;
+        store::catalogue_record record;
         with_each_fault(
             [&] {
                 std::filesystem::remove("TAB.DAT");
@@ -32,7 +32,7 @@ TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
                 set_title(record.title, "Added");
                 record.number = 33;
             },
-            [&] { return shell::catalogue_add("TAB.DAT", &record); },
+            [&] { return store::catalogue_add("TAB.DAT", &record); },
             [&](int result, int step) {
                 EXPECT_EQ(result, -2) << step;
                 EXPECT_EQ(record.number, 33) << step;
@@ -55,17 +55,17 @@ TEST_F(ShellFiles, AddThatFailsLeavesTheCatalogueAsItWas) {
 TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
     struct rewrite_case {
         const char* what;
-        std::function<int(shell::catalogue_record&)> operation;
+        std::function<int(store::catalogue_record&)> operation;
         std::string after;
     };
     const rewrite_case cases[] = {
-        {"remove", [](shell::catalogue_record& r) { return shell::catalogue_remove("TAB.DAT", &r); },
+        {"remove", [](store::catalogue_record& r) { return store::catalogue_remove("TAB.DAT", &r); },
          record_bytes("Zero", 0) + "xy"},
-        {"update", [](shell::catalogue_record& r) { return shell::catalogue_update("TAB.DAT", &r); },
+        {"update", [](store::catalogue_record& r) { return store::catalogue_update("TAB.DAT", &r); },
          record_bytes("Zero", 0) + record_bytes("Renamed", 1) + "xy"},
     };
     for (const rewrite_case& c : cases) {
-        shell::catalogue_record record;
+        store::catalogue_record record;
         with_each_fault(
             [&] {
                 file_put("TAB.DAT", old_catalogue);
@@ -91,39 +91,39 @@ TEST_F(ShellFiles, RemoveAndUpdateThatFailLeaveTheCatalogueAsItWas) {
 struct data_kind {
     const char* catalogue;
     const char* file;
-    std::function<int(shell::catalogue_record&)> write;
+    std::function<int(store::catalogue_record&)> write;
 };
 
-int write_table(shell::catalogue_record& record) {
-    shell::table_data data;
-    shell::table_data_clear(data);
+int write_table(store::catalogue_record& record) {
+    store::table_data data;
+    store::table_data_clear(data);
     set_title(data.title, "New title");
     data.rows = 2;
-    return shell::table_data_write(data, record);
+    return store::table_data_write(data, record);
 }
-int write_proportion(shell::catalogue_record& record) {
-    shell::proportion_data data;
-    shell::proportion_data_clear(data);
+int write_proportion(store::catalogue_record& record) {
+    store::proportion_data data;
+    store::proportion_data_clear(data);
     set_title(data.title, "New title");
     data.groups = 1;
-    return shell::proportion_data_write(data, record);
+    return store::proportion_data_write(data, record);
 }
-int write_mean(shell::catalogue_record& record) {
-    shell::mean_data data;
-    shell::mean_data_clear(data);
+int write_mean(store::catalogue_record& record) {
+    store::mean_data data;
+    store::mean_data_clear(data);
     set_title(data.title, "New title");
     data.values[0] = 1.0;
     data.count1 = 1;
-    return shell::mean_data_write(data, record);
+    return store::mean_data_write(data, record);
 }
-int write_regression(shell::catalogue_record& record) {
-    shell::regression_data data;
-    shell::regression_data_clear(data);
+int write_regression(store::catalogue_record& record) {
+    store::regression_data data;
+    store::regression_data_clear(data);
     set_title(data.title, "New title");
     data.points[0] = 1.0;
     data.points[200] = 2.0;
     data.count = 1;
-    return shell::regression_data_write(data, record);
+    return store::regression_data_write(data, record);
 }
 
 TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
@@ -134,7 +134,7 @@ TEST_F(ShellFiles, DataFileThatCannotBeWrittenIsNotSaved) {
     const std::string old_record = record_bytes("Old title", 5);
     const std::string old_data = "old data of another length";
     for (const data_kind& kind : kinds) {
-        shell::catalogue_record record;
+        store::catalogue_record record;
         std::string new_data;
         // The bytes a write gives, to tell them from the old ones.
         file_put(kind.catalogue, old_record);
@@ -188,7 +188,7 @@ TEST_F(ShellFiles, RealFailuresToo) {
     // A directory in the way of the data file: the rename fails for real.
     file_put("TAB.DAT", record_bytes("Old title", 0));
     std::filesystem::create_directory("TAB0.DAT");
-    shell::catalogue_record record;
+    store::catalogue_record record;
     record.number = 0;
     EXPECT_EQ(write_table(record), -2);
     EXPECT_TRUE(shown("Unable to write on the disk"));
@@ -198,12 +198,12 @@ TEST_F(ShellFiles, RealFailuresToo) {
     // A directory where the catalogue should be: damaged, not a disk that cannot be written.
     shots.clear();
     std::filesystem::create_directory("PRO.DAT");
-    EXPECT_EQ(shell::catalogue_add("PRO.DAT", &record), -2);
+    EXPECT_EQ(store::catalogue_add("PRO.DAT", &record), -2);
     EXPECT_TRUE(shown("These data are damaged on disk!"));
 
     // A catalogue in a directory that is not there.
     shots.clear();
-    EXPECT_EQ(shell::catalogue_add("gone/MEA.DAT", &record), -2);
+    EXPECT_EQ(store::catalogue_add("gone/MEA.DAT", &record), -2);
     EXPECT_TRUE(shown("Unable to write on the disk"));
 }
 

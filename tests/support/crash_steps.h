@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "shell/catalogue_table.h"
-#include "shell/file_fault.h"
-#include "shell/file_write.h"
+#include "store/catalogue_table.h"
+#include "store/file_fault.h"
+#include "store/file_write.h"
 
 namespace file_test {
 
@@ -25,7 +25,7 @@ inline int crash_at_each_step(const std::function<void()>& setup, const std::fun
         setup();
         pid_t child = ::fork();
         if (child == 0) {
-            shell::file_fault_exit_at(step);
+            store::file_fault_exit_at(step);
             operation();
             ::_exit(0);
         }
@@ -34,7 +34,7 @@ inline int crash_at_each_step(const std::function<void()>& setup, const std::fun
             ADD_FAILURE() << "the child did not end by itself at step " << step;
             return step;
         }
-        bool cut = WEXITSTATUS(status) == shell::file_fault_exit_status;
+        bool cut = WEXITSTATUS(status) == store::file_fault_exit_status;
         check(cut ? step : 0);
         if (!cut) return step - 1;
     }
@@ -45,9 +45,9 @@ inline int crash_at_each_step(const std::function<void()>& setup, const std::fun
 // Names of the data files "<prefix><n>.DAT" of the records a catalogue lists whose file is
 // missing or shorter than min_size: empty when every record has its data.
 inline std::string records_without_data(const char* catalogue, const char* prefix, long min_size) {
-    shell::catalogue_table table;
+    store::catalogue_table table;
     std::string missing;
-    if (!shell::catalogue_table_load(catalogue, table)) return missing;
+    if (!store::catalogue_table_load(catalogue, table)) return missing;
     for (int k = 0; k < table.count; ++k) {
         if (!table.listed[k]) continue;
         std::string name = prefix + std::to_string(table.records[k].number) + ".DAT";
@@ -60,7 +60,7 @@ inline std::string records_without_data(const char* catalogue, const char* prefi
 
 // The temporary files left in the current directory once the next program has started.
 inline std::string temporaries_after_start() {
-    shell::stale_temporaries_remove();
+    store::stale_temporaries_remove();
     std::string left;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         if (entry.path().extension() == ".tmp") left += entry.path().filename().string() + " ";

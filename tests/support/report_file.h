@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/report_sinks.h"
+#include "report/report_sinks.h"
+#include "ui/screen_sink.h"
 
 namespace report_test {
 
@@ -12,8 +13,8 @@ namespace report_test {
 template <typename Report>
 std::string file_bytes(Report report) {
     std::FILE* file = std::tmpfile();
-    shell::report_target target;
-    report(shell::file_sink(target, file));
+    report::report_target target;
+    report(report::file_sink(target, file));
     std::string text;
     std::rewind(file);
     for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text.push_back(static_cast<char>(c));
@@ -63,8 +64,8 @@ inline std::string stray_controls(const std::string& text) {
 
 // The screen sink, for reports drawn in a test.
 inline report::sink screen_sink() {
-    static shell::report_target target;
-    return shell::screen_sink(target);
+    static report::report_target target;
+    return ui::screen_sink(target);
 }
 
 }  // namespace report_test

@@ -9,6 +9,7 @@
 #include "platform/memory_console.h"
 #include "platform/video.h"
 #include "ui/screen.h"
+#include "ui/store_notices.h"
 
 namespace screen_test {
 
@@ -34,6 +35,7 @@ inline void start() {
     platform::console_use(&shooting_backend);
     shots.clear();
     ui::attr_normal();
+    ui::store_notices_on_screen();
 }
 
 inline unsigned char shot_char(const std::string& shot, int row, int col) {

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "platform/key_codes.h"
-#include "shell/catalogue.h"
+#include "store/catalogue.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "tests/support/two_programs.h"

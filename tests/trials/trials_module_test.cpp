@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/key_codes.h"
-#include "shell/file_fault.h"
+#include "store/file_fault.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "tests/trials/clock_at.h"
@@ -216,13 +216,13 @@ TEST(TrialsModule, NewTrialIsInTheCatalogueOnlyWithItsFile) {
         ASSERT_LT(step, 50) << "the save never got through";
         file_test::scratch_dir dir;
         module_start();
-        shell::file_fault_at(step);
+        store::file_fault_at(step);
         memory_keys({'c', key_enter});
         memory_type("Aspirin");
         memory_keys({key_enter, key_enter, key_enter, key_esc, key_esc});
         trials::trials_module();
-        bool hit = shell::file_fault_steps() >= step;
-        shell::file_fault_at(0);
+        bool hit = store::file_fault_steps() >= step;
+        store::file_fault_at(0);
         EXPECT_EQ(memory_keys_left(), 0) << step << shot_dump(last_shot());
         if (!hit) {
             EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("Aspirin", 0));
@@ -272,10 +272,10 @@ TEST(TrialsModule, DeletingRemovesTheEntryAndTheFile) {
 
     // A catalogue that cannot be rewritten keeps the entry, and the entry keeps its file.
     module_start();
-    shell::file_fault_at(1);
+    store::file_fault_at(1);
     memory_keys({'d', key_enter, key_enter, 'y', key_space, key_esc});
     trials::trials_module();
-    shell::file_fault_at(0);
+    store::file_fault_at(0);
     EXPECT_EQ(memory_keys_left(), 0);
     EXPECT_GE(box_shot("", {"Unable to write on the disk"}), 0) << shot_dump(last_shot());
     EXPECT_EQ(file_bytes("CLI.DAT"), catalogue_entry("First", 0));

@@ -1,0 +1,130 @@
+// The second-level menu of a kind of data set and its Create, Use and Delete actions.
+#include "ui/data_set_workflow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos_command.h"
+#include "store/data_file_names.h"
+#include "store/widths.h"
+#include "ui/box.h"
+#include "ui/catalogue_select.h"
+#include "ui/help.h"
+#include "ui/key_bar.h"
+#include "ui/menu.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
+constexpr const char* menu_help = "men.hlp";
+
+constexpr int item_count = 4;
+
+constexpr const char* items[item_count] = {
+    "Create new data set",
+    "Use existing data set",
+    "Delete existing data set",
+    "Quit",
+};
+
+constexpr const char* descriptions[item_count] = {
+    "Create a new data set for this analysis            ",
+    "Update and/or analyse a previously entered data set",
+    "Delete a previously entered data set               ",
+    "Go back to previous menu                            ",
+};
+
+using action = void (*)(const data_set_kind&, store::catalogue_record&);
+constexpr action actions[item_count] = {data_set_create, data_set_use, data_set_delete, nullptr};
+
+void title_to_record(const data_set_kind& kind, store::catalogue_record& record) {
+    std::memcpy(record.title, kind.title, store::title_width);
+    record.title[store::title_width] = '\0';
+}
+
+void record_to_title(const store::catalogue_record& record, const data_set_kind& kind) {
+    std::memcpy(kind.title, record.title, store::title_width);
+    kind.title[store::title_width] = '\0';
+}
+
+// The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
+// shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
+// was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
+int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record) {
+    int element = 0;
+    for (;;) {
+        if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
+        title_to_record(kind, record);
+        if (kind.write(kind.data, record) >= 0) return 13;
+    }
+}
+
+// The edit loop shared by Use and by F2 on the results screen: show, edit, save, results.
+void edit_loop(const data_set_kind& kind, store::catalogue_record& record) {
+    for (;;) {
+        entry_show(*kind.entry, kind.data);
+        if (walk_until_saved(kind, record) != 13) return;
+        if (kind.results(kind.data, record) != 13) return;
+    }
+}
+
+// Run under the catalogue's lock once the record is gone: a new data set cannot take the number
+// before its old file is deleted.
+void data_file_delete(const store::catalogue_record& record, const void* prefix) {
+    char name[store::data_file_name_size];
+    char command[store::data_file_name_size + 4];
+    std::snprintf(command, sizeof command, "DEL %s",
+                  store::data_file_name(name, static_cast<const char*>(prefix), record.number));
+    platform::dos_command(command);
+}
+
+}  // namespace
+
+void data_set_menu(const data_set_kind& kind) {
+    store::catalogue_record record;
+    int start = 1;
+    for (;;) {
+        ui::key_bar(menu_hints, kind.menu_title);
+        int choice = ui::menu_choose(item_count, items, descriptions, start);
+        if (choice < 0) {
+            ui::help_show(menu_help);
+            start = -choice;
+            continue;
+        }
+        if (choice == 0 || actions[choice - 1] == nullptr) return;
+        actions[choice - 1](kind, record);
+        start = 1;
+    }
+}
+
+void data_set_create(const data_set_kind& kind, store::catalogue_record& record) {
+    // Said before anything is typed; adding checks again when the data set is saved.
+    if (store::catalogue_full(kind.catalogue_file)) return;
+    kind.clear(kind.data);
+    ui::key_bar(kind.entry->key_hints, kind.entry->title);
+    // The save gives the data set its number: its data file first, then its record.
+    record.number = store::number_new;
+    record.listed_title[0] = '\0';
+    if (walk_until_saved(kind, record) != 13) return;
+    if (kind.results(kind.data, record) != 13) return;
+    edit_loop(kind, record);
+}
+
+void data_set_use(const data_set_kind& kind, store::catalogue_record& record) {
+    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
+    kind.clear(kind.data);
+    record_to_title(record, kind);
+    kind.read(kind.data, record);  // a missing file has shown its message and left the cleared data
+    edit_loop(kind, record);
+}
+
+void data_set_delete(const data_set_kind& kind, store::catalogue_record& record) {
+    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
+    const char* lines[] = {"Are you sure you want to delete these data?"};
+    if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
+    // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
+    store::catalogue_remove(kind.catalogue_file, &record, data_file_delete, kind.data_prefix);
+}
+
+}  // namespace ui
