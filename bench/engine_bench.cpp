@@ -5,6 +5,7 @@
 
 #include "report/report_sinks.h"
 #include "stats/regression_analysis.h"
+#include "stats/regression_report.h"
 #include "stats/table_report.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "biostat/percent_views.h"
 #include "stats/estimate_line.h"
 #include "stats/mean_analysis.h"
+#include "stats/mean_report.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 #include "ui/results_hint.h"

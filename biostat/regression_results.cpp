@@ -6,6 +6,7 @@
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
 #include "stats/regression_analysis.h"
+#include "stats/regression_report.h"
 #include "stats/scatter_plot.h"
 #include "store/missing_values.h"
 #include "store/widths.h"

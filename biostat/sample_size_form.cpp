@@ -51,7 +51,7 @@ int calculate_shown(form_state& s) {
         return problem.field;
     }
     stats::sample_size_result r = stats::calculate(s.c, v);
-    s.results.count = stats::result_lines(s.c, r, s.results.lines);
+    s.results.count = stats::sample_size_result_lines(s.c, r, s.results.lines);
     results_show(s.results);
     if (field_skipped(s.c, s.e, stats::patients_field)) {
         s.e.whole[stats::patients_field] =

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "stats/sample_size_form.h"
+#include "stats/sample_size_lines.h"
 
 namespace biostat {
 

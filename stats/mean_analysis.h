@@ -1,7 +1,5 @@
-// Mean analysis: one-sample, independent and paired t tests, and their report.
+// Mean analysis: one-sample, independent and paired t tests.
 #pragma once
-
-#include "report/report_sink.h"
 
 namespace stats {
 
@@ -23,8 +21,5 @@ struct mean_results {
 // count1 + count2 - 2 degrees of freedom.
 mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[], int count2,
                              double hypothetical_mean);
-
-void mean_report(const report::sink& out, const char* title, const char* name1, const char* name2,
-                 const mean_results& r, bool one_group, bool paired, int count1, int count2, double hypothetical_mean);
 
 }  // namespace stats

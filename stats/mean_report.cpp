@@ -5,6 +5,7 @@
 #include "platform/glyphs.h"
 #include "report/report_format.h"
 #include "stats/mean_analysis.h"
+#include "stats/mean_report.h"
 
 namespace stats {
 namespace {

@@ -1,7 +1,5 @@
-// Linear regression of Y on X and its report.
+// Linear regression of Y on X.
 #pragma once
-
-#include "report/report_sink.h"
 
 namespace stats {
 
@@ -25,8 +23,5 @@ struct regression_results {
 };
 
 regression_results regression_statistics(const double x[], const double y[], int count);
-
-void regression_report(const report::sink& out, const char* title, const char* x_name, const char* y_name, int count,
-                       const regression_results& r);
 
 }  // namespace stats

@@ -3,6 +3,7 @@
 
 #include "platform/glyphs.h"
 #include "stats/regression_analysis.h"
+#include "stats/regression_report.h"
 
 namespace stats {
 

@@ -1,5 +1,5 @@
 // The sample-size calculators as tables for their forms: the fields with their defaults, ranges
-// and messages, the check and the calculation from the values typed, and the result lines.
+// and messages, the check and the calculation from the values typed.
 #pragma once
 
 #include "stats/sample_size.h"
@@ -60,11 +60,5 @@ field_problem check_form(calculator c, const form_values& v);
 // The results of values that check_form allowed.
 sample_size_result calculate(calculator c, const form_values& v);
 long long computed_patients(calculator c, const sample_size_result& r);
-
-// The result lines, each " <label>" in columns 1 to 38 and the value from column 40 (the 40th
-// character); returns how many were written.
-inline constexpr int max_result_lines = 4;
-inline constexpr int result_line_size = 81;
-int result_lines(calculator c, const sample_size_result& r, char lines[max_result_lines][result_line_size]);
 
 }  // namespace stats

@@ -1,7 +1,7 @@
 // The result lines of the sample-size calculators: label in columns 1 to 38, value from column 40.
 #include <cstdio>
 
-#include "stats/sample_size_form.h"
+#include "stats/sample_size_lines.h"
 
 namespace stats {
 namespace {
@@ -16,7 +16,8 @@ struct line_writer {
 
 }  // namespace
 
-int result_lines(calculator c, const sample_size_result& r, char lines[max_result_lines][result_line_size]) {
+int sample_size_result_lines(calculator c, const sample_size_result& r,
+                             char lines[max_result_lines][result_line_size]) {
     line_writer w = {lines, 0};
     if (r.too_large) {
         std::snprintf(lines[w.count++], result_line_size, " More than %lld patients would be needed.", max_patients);

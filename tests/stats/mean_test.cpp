@@ -10,6 +10,7 @@
 #include "platform/video.h"
 #include "report_capture.h"
 #include "stats/mean_analysis.h"
+#include "stats/mean_report.h"
 #include "ui/screen.h"
 
 namespace {

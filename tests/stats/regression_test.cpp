@@ -11,6 +11,7 @@
 #include "platform/video.h"
 #include "report_capture.h"
 #include "stats/regression_analysis.h"
+#include "stats/regression_report.h"
 #include "ui/screen.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stats/sample_size_form.h"
+#include "stats/sample_size_lines.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ stats::form_values typed(calculator c, std::vector<double> values) {
 
 std::vector<std::string> lines_of(calculator c, const stats::sample_size_result& r) {
     char lines[stats::max_result_lines][stats::result_line_size];
-    int n = stats::result_lines(c, r, lines);
+    int n = stats::sample_size_result_lines(c, r, lines);
     return std::vector<std::string>(lines, lines + n);
 }
 
