@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "report/regression_report.h"
 #include "report/report_sinks.h"
+#include "report/table_report.h"
 #include "stats/regression_analysis.h"
-#include "stats/regression_report.h"
-#include "stats/table_report.h"
 
 namespace {
 
@@ -45,14 +45,14 @@ int main() {
     const char* rows[] = {"Grade 1   ", "Grade 2   ", "Grade 3   ", "Grade 4   ", "Grade 5   "};
     const char* columns[] = {"None      ", "Mild      ", "Moderate  ", "Severe    ", "Extreme   "};
     double table = microseconds_per_call([&] {
-        stats::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
-                            false, false);
+        report::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
+                             false, false);
     });
 
     stats::count_matrix large = {};
     large[1][1] = 10;
     large[1][2] = large[2][1] = large[2][2] = 99999;
-    double fisher = microseconds_per_call([&] { stats::fisher_exact(out, large); });
+    double fisher = microseconds_per_call([&] { report::fisher_exact(out, large); });
 
     double x[200], y[200];
     for (int i = 0; i < 200; ++i) {
@@ -61,7 +61,7 @@ int main() {
     }
     double regression = microseconds_per_call([&] {
         stats::regression_results r = stats::regression_statistics(x, y, 200);
-        stats::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
+        report::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
     });
 
     std::fclose(sink);

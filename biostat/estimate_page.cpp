@@ -1,7 +1,7 @@
 // The estimates view as text: heading when printed, title, what is compared, the lines.
 #include "biostat/estimate_page.h"
 
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
 
 namespace biostat {
 
@@ -14,12 +14,12 @@ std::string stored_text(const char* text) {
 void page_line(const report::sink& out, const std::string& line) { report::put(out, line + "\n"); }
 
 void estimate_page(const report::sink& out, const char* analysis, const char* title, const std::string& compared,
-                   const stats::estimate_text& lines) {
+                   const report::estimate_text& lines) {
     report::heading(out, analysis);
     if (out.printing) report::date_line(out);
-    page_line(out, stats::note_line(stored_text(title)));
-    page_line(out, stats::note_line(compared));
-    page_line(out, stats::estimate_heading());
+    page_line(out, report::note_line(stored_text(title)));
+    page_line(out, report::note_line(compared));
+    page_line(out, report::estimate_heading());
     for (const std::string& line : lines) page_line(out, line);
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
+#include "report/estimate_lines.h"
 #include "report/report_sink.h"
-#include "stats/estimate_lines.h"
 
 namespace biostat {
 
@@ -20,6 +20,6 @@ void page_line(const report::sink& out, const std::string& line);
 // On screen, from row 2: the data set's title, the line that says what is compared, the column
 // heading and the lines. Printed, the analysis's own file heading and the date line come first.
 void estimate_page(const report::sink& out, const char* analysis, const char* title, const std::string& compared,
-                   const stats::estimate_text& lines);
+                   const report::estimate_text& lines);
 
 }  // namespace biostat

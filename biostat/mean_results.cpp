@@ -5,9 +5,9 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
+#include "report/mean_report.h"
 #include "stats/mean_analysis.h"
-#include "stats/mean_report.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 #include "ui/results_hint.h"
@@ -49,8 +49,8 @@ void analyse(const store::mean_data& mean, mean_inputs& in) {
 void report(const report::sink& out, void* results) {
     const mean_inputs& in = *static_cast<const mean_inputs*>(results);
     const store::mean_data& mean = *in.set;
-    stats::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
-                       in.count1, in.count2, mean.hypothetical_mean);
+    report::mean_report(out, mean.title, mean.group_names[0], mean.group_names[1], in.results, in.one_group, in.paired,
+                        in.count1, in.count2, mean.hypothetical_mean);
 }
 
 void estimates(const report::sink& out, void* results) {
@@ -59,18 +59,18 @@ void estimates(const report::sink& out, void* results) {
     std::vector<double> x(in.x1, in.x1 + in.count1), y(in.x2, in.x2 + in.count2);
     std::string name1 = stored_text(mean.group_names[0]), name2 = stored_text(mean.group_names[1]);
     std::string compared;
-    stats::estimate_text lines;
+    report::estimate_text lines;
     if (in.one_group) {
         bool has_mu0 = !store::is_missing(mean.hypothetical_mean);
         compared = " Values of " + name1;
-        if (has_mu0) compared += "; hypothetical mean " + stats::estimate_number(mean.hypothetical_mean);
-        lines = stats::one_mean_lines(x, has_mu0, mean.hypothetical_mean);
+        if (has_mu0) compared += "; hypothetical mean " + report::estimate_number(mean.hypothetical_mean);
+        lines = report::one_mean_lines(x, has_mu0, mean.hypothetical_mean);
     } else if (in.paired) {
         compared = " Pairs: " + name1 + " minus " + name2;
-        lines = stats::paired_mean_lines(x, y);
+        lines = report::paired_mean_lines(x, y);
     } else {
         compared = " Independent groups: " + name1 + " against " + name2;
-        lines = stats::two_mean_lines(name1, name2, x, y);
+        lines = report::two_mean_lines(name1, name2, x, y);
     }
     estimate_page(out, "Mean Analysis", mean.title, compared, lines);
 }

@@ -5,8 +5,8 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "stats/estimate_line.h"
-#include "stats/table_report.h"
+#include "report/estimate_line.h"
+#include "report/table_report.h"
 #include "store/widths.h"
 #include "ui/grid.h"
 #include "ui/results_hint.h"
@@ -29,9 +29,9 @@ void report(const report::sink& out, void* results, percent_mode mode) {
     }
     const char* groups[store::table_limit];
     for (int k = 0; k < store::table_limit; ++k) groups[k] = proportion.group_names[k];
-    stats::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable, row_names,
-                        groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
-                        mode == column_view, mode == total_view);
+    report::table_report(out, counts, 2, proportion.groups, proportion.event_name, proportion.group_variable, row_names,
+                         groups, proportion.title, proportion.hypothetical_proportion, mode == row_view,
+                         mode == column_view, mode == total_view);
 }
 
 void one_group_report(const report::sink& out, void* results) { report(out, results, counts_view); }
@@ -50,22 +50,22 @@ void estimates(const report::sink& out, void* results) {
     }
     std::string event = stored_text(p.event_name);
     std::string compared;
-    stats::estimate_text lines;
+    report::estimate_text lines;
     bool negative = false;
     for (int g = 0; g < p.groups; ++g) negative = negative || with[g] < 0 || without[g] < 0;
     if (p.groups == 1) {
         compared = " Group " + names[0] + "; event: " + event + "; hypothetical proportion " +
-                   stats::estimate_number(p.hypothetical_proportion);
-        if (!negative) lines = stats::proportion_lines(with[0], with[0] + without[0], p.hypothetical_proportion);
+                   report::estimate_number(p.hypothetical_proportion);
+        if (!negative) lines = report::proportion_lines(with[0], with[0] + without[0], p.hypothetical_proportion);
     } else if (p.groups == 2) {
         compared = " Group 1 " + names[0] + " against group 2 " + names[1] + "; outcome: " + event;
-        if (!negative) lines = stats::effect_measure_lines(with[0], without[0], with[1], without[1]);
+        if (!negative) lines = report::effect_measure_lines(with[0], without[0], with[1], without[1]);
     } else {
         std::string variable = stored_text(p.group_variable);
         compared = (variable.empty() ? std::string(" Groups") : " Groups by " + variable) + "; event: " + event;
-        if (!negative) lines = stats::group_proportion_lines(names, with, without);
+        if (!negative) lines = report::group_proportion_lines(names, with, without);
     }
-    if (negative) lines = {stats::note_line(" A count is negative: no estimates.")};
+    if (negative) lines = {report::note_line(" A count is negative: no estimates.")};
     estimate_page(out, analysis, p.title, compared, lines);
 }
 

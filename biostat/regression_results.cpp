@@ -5,9 +5,9 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
+#include "report/regression_report.h"
+#include "report/scatter_plot.h"
 #include "stats/regression_analysis.h"
-#include "stats/regression_report.h"
-#include "stats/scatter_plot.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 #include "ui/results_hint.h"
@@ -38,7 +38,7 @@ void analyse(const store::regression_data& regression, regression_inputs& in) {
 
 void report(const report::sink& out, void* results) {
     const regression_inputs& in = *static_cast<const regression_inputs*>(results);
-    stats::regression_report(out, in.set->title, in.set->x_name, in.set->y_name, in.count, in.results);
+    report::regression_report(out, in.set->title, in.set->x_name, in.set->y_name, in.count, in.results);
 }
 
 constexpr const char* analysis = "Regression Analysis";
@@ -50,7 +50,7 @@ std::string compared(const regression_inputs& in) {
 void estimates(const report::sink& out, void* results) {
     const regression_inputs& in = *static_cast<const regression_inputs*>(results);
     std::vector<double> x(in.x, in.x + in.count), y(in.y, in.y + in.count);
-    estimate_page(out, analysis, in.set->title, compared(in), stats::regression_lines(x, y));
+    estimate_page(out, analysis, in.set->title, compared(in), report::regression_lines(x, y));
 }
 
 // Row 2 the title, rows 3 to 21 the plot; printed after the heading and the date line.
@@ -61,7 +61,7 @@ void plot(const report::sink& out, void* results) {
     report::heading(out, analysis);
     if (out.printing) report::date_line(out);
     page_line(out, stored_text(in.set->title));
-    for (const std::string& line : stats::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
+    for (const std::string& line : report::scatter_plot(x, y, fitted, in.results.a, in.results.b)) page_line(out, line);
 }
 
 enum view { report_view, estimates_view, plot_view };

@@ -13,13 +13,13 @@ namespace {
 
 constexpr const char* help_file = "ssz.hlp";
 
-bool has_patients_field(stats::calculator c) { return c != stats::calculator::precision; }
+bool has_patients_field(store::calculator c) { return c != store::calculator::precision; }
 
 }  // namespace
 
-void entries_start(stats::calculator c, calculator_entries& e) {
+void entries_start(store::calculator c, calculator_entries& e) {
     if (e.started) return;
-    const stats::calculator_form& form = stats::form_of(c);
+    const store::calculator_form& form = store::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         const char* initial = form.fields[k].initial;
         bool empty = initial[0] == '\0';
@@ -30,27 +30,27 @@ void entries_start(stats::calculator c, calculator_entries& e) {
     e.started = true;
 }
 
-int field_column(const stats::calculator_form& form) {
+int field_column(const store::calculator_form& form) {
     int longest = 0;
     for (int k = 0; k < form.count; ++k)
         longest = std::max(longest, static_cast<int>(std::strlen(form.fields[k].label)));
     return std::max(40, label_column + longest + 1);
 }
 
-bool field_skipped(stats::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == stats::patients_field && !store::is_missing(e.number[stats::power_field]);
+bool field_skipped(store::calculator c, const calculator_entries& e, int field) {
+    return has_patients_field(c) && field == store::patients_field && !store::is_missing(e.number[store::power_field]);
 }
 
-int form_field(stats::calculator c, calculator_entries& e, int k, int mode) {
-    const stats::calculator_form& form = stats::form_of(c);
+int form_field(store::calculator c, calculator_entries& e, int k, int mode) {
+    const store::calculator_form& form = store::form_of(c);
     const int row = first_field_row + k;
     const int col = field_column(form);
     label_at(row - 1, label_column - 1, form.fields[k].label);
     switch (form.fields[k].kind) {
-    case stats::field_kind::whole_number:
+    case store::field_kind::whole_number:
         return ui::field_integer(&e.whole[k], number_width, row, col, help_file, mode);
-    case stats::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
-    case stats::field_kind::number: break;
+    case store::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
+    case store::field_kind::number: break;
     }
     return ui::field_real(&e.number[k], number_width, row, col, help_file, mode);
 }
@@ -60,20 +60,20 @@ bool same_value(const calculator_entries& a, const calculator_entries& b, int k)
            a.letter[k] == b.letter[k];
 }
 
-stats::form_values values_of(stats::calculator c, const calculator_entries& e) {
-    stats::form_values v = {};
-    const stats::calculator_form& form = stats::form_of(c);
+store::form_values values_of(store::calculator c, const calculator_entries& e) {
+    store::form_values v = {};
+    const store::calculator_form& form = store::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         switch (form.fields[k].kind) {
-        case stats::field_kind::number:
+        case store::field_kind::number:
             v.empty[k] = store::is_missing(e.number[k]);
             v.value[k] = e.number[k];
             break;
-        case stats::field_kind::whole_number:
+        case store::field_kind::whole_number:
             v.empty[k] = store::is_missing(e.whole[k]);
             v.value[k] = e.whole[k];
             break;
-        case stats::field_kind::yes_no: {
+        case store::field_kind::yes_no: {
             char answer = e.letter[k];
             v.empty[k] = answer == ' ';
             v.value[k] = (answer == 'Y' || answer == 'y') ? 1.0 : (answer == 'N' || answer == 'n') ? 0.0 : -1.0;

@@ -17,7 +17,7 @@ constexpr const char* print_prefix = "SSZ";
 constexpr int print_number = 0;
 
 struct form_state {
-    stats::calculator c;
+    store::calculator c;
     calculator_entries& e;
     int count;
     form_results results;
@@ -35,28 +35,28 @@ int next_field(const form_state& s, int k, int direction) {
 void values_changed(form_state& s) {
     s.results.count = 0;
     results_show(s.results);
-    if (field_skipped(s.c, s.e, stats::patients_field)) {
-        s.e.whole[stats::patients_field] = store::missing_integer;
-        form_field(s.c, s.e, stats::patients_field, ui::mode_display);
+    if (field_skipped(s.c, s.e, store::patients_field)) {
+        s.e.whole[store::patients_field] = store::missing_integer;
+        form_field(s.c, s.e, store::patients_field, ui::mode_display);
     }
 }
 
 // Checks the values and shows the results; gives the field whose value is not allowed (after its
 // message), or -1.
 int calculate_shown(form_state& s) {
-    stats::form_values v = values_of(s.c, s.e);
-    stats::field_problem problem = stats::check_form(s.c, v);
+    store::form_values v = values_of(s.c, s.e);
+    store::field_problem problem = store::check_form(s.c, v);
     if (problem.field >= 0) {
         ui::error_box(problem.message[0], problem.message[1]);
         return problem.field;
     }
-    stats::sample_size_result r = stats::calculate(s.c, v);
-    s.results.count = stats::sample_size_result_lines(s.c, r, s.results.lines);
+    stats::sample_size_result r = store::calculate(s.c, v);
+    s.results.count = report::sample_size_result_lines(s.c, r, s.results.lines);
     results_show(s.results);
-    if (field_skipped(s.c, s.e, stats::patients_field)) {
-        s.e.whole[stats::patients_field] =
-            r.too_large ? store::missing_integer : static_cast<std::int32_t>(stats::computed_patients(s.c, r));
-        form_field(s.c, s.e, stats::patients_field, ui::mode_display);
+    if (field_skipped(s.c, s.e, store::patients_field)) {
+        s.e.whole[store::patients_field] =
+            r.too_large ? store::missing_integer : static_cast<std::int32_t>(store::computed_patients(s.c, r));
+        form_field(s.c, s.e, store::patients_field, ui::mode_display);
     }
     return -1;
 }
@@ -69,10 +69,10 @@ void print(const form_state& s) {
 
 }  // namespace
 
-void sample_size_form(stats::calculator c, calculator_entries& entries) {
+void sample_size_form(store::calculator c, calculator_entries& entries) {
     entries_start(c, entries);
-    form_state s{c, entries, stats::form_of(c).count, {}};
-    ui::key_bar(key_hints, stats::form_of(c).name);
+    form_state s{c, entries, store::form_of(c).count, {}};
+    ui::key_bar(key_hints, store::form_of(c).name);
     for (int k = 0; k < s.count; ++k) form_field(c, entries, k, ui::mode_display);
     int k = 0;
     for (;;) {

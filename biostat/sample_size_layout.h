@@ -15,35 +15,35 @@ inline constexpr int label_column = 2;
 inline constexpr int number_width = 10;
 
 // The defaults of the form's fields, the first time it opens.
-void entries_start(stats::calculator c, calculator_entries& e);
+void entries_start(store::calculator c, calculator_entries& e);
 
 // The fields' column: 40, or one blank after the form's longest label when that reaches it.
-int field_column(const stats::calculator_form& form);
+int field_column(const store::calculator_form& form);
 
 // The patients field of a form where the power is given: not edited, it shows the number
 // computed.
-bool field_skipped(stats::calculator c, const calculator_entries& e, int field);
+bool field_skipped(store::calculator c, const calculator_entries& e, int field);
 
 // Draws field k's label and runs its field in mode (ui::mode_edit or ui::mode_display); gives
 // the field's key.
-int form_field(stats::calculator c, calculator_entries& e, int k, int mode);
+int form_field(store::calculator c, calculator_entries& e, int k, int mode);
 
 bool same_value(const calculator_entries& a, const calculator_entries& b, int k);
 
 // The values as the check and the calculation take them: a letter other than Y or N gives a
 // value that no letter field allows.
-stats::form_values values_of(stats::calculator c, const calculator_entries& e);
+store::form_values values_of(store::calculator c, const calculator_entries& e);
 
 struct form_results {
     int count;
-    char lines[stats::max_result_lines][stats::result_line_size];
+    char lines[report::max_result_lines][report::result_line_size];
 };
 
 // Puts the results on the screen from first_result_row; with no lines, blanks that area.
 void results_show(const form_results& results);
 
 // The printout: the heading, the date line, the calculator's name, a line per field, the results.
-void sample_size_report(const report::sink& out, stats::calculator c, const calculator_entries& e,
+void sample_size_report(const report::sink& out, store::calculator c, const calculator_entries& e,
                         const form_results& results);
 
 }  // namespace biostat

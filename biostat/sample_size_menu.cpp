@@ -43,7 +43,7 @@ void sample_size_menu(sample_size_forms& forms) {
             continue;
         }
         if (choice == 0 || choice == item_quit) return;
-        sample_size_form(static_cast<stats::calculator>(choice - 1), forms.of[choice - 1]);
+        sample_size_form(static_cast<store::calculator>(choice - 1), forms.of[choice - 1]);
         start = 1;
     }
 }

@@ -10,12 +10,12 @@ namespace biostat {
 namespace {
 
 // A field's value as the field shows it, without the underscores of its empty positions.
-void value_text(const stats::calculator_field& f, const calculator_entries& e, int k, char* out) {
+void value_text(const store::calculator_field& f, const calculator_entries& e, int k, char* out) {
     char text[ui::number_text_size];
     switch (f.kind) {
-    case stats::field_kind::number: ui::real_text(e.number[k], number_width, text); break;
-    case stats::field_kind::whole_number: ui::integer_text(e.whole[k], number_width, text); break;
-    case stats::field_kind::yes_no:
+    case store::field_kind::number: ui::real_text(e.number[k], number_width, text); break;
+    case store::field_kind::whole_number: ui::integer_text(e.whole[k], number_width, text); break;
+    case store::field_kind::yes_no:
         text[0] = e.letter[k];
         text[1] = '\0';
         break;
@@ -29,16 +29,16 @@ void value_text(const stats::calculator_field& f, const calculator_entries& e, i
 }  // namespace
 
 void results_show(const form_results& results) {
-    ui::blank_area(first_result_row, 1, first_result_row + stats::max_result_lines - 1, 80);
+    ui::blank_area(first_result_row, 1, first_result_row + report::max_result_lines - 1, 80);
     for (int k = 0; k < results.count; ++k) {
         ui::cursor_to(first_result_row - 1 + k, 0);
         ui::put_string(results.lines[k]);
     }
 }
 
-void sample_size_report(const report::sink& out, stats::calculator c, const calculator_entries& e,
+void sample_size_report(const report::sink& out, store::calculator c, const calculator_entries& e,
                         const form_results& results) {
-    const stats::calculator_form& form = stats::form_of(c);
+    const store::calculator_form& form = store::form_of(c);
     report::heading(out, "Sample Size and Power");
     report::date_line(out);
     report::format(out, "\n %s\n\n", form.name);

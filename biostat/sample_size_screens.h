@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "stats/sample_size_form.h"
-#include "stats/sample_size_lines.h"
+#include "report/sample_size_lines.h"
+#include "store/sample_size_form.h"
 
 namespace biostat {
 
@@ -15,9 +15,9 @@ inline constexpr int calculator_count = 6;
 // empty). The defaults are put in when the form first opens (started false).
 struct calculator_entries {
     bool started;
-    double number[stats::max_fields];
-    std::int32_t whole[stats::max_fields];
-    char letter[stats::max_fields];
+    double number[store::max_fields];
+    std::int32_t whole[store::max_fields];
+    char letter[store::max_fields];
 };
 
 struct sample_size_forms {
@@ -28,6 +28,6 @@ struct sample_size_forms {
 void sample_size_menu(sample_size_forms& forms);
 
 // One calculator's form, left with Esc.
-void sample_size_form(stats::calculator c, calculator_entries& entries);
+void sample_size_form(store::calculator c, calculator_entries& entries);
 
 }  // namespace biostat

@@ -3,8 +3,8 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/estimate_page.h"
 #include "biostat/percent_views.h"
-#include "stats/estimate_line.h"
-#include "stats/table_report.h"
+#include "report/estimate_line.h"
+#include "report/table_report.h"
 #include "store/widths.h"
 #include "ui/grid.h"
 #include "ui/results_hint.h"
@@ -30,33 +30,33 @@ void report(const report::sink& out, void* results, percent_mode mode) {
         rows[k] = table.row_names[k];
         columns[k] = table.column_names[k];
     }
-    stats::table_report(out, counts, table.rows, table.columns, table.row_variable, table.column_variable, rows,
-                        columns, table.title, 0.0, mode == row_view, mode == column_view, mode == total_view);
+    report::table_report(out, counts, table.rows, table.columns, table.row_variable, table.column_variable, rows,
+                         columns, table.title, 0.0, mode == row_view, mode == column_view, mode == total_view);
 }
 
 // The cell of row r, column c (0-based) of the 2 x 2 table.
 double cell(const table_data& table, int r, int c) { return table.counts[store::counts_per_column * c + r]; }
 
 // The lines of a 2 x 2 table from its four cells, or why there are none.
-stats::estimate_text two_by_two_lines(const table_data& table,
-                                      stats::estimate_text (*lines)(double, double, double, double)) {
+report::estimate_text two_by_two_lines(const table_data& table,
+                                       report::estimate_text (*lines)(double, double, double, double)) {
     double a = cell(table, 0, 0), b = cell(table, 0, 1), c = cell(table, 1, 0), d = cell(table, 1, 1);
-    if (a < 0 || b < 0 || c < 0 || d < 0) return {stats::note_line(" A count is negative: no estimates.")};
+    if (a < 0 || b < 0 || c < 0 || d < 0) return {report::note_line(" A count is negative: no estimates.")};
     return lines(a, b, c, d);
 }
 
 void effect_page(const report::sink& out, void* results) {
     const table_data& table = *static_cast<const table_data*>(results);
-    std::string compared = stats::two_by_two_compared(stored_text(table.row_names[0]), stored_text(table.row_names[1]),
-                                                      stored_text(table.column_names[0]));
-    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, stats::effect_measure_lines));
+    std::string compared = report::two_by_two_compared(stored_text(table.row_names[0]), stored_text(table.row_names[1]),
+                                                       stored_text(table.column_names[0]));
+    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, report::effect_measure_lines));
 }
 
 void diagnostic_page(const report::sink& out, void* results) {
     const table_data& table = *static_cast<const table_data*>(results);
     std::string compared =
-        stats::diagnostic_compared(stored_text(table.row_names[0]), stored_text(table.column_names[0]));
-    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, stats::diagnostic_lines));
+        report::diagnostic_compared(stored_text(table.row_names[0]), stored_text(table.column_names[0]));
+    estimate_page(out, analysis, table.title, compared, two_by_two_lines(table, report::diagnostic_lines));
 }
 
 constexpr percent_view_table views = percent_views<report>();

@@ -5,12 +5,12 @@
 
 #include "biostat/data_sets.h"
 #include "cli/csv_table.h"
-#include "decision/decision_data.h"
-#include "meta/mec_data.h"
-#include "meta/meg_data.h"
-#include "meta/meta_data.h"
 #include "report/report_sink.h"
 #include "store/catalogue.h"
+#include "store/decision_data.h"
+#include "store/mec_data.h"
+#include "store/meg_data.h"
+#include "store/meta_data.h"
 #include "ui/entry_screen.h"
 
 namespace cli {
@@ -18,10 +18,10 @@ namespace cli {
 // The command's own data sets, one of each kind, handed to the kinds' functions below.
 struct data_sets {
     biostat::data_sets biostat;
-    decision::decision_set decision;
-    meta::meta_data meta;
-    meta::mec_data mec;
-    meta::meg_data meg;
+    store::decision_set decision;
+    store::meta_data meta;
+    store::mec_data mec;
+    store::meg_data meg;
 };
 
 struct data_kind {

@@ -4,21 +4,21 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "decision/decision_data.h"
 #include "decision/decision_entry.h"
-#include "decision/decision_file.h"
 #include "decision/decision_results.h"
+#include "store/decision_data.h"
+#include "store/decision_file.h"
 
 namespace cli {
 namespace {
 
-using decision::decision_data;
-using set_type = decision::decision_set;
+using store::decision_data;
+using set_type = store::decision_set;
 
 // Each number is set to 0 when it is very small; a probability lies between 0 and 1.
 struct input {
     const char* name;
-    char (decision_data::*text)[decision::name_width + 1];  // a name of 20 characters, or nullptr for a number
+    char (decision_data::*text)[store::decision_name_width + 1];  // a name of 20 characters, or nullptr for a number
     double& (*number)(decision_data& record);
     bool probability;
 };
@@ -38,13 +38,13 @@ const input inputs[] = {
     {"test", &decision_data::test, nullptr, false},
     {"treatment", &decision_data::treatment, nullptr, false},
     {"pre-test probability", nullptr, pretest, true},
-    {"sensitivity", nullptr, test_value<decision::sensitivity>, true},
-    {"specificity", nullptr, test_value<decision::specificity>, true},
-    {"utility of no disease", nullptr, utility<decision::no_disease>, false},
-    {"utility of disease untreated", nullptr, utility<decision::disease_untreated>, false},
-    {"utility of disease treated", nullptr, utility<decision::disease_treated>, false},
-    {"risk of test", nullptr, utility<decision::test_risk>, false},
-    {"risk of treatment", nullptr, utility<decision::treatment_risk>, false},
+    {"sensitivity", nullptr, test_value<store::sensitivity>, true},
+    {"specificity", nullptr, test_value<store::specificity>, true},
+    {"utility of no disease", nullptr, utility<store::no_disease>, false},
+    {"utility of disease untreated", nullptr, utility<store::disease_untreated>, false},
+    {"utility of disease treated", nullptr, utility<store::disease_treated>, false},
+    {"risk of test", nullptr, utility<store::test_risk>, false},
+    {"risk of treatment", nullptr, utility<store::treatment_risk>, false},
 };
 constexpr int input_count = sizeof inputs / sizeof inputs[0];
 
@@ -52,9 +52,9 @@ void* data_in(data_sets& sets) { return &sets.decision; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    decision::decision_data_clear(set);
+    store::decision_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return decision::decision_data_read(set, record);
+    return store::decision_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -74,14 +74,14 @@ int input_index(const std::string& name) {
 // The value of one input with the checks of its entry field.
 bool value_from(decision_data& record, const csv_record& row, const input& in, char separator, csv_error& error,
                 std::vector<csv_error>& notices) {
-    if (in.text != nullptr) return cell_name(row, 2, record.*in.text, decision::name_width, error);
+    if (in.text != nullptr) return cell_name(row, 2, record.*in.text, store::decision_name_width, error);
     double& v = in.number(record);
     if (!cell_real(row, 2, separator, false, v, error)) return false;
     if (in.probability && (v < 0 || v > 1)) {
         error.what = "\"" + row.fields[1].text + "\": a probability is a number between 0 and 1";
         return false;
     }
-    if (v > 0 && v < decision::very_small) {
+    if (v > 0 && v < store::very_small) {
         notices.push_back({row.line, 2, "\"" + row.fields[1].text + "\" is very small, and set to 0"});
         v = 0;
     }
@@ -91,7 +91,7 @@ bool value_from(decision_data& record, const csv_record& row, const input& in, c
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error,
               std::vector<csv_error>& notices) {
     set_type& set = *static_cast<set_type*>(data);
-    decision::decision_data_clear(set);
+    store::decision_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     if (!csv_notes_check(table, {}, error) || !csv_columns_check(*table.header, 2, error)) return false;
     const csv_record* seen[input_count] = {};
@@ -116,7 +116,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 }
 
 int write(void* data, store::catalogue_record& record) {
-    return decision::decision_data_write(*static_cast<set_type*>(data), record);
+    return store::decision_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "cli/review_csv.h"
-#include "meta/mec_data_file.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
+#include "store/mec_data_file.h"
 
 namespace cli {
 namespace {
 
-using set_type = meta::mec_data;
+using set_type = store::mec_data;
 
 const char* const header[] = {"study",        "patients treated", "mean treated", "SD treated", "patients control",
                               "mean control", "SD control"};
@@ -23,16 +23,16 @@ void* data_in(data_sets& sets) { return &sets.mec; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::mec_data_clear(set);
+    store::mec_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return meta::mec_data_read(set, record);
+    return store::mec_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::vector<std::string>> cells;
     for (int s = 0; s < set.head.studies; ++s) {
-        const meta::mean_sd_record& r = set.study[s];
+        const store::mean_sd_record& r = set.study[s];
         cells.push_back({count_cell(r.patients_treated), real_cell(r.mean_treated), real_cell(r.sd_treated),
                          count_cell(r.patients_control), real_cell(r.mean_control), real_cell(r.sd_control)});
     }
@@ -58,20 +58,20 @@ bool group_from(const csv_record& row, int column, char separator, std::int32_t&
 }
 
 bool study_from(void* data, int study, const csv_record& row, char separator, csv_error& error) {
-    meta::mean_sd_record& r = static_cast<set_type*>(data)->study[study];
+    store::mean_sd_record& r = static_cast<set_type*>(data)->study[study];
     return group_from(row, 2, separator, r.patients_treated, r.mean_treated, r.sd_treated, error) &&
            group_from(row, 5, separator, r.patients_control, r.mean_control, r.sd_control, error);
 }
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::mec_data_clear(set);
+    store::mec_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
 int write(void* data, store::catalogue_record& record) {
-    return meta::mec_data_write(*static_cast<set_type*>(data), record);
+    return store::mec_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
 #include "cli/review_csv.h"
-#include "meta/meg_data_file.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
+#include "store/meg_data_file.h"
 
 namespace cli {
 namespace {
 
-using set_type = meta::meg_data;
+using set_type = store::meg_data;
 
 const char* const header[] = {"study", "estimate", "lower limit", "upper limit"};
 const review_layout layout{header, 4, "ratio", {"measure", "treatment group", "control group"}};
@@ -21,16 +21,16 @@ void* data_in(data_sets& sets) { return &sets.meg; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::meg_data_clear(set);
+    store::meg_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return meta::meg_data_read(set, record);
+    return store::meg_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::vector<std::string>> cells;
     for (int s = 0; s < set.head.studies; ++s) {
-        const meta::published_record& r = set.study[s];
+        const store::published_record& r = set.study[s];
         cells.push_back({real_cell(r.estimate), real_cell(r.lower), real_cell(r.upper)});
     }
     return review_csv_of(set.head, layout, cells);
@@ -40,7 +40,7 @@ std::string csv_of(const void* data) {
 // a ratio and its limits above 0, the limits about the estimate, the two limits apart.
 bool study_from(void* data, int study, const csv_record& row, char separator, csv_error& error) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::published_record& r = set.study[study];
+    store::published_record& r = set.study[study];
     double* cells[3] = {&r.estimate, &r.lower, &r.upper};
     for (int c = 0; c < 3; ++c)
         if (!cell_real(row, c + 2, separator, false, *cells[c], error)) return false;
@@ -64,13 +64,13 @@ bool study_from(void* data, int study, const csv_record& row, char separator, cs
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::meg_data_clear(set);
+    store::meg_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
 int write(void* data, store::catalogue_record& record) {
-    return meta::meg_data_write(*static_cast<set_type*>(data), record);
+    return store::meg_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

@@ -5,24 +5,24 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
-#include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
+#include "store/meta_data_file.h"
 #include "store/widths.h"
 
 namespace cli {
 namespace {
 
-using meta::events_control;
-using meta::events_treated;
-using meta::patients_control;
-using meta::patients_treated;
+using store::events_control;
+using store::events_treated;
+using store::patients_control;
+using store::patients_treated;
 
 constexpr const char* outcome_note = "outcome";
 constexpr const char* treatment_note = "treatment group";
 constexpr const char* control_note = "control group";
 
-using set_type = meta::meta_data;
+using set_type = store::meta_data;
 
 struct name_note {
     const char* note;
@@ -36,9 +36,9 @@ void* data_in(data_sets& sets) { return &sets.meta; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::meta_data_clear(set);
+    store::meta_data_clear(set);
     std::memcpy(set.title, record.title, sizeof set.title);
-    return meta::meta_data_read(set, record);
+    return store::meta_data_read(set, record);
 }
 
 std::string csv_of(const void* data) {
@@ -71,7 +71,7 @@ bool study_check(const csv_record& row, const std::int32_t* c, csv_error& error)
 
 bool from_csv(void* data, const csv_table& table, const char* title, csv_error& error, std::vector<csv_error>&) {
     set_type& set = *static_cast<set_type*>(data);
-    meta::meta_data_clear(set);
+    store::meta_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
     if (!csv_notes_check(table, {outcome_note, treatment_note, control_note}, error) ||
         !csv_columns_check(*table.header, 5, error) || !csv_rows_check(table, 1, stats::study_limit, "studies", error))
@@ -93,7 +93,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 }
 
 int write(void* data, store::catalogue_record& record) {
-    return meta::meta_data_write(*static_cast<set_type*>(data), record);
+    return store::meta_data_write(*static_cast<set_type*>(data), record);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace cli {
 namespace {
 
-char* name_field(meta::review_head& head, int k) {
+char* name_field(store::review_head& head, int k) {
     char* fields[3] = {head.outcome_name, head.treatment_name, head.control_name};
     return fields[k];
 }
@@ -27,7 +27,7 @@ bool kind_from(const csv_record& note, std::int32_t& kind, csv_error& error) {
 
 }  // namespace
 
-std::string review_csv_of(const meta::review_head& head, const review_layout& layout,
+std::string review_csv_of(const store::review_head& head, const review_layout& layout,
                           const std::vector<std::vector<std::string>>& study_cells) {
     std::string csv = csv_line(std::vector<std::string>(layout.header, layout.header + layout.columns));
     for (std::size_t s = 0; s < study_cells.size(); ++s) {
@@ -41,7 +41,7 @@ std::string review_csv_of(const meta::review_head& head, const review_layout& la
     return csv;
 }
 
-bool review_head_from(meta::review_head& head, const csv_table& table, const review_layout& layout,
+bool review_head_from(store::review_head& head, const csv_table& table, const review_layout& layout,
                       bool (*row_from)(void* data, int study, const csv_record& row, char separator, csv_error& error),
                       void* data, csv_error& error) {
     if (!csv_notes_check(table, {layout.kind_note, layout.name_notes[0], layout.name_notes[1], layout.name_notes[2]},

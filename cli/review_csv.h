@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/csv_table.h"
-#include "meta/review_head.h"
+#include "store/review_head.h"
 
 namespace cli {
 
@@ -18,12 +18,12 @@ struct review_layout {
 };
 
 // The header, one row per study (its name, then its cells), the kind and the names.
-std::string review_csv_of(const meta::review_head& head, const review_layout& layout,
+std::string review_csv_of(const store::review_head& head, const review_layout& layout,
                           const std::vector<std::vector<std::string>>& study_cells);
 
 // Reads the notes and the rows into the head (1 to 30 studies, each row of the layout's columns
 // under its name), handing each row to row_from for the rest of its cells; false with the error.
-bool review_head_from(meta::review_head& head, const csv_table& table, const review_layout& layout,
+bool review_head_from(store::review_head& head, const csv_table& table, const review_layout& layout,
                       bool (*row_from)(void* data, int study, const csv_record& row, char separator, csv_error& error),
                       void* data, csv_error& error);
 

@@ -8,11 +8,11 @@
 #include "cli/reference/quantile_values.h"
 #include "cli/reference/reference_values.h"
 #include "cli/selftest.h"
+#include "report/table_report.h"
 #include "stats/mean_analysis.h"
 #include "stats/probability.h"
 #include "stats/regression_analysis.h"
 #include "stats/table_measures.h"
-#include "stats/table_report.h"
 
 namespace cli {
 namespace {
@@ -114,7 +114,7 @@ void proportions(selftest_tally& tally) {
     for (const auto& ref : proportion_references) {
         std::string text;
         report::sink out{text_write, &text, true, "Mon Feb  1 14:05:09 1988", nullptr};
-        stats::proportion_statistics(out, ref.x, ref.without, ref.p0);
+        report::proportion_statistics(out, ref.x, ref.without, ref.p0);
         selftest_case c;
         if (text != reference_text::proportion_statistics_text(ref))
             c.fault = "the printed statistics differ from R's in the printed digits";

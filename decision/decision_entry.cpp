@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "decision/decision_data.h"
 #include "platform/key_codes.h"
+#include "store/decision_data.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 #include "ui/entry_messages.h"
@@ -20,42 +20,43 @@ constexpr const char* real_help = "flo.hlp";
 char blank_heading[store::name_width + 1] = " ";
 char* const headings[] = {blank_heading};
 
-int title_group(decision_set& set, int mode) {
+int title_group(store::decision_set& set, int mode) {
     char* const values[] = {set.title};
     const char* const labels[] = {""};
     return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
-int names_group(decision_set& set, int mode) {
-    decision_data& data = set.record;
+int names_group(store::decision_set& set, int mode) {
+    store::decision_data& data = set.record;
     char* const values[] = {data.disease, data.test, data.treatment};
     const char* const labels[] = {"Name of disease:", "Name of test:", "Name of treatment:"};
-    return ui::field_text("Names", 8, 9, 3, name_width, values, labels, 0, 0, mode);
+    return ui::field_text("Names", 8, 9, 3, store::decision_name_width, values, labels, 0, 0, mode);
 }
 
-int pretest_group(decision_set& set, int mode) {
+int pretest_group(store::decision_set& set, int mode) {
     ui::cursor_to(13, 2);
     ui::put_string("Pre-test probability of disease: ");
     return ui::field_real(&set.record.pretest, 7, 14, 37, real_help, mode);
 }
 
-int test_group(decision_set& set, int mode) {
+int test_group(store::decision_set& set, int mode) {
     const char* const labels[] = {"Sensitivity:", "Specificity:"};
-    return ui::grid_reals(set.record.test_values, 1, test_count, 7, 16, 3, "Test", headings, labels, real_help, mode);
-}
-
-int utilities_group(decision_set& set, int mode) {
-    const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
-                                  "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
-    return ui::grid_reals(set.record.utilities, 1, utility_count, 7, 16, 33, "Utilities", headings, labels, real_help,
+    return ui::grid_reals(set.record.test_values, 1, store::test_count, 7, 16, 3, "Test", headings, labels, real_help,
                           mode);
 }
 
+int utilities_group(store::decision_set& set, int mode) {
+    const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
+                                  "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
+    return ui::grid_reals(set.record.utilities, 1, store::utility_count, 7, 16, 33, "Utilities", headings, labels,
+                          real_help, mode);
+}
+
 bool is_probability(double value) { return value >= 0 && value <= 1; }  // the missing value is below 0
-bool is_very_small(double value) { return value > 0 && value < very_small; }
+bool is_very_small(double value) { return value > 0 && value < store::very_small; }
 
 // Sets each very small value of the n to 0 with its message, redrawing the group; true if any was.
-bool small_values_to_zero(decision_set& set, double* values, int n, int (*group)(decision_set&, int)) {
+bool small_values_to_zero(store::decision_set& set, double* values, int n, int (*group)(store::decision_set&, int)) {
     bool any = false;
     for (int k = 0; k < n; ++k) {
         if (!is_very_small(values[k])) continue;
@@ -67,9 +68,9 @@ bool small_values_to_zero(decision_set& set, double* values, int n, int (*group)
     return any;
 }
 
-bool no_check(decision_set&) { return true; }
+bool no_check(store::decision_set&) { return true; }
 
-bool pretest_check(decision_set& set) {
+bool pretest_check(store::decision_set& set) {
     double& pretest = set.record.pretest;
     if (!is_probability(pretest)) {
         ui::error_box("A probability is a number", "     between 0 and 1");
@@ -84,32 +85,32 @@ bool pretest_check(decision_set& set) {
     return true;
 }
 
-bool test_check(decision_set& set) {
+bool test_check(store::decision_set& set) {
     double* test_values = set.record.test_values;
-    if (!is_probability(test_values[sensitivity]) || !is_probability(test_values[specificity])) {
+    if (!is_probability(test_values[store::sensitivity]) || !is_probability(test_values[store::specificity])) {
         ui::error_box("Sensitivity and specificity must be", "         between 0 and 1");
         return false;
     }
-    return !small_values_to_zero(set, test_values, test_count, test_group);
+    return !small_values_to_zero(set, test_values, store::test_count, test_group);
 }
 
-bool utilities_check(decision_set& set) {
-    return !small_values_to_zero(set, set.record.utilities, utility_count, utilities_group);
+bool utilities_check(store::decision_set& set) {
+    return !small_values_to_zero(set, set.record.utilities, store::utility_count, utilities_group);
 }
 
-decision_set& set_of(void* data) { return *static_cast<decision_set*>(data); }
+store::decision_set& set_of(void* data) { return *static_cast<store::decision_set*>(data); }
 
 // Each group is edited again until its check passes; Esc leaves at once.
-template <int (*group)(decision_set&, int), bool (*check)(decision_set&)>
+template <int (*group)(store::decision_set&, int), bool (*check)(store::decision_set&)>
 int group_edit(void* data, int) {
-    decision_set& set = set_of(data);
+    store::decision_set& set = set_of(data);
     for (;;) {
         int key = group(set, ui::mode_edit);
         if (key == platform::key_esc || check(set)) return key;
     }
 }
 
-template <int (*group)(decision_set&, int)>
+template <int (*group)(store::decision_set&, int)>
 void group_show(void* data) {
     group(set_of(data), ui::mode_display);
 }
@@ -126,8 +127,8 @@ bool complete(void* data) { return decision_data_complete(set_of(data)); }
 
 }  // namespace
 
-bool decision_data_complete(const decision_set& set) {
-    const decision_data& data = set.record;
+bool decision_data_complete(const store::decision_set& set) {
+    const store::decision_data& data = set.record;
     bool complete = !store::is_missing(data.pretest);
     for (double u : data.utilities) complete = complete && !store::is_missing(u);
     for (double t : data.test_values) complete = complete && !store::is_missing(t);
@@ -137,6 +138,6 @@ bool decision_data_complete(const decision_set& set) {
 
 const ui::entry_screen decision_entry{screen_title, entry_hints,
                                       elements,     sizeof elements / sizeof elements[0],
-                                      complete,     ui::entry_state_of<decision_set>};
+                                      complete,     ui::entry_state_of<store::decision_set>};
 
 }  // namespace decision

@@ -1,7 +1,7 @@
 // The entry screen of a decision data set: five groups edited in turn, with their checks.
 #pragma once
 
-#include "decision/decision_data.h"
+#include "store/decision_data.h"
 #include "ui/entry_screen.h"
 
 namespace decision {
@@ -14,6 +14,6 @@ inline constexpr const char* entry_hints = "<Esc>=Previous menu  <F1>=Help  <F2>
 extern const ui::entry_screen decision_entry;
 
 // True when every number of set is present; otherwise says so in a box and gives false.
-bool decision_data_complete(const decision_set& set);
+bool decision_data_complete(const store::decision_set& set);
 
 }  // namespace decision

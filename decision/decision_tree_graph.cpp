@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "decision/decision_analysis.h"
-#include "decision/decision_data.h"
 #include "platform/glyphs.h"
+#include "report/decision_analysis.h"
 #include "report/report_format.h"
+#include "store/decision_data.h"
 #include "ui/screen.h"
 
 namespace decision {
@@ -21,34 +21,39 @@ struct tree_row {
     int row;
     const char* text;
     bool has_value;
-    double (*value)(const decision_data& r);
+    double (*value)(const store::decision_data& r);
 };
 
 const tree_row tree_rows[] = {
     {4, "                                   C------Disease-----", true,
-     [](const decision_data& r) { return r.utilities[disease_treated] - r.utilities[treatment_risk]; }},
+     [](const store::decision_data& r) {
+         return r.utilities[store::disease_treated] - r.utilities[store::treatment_risk];
+     }},
     {5, "C-------------Treatment------------X", false, nullptr},
     {6, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[treatment_risk]; }},
+     [](const store::decision_data& r) { return r.utilities[store::no_disease] - r.utilities[store::treatment_risk]; }},
     {7, "V                                  C------Disease-----", true,
-     [](const decision_data& r) {
-         return r.utilities[disease_treated] - r.utilities[treatment_risk] - r.utilities[test_risk];
+     [](const store::decision_data& r) {
+         return r.utilities[store::disease_treated] - r.utilities[store::treatment_risk] -
+                r.utilities[store::test_risk];
      }},
     {8, "V             C-----Treatment------X", false, nullptr},
     {9, "V    Test     V                    K----No disease----", true,
-     [](const decision_data& r) {
-         return r.utilities[no_disease] - r.utilities[treatment_risk] - r.utilities[test_risk];
+     [](const store::decision_data& r) {
+         return r.utilities[store::no_disease] - r.utilities[store::treatment_risk] - r.utilities[store::test_risk];
      }},
     {10, "Y-------------X                    C------Disease-----", true,
-     [](const decision_data& r) { return r.utilities[disease_untreated] - r.utilities[test_risk]; }},
+     [](const store::decision_data& r) {
+         return r.utilities[store::disease_untreated] - r.utilities[store::test_risk];
+     }},
     {11, "V             K----No treatment----X", false, nullptr},
     {12, "V                                  K----No disease----", true,
-     [](const decision_data& r) { return r.utilities[no_disease] - r.utilities[test_risk]; }},
+     [](const store::decision_data& r) { return r.utilities[store::no_disease] - r.utilities[store::test_risk]; }},
     {13, "V                                  C------Disease-----", true,
-     [](const decision_data& r) { return r.utilities[disease_untreated]; }},
+     [](const store::decision_data& r) { return r.utilities[store::disease_untreated]; }},
     {14, "K-----------No treatment-----------X", false, nullptr},
     {15, "                                   K----No disease----", true,
-     [](const decision_data& r) { return r.utilities[no_disease]; }},
+     [](const store::decision_data& r) { return r.utilities[store::no_disease]; }},
 };
 
 void put_at(int row, int col, int c) {
@@ -62,7 +67,7 @@ void rule(int row, int first, int middle, int last) {
     ui::put_char(last);
 }
 
-void tree_draw(const decision_data& data) {
+void tree_draw(const store::decision_data& data) {
     for (const tree_row& t : tree_rows) {
         ui::cursor_to(t.row, 2);
         tree_line_put(t.text);
@@ -77,10 +82,10 @@ void tree_draw(const decision_data& data) {
 void threshold_mark(int column, int percentage) {
     put_at(19, column, glyph::box_tee_down);
     put_at(20, column, glyph::box_vertical);
-    put_at(21, column, mark_is_crossing(percentage) ? glyph::box_cross : glyph::box_tee_up);
+    put_at(21, column, report::mark_is_crossing(percentage) ? glyph::box_cross : glyph::box_tee_up);
 }
 
-void graph_draw(const graph_positions& g) {
+void graph_draw(const report::graph_positions& g) {
     rule(19, glyph::box_top_left, glyph::box_horizontal, glyph::box_top_right);
     rule(21, glyph::box_tee_right, glyph::box_horizontal, glyph::box_tee_left);
     for (int col = 16; col <= 56; col += 5) put_at(21, col, glyph::box_tee_down);
@@ -120,13 +125,13 @@ void tree_line_put(const char* text) {
     }
 }
 
-void decision_tree_graph(const decision_set& set, const report::sink& screen) {
+void decision_tree_graph(const store::decision_set& set, const report::sink& screen) {
     ui::work_area_clear();
     ui::cursor_to(2, 0);
     report::date_line(screen);
     report::format(screen, "%s\n", set.title);
     tree_draw(set.record);
-    graph_draw(graph_compute(decision_compute(set.record), set.record.pretest));
+    graph_draw(report::graph_compute(report::decision_compute(set.record), set.record.pretest));
 }
 
 }  // namespace decision

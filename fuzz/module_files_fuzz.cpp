@@ -7,22 +7,22 @@
 #include <cstdint>
 #include <cstring>
 
-#include "decision/decision_data.h"
 #include "decision/decision_entry.h"
-#include "decision/decision_file.h"
 #include "decision/decision_results.h"
 #include "fuzz/analysis_run.h"
 #include "fuzz/fuzz_support.h"
-#include "meta/mec_data_file.h"
-#include "meta/meg_data_file.h"
-#include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
-#include "meta/pooled_lines.h"
-#include "meta/review_effects.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "report/pooled_lines.h"
+#include "report/review_effects.h"
 #include "stats/study_effects.h"
+#include "store/decision_data.h"
+#include "store/decision_file.h"
+#include "store/mec_data_file.h"
+#include "store/meg_data_file.h"
+#include "store/meta_data_file.h"
 #include "store/widths.h"
 #include "trials/patient_list.h"
 #include "trials/trial_file.h"
@@ -42,9 +42,9 @@ using platform::key_f7;
 
 // The pooled results of effects, laid out as the views lay them out: every record within its
 // table, and a study left out weighing nothing.
-void pooled_check(const stats::pooled_result& pooled, const meta::result_lines& lines) {
+void pooled_check(const stats::pooled_result& pooled, const report::result_lines& lines) {
     check(pooled.pooled >= 0 && pooled.pooled <= pooled.studies);
-    check(lines.count >= 0 && lines.count <= meta::result_line_limit);
+    check(lines.count >= 0 && lines.count <= report::result_line_limit);
     for (int k = 0; k < pooled.studies; ++k) {
         if (!pooled.study[k].present) check(pooled.weight_fixed[k] == 0 && pooled.weight_reml[k] == 0);
     }
@@ -55,22 +55,22 @@ void pooled_check(const stats::pooled_result& pooled, const meta::result_lines& 
 // same bytes.
 void decision_case(const std::uint8_t* bytes, int size) {
     platform::memory_keys({' ', ' '});
-    decision::decision_set set;
-    decision::decision_data_clear(set);
+    store::decision_set set;
+    store::decision_data_clear(set);
     std::memset(set.title, 'T', store::title_width);
     store::catalogue_record record;
     record.number = 3;
     put_file("DCS3.DAT", bytes, static_cast<std::size_t>(size));
-    int read = decision::decision_data_read(set, record);
+    int read = store::decision_data_read(set, record);
     check(read == 0 || read == -1);
-    check(size >= decision::decision_data_size || read == -1);
+    check(size >= store::decision_data_size || read == -1);
     check(set.title[0] == 'T' && set.title[store::title_width] == '\0');
     if (read != 0) return;
-    unsigned char once[decision::decision_data_size], twice[decision::decision_data_size];
-    decision::decision_data_encode(set.record, once);
-    decision::decision_data what{};
-    decision::decision_data_decode(once, what);
-    decision::decision_data_encode(what, twice);
+    unsigned char once[store::decision_data_size], twice[store::decision_data_size];
+    store::decision_data_encode(set.record, once);
+    store::decision_data what{};
+    store::decision_data_decode(once, what);
+    store::decision_data_encode(what, twice);
     check(std::memcmp(once, twice, sizeof once) == 0);
     // The report, printed, and the graph.
     analysis_run(decision::decision_entry, decision::decision_results, &set, record, {print, key_f5, key_esc});
@@ -125,35 +125,35 @@ void trial_case(const std::uint8_t* bytes, int size) {
 // encode again to the same bytes.
 void meta_case(const std::uint8_t* bytes, int size) {
     platform::memory_keys({' ', ' '});
-    meta::meta_data data;
-    meta::meta_data_clear(data);
+    store::meta_data data;
+    store::meta_data_clear(data);
     store::catalogue_record record;
     record.number = 7;
     put_file("MET7.DAT", bytes, static_cast<std::size_t>(size));
-    int read = meta::meta_data_read(data, record);
-    meta::meta_data decoded;
-    meta::meta_data_clear(decoded);
-    check((read == 0) == (meta::meta_data_decode(decoded, bytes, size) == 0));
+    int read = store::meta_data_read(data, record);
+    store::meta_data decoded;
+    store::meta_data_clear(decoded);
+    check((read == 0) == (store::meta_data_decode(decoded, bytes, size) == 0));
     if (read != 0) return;
-    unsigned char once[meta::meta_file_size], twice[meta::meta_file_size];
-    check(meta::meta_data_encode(data, once) == meta::meta_file_size);
-    meta::meta_data again;
-    meta::meta_data_clear(again);
-    check(meta::meta_data_decode(again, once, meta::meta_file_size) == 0);
-    check(meta::meta_data_encode(again, twice) == meta::meta_file_size);
+    unsigned char once[store::meta_file_size], twice[store::meta_file_size];
+    check(store::meta_data_encode(data, once) == store::meta_file_size);
+    store::meta_data again;
+    store::meta_data_clear(again);
+    check(store::meta_data_decode(again, once, store::meta_file_size) == 0);
+    check(store::meta_data_encode(again, twice) == store::meta_file_size);
     check(std::memcmp(once, twice, sizeof once) == 0);
     std::memset(data.title, 'T', store::title_width);
     if (!analysis_run(meta::meta_entry, meta::meta_results, &data, record, {print, key_f6, key_f7, key_esc})) return;
     // The random-effects pooling of the same studies.
     stats::study_counts counts[stats::study_limit];
-    meta::meta_counts_of(data, counts);
+    store::meta_counts_of(data, counts);
     stats::study_effect effects[stats::study_limit];
     for (int k = 0; k < data.studies; ++k) effects[k] = stats::log_odds_ratio_effect(counts[k]);
     stats::pooled_result pooled = stats::pool_studies(data.studies, effects);
     double weights[stats::study_limit];
     stats::mantel_haenszel_weights(data.studies, counts, weights);
     stats::pooled_estimate risk_ratio = stats::mantel_haenszel_risk_ratio(data.studies, counts);
-    pooled_check(pooled, meta::random_effects_view_lines(pooled, risk_ratio));
+    pooled_check(pooled, report::random_effects_view_lines(pooled, risk_ratio));
 }
 
 // A review of means or of published estimates: its file, its reader and decoder, its effects and
@@ -185,21 +185,21 @@ void review_case(const review_kind<D>& kind, const std::uint8_t* bytes, int size
     stats::study_effect effects[stats::pooled_study_limit];
     int studies = kind.effects(data, effects);
     stats::pooled_result pooled = stats::pool_studies(studies, effects);
-    pooled_check(pooled, meta::pooled_view_lines(pooled, kind.ratio(data)));
+    pooled_check(pooled, report::pooled_view_lines(pooled, kind.ratio(data)));
 }
 
 void mec_case(const std::uint8_t* bytes, int size) {
-    const review_kind<meta::mec_data> means{"MEC5.DAT",          meta::mec_data_clear,
-                                            meta::mec_data_read, meta::mec_data_decode,
-                                            meta::mec_effects,   [](const meta::mec_data&) { return false; }};
+    const review_kind<store::mec_data> means{"MEC5.DAT",           store::mec_data_clear,
+                                             store::mec_data_read, store::mec_data_decode,
+                                             report::mec_effects,  [](const store::mec_data&) { return false; }};
     review_case(means, bytes, size);
 }
 
 void meg_case(const std::uint8_t* bytes, int size) {
-    const review_kind<meta::meg_data> published{
-        "MEG5.DAT",          meta::meg_data_clear,
-        meta::meg_data_read, meta::meg_data_decode,
-        meta::meg_effects,   [](const meta::meg_data& data) { return data.head.kind == 1; }};
+    const review_kind<store::meg_data> published{
+        "MEG5.DAT",           store::meg_data_clear,
+        store::meg_data_read, store::meg_data_decode,
+        report::meg_effects,  [](const store::meg_data& data) { return data.head.kind == 1; }};
     review_case(published, bytes, size);
 }
 

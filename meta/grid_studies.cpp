@@ -65,11 +65,11 @@ ui::grid_view view_of(const grid_place& g) {
 
 // The two-by-two table: slots of 11 characters every 12 columns.
 int name_of_2x2(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(static_cast<meta_data*>(data)->study_names[R], width, row, col, mode);
+    return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, row, col, mode);
 }
 
 int count_of_2x2(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    return ui::field_integer(&static_cast<meta_data*>(data)->counts[R][c - 1], width, row, col, help_file, mode);
+    return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, row, col, help_file, mode);
 }
 
 const study_column columns_2x2[] = {
@@ -110,7 +110,8 @@ int grid_study_table(const study_table& table, int top, int left, int bottom, co
 
 int study_cell_col(int left, int c) { return cell_col(columns_2x2[c], left); }
 
-int grid_studies(meta_data& data, int top, int left, int bottom, const char* title, const char* help_file, int mode) {
+int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
+                 int mode) {
     study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, stats::study_limit), columns_2x2, 5,
                       inner_2x2};
     return grid_study_table(table, top, left, bottom, title, help_file, mode);

@@ -2,7 +2,7 @@
 // out by a table, scrolling one line at a time inside its frame.
 #pragma once
 
-#include "meta/meta_data.h"
+#include "store/meta_data.h"
 
 namespace meta {
 
@@ -30,7 +30,8 @@ int grid_study_table(const study_table& table, int top, int left, int bottom, co
                      int mode);
 
 // The table of the two-by-two data set: the name and the four counts.
-int grid_studies(meta_data& data, int top, int left, int bottom, const char* title, const char* help_file, int mode);
+int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
+                 int mode);
 
 // The screen column (1-based) of cell column c (0 the name, 1 to 4 the counts) of a grid at left.
 int study_cell_col(int left, int c);

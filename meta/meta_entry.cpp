@@ -19,21 +19,21 @@ namespace {
 const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
-int studies_table(meta_data& d, int mode) {
+int studies_table(store::meta_data& d, int mode) {
     ui::blank_area(13, 3, 23, 79);
     return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
 }
 
 bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= stats::study_limit; }
 
-void redraw_table(void* data) { studies_table(*static_cast<meta_data*>(data), ui::mode_display); }
+void redraw_table(void* data) { studies_table(*static_cast<store::meta_data*>(data), ui::mode_display); }
 
-int names_of(meta_data& d, int start_line, int mode) {
+int names_of(store::meta_data& d, int start_line, int mode) {
     char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
     return names_field(values, name_labels, start_line, mode);
 }
 
-meta_data& data_of(void* data) { return *static_cast<meta_data*>(data); }
+store::meta_data& data_of(void* data) { return *static_cast<store::meta_data*>(data); }
 
 int edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
 int edit_studies_count(void* data, int) {
@@ -58,7 +58,7 @@ const ui::entry_element elements[] = {
 
 bool complete(void* data) { return meta_data_complete(data_of(data)); }
 
-bool counts_present(const meta_data& d) {
+bool counts_present(const store::meta_data& d) {
     if (!studies_valid(d.studies)) return false;
     for (int i = 0; i < d.studies; ++i)
         for (int k = 0; k < 4; ++k)
@@ -68,7 +68,7 @@ bool counts_present(const meta_data& d) {
 
 }  // namespace
 
-bool meta_data_complete(const meta_data& d) {
+bool meta_data_complete(const store::meta_data& d) {
     if (!counts_present(d)) {
         ui::incomplete_message();
         return false;
@@ -76,13 +76,13 @@ bool meta_data_complete(const meta_data& d) {
     char line[64];
     for (int i = 0; i < d.studies; ++i) {
         const std::int32_t* c = d.counts[i];
-        if (c[patients_treated] <= 0 || c[patients_control] <= 0) {
+        if (c[store::patients_treated] <= 0 || c[store::patients_control] <= 0) {
             std::snprintf(line, sizeof line, "Study %d: a group has no patients.", i + 1);
             ui::error_box(line, "   The analysis cannot be performed.");
             return false;
         }
-        if (c[events_treated] < 0 || c[events_treated] > c[patients_treated] || c[events_control] < 0 ||
-            c[events_control] > c[patients_control]) {
+        if (c[store::events_treated] < 0 || c[store::events_treated] > c[store::patients_treated] ||
+            c[store::events_control] < 0 || c[store::events_control] > c[store::patients_control]) {
             std::snprintf(line, sizeof line, "Study %d: the number of events must lie", i + 1);
             ui::error_box(line, "between 0 and the number of patients.");
             return false;
@@ -93,6 +93,6 @@ bool meta_data_complete(const meta_data& d) {
 
 const ui::entry_screen meta_entry{"Meta-analysis", entry_keys,
                                   elements,        sizeof elements / sizeof elements[0],
-                                  complete,        ui::entry_state_of<meta_data>};
+                                  complete,        ui::entry_state_of<store::meta_data>};
 
 }  // namespace meta

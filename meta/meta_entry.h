@@ -1,7 +1,7 @@
 // The meta-analysis entry screen: title, number of studies, the three names and the studies.
 #pragma once
 
-#include "meta/meta_data.h"
+#include "store/meta_data.h"
 #include "ui/entry_screen.h"
 
 namespace meta {
@@ -10,6 +10,6 @@ namespace meta {
 extern const ui::entry_screen meta_entry;
 
 // The completeness checks, with their messages; true when the analysis can be made.
-bool meta_data_complete(const meta_data& data);
+bool meta_data_complete(const store::meta_data& data);
 
 }  // namespace meta

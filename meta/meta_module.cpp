@@ -2,14 +2,14 @@
 // sets run through the shared data-set workflow.
 #include "meta/meta_module.h"
 
-#include "meta/mec_data_file.h"
-#include "meta/meg_data_file.h"
-#include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "store/data_file_names.h"
+#include "store/mec_data_file.h"
+#include "store/meg_data_file.h"
+#include "store/meta_data_file.h"
 #include "ui/data_set_workflow.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
@@ -57,18 +57,18 @@ void run_kind(const char* title, const char* prefix, const ui::entry_screen& ent
 }
 
 void two_by_two() {
-    run_kind<meta_data, meta_data_clear, meta_data_read, meta_data_write>("Meta-analysis", "MET", meta_entry,
-                                                                          meta_results);
+    run_kind<store::meta_data, store::meta_data_clear, store::meta_data_read, store::meta_data_write>(
+        "Meta-analysis", "MET", meta_entry, meta_results);
 }
 
 void means() {
-    run_kind<mec_data, mec_data_clear, mec_data_read, mec_data_write>("Means and standard deviations", "MEC", mec_entry,
-                                                                      mec_results);
+    run_kind<store::mec_data, store::mec_data_clear, store::mec_data_read, store::mec_data_write>(
+        "Means and standard deviations", "MEC", mec_entry, mec_results);
 }
 
 void estimates() {
-    run_kind<meg_data, meg_data_clear, meg_data_read, meg_data_write>("Estimates with confidence limits", "MEG",
-                                                                      meg_entry, meg_results);
+    run_kind<store::meg_data, store::meg_data_clear, store::meg_data_read, store::meg_data_write>(
+        "Estimates with confidence limits", "MEG", meg_entry, meg_results);
 }
 
 void (*const actions[item_count])() = {two_by_two, means, estimates, nullptr};

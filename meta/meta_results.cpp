@@ -1,9 +1,9 @@
 // meta_results: the five results views of the kit's results loop, and the printed report.
 #include "meta/meta_results.h"
 
-#include "meta/funnel_plot.h"
-#include "meta/meta_report.h"
 #include "platform/key_codes.h"
+#include "report/funnel_plot.h"
+#include "report/meta_report.h"
 #include "ui/results_hint.h"
 #include "ui/results_screen.h"
 #include "ui/screen.h"
@@ -12,37 +12,37 @@ namespace meta {
 namespace {
 
 struct meta_inputs {
-    const meta_data* data;
+    const store::meta_data* data;
     stats::meta_result result;
-    meta_review review;
+    report::meta_review review;
 };
 
 const meta_inputs& inputs_of(void* results) { return *static_cast<const meta_inputs*>(results); }
 
 void pooled_draw(const report::sink& out, void* results) {
-    meta_pooled_report(out, *inputs_of(results).data, inputs_of(results).result);
+    report::meta_pooled_report(out, *inputs_of(results).data, inputs_of(results).result);
 }
 
 void studies_draw(const report::sink& out, void* results) {
-    meta_study_report(out, *inputs_of(results).data, inputs_of(results).result);
+    report::meta_study_report(out, *inputs_of(results).data, inputs_of(results).result);
 }
 
 // The plot's lines at their rows, each from column 0.
 void forest_draw(const report::sink& out, void* results) {
-    for (int k = 0; k < forest_lines; ++k) {
+    for (int k = 0; k < report::forest_lines; ++k) {
         ui::cursor_to(2 + k, 0);
-        report::put(out, forest_line(*inputs_of(results).data, inputs_of(results).result, k));
+        report::put(out, report::forest_line(*inputs_of(results).data, inputs_of(results).result, k));
     }
 }
 
 void random_draw(const report::sink& out, void* results) {
-    meta_random_report(out, *inputs_of(results).data, inputs_of(results).review);
+    report::meta_random_report(out, *inputs_of(results).data, inputs_of(results).review);
 }
 
 void funnel_draw(const report::sink& out, void* results) {
-    for (int k = 0; k < funnel_lines; ++k) {
+    for (int k = 0; k < report::funnel_lines; ++k) {
         ui::cursor_to(2 + k, 0);
-        report::put(out, meta_funnel_line(*inputs_of(results).data, inputs_of(results).review, k));
+        report::put(out, report::meta_funnel_line(*inputs_of(results).data, inputs_of(results).review, k));
     }
 }
 
@@ -53,7 +53,7 @@ void print_all(const report::sink& out, void* results) {
 void random_print(const report::sink& out, void* results) { random_draw(out, results); }
 
 void funnel_print(const report::sink& out, void* results) {
-    meta_funnel(out, *inputs_of(results).data, inputs_of(results).review);
+    report::meta_funnel(out, *inputs_of(results).data, inputs_of(results).review);
 }
 
 enum view { pooled_view, studies_view, forest_view, random_view, funnel_view };
@@ -107,27 +107,27 @@ const ui::results_view views[] = {
 const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true,
                                 ui::results_hint, nullptr};
 
-meta_inputs analysed(const meta_data& set) {
+meta_inputs analysed(const store::meta_data& set) {
     stats::study_counts counts[stats::study_limit];
-    meta_counts_of(set, counts);
-    return {&set, stats::meta_statistics(set.studies, counts), meta_review_of(set)};
+    store::meta_counts_of(set, counts);
+    return {&set, stats::meta_statistics(set.studies, counts), report::meta_review_of(set)};
 }
 
 }  // namespace
 
-void meta_print_report(const report::sink& out, const meta_data& data, const stats::meta_result& result) {
-    meta_pooled_report(out, data, result);
-    meta_study_report(out, data, result);
-    meta_forest(out, data, result);
+void meta_print_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& result) {
+    report::meta_pooled_report(out, data, result);
+    report::meta_study_report(out, data, result);
+    report::meta_forest(out, data, result);
 }
 
 void meta_reports(const report::sink& out, void* data) {
-    meta_inputs in = analysed(*static_cast<const meta_data*>(data));
+    meta_inputs in = analysed(*static_cast<const store::meta_data*>(data));
     ui::results_report(screen, &in, out);
 }
 
 int meta_results(void* data, const store::catalogue_record& record) {
-    meta_inputs in = analysed(*static_cast<const meta_data*>(data));
+    meta_inputs in = analysed(*static_cast<const store::meta_data*>(data));
     return ui::results_run(screen, &in, record.number);
 }
 

@@ -2,10 +2,10 @@
 // funnel plot, switched with F5 to F9.
 #pragma once
 
-#include "meta/meta_data.h"
 #include "report/report_sink.h"
 #include "stats/meta_statistics.h"
 #include "store/catalogue.h"
+#include "store/meta_data.h"
 
 namespace meta {
 
@@ -25,6 +25,6 @@ int meta_results(void* data, const store::catalogue_record& record);
 void meta_reports(const report::sink& out, void* data);
 
 // The printed report: pooled results, studies and forest plot, each after its own heading.
-void meta_print_report(const report::sink& out, const meta_data& data, const stats::meta_result& result);
+void meta_print_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& result);
 
 }  // namespace meta

@@ -23,14 +23,14 @@ const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze dat
 struct review_form {
     const char* kind_label;
     const char* const* name_labels;
-    review_head& (*head)(void* data);
+    store::review_head& (*head)(void* data);
     char* (*title)(void* data);
     const study_column* columns;
     int column_count;
     int inner;
 };
 
-int table_rows(const review_head& head) {
+int table_rows(const store::review_head& head) {
     return std::clamp(static_cast<int>(head.studies), 0, stats::pooled_study_limit);
 }
 
@@ -48,7 +48,7 @@ void redraw_table(void* data) {
 
 template <const review_form& F>
 int names_of(void* data, int start_line, int mode) {
-    review_head& h = F.head(data);
+    store::review_head& h = F.head(data);
     char* values[3] = {h.outcome_name, h.treatment_name, h.control_name};
     return names_field(values, F.name_labels, start_line, mode);
 }
@@ -110,19 +110,19 @@ constexpr ui::entry_element elements[] = {
 };
 
 // The mean-difference screen.
-mec_data& mec_of(void* data) { return *static_cast<mec_data*>(data); }
+store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
 int mec_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
     return ui::field_name(mec_of(data).head.study_names[R], width, row, col, mode);
 }
 
 int mec_patients(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    mean_sd_record& s = mec_of(data).study[R];
+    store::mean_sd_record& s = mec_of(data).study[R];
     return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, row, col, help_file, mode);
 }
 
 int mec_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    mean_sd_record& s = mec_of(data).study[R];
+    store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
     return ui::field_real(cells[c], width, row, col, help_file, mode);
 }
@@ -137,21 +137,21 @@ const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group
 
 const review_form mec_form{"Standardized (Y/N): ",
                            mec_names,
-                           [](void* d) -> review_head& { return mec_of(d).head; },
+                           [](void* d) -> store::review_head& { return mec_of(d).head; },
                            [](void* d) -> char* { return mec_of(d).title; },
                            mec_columns,
                            7,
                            74};
 
 // The published-estimate screen.
-meg_data& meg_of(void* data) { return *static_cast<meg_data*>(data); }
+store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
 int meg_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
     return ui::field_name(meg_of(data).head.study_names[R], width, row, col, mode);
 }
 
 int meg_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    published_record& s = meg_of(data).study[R];
+    store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
     return ui::field_real(cells[c], width, row, col, help_file, mode);
 }
@@ -167,14 +167,14 @@ const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group
 
 const review_form meg_form{"Ratios (Y/N): ",
                            meg_names,
-                           [](void* d) -> review_head& { return meg_of(d).head; },
+                           [](void* d) -> store::review_head& { return meg_of(d).head; },
                            [](void* d) -> char* { return meg_of(d).title; },
                            meg_columns,
                            4,
                            56};
 
 // "Study 3 (Alpha):" or "Study 3:" when it has no name.
-void study_words(char* out, std::size_t size, const review_head& head, int i) {
+void study_words(char* out, std::size_t size, const store::review_head& head, int i) {
     char name[store::name_width + 1];
     std::snprintf(name, sizeof name, "%s", head.study_names[i]);
     for (int k = static_cast<int>(std::strlen(name)) - 1; k >= 0 && name[k] == ' '; --k) name[k] = '\0';
@@ -182,14 +182,14 @@ void study_words(char* out, std::size_t size, const review_head& head, int i) {
     else std::snprintf(out, size, "Study %d (%s):", i + 1, name);
 }
 
-bool refused(const review_head& head, int i, const char* why) {
+bool refused(const store::review_head& head, int i, const char* why) {
     char line[40];
     study_words(line, sizeof line, head, i);
     ui::error_box(line, why, "   The analysis cannot be performed.");
     return false;
 }
 
-bool head_complete(const review_head& head) {
+bool head_complete(const store::review_head& head) {
     if (head.studies < 1 || head.studies > stats::pooled_study_limit) {
         ui::incomplete_message();
         return false;
@@ -202,10 +202,10 @@ bool meg_complete(void* data) { return meg_data_complete(meg_of(data)); }
 
 }  // namespace
 
-bool mec_data_complete(const mec_data& d) {
+bool mec_data_complete(const store::mec_data& d) {
     if (!head_complete(d.head)) return false;
     for (int i = 0; i < d.head.studies; ++i) {
-        const mean_sd_record& s = d.study[i];
+        const store::mean_sd_record& s = d.study[i];
         if (store::is_missing(s.patients_treated) || store::is_missing(s.patients_control) ||
             store::is_missing(s.mean_treated) || store::is_missing(s.sd_treated) || store::is_missing(s.mean_control) ||
             store::is_missing(s.sd_control)) {
@@ -214,7 +214,7 @@ bool mec_data_complete(const mec_data& d) {
         }
     }
     for (int i = 0; i < d.head.studies; ++i) {
-        const mean_sd_record& s = d.study[i];
+        const store::mean_sd_record& s = d.study[i];
         if (s.patients_treated < 2 || s.patients_control < 2)
             return refused(d.head, i, "Each group needs at least 2 patients.");
         if (!(s.sd_treated > 0) || !(s.sd_control > 0)) return refused(d.head, i, "Each SD must be above 0.");
@@ -222,17 +222,17 @@ bool mec_data_complete(const mec_data& d) {
     return true;
 }
 
-bool meg_data_complete(const meg_data& d) {
+bool meg_data_complete(const store::meg_data& d) {
     if (!head_complete(d.head)) return false;
     for (int i = 0; i < d.head.studies; ++i) {
-        const published_record& s = d.study[i];
+        const store::published_record& s = d.study[i];
         if (store::is_missing(s.estimate) || store::is_missing(s.lower) || store::is_missing(s.upper)) {
             ui::incomplete_message();
             return false;
         }
     }
     for (int i = 0; i < d.head.studies; ++i) {
-        const published_record& s = d.study[i];
+        const store::published_record& s = d.study[i];
         if (d.head.kind == 1 && !(s.lower > 0 && s.estimate > 0 && s.upper > 0))
             return refused(d.head, i, "A ratio and its limits must be above 0.");
         if (!(s.lower <= s.estimate && s.estimate <= s.upper))
@@ -242,9 +242,9 @@ bool meg_data_complete(const meg_data& d) {
     return true;
 }
 
-const ui::entry_screen mec_entry{"Means and standard deviations", entry_keys, elements<mec_form>, 5, mec_complete,
-                                 ui::entry_state_of<mec_data>};
+const ui::entry_screen mec_entry{"Means and standard deviations",    entry_keys, elements<mec_form>, 5, mec_complete,
+                                 ui::entry_state_of<store::mec_data>};
 const ui::entry_screen meg_entry{"Estimates with confidence limits", entry_keys, elements<meg_form>, 5, meg_complete,
-                                 ui::entry_state_of<meg_data>};
+                                 ui::entry_state_of<store::meg_data>};
 
 }  // namespace meta

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "meta/forest_plot.h"
-#include "meta/funnel_plot.h"
 #include "meta/meta_results.h"
 #include "meta/review_view.h"
 #include "platform/key_codes.h"
+#include "report/forest_plot.h"
+#include "report/funnel_plot.h"
 #include "ui/results_hint.h"
 #include "ui/results_screen.h"
 #include "ui/screen.h"
@@ -66,7 +66,7 @@ void forest_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = forest_view;
     std::vector<std::string> lines;
-    for (int k = 0; k < forest_page_lines; ++k) lines.push_back(review_forest_line(in.data, in.page, k));
+    for (int k = 0; k < report::forest_page_lines; ++k) lines.push_back(review_forest_line(in.data, in.page, k));
     put_lines(out, lines);
     paged_bottom(out, in);
 }
@@ -75,7 +75,7 @@ void funnel_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = funnel_view;
     std::vector<std::string> lines;
-    for (int k = 0; k < funnel_lines; ++k) lines.push_back(review_funnel_line(in.data, k));
+    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(review_funnel_line(in.data, k));
     put_lines(out, lines);
 }
 
@@ -137,22 +137,22 @@ review_inputs inputs_for(void* data) {
 }  // namespace
 
 int mec_results(void* data, const store::catalogue_record& record) {
-    review_inputs in = inputs_for<mec_data>(data);
+    review_inputs in = inputs_for<store::mec_data>(data);
     return ui::results_run(mec_screen, &in, record.number);
 }
 
 int meg_results(void* data, const store::catalogue_record& record) {
-    review_inputs in = inputs_for<meg_data>(data);
+    review_inputs in = inputs_for<store::meg_data>(data);
     return ui::results_run(meg_screen, &in, record.number);
 }
 
 void mec_reports(const report::sink& out, void* data) {
-    review_inputs in = inputs_for<mec_data>(data);
+    review_inputs in = inputs_for<store::mec_data>(data);
     ui::results_report(mec_screen, &in, out);
 }
 
 void meg_reports(const report::sink& out, void* data) {
-    review_inputs in = inputs_for<meg_data>(data);
+    review_inputs in = inputs_for<store::meg_data>(data);
     ui::results_report(meg_screen, &in, out);
 }
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "meta/forest_plot.h"
-#include "meta/funnel_plot.h"
-#include "meta/result_text.h"
-#include "meta/review_effects.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
+#include "report/forest_plot.h"
+#include "report/funnel_plot.h"
+#include "report/result_text.h"
+#include "report/review_effects.h"
 #include "ui/field.h"
 
 namespace meta {
@@ -69,10 +69,10 @@ std::string study_row(const std::string& name, const stats::pooled_estimate& e, 
     if (!e.computed) {
         line.replace(15, 13, "not estimable");
     } else {
-        put_right(line, stats::estimate_number(e.value), 23);
-        put_right(line, stats::estimate_number(e.lower), 35);
+        put_right(line, report::estimate_number(e.value), 23);
+        put_right(line, report::estimate_number(e.lower), 35);
         line.replace(36, 4, " to ");
-        put_right(line, stats::estimate_number(e.upper), 49);
+        put_right(line, report::estimate_number(e.upper), 49);
     }
     put_right(line, fixed, 60);
     put_right(line, reml, 69);
@@ -113,8 +113,8 @@ std::string count_line(const review_view& v) {
     return line;
 }
 
-forest_row forest_row_of(const char* name, const stats::pooled_estimate& e, bool weighted, double weight) {
-    return forest_row{name, e.computed, e.value, e.lower, e.upper, weighted, weight};
+report::forest_row forest_row_of(const char* name, const stats::pooled_estimate& e, bool weighted, double weight) {
+    return report::forest_row{name, e.computed, e.value, e.lower, e.upper, weighted, weight};
 }
 
 double largest_limit(const review_view& v) {
@@ -130,13 +130,13 @@ double largest_limit(const review_view& v) {
 
 }  // namespace
 
-review_view review_view_of(const mec_data& data) {
+review_view review_view_of(const store::mec_data& data) {
     review_view v;
     v.title = data.title;
     v.head = &data.head;
     v.means = true;
     v.effect_name = data.head.kind == 1 ? "Standardized mean difference (Hedges' g)" : "Mean difference";
-    v.studies = mec_effects(data, v.effects);
+    v.studies = report::mec_effects(data, v.effects);
     for (int i = 0; i < v.studies; ++i) {
         if (!store::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
         if (!store::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
@@ -145,14 +145,14 @@ review_view review_view_of(const mec_data& data) {
     return v;
 }
 
-review_view review_view_of(const meg_data& data) {
+review_view review_view_of(const store::meg_data& data) {
     review_view v;
     v.title = data.title;
     v.head = &data.head;
     v.ratio = data.head.kind == 1;
     v.effect_name = trimmed_name(data.head.outcome_name);
     if (v.effect_name.empty()) v.effect_name = v.ratio ? "Ratio" : "Difference";
-    v.studies = meg_effects(data, v.effects);
+    v.studies = report::meg_effects(data, v.effects);
     v.pooled = stats::pool_studies(v.studies, v.effects);
     return v;
 }
@@ -164,9 +164,9 @@ int review_pages(const review_view& v) {
 std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
     char date[96];
     std::snprintf(date, sizeof date, "%75s", date_time);
-    std::vector<std::string> lines = {date,          cut(v.title), effect_line(v),           names_line(v),
-                                      count_line(v), "",           stats::estimate_heading()};
-    for (const std::string& l : result_texts(pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
+    std::vector<std::string> lines = {
+        date, cut(v.title), effect_line(v), names_line(v), count_line(v), "", report::estimate_heading()};
+    for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
     return lines;
 }
 
@@ -192,34 +192,34 @@ std::vector<std::string> review_study_lines(const review_view& v, int first, int
 }
 
 std::string review_forest_line(const review_view& v, int page, int k) {
-    forest_row rows[review_page_studies];
+    report::forest_row rows[review_page_studies];
     int first = page * review_page_studies;
     int count = 0;
     for (int i = first; i < v.studies && count < review_page_studies; ++i, ++count)
         rows[count] = forest_row_of(v.head->study_names[i], study_estimate(v, i), v.pooled.reml.computed,
                                     v.pooled.weight_reml[i]);
-    forest_page p;
+    report::forest_page p;
     p.title = v.title;
     p.heading = v.means ? (v.head->kind == 1 ? "Study       SMD (95% CI)" : "Study       MD (95% CI)")
                         : (v.ratio ? "Study       Ratio (95% CI)" : "Study       Diff. (95% CI)");
-    p.scale = forest_scale{v.ratio, forest_range(largest_limit(v))};
+    p.scale = report::forest_scale{v.ratio, report::forest_range(largest_limit(v))};
     p.rows = rows;
     p.count = count;
     p.pooled = forest_row_of("REML", shown(v, v.pooled.reml), v.pooled.reml.computed, 100);
     p.lower_side = "lower in treated";
     p.higher_side = "higher in treated";
-    return forest_page_line(p, k);
+    return report::forest_page_line(p, k);
 }
 
 std::string review_funnel_line(const review_view& v, int k) {
-    funnel_input in;
+    report::funnel_input in;
     in.title = v.title;
     in.effect_name = v.effect_name.c_str();
     in.ratio = v.ratio;
     in.studies = v.studies;
     in.effects = v.effects;
     in.fixed = v.pooled.fixed;
-    return funnel_line(in, k);
+    return report::funnel_line(in, k);
 }
 
 void review_pooled_report(const report::sink& out, const review_view& v) {
@@ -235,13 +235,14 @@ void review_study_report(const report::sink& out, const review_view& v) {
 void review_forest_report(const report::sink& out, const review_view& v) {
     for (int page = 0; page < review_pages(v); ++page) {
         report::heading(out, "Meta-analysis");
-        for (int k = 0; k < forest_page_lines; ++k) report::format(out, "%s\n", review_forest_line(v, page, k).c_str());
+        for (int k = 0; k < report::forest_page_lines; ++k)
+            report::format(out, "%s\n", review_forest_line(v, page, k).c_str());
     }
 }
 
 void review_funnel_report(const report::sink& out, const review_view& v) {
     report::heading(out, "Meta-analysis");
-    for (int k = 0; k < funnel_lines; ++k) report::format(out, "%s\n", review_funnel_line(v, k).c_str());
+    for (int k = 0; k < report::funnel_lines; ++k) report::format(out, "%s\n", review_funnel_line(v, k).c_str());
 }
 
 }  // namespace meta

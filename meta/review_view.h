@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "meta/mec_data.h"
-#include "meta/meg_data.h"
 #include "report/report_sink.h"
 #include "stats/pooling.h"
+#include "store/mec_data.h"
+#include "store/meg_data.h"
 
 namespace meta {
 
@@ -16,7 +16,7 @@ inline constexpr int review_page_studies = 15;  // studies to a page of the stud
 
 struct review_view {
     const char* title = "";
-    const review_head* head = nullptr;
+    const store::review_head* head = nullptr;
     bool means = false;       // mean-difference data set: patients counted
     bool ratio = false;       // effects are log ratios, shown as ratios
     std::string effect_name;  // "Mean difference", "Standardized mean difference ...", or the measure
@@ -26,8 +26,8 @@ struct review_view {
     stats::pooled_result pooled;
 };
 
-review_view review_view_of(const mec_data& data);
-review_view review_view_of(const meg_data& data);
+review_view review_view_of(const store::mec_data& data);
+review_view review_view_of(const store::meg_data& data);
 
 // The number of pages of studies (at least 1).
 int review_pages(const review_view& v);

@@ -21,7 +21,7 @@ using namespace biostat_test;
 using namespace screen_test;
 using namespace platform;
 using file_test::file_bytes;
-using stats::calculator;
+using store::calculator;
 
 // 0-based screen places: field k on row 3 + k, labels from column 1, the fields from column
 // 44 (two proportions, whose longest label ends on column 42), the result lines from row 15.
@@ -32,14 +32,14 @@ constexpr int two_proportions_col = 44;
 std::vector<probe> probes_of(calculator c, int col) {
     static const char* const names[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6"};
     std::vector<probe> probes;
-    for (int k = 0; k < stats::form_of(c).count; ++k) probes.push_back({names[k], first_row + k, col, nullptr});
+    for (int k = 0; k < store::form_of(c).count; ++k) probes.push_back({names[k], first_row + k, col, nullptr});
     return probes;
 }
 
 // A form's entries with the defaults and values in the fields that have none.
 biostat::calculator_entries valid_entries(calculator c) {
     biostat::calculator_entries e = {};
-    const stats::calculator_form& form = stats::form_of(c);
+    const store::calculator_form& form = store::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         std::string initial = form.fields[k].initial;
         e.number[k] = initial.empty() ? store::missing_real() : std::stod(initial == "Y" ? "1" : initial);
@@ -146,28 +146,28 @@ TEST_F(SampleSizeForm, FieldsInOrderWithThePatientsOnlyWhenThePowerIsEmpty) {
     memory_keys({key_esc});
     biostat::sample_size_form(calculator::two_proportions, e);
     walk_check(steps, probes_of(calculator::two_proportions, two_proportions_col));
-    EXPECT_TRUE(store::is_missing(e.number[stats::power_field]));
+    EXPECT_TRUE(store::is_missing(e.number[store::power_field]));
 }
 
 TEST_F(SampleSizeForm, EachRangeCheckNamesItsFieldWhichIsEditedAgain) {
     // A value each field refuses: below a closed low end, on an open end, on the excluded value.
-    auto refused = [](const stats::calculator_field& f) {
+    auto refused = [](const store::calculator_field& f) {
         if (f.excludes) return f.excluded;
         if (f.low_open) return f.low;
         return f.low > 0 ? 0.0 : f.low - 1;
     };
     for (int ci = 0; ci < biostat::calculator_count; ++ci) {
         calculator c = static_cast<calculator>(ci);
-        const stats::calculator_form& form = stats::form_of(c);
+        const store::calculator_form& form = store::form_of(c);
         for (int k = 0; k < form.count; ++k) {
             SCOPED_TRACE(std::string(form.name) + ": " + form.fields[k].label);
             start();
             biostat::calculator_entries e = valid_entries(c);
-            const stats::calculator_field& f = form.fields[k];
-            if (c != calculator::precision && k == stats::patients_field) {
-                e.number[stats::power_field] = store::missing_real();
+            const store::calculator_field& f = form.fields[k];
+            if (c != calculator::precision && k == store::patients_field) {
+                e.number[store::power_field] = store::missing_real();
                 e.whole[k] = 1;
-            } else if (f.kind == stats::field_kind::yes_no) {
+            } else if (f.kind == store::field_kind::yes_no) {
                 e.letter[k] = 'X';
             } else {
                 e.number[k] = refused(f);
@@ -234,7 +234,7 @@ TEST_F(SampleSizeForm, CalculateWritesTheResultLinesAndThePatientsComputed) {
     EXPECT_EQ(shot_bytes(shot, result_row + 3, 0, 80), std::string(80, ' '));
     EXPECT_EQ(shot_bytes(shot, 5, two_proportions_col, 10), "_______103");                       // shown as computed
     EXPECT_EQ(active(shot, probes_of(calculator::two_proportions, two_proportions_col)), "f1");  // still on Power
-    EXPECT_EQ(e.whole[stats::patients_field], 103);
+    EXPECT_EQ(e.whole[store::patients_field], 103);
 
     // Time to event adds the events (Schoenfeld: 246.79 events for a hazard ratio of 0.7, 411.31
     // patients when 60% have one).
@@ -259,7 +259,7 @@ TEST_F(SampleSizeForm, EmptyPowerGivesThePowerOfThePatientsTyped) {
     ASSERT_GE(first, 0) << shot_text(shots.back());
     EXPECT_EQ(shot_bytes(shots[static_cast<std::size_t>(first)], result_row + 1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(result_line(shots.back(), result_row), line("Power", "0.800")) << shot_text(shots.back());
-    EXPECT_EQ(e.whole[stats::patients_field], 93);  // the patients typed stay
+    EXPECT_EQ(e.whole[store::patients_field], 93);  // the patients typed stay
 }
 
 TEST_F(SampleSizeForm, ChangingAValueTakesTheResultsAway) {

@@ -3,12 +3,12 @@
 #pragma once
 #include <cstring>
 
-#include "decision/decision_file.h"
-#include "meta/mec_data_file.h"
-#include "meta/meg_data_file.h"
-#include "meta/meta_data_file.h"
 #include "store/catalogue.h"
+#include "store/decision_file.h"
 #include "store/mean_data.h"
+#include "store/mec_data_file.h"
+#include "store/meg_data_file.h"
+#include "store/meta_data_file.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/table_data.h"
@@ -108,12 +108,12 @@ inline void regression_written(int points) {
 inline void decision_written() {
     decision_test::worked_example();
     store::catalogue_record record = added("DCS.DAT", "Worked example");
-    decision::decision_data_write(decision_test::set, record);
+    store::decision_data_write(decision_test::set, record);
 }
 
 inline void meta_written() {
-    meta::meta_data d;
-    meta::meta_data_clear(d);
+    store::meta_data d;
+    store::meta_data_clear(d);
     put(d.title, "Beta blockers", store::title_width);
     d.studies = 3;
     put(d.outcome_name, "Death");
@@ -126,13 +126,13 @@ inline void meta_written() {
         for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[s][c];
     }
     store::catalogue_record record = added("MET.DAT", "Beta blockers");
-    meta::meta_data_write(d, record);
+    store::meta_data_write(d, record);
 }
 
 // Three studies of means and SDs (standardized or not), one name beyond ASCII.
 inline void mec_written(bool standardized) {
-    meta::mec_data d;
-    meta::mec_data_clear(d);
+    store::mec_data d;
+    store::mec_data_clear(d);
     const char* title = standardized ? "Acupuncture SMD" : "Acupuncture";
     put(d.title, title, store::title_width);
     d.head.studies = 3;
@@ -141,20 +141,20 @@ inline void mec_written(bool standardized) {
     put(d.head.treatment_name, "Acupunct.");
     put(d.head.control_name, "Sham");
     const char* names[] = {"Vickers", "Haake, GER", "M\x81ller"};  // u with diaeresis in code page 437
-    const meta::mean_sd_record studies[] = {
+    const store::mean_sd_record studies[] = {
         {201, 23.4, 11.2, 198, 27.1, 12.0}, {387, 41.25, 20.5, 380, 45.0, 21.75}, {2, -0.1, 1e-3, 40, 0.3, 0.25}};
     for (int s = 0; s < 3; ++s) {
         put(d.head.study_names[s], names[s]);
         d.study[s] = studies[s];
     }
     store::catalogue_record record = added("MEC.DAT", title);
-    meta::mec_data_write(d, record);
+    store::mec_data_write(d, record);
 }
 
 // Five published hazard ratios with their limits, or three differences.
 inline void meg_written(bool ratios) {
-    meta::meg_data d;
-    meta::meg_data_clear(d);
+    store::meg_data d;
+    store::meg_data_clear(d);
     const char* title = ratios ? "Statins" : "Differences";
     put(d.title, title, store::title_width);
     d.head.kind = ratios ? 1 : 0;
@@ -162,16 +162,16 @@ inline void meg_written(bool ratios) {
     put(d.head.treatment_name, "Statin");
     put(d.head.control_name, "Placebo");
     const char* names[] = {"4S", "WOSCOPS", "CARE", "LIPID", "\"AF\", TEX"};
-    const meta::published_record hazards[] = {
+    const store::published_record hazards[] = {
         {0.70, 0.58, 0.85}, {0.69, 0.51, 0.92}, {0.76, 0.64, 0.91}, {0.78, 0.69, 0.87}, {0.63, 0.50, 0.79}};
-    const meta::published_record differences[] = {{-1.5, -3.25, 0.25}, {0.1, -0.5, 0.7}, {-2, -2, -0.001}};
+    const store::published_record differences[] = {{-1.5, -3.25, 0.25}, {0.1, -0.5, 0.7}, {-2, -2, -0.001}};
     d.head.studies = ratios ? 5 : 3;
     for (int s = 0; s < d.head.studies; ++s) {
         put(d.head.study_names[s], names[s]);
         d.study[s] = ratios ? hazards[s] : differences[s];
     }
     store::catalogue_record record = added("MEG.DAT", title);
-    meta::meg_data_write(d, record);
+    store::meg_data_write(d, record);
 }
 
 }  // namespace cli_test

@@ -17,7 +17,7 @@
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
 #include "store/catalogue_table.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
@@ -142,10 +142,10 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         std::string out = dates_out(r.out);
         EXPECT_EQ(out, printed);
         if (c.estimates == nullptr) {
-            EXPECT_EQ(out.find(stats::estimate_heading()), std::string::npos) << out;
+            EXPECT_EQ(out.find(report::estimate_heading()), std::string::npos) << out;
             continue;
         }
-        EXPECT_NE(out.find("\n" + stats::estimate_heading() + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("\n" + report::estimate_heading() + "\n"), std::string::npos) << out;
         EXPECT_NE(out.find("\n" + std::string(c.estimates)), std::string::npos) << out;
     }
 }

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "decision/decision_analysis.h"
 #include "decision_fixture.h"
+#include "report/decision_analysis.h"
 
 namespace decision {
 namespace {
@@ -13,7 +13,7 @@ using decision_test::set;
 
 TEST(DecisionAnalysis, WorkedExampleValues) {
     decision_test::worked_example();
-    decision_values v = decision_compute(set.record);
+    report::decision_values v = report::decision_compute(set.record);
     EXPECT_NEAR(v.benefit, 0.4, 1e-12);
     EXPECT_NEAR(v.lr_positive.value, 4.5, 1e-12);
     EXPECT_NEAR(v.lr_negative.value, 0.125, 1e-12);
@@ -21,15 +21,15 @@ TEST(DecisionAnalysis, WorkedExampleValues) {
     EXPECT_NEAR(v.post_negative.value, 0.03 / 0.59, 1e-12);
     EXPECT_NEAR(v.testing.value, 0.02 / 0.37, 1e-12);
     EXPECT_NEAR(v.test_treatment.value, 0.375, 1e-12);
-    for (const derived_number* n :
+    for (const report::derived_number* n :
          {&v.lr_positive, &v.lr_negative, &v.post_positive, &v.post_negative, &v.testing, &v.test_treatment}) {
-        EXPECT_EQ(n->state, number_finite);
+        EXPECT_EQ(n->state, report::number_finite);
     }
 }
 
 TEST(DecisionAnalysis, WorkedExampleGraphPositions) {
     decision_test::worked_example();
-    graph_positions g = graph_compute(decision_compute(set.record), set.record.pretest);
+    report::graph_positions g = report::graph_compute(report::decision_compute(set.record), set.record.pretest);
     EXPECT_NEAR(g.x, 5.905, 1e-3);
     EXPECT_EQ(g.a, 5);
     EXPECT_EQ(g.cx, 3);
@@ -53,10 +53,10 @@ TEST_P(Thresholds, ReportedAndDrawn) {
     const threshold_case& c = GetParam();
     decision_test::worked_example();
     decision_test::threshold_numbers(c.se, c.sp, c.udu, c.udt, c.rt, c.rrx);
-    decision_values v = decision_compute(set.record);
+    report::decision_values v = report::decision_compute(set.record);
     EXPECT_NEAR(v.testing.value, c.testing, 5e-4);
     EXPECT_NEAR(v.test_treatment.value, c.test_treatment, 5e-4);
-    graph_positions g = graph_compute(v, set.record.pretest);
+    report::graph_positions g = report::graph_compute(v, set.record.pretest);
     EXPECT_EQ(g.a, c.a);
     EXPECT_EQ(g.b, c.b);
     EXPECT_EQ(g.cx, c.cx);
@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecisionAnalysis, ZeroOverZeroHasNoValue) {
     decision_test::worked_example();
     // Sp 1 and B 0 with no test risk: the testing threshold is 0 / 0; the other stands alone.
-    set.record.test_values[specificity] = 1;
-    set.record.utilities[disease_treated] = set.record.utilities[disease_untreated];
-    set.record.utilities[test_risk] = 0;
-    decision_values v = decision_compute(set.record);
-    EXPECT_EQ(v.testing.state, number_undefined);
-    EXPECT_EQ(v.test_treatment.state, number_finite);
+    set.record.test_values[store::specificity] = 1;
+    set.record.utilities[store::disease_treated] = set.record.utilities[store::disease_untreated];
+    set.record.utilities[store::test_risk] = 0;
+    report::decision_values v = report::decision_compute(set.record);
+    EXPECT_EQ(v.testing.state, report::number_undefined);
+    EXPECT_EQ(v.test_treatment.state, report::number_finite);
     EXPECT_DOUBLE_EQ(v.test_treatment.value, 1.0);
-    graph_positions g = graph_compute(v, set.record.pretest);
+    report::graph_positions g = report::graph_compute(v, set.record.pretest);
     EXPECT_EQ(g.a, 0);
     EXPECT_EQ(g.cx, 0);
     EXPECT_EQ(g.cy, 50);
@@ -100,7 +100,8 @@ TEST(DecisionAnalysis, ZeroOverZeroHasNoValue) {
 
 TEST(DecisionAnalysis, NanPreTestProbabilityStaysOnTheGraphScale) {
     decision_test::worked_example();
-    graph_positions g = graph_compute(decision_compute(set.record), std::numeric_limits<double>::quiet_NaN());
+    report::graph_positions g =
+        report::graph_compute(report::decision_compute(set.record), std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(g.cp, 0);
 }
 
@@ -117,24 +118,24 @@ TEST_P(PostTest, DirectWhereTheOddsDivideByZero) {
     const post_case& c = GetParam();
     decision_test::worked_example();
     set.record.pretest = c.p;
-    set.record.test_values[sensitivity] = c.se;
-    set.record.test_values[specificity] = c.sp;
-    decision_values v = decision_compute(set.record);
+    set.record.test_values[store::sensitivity] = c.se;
+    set.record.test_values[store::specificity] = c.sp;
+    report::decision_values v = report::decision_compute(set.record);
     EXPECT_EQ(v.lr_positive.state, c.lr_positive_state);
     EXPECT_EQ(v.lr_negative.state, c.lr_negative_state);
     EXPECT_EQ(v.post_positive.state, c.post_positive_state);
     EXPECT_EQ(v.post_negative.state, c.post_negative_state);
-    if (c.post_positive_state == number_finite) {
+    if (c.post_positive_state == report::number_finite) {
         EXPECT_NEAR(v.post_positive.value, c.post_positive, 1e-12);
     }
-    if (c.post_negative_state == number_finite) {
+    if (c.post_negative_state == report::number_finite) {
         EXPECT_NEAR(v.post_negative.value, c.post_negative, 1e-12);
     }
 }
 
-constexpr int fin = number_finite;
-constexpr int und = number_undefined;
-constexpr int inf = number_infinite;
+constexpr int fin = report::number_finite;
+constexpr int und = report::number_undefined;
+constexpr int inf = report::number_infinite;
 
 INSTANTIATE_TEST_SUITE_P(
     DecisionAnalysis, PostTest,
@@ -147,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<post_case>& case_info) { return std::string(case_info.param.what); });
 
 TEST(DecisionAnalysis, CrossingMarksOnTheTicksOnly) {
-    for (int a : {10, 20, 50, 90}) EXPECT_TRUE(mark_is_crossing(a)) << a;
-    for (int a : {0, 5, 38, 100}) EXPECT_FALSE(mark_is_crossing(a)) << a;
+    for (int a : {10, 20, 50, 90}) EXPECT_TRUE(report::mark_is_crossing(a)) << a;
+    for (int a : {0, 5, 38, 100}) EXPECT_FALSE(report::mark_is_crossing(a)) << a;
 }
 
 }  // namespace

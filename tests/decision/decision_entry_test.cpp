@@ -68,7 +68,7 @@ class EntryChecks : public testing::TestWithParam<check_case> {
 protected:
     void SetUp() override {
         screen_test::start();
-        decision_data_clear(set);
+        store::decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
     }
 };
@@ -183,7 +183,7 @@ class DecisionEntry : public testing::Test {
 protected:
     void SetUp() override {
         screen_test::start();
-        decision_data_clear(set);
+        store::decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
     }
 };
@@ -209,7 +209,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
     };
     for (const auto& c : cases) {
         screen_test::start();
-        decision_data_clear(set);
+        store::decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
         for (int key : c.script + keys{' ', ' '} + leave) platform::memory_keys({key});
         EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "decision/decision_file.h"
 #include "decision_fixture.h"
 #include "store/byte_order.h"
+#include "store/decision_file.h"
 #include "store/file_fault.h"
 #include "store/missing_values.h"
 
@@ -25,13 +25,13 @@ const std::string fixture_hex = decision_test::worked_example_hex.substr(0, 238)
 
 void fixture_data() {
     decision_test::worked_example();
-    set.record.test_values[specificity] = store::missing_real();
+    set.record.test_values[store::specificity] = store::missing_real();
 }
 
 std::string encoded() {
-    unsigned char bytes[decision_data_size];
-    decision_data_encode(set.record, bytes);
-    return std::string(reinterpret_cast<const char*>(bytes), decision_data_size);
+    unsigned char bytes[store::decision_data_size];
+    store::decision_data_encode(set.record, bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), store::decision_data_size);
 }
 
 class DecisionFile : public testing::Test {
@@ -48,28 +48,28 @@ TEST_F(DecisionFile, LayoutByteForByte) {
     fixture_data();
     EXPECT_EQ(encoded(), from_hex(fixture_hex));
 
-    decision_data_clear(set);
+    store::decision_data_clear(set);
     std::string bytes = from_hex(fixture_hex);
-    decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), set.record);
+    store::decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), set.record);
     EXPECT_STREQ(set.record.disease, "Appendicitis        ");
     EXPECT_STREQ(set.record.test, "Ultrasound          ");
     EXPECT_STREQ(set.record.treatment, "Surgery             ");
-    const decision_data& r = set.record;
+    const store::decision_data& r = set.record;
     const double numbers[] = {r.pretest,
-                              r.utilities[no_disease],
-                              r.utilities[disease_untreated],
-                              r.utilities[disease_treated],
-                              r.utilities[test_risk],
-                              r.utilities[treatment_risk],
-                              r.test_values[sensitivity]};
+                              r.utilities[store::no_disease],
+                              r.utilities[store::disease_untreated],
+                              r.utilities[store::disease_treated],
+                              r.utilities[store::test_risk],
+                              r.utilities[store::treatment_risk],
+                              r.test_values[store::sensitivity]};
     const double expected[] = {0.3, 1, 0.5, 0.9, 0.01, 0.05, 0.9};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(numbers[k], expected[k]) << k;
-    EXPECT_TRUE(store::is_missing(set.record.test_values[specificity]));
+    EXPECT_TRUE(store::is_missing(set.record.test_values[store::specificity]));
 }
 
 TEST_F(DecisionFile, ClearedDataSet) {
     decision_test::worked_example();
-    decision_data_clear(set);
+    store::decision_data_clear(set);
     EXPECT_EQ(std::string(set.title), std::string(60, ' '));
     std::string names = std::string(20, ' ') + '\0';
     std::string missing = from_hex("E48CA039593E39C6");
@@ -82,13 +82,13 @@ TEST_F(DecisionFile, ClearedDataSet) {
 
 TEST_F(DecisionFile, ReadFillsTheRecord) {
     file_put("DCS7.DAT", from_hex(fixture_hex));
-    decision_data_clear(set);
+    store::decision_data_clear(set);
     store::catalogue_record record;
     record.number = 7;
-    ASSERT_EQ(decision_data_read(set, record), 0);
+    ASSERT_EQ(store::decision_data_read(set, record), 0);
     EXPECT_EQ(encoded(), from_hex(fixture_hex));
     const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
-    for (int k = 0; k < utility_count; ++k) EXPECT_EQ(set.record.utilities[k], expected_utilities[k]) << k;
+    for (int k = 0; k < store::utility_count; ++k) EXPECT_EQ(set.record.utilities[k], expected_utilities[k]) << k;
     EXPECT_EQ(set.record.test_values[0], 0.9);
     EXPECT_TRUE(store::is_missing(set.record.test_values[1]));
     EXPECT_EQ(screen_test::shots.size(), 0u);  // no message
@@ -100,7 +100,7 @@ TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
     store::catalogue_record record;
     record.number = 4;
     platform::memory_keys({' '});
-    EXPECT_EQ(decision_data_read(set, record), -1);
+    EXPECT_EQ(store::decision_data_read(set, record), -1);
     EXPECT_EQ(shots_showing("These data are no longer on disk!"), 1);
     EXPECT_EQ(encoded(), before);
 }
@@ -111,7 +111,7 @@ TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
     store::catalogue_record record;
     record.number = 2;
     platform::memory_keys({' '});
-    EXPECT_EQ(decision_data_read(set, record), -1);
+    EXPECT_EQ(store::decision_data_read(set, record), -1);
     EXPECT_EQ(shots_showing("These data are damaged on disk!"), 1);
     EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
     EXPECT_STREQ(set.record.disease, "                    ");
@@ -148,7 +148,7 @@ TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
         store::catalogue_record record;
         record.number = 2;
         platform::memory_keys({' '});
-        EXPECT_EQ(decision_data_read(set, record) < 0, c.damaged);
+        EXPECT_EQ(store::decision_data_read(set, record) < 0, c.damaged);
         EXPECT_EQ(shots_showing("These data are damaged on disk!"), c.damaged ? 1 : 0);
         EXPECT_EQ(std::string(set.title), decision_test::padded("Worked example", 60));
         if (c.damaged) {
@@ -163,7 +163,7 @@ TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
     decision_test::put_text(set.title, "New name", 60);
     store::catalogue_record record;
     record.number = 3;
-    EXPECT_EQ(decision_data_write(set, record), 0);
+    EXPECT_EQ(store::decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS3.DAT"), from_hex(fixture_hex));
     EXPECT_EQ(file_bytes("DCS.DAT"),
               decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("New name", 3));
@@ -175,7 +175,7 @@ TEST_F(DecisionFile, WriteStoresWhatTheGridsEdited) {
     set.record.test_values[1] = 0.8;  // as the grid would have edited it
     store::catalogue_record record;
     record.number = 0;
-    ASSERT_EQ(decision_data_write(set, record), 0);
+    ASSERT_EQ(store::decision_data_write(set, record), 0);
     EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), from_hex("9A9999999999E93F"));
 }
 
@@ -192,7 +192,7 @@ TEST_F(DecisionFile, FailedWriteSavesNothing) {
         screen_test::shots.clear();
         store::file_fault_at(step);
         platform::memory_keys({' '});
-        EXPECT_EQ(decision_data_write(set, record), -2);
+        EXPECT_EQ(store::decision_data_write(set, record), -2);
         EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);
         EXPECT_EQ(file_bytes("DCS1.DAT"), "old contents");
         EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);

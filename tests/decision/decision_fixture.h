@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "decision/decision_data.h"
 #include "platform/clock.h"
 #include "platform/memory_console.h"
+#include "store/decision_data.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
@@ -46,33 +46,33 @@ inline const std::string worked_example_hex =
     "CCCCCCCCCCEC3F9A9999999999E93F";
 
 // The data set the tests hand to the screens.
-inline decision::decision_set set;
+inline store::decision_set set;
 
 // p 0.3, Se 0.9, Sp 0.8, utilities 1, 0.5, 0.9, risks 0.01 and 0.05.
 inline void worked_example() {
-    decision::decision_data_clear(set);
+    store::decision_data_clear(set);
     put_text(set.title, "Worked example", 60);
     put_text(set.record.disease, "Appendicitis", 20);
     put_text(set.record.test, "Ultrasound", 20);
     put_text(set.record.treatment, "Surgery", 20);
     set.record.pretest = 0.3;
-    set.record.utilities[decision::no_disease] = 1;
-    set.record.utilities[decision::disease_untreated] = 0.5;
-    set.record.utilities[decision::disease_treated] = 0.9;
-    set.record.utilities[decision::test_risk] = 0.01;
-    set.record.utilities[decision::treatment_risk] = 0.05;
-    set.record.test_values[decision::sensitivity] = 0.9;
-    set.record.test_values[decision::specificity] = 0.8;
+    set.record.utilities[store::no_disease] = 1;
+    set.record.utilities[store::disease_untreated] = 0.5;
+    set.record.utilities[store::disease_treated] = 0.9;
+    set.record.utilities[store::test_risk] = 0.01;
+    set.record.utilities[store::treatment_risk] = 0.05;
+    set.record.test_values[store::sensitivity] = 0.9;
+    set.record.test_values[store::specificity] = 0.8;
 }
 
 // The six numbers the threshold cases vary, over the worked example's others.
 inline void threshold_numbers(double se, double sp, double udu, double udt, double rt, double rrx) {
-    set.record.test_values[decision::sensitivity] = se;
-    set.record.test_values[decision::specificity] = sp;
-    set.record.utilities[decision::disease_untreated] = udu;
-    set.record.utilities[decision::disease_treated] = udt;
-    set.record.utilities[decision::test_risk] = rt;
-    set.record.utilities[decision::treatment_risk] = rrx;
+    set.record.test_values[store::sensitivity] = se;
+    set.record.test_values[store::specificity] = sp;
+    set.record.utilities[store::disease_untreated] = udu;
+    set.record.utilities[store::disease_treated] = udt;
+    set.record.utilities[store::test_risk] = rt;
+    set.record.utilities[store::treatment_risk] = rrx;
 }
 
 inline void clock_fixed() {

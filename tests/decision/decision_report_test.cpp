@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "decision/decision_report.h"
+#include "decision/decision_results.h"
 #include "decision_fixture.h"
 #include "platform/video.h"
+#include "report/decision_report.h"
 #include "tests/support/report_file.h"
 #include "ui/screen.h"
 
@@ -17,7 +18,7 @@ using decision_test::set;
 using decision_test::padded;
 
 std::string report_to_text() {
-    return report_test::file_bytes([](const report::sink& out) { decision_report(set, out); });
+    return report_test::file_bytes([](const report::sink& out) { report::decision_report(set, out); });
 }
 
 class DecisionReport : public decision_test::worked_example_drawn {};
@@ -53,7 +54,7 @@ TEST_F(DecisionReport, FillsTheWorkAreaOnTheScreen) {
         ui::cursor_to(row, 0);
         ui::put_string("stale text that the report must clear");
     }
-    decision_report_show(set, report_test::screen_sink());
+    decision::decision_report_show(set, report_test::screen_sink());
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(50, ' ') + "Tue Dec 22 01:38:27 2026 ");
     EXPECT_EQ(platform::screen_bytes(3, 0, 14), "Worked example");
     EXPECT_EQ(platform::screen_bytes(4, 0, 40), std::string(40, ' '));
@@ -67,10 +68,10 @@ TEST_F(DecisionReport, FillsTheWorkAreaOnTheScreen) {
 
 // Where a number has no value a word stands in its place; every other line is written as usual.
 TEST_F(DecisionReport, WordsWhereThereIsNoNumber) {
-    set.record.test_values[sensitivity] = 0;
-    set.record.test_values[specificity] = 1;
-    set.record.utilities[disease_treated] = set.record.utilities[disease_untreated];
-    set.record.utilities[test_risk] = 0;
+    set.record.test_values[store::sensitivity] = 0;
+    set.record.test_values[store::specificity] = 1;
+    set.record.utilities[store::disease_treated] = set.record.utilities[store::disease_untreated];
+    set.record.utilities[store::test_risk] = 0;
     std::string text = report_to_text();
     EXPECT_NE(text.find("Likelihood ratio: for positive test: undefined\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("for negative test: 1.000\r\n"), std::string::npos) << text;
@@ -80,7 +81,7 @@ TEST_F(DecisionReport, WordsWhereThereIsNoNumber) {
     EXPECT_NE(text.find("Testing threshold: undefined        Test-treatment threshold: 1.000"), std::string::npos)
         << text;
 
-    set.record.test_values[sensitivity] = 0.9;
+    set.record.test_values[store::sensitivity] = 0.9;
     text = report_to_text();
     EXPECT_NE(text.find("for positive test: infinite\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("if positive test: 1.000\r\n"), std::string::npos) << text;

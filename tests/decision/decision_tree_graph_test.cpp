@@ -22,14 +22,14 @@ class DecisionTreeGraph : public decision_test::worked_example_drawn {};
 
 TEST_F(DecisionTreeGraph, TreeLinePutTurnsLettersIntoLines) {
     ui::cursor_to(5, 0);
-    tree_line_put("CKVYX-a C");
+    decision::tree_line_put("CKVYX-a C");
     EXPECT_EQ(screen_bytes(5, 0, 9),
               "\xDA\xC0\xB3\xC3\xB4\xC4"
               "a \xDA");
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleTree) {
-    decision_tree_graph(set, report_test::screen_sink());
+    decision::decision_tree_graph(set, report_test::screen_sink());
     EXPECT_EQ(screen_bytes(2, 50, 24), decision_test::fixed_time_text);
     EXPECT_EQ(screen_bytes(3, 0, 14), "Worked example");
     // The leaves: each path's utility net of its risks, right after the leaf's text (column 56).
@@ -53,7 +53,7 @@ TEST_F(DecisionTreeGraph, WorkedExampleTree) {
 }
 
 TEST_F(DecisionTreeGraph, WorkedExampleGraph) {
-    decision_tree_graph(set, report_test::screen_sink());
+    decision::decision_tree_graph(set, report_test::screen_sink());
     std::string top = "\xDA" + std::string(49, '\xC4') + "\xBF";
     top[14 - 11] = '\xC2';
     top[30 - 11] = '\xC2';
@@ -86,7 +86,7 @@ TEST_P(GraphMarks, MarksLabelsAndArrow) {
     const graph_case& c = GetParam();
     set.record.pretest = c.pretest;
     decision_test::threshold_numbers(c.se, c.sp, c.udu, c.udt, c.rt, c.rrx);
-    decision_tree_graph(set, report_test::screen_sink());
+    decision::decision_tree_graph(set, report_test::screen_sink());
     SCOPED_TRACE(screen_dump());
     EXPECT_EQ(char_at(19, c.testing_col), 0xC2);
     EXPECT_EQ(char_at(20, c.testing_col), 0xB3);

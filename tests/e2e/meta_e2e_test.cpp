@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "cli/reference/pooling_values.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
 #include "terminal_test.h"
 
 namespace {
@@ -122,20 +122,20 @@ TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MEG0.DAT"), 1091u);
     EXPECT_TRUE(exists("MEG.DAT"));
     const std::pair<int, std::string> pooled[] = {
-        {9, stats::estimate_line("Fixed effect (inverse variance)",
-                                 ratio_of(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper))},
-        {12, stats::estimate_line("Random effects (DerSimonian-Laird)",
-                                  ratio_of(ref.dl_lower, ref.dl_estimate, ref.dl_upper))},
+        {9, report::estimate_line("Fixed effect (inverse variance)",
+                                  ratio_of(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper))},
+        {12, report::estimate_line("Random effects (DerSimonian-Laird)",
+                                   ratio_of(ref.dl_lower, ref.dl_estimate, ref.dl_upper))},
         {13,
-         stats::estimate_line("Random effects (REML)", ratio_of(ref.reml_lower, ref.reml_estimate, ref.reml_upper))},
-        {14, stats::estimate_line("REML, Hartung-Knapp limits",
-                                  ratio_of(ref.knha_lower, ref.reml_estimate, ref.knha_upper))},
+         report::estimate_line("Random effects (REML)", ratio_of(ref.reml_lower, ref.reml_estimate, ref.reml_upper))},
+        {14, report::estimate_line("REML, Hartung-Knapp limits",
+                                   ratio_of(ref.knha_lower, ref.reml_estimate, ref.knha_upper))},
         {17,
-         stats::test_line(" Egger's test  t = " + stats::statistic_number(ref.egger_t, 3) + " on 3 df", ref.egger_p)},
+         report::test_line(" Egger's test  t = " + report::statistic_number(ref.egger_t, 3) + " on 3 df", ref.egger_p)},
     };
     for (const auto& [row, line] : pooled) EXPECT_EQ(start_of(session.row(row), line.size()), line) << session.screen();
     std::string prediction =
-        stats::estimate_line("Prediction interval", ratio_of(ref.prediction_lower, 0, ref.prediction_upper));
+        report::estimate_line("Prediction interval", ratio_of(ref.prediction_lower, 0, ref.prediction_upper));
     EXPECT_EQ(session.row(15).substr(51, 23), prediction.substr(51, 23)) << session.screen();
 
     // The forest plot: each study's ratio, limits and REML weight, the REML diamond's label.

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "meta/meta_data_file.h"
+#include "store/meta_data_file.h"
 #include "store/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -47,9 +47,9 @@ const std::string fixture_hex =
         return s;
     }();
 
-meta::meta_data fixture_data() {
-    meta::meta_data d;
-    meta::meta_data_clear(d);
+store::meta_data fixture_data() {
+    store::meta_data d;
+    store::meta_data_clear(d);
     std::snprintf(d.title, sizeof d.title, "%-60s", "Sixty characters or fewer");
     d.studies = 2;
     std::memcpy(d.outcome_name, "Death     ", 11);
@@ -65,17 +65,17 @@ meta::meta_data fixture_data() {
 TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     file_test::scratch_dir dir;
     screen_test::start();
-    ASSERT_EQ(fixture_hex.size(), 2u * meta::meta_file_size);
-    meta::meta_data d = fixture_data();
+    ASSERT_EQ(fixture_hex.size(), 2u * store::meta_file_size);
+    store::meta_data d = fixture_data();
     store::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", d.title);
     record.number = store::number_new;
-    ASSERT_EQ(meta::meta_data_write(d, record), 0);
+    ASSERT_EQ(store::meta_data_write(d, record), 0);
     EXPECT_EQ(record.number, 0);
     EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), fixture_hex);
-    meta::meta_data back;
-    meta::meta_data_clear(back);
-    ASSERT_EQ(meta::meta_data_read(back, record), 0);
+    store::meta_data back;
+    store::meta_data_clear(back);
+    ASSERT_EQ(store::meta_data_read(back, record), 0);
     EXPECT_EQ(back.studies, 2);
     EXPECT_STREQ(back.control_name, "Placebo   ");
     EXPECT_STREQ(back.study_names[1], "Beta      ");
@@ -108,10 +108,10 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
         file_test::scratch_dir dir;
         screen_test::start();
         file_test::file_put("MET0.DAT", c.bytes);
-        meta::meta_data d = fixture_data();
+        store::meta_data d = fixture_data();
         store::catalogue_record record;
         record.number = 0;
-        EXPECT_LT(meta::meta_data_read(d, record), 0);
+        EXPECT_LT(store::meta_data_read(d, record), 0);
         EXPECT_GE(screen_test::first_shot_with("These data are damaged on disk!"), 0);
         EXPECT_EQ(d.studies, store::missing_integer);
         EXPECT_EQ(std::string(d.title, 25), "Sixty characters or fewer");
@@ -121,10 +121,10 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
 TEST(MetaDataFile, MissingFileSaysSo) {
     file_test::scratch_dir dir;
     screen_test::start();
-    meta::meta_data d = fixture_data();
+    store::meta_data d = fixture_data();
     store::catalogue_record record;
     record.number = 3;
-    EXPECT_LT(meta::meta_data_read(d, record), 0);
+    EXPECT_LT(store::meta_data_read(d, record), 0);
     EXPECT_GE(screen_test::first_shot_with("These data are no longer on disk!"), 0);
 }
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "meta/grid_studies.h"
-#include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
 #include "platform/key_codes.h"
+#include "store/meta_data_file.h"
 #include "store/missing_values.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -15,16 +15,16 @@
 namespace {
 
 // The data set the screens under test edit and analyse.
-meta::meta_data current;
+store::meta_data current;
 
 using namespace platform;
 using screen_test::shot_bytes;
 using screen_test::shot_char;
 using screen_test::shots;
 
-meta::meta_data& fresh(int studies) {
-    meta::meta_data& d = current;
-    meta::meta_data_clear(d);
+store::meta_data& fresh(int studies) {
+    store::meta_data& d = current;
+    store::meta_data_clear(d);
     d.studies = studies;
     for (int i = 0; i < studies && i < stats::study_limit; ++i) {
         std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10.10s", ("S" + std::to_string(i + 1)).c_str());
@@ -36,7 +36,7 @@ meta::meta_data& fresh(int studies) {
 
 TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
-    meta::meta_data& d = fresh(3);
+    store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
     // Frame columns 3 to 71 (1-based) on rows 13 to 23.
     EXPECT_EQ(char_at(12, 2), 0xDA);
@@ -66,7 +66,7 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
 
 TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
     screen_test::start();
-    meta::meta_data& d = fresh(10);
+    store::meta_data& d = fresh(10);
     memory_keys(
         {key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up, key_esc});
     EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
@@ -82,7 +82,7 @@ TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
 
 TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
     screen_test::start();
-    meta::meta_data& d = fresh(2);
+    store::meta_data& d = fresh(2);
     memory_type("Trial A");
     memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // row 1, then row 2
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});
@@ -100,7 +100,7 @@ TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
 
 TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     screen_test::start();
-    meta::meta_data& d = fresh(3);
+    store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
     memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
@@ -134,7 +134,7 @@ TEST(MetaEntry, CompletenessMessages) {
     for (const check& c : cases) {
         SCOPED_TRACE(c.what);
         screen_test::start();
-        meta::meta_data& d = fresh(2);
+        store::meta_data& d = fresh(2);
         d.counts[c.study - 1][c.column] = c.value;
         memory_keys({key_f2, 'x', key_esc});
         EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
@@ -153,7 +153,7 @@ TEST(MetaEntry, CompletenessMessages) {
 
 TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
     screen_test::start();
-    meta::meta_data& d = fresh(10);
+    store::meta_data& d = fresh(10);
     for (int k = 0; k < 9; ++k) memory_keys({key_down});  // study 10 on the last line, view 3 to 10
     for (int k = 0; k < 8; ++k) memory_keys({key_up});    // study 3 on the first line, then study 2
     memory_keys({key_esc});
@@ -172,7 +172,7 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
 
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     screen_test::start();
-    meta::meta_data& d = fresh(2);
+    store::meta_data& d = fresh(2);
     ui::entry_show(meta::meta_entry, &current);
     // Title, number of studies, the three names, the table; Up on its first study. Esc after the
     // change asks; No goes back to the names, where 'Y' is typed on their first line; Esc, Yes.

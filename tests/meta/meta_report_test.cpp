@@ -6,16 +6,16 @@
 #include <ctime>
 #include <string>
 
-#include "meta/meta_report.h"
 #include "platform/clock.h"
+#include "report/meta_report.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
 #include "ui/screen.h"
 
 namespace {
 
-meta::meta_data data_of(int studies, const int counts[][4]) {
-    meta::meta_data d;
+store::meta_data data_of(int studies, const int counts[][4]) {
+    store::meta_data d;
     std::snprintf(d.title, sizeof d.title, "%-60s", "Beta blockers");
     std::snprintf(d.outcome_name, sizeof d.outcome_name, "%-10s", "Death");
     std::snprintf(d.treatment_name, sizeof d.treatment_name, "%-10s", "Blocker");
@@ -30,7 +30,7 @@ meta::meta_data data_of(int studies, const int counts[][4]) {
 }
 
 template <typename Report>
-std::string in_a_file(const meta::meta_data& d, Report report) {
+std::string in_a_file(const store::meta_data& d, Report report) {
     std::tm t{};
     t.tm_year = 126;
     t.tm_mon = 0;
@@ -41,7 +41,7 @@ std::string in_a_file(const meta::meta_data& d, Report report) {
     t.tm_isdst = -1;
     platform::clock_set(std::mktime(&t));
     stats::study_counts counts[stats::study_limit];
-    meta::meta_counts_of(d, counts);
+    store::meta_counts_of(d, counts);
     stats::meta_result r = stats::meta_statistics(d.studies, counts);
     std::string text = report_test::file_bytes([&](const report::sink& out) { report(out, d, r); });
     platform::clock_real();
@@ -64,13 +64,13 @@ TEST(MetaReport, PooledReportText) {
                            " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
                            " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
                            " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
-    EXPECT_EQ(in_a_file(data_of(3, counts), meta::meta_pooled_report), expected);
+    EXPECT_EQ(in_a_file(data_of(3, counts), report::meta_pooled_report), expected);
 }
 
 TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
     // One study without events: no odds ratio of any kind, no tests, a risk difference of 0.
     const int counts[][4] = {{0, 40, 0, 40}};
-    std::string text = in_a_file(data_of(1, counts), meta::meta_pooled_report);
+    std::string text = in_a_file(data_of(1, counts), report::meta_pooled_report);
     for (const char* line :
          {" Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
           " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
@@ -85,7 +85,7 @@ TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
 TEST(MetaReport, NumbersTooWideForTheirFieldUseAnExponent) {
     // A huge odds ratio: 1000 events of 1001 treated against 1 of 1001 controls.
     const int counts[][4] = {{1000, 1001, 1, 1001}};
-    std::string text = in_a_file(data_of(1, counts), meta::meta_pooled_report);
+    std::string text = in_a_file(data_of(1, counts), report::meta_pooled_report);
     EXPECT_NE(text.find(" Odds ratio     Mantel-Haenszel   OR = 1.00e+06    95% CI "), std::string::npos) << text;
 }
 
@@ -102,7 +102,7 @@ TEST(MetaReport, StudiesReportText) {
                            " Trial 1       12/100      20/100    0.55 ( 0.25, 1.19) -0.080 (-0.181, 0.021)\r\n"
                            " Trial 2        0/40        0/40      not estimable      0.000 ( 0.000, 0.000)\r\n" +
                            rule + " M-H pooled                          0.55 ( 0.25, 1.19) -0.057 (-0.130, 0.015)\r\n";
-    EXPECT_EQ(in_a_file(data_of(2, counts), meta::meta_study_report), expected);
+    EXPECT_EQ(in_a_file(data_of(2, counts), report::meta_study_report), expected);
 }
 
 TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStudies) {
@@ -111,13 +111,13 @@ TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStud
         const int study[4] = {i + 1, 60, 2 * i + 2, 60};
         for (int k = 0; k < 4; ++k) counts[i][k] = study[k];
     }
-    meta::meta_data d = data_of(stats::study_limit, counts);
+    store::meta_data d = data_of(stats::study_limit, counts);
     stats::study_counts c[stats::study_limit];
-    meta::meta_counts_of(d, c);
+    store::meta_counts_of(d, c);
     stats::meta_result r = stats::meta_statistics(d.studies, c);
     screen_test::start();
     ui::cursor_to(2, 0);
-    meta::meta_study_report(report_test::screen_sink(), d, r);
+    report::meta_study_report(report_test::screen_sink(), d, r);
     using platform::screen_bytes;
     EXPECT_EQ(screen_bytes(3, 0, 13), "Beta blockers");
     EXPECT_EQ(screen_bytes(4, 0, 6), " Study");
@@ -125,7 +125,7 @@ TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStud
     EXPECT_EQ(screen_bytes(20, 0, 35), " Trial 15      15/60       30/60   ");
     EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, '\xC4'));
     EXPECT_EQ(screen_bytes(22, 0, 36), " M-H pooled" + std::string(25, ' '));
-    EXPECT_EQ(screen_bytes(22, 36, 5), meta::ratio_text(r.or_mh.value));
+    EXPECT_EQ(screen_bytes(22, 36, 5), report::ratio_text(r.or_mh.value));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "meta/meta_data_file.h"
 #include "meta/meta_results.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "store/meta_data_file.h"
 #include "tests/support/report_width.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -24,8 +24,8 @@ TEST(MetaReportWidth, AHugeChiSquareKeepsItsLineWithinTheLimit) {
     file_test::scratch_dir dir;
     platform::clock_set(600000000);
     screen_test::start();
-    meta::meta_data d;
-    meta::meta_data_clear(d);
+    store::meta_data d;
+    store::meta_data_clear(d);
     d.studies = 2;
     const std::int32_t counts[2][4] = {{10, 10, 0, 10}, {99999, 99999, 1, 99999}};
     for (int i = 0; i < 2; ++i)

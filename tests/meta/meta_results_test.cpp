@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "meta/meta_data_file.h"
 #include "meta/meta_entry.h"
-#include "meta/meta_report.h"
 #include "meta/meta_results.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "report/meta_report.h"
+#include "store/meta_data_file.h"
 #include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The data set the screens under test edit and analyse.
-meta::meta_data current;
+store::meta_data current;
 
 using namespace platform;
 using screen_test::shot_bytes;
@@ -27,8 +27,8 @@ using screen_test::shot_has;
 using screen_test::shots;
 
 void two_studies() {
-    meta::meta_data& d = current;
-    meta::meta_data_clear(d);
+    store::meta_data& d = current;
+    store::meta_data_clear(d);
     d.studies = 2;
     const std::int32_t counts[2][4] = {{12, 100, 20, 100}, {8, 80, 10, 82}};
     for (int i = 0; i < 2; ++i)
@@ -80,12 +80,12 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
 // The printed report as the three reports would each be written to a file, one after another.
 std::string three_reports() {
     stats::study_counts counts[2];
-    meta::meta_counts_of(current, counts);
+    store::meta_counts_of(current, counts);
     stats::meta_result r = stats::meta_statistics(2, counts);
-    const meta::meta_data& d = current;
-    return report_test::file_bytes([&](const report::sink& out) { meta::meta_pooled_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { meta::meta_study_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { meta::meta_forest(out, d, r); });
+    const store::meta_data& d = current;
+    return report_test::file_bytes([&](const report::sink& out) { report::meta_pooled_report(out, d, r); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_study_report(out, d, r); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_forest(out, d, r); });
 }
 
 TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {

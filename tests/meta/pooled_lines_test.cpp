@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "meta/pooled_lines.h"
+#include "report/pooled_lines.h"
 #include "stats/study_effects.h"
 
 namespace {
 
-using meta::line_kind;
+using report::line_kind;
 
 stats::pooled_result hazard_ratios(int studies) {
     const double published[][3] = {
@@ -22,7 +22,7 @@ stats::pooled_result hazard_ratios(int studies) {
     return stats::pool_studies(studies, effects);
 }
 
-std::string labels(const meta::result_lines& lines) {
+std::string labels(const report::result_lines& lines) {
     std::string s;
     for (int i = 0; i < lines.count; ++i) s += std::string(lines.line[i].label) + "|";
     return s;
@@ -30,26 +30,26 @@ std::string labels(const meta::result_lines& lines) {
 
 TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
     stats::pooled_result r = hazard_ratios(5);
-    meta::result_lines lines = meta::pooled_view_lines(r, true);
+    report::result_lines lines = report::pooled_view_lines(r, true);
     EXPECT_EQ(labels(lines),
               "Fixed effect (inverse variance)|Heterogeneity|I\xFD (%)|Random effects (DerSimonian-Laird)|"
               "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
               "tau\xFD (REML), Q-profile limits|Egger's test|");
-    const meta::result_line& fixed = lines.line[0];
-    EXPECT_EQ(fixed.kind, line_kind::estimate);
+    const report::result_line& fixed = lines.line[0];
+    EXPECT_EQ(fixed.kind, report::line_kind::estimate);
     EXPECT_DOUBLE_EQ(fixed.estimate, std::exp(r.fixed.value));
     EXPECT_DOUBLE_EQ(fixed.lower, std::exp(r.fixed.lower));
-    EXPECT_EQ(lines.line[1].kind, line_kind::test);
+    EXPECT_EQ(lines.line[1].kind, report::line_kind::test);
     EXPECT_STREQ(lines.line[1].statistic, "Q");
     EXPECT_EQ(lines.line[1].df, 4);
     EXPECT_DOUBLE_EQ(lines.line[5].upper, std::exp(r.hartung_knapp.upper));
-    EXPECT_EQ(lines.line[6].kind, line_kind::interval);
+    EXPECT_EQ(lines.line[6].kind, report::line_kind::interval);
     EXPECT_DOUBLE_EQ(lines.line[7].upper, r.reml_tau.upper);
-    EXPECT_EQ(lines.line[8].kind, line_kind::test);
+    EXPECT_EQ(lines.line[8].kind, report::line_kind::test);
     EXPECT_EQ(lines.line[8].df, 3);
-    EXPECT_STREQ(lines.line[8].words, meta::little_power);
-    EXPECT_STREQ(meta::pooled_view_lines(hazard_ratios(12), true).line[8].words, "");
-    meta::result_lines differences = meta::pooled_view_lines(r, false);
+    EXPECT_STREQ(lines.line[8].words, report::little_power);
+    EXPECT_STREQ(report::pooled_view_lines(hazard_ratios(12), true).line[8].words, "");
+    report::result_lines differences = report::pooled_view_lines(r, false);
     EXPECT_DOUBLE_EQ(differences.line[0].estimate, r.fixed.value);
 }
 
@@ -69,10 +69,10 @@ TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
     };
     for (const expectation& c : cases) {
         SCOPED_TRACE(c.studies);
-        meta::result_lines lines = meta::pooled_view_lines(hazard_ratios(c.studies), true);
+        report::result_lines lines = report::pooled_view_lines(hazard_ratios(c.studies), true);
         std::string words;
         for (int i = 0; i < lines.count; ++i)
-            if (lines.line[i].kind == line_kind::words)
+            if (lines.line[i].kind == report::line_kind::words)
                 words += std::string(lines.line[i].label) + ": " + lines.line[i].words + "|";
         EXPECT_EQ(words, c.words);
     }
@@ -84,15 +84,15 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
     for (int i = 0; i < 3; ++i) effects[i] = stats::log_odds_ratio_effect(counts[i]);
     stats::pooled_result r = stats::pool_studies(3, effects);
     stats::pooled_estimate rr = stats::mantel_haenszel_risk_ratio(3, counts);
-    meta::result_lines lines = meta::random_effects_view_lines(r, rr);
+    report::result_lines lines = report::random_effects_view_lines(r, rr);
     EXPECT_EQ(labels(lines),
               "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
               "tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|");
     EXPECT_NEAR(lines.line[4].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
     const stats::study_counts no_control_events[] = {{3, 50, 0, 50}};
-    meta::result_lines none =
-        meta::random_effects_view_lines(r, stats::mantel_haenszel_risk_ratio(1, no_control_events));
-    EXPECT_EQ(none.line[4].kind, line_kind::words);
+    report::result_lines none =
+        report::random_effects_view_lines(r, stats::mantel_haenszel_risk_ratio(1, no_control_events));
+    EXPECT_EQ(none.line[4].kind, report::line_kind::words);
     EXPECT_STREQ(none.line[4].words, "not computed: no events in a group");
 }
 

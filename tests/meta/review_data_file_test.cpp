@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "meta/mec_data_file.h"
-#include "meta/meg_data_file.h"
-#include "meta/review_effects.h"
+#include "report/review_effects.h"
 #include "stats/study_effects.h"
+#include "store/mec_data_file.h"
+#include "store/meg_data_file.h"
 #include "store/missing_values.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -71,7 +71,7 @@ const std::string meg_hex = head_hex("01000000", "48617a61726420726174") +  // r
                             "0000000000000040" +  // 1.5, 1.25, 2
                             repeated(missing_real + missing_real + missing_real, 28);
 
-void fill_head(meta::review_head& h, const char* first_name) {
+void fill_head(store::review_head& h, const char* first_name) {
     h.studies = 2;
     h.kind = 1;
     std::snprintf(h.outcome_name, sizeof h.outcome_name, "%-10s", first_name);
@@ -81,9 +81,9 @@ void fill_head(meta::review_head& h, const char* first_name) {
     std::memcpy(h.study_names[1], "Beta      ", 11);
 }
 
-meta::mec_data mec_fixture() {
-    meta::mec_data d;
-    meta::mec_data_clear(d);
+store::mec_data mec_fixture() {
+    store::mec_data d;
+    store::mec_data_clear(d);
     std::snprintf(d.title, sizeof d.title, "%-60s", "Pain at one week");
     fill_head(d.head, "Pain");
     d.study[0] = {50, 12.5, 4, 48, 14.25, 3.5};
@@ -91,9 +91,9 @@ meta::mec_data mec_fixture() {
     return d;
 }
 
-meta::meg_data meg_fixture() {
-    meta::meg_data d;
-    meta::meg_data_clear(d);
+store::meg_data meg_fixture() {
+    store::meg_data d;
+    store::meg_data_clear(d);
     std::snprintf(d.title, sizeof d.title, "%-60s", "Death, hazard ratios");
     fill_head(d.head, "Hazard rat");
     d.study[0] = {0.75, 0.5, 1.125};
@@ -131,8 +131,8 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     ASSERT_EQ(mec_hex.size(), 2u * 1571);
     ASSERT_EQ(meg_hex.size(), 2u * 1091);
 
-    meta::mec_data mec = written_and_read_back(mec_fixture(), "MEC0.DAT", mec_hex, meta::mec_data_write,
-                                               meta::mec_data_read, meta::mec_data_clear);
+    store::mec_data mec = written_and_read_back(mec_fixture(), "MEC0.DAT", mec_hex, store::mec_data_write,
+                                                store::mec_data_read, store::mec_data_clear);
     EXPECT_EQ(mec.head.studies, 2);
     EXPECT_EQ(mec.head.kind, 1);
     EXPECT_STREQ(mec.head.outcome_name, "Pain      ");
@@ -143,8 +143,8 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     EXPECT_EQ(mec.study[29].patients_treated, store::missing_integer);
     EXPECT_TRUE(store::is_missing(mec.study[29].sd_control));
 
-    meta::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_hex, meta::meg_data_write,
-                                               meta::meg_data_read, meta::meg_data_clear);
+    store::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_hex, store::meg_data_write,
+                                                store::meg_data_read, store::meg_data_clear);
     EXPECT_STREQ(meg.head.outcome_name, "Hazard rat");
     EXPECT_EQ(meg.study[0].upper, 1.125);
     EXPECT_EQ(meg.study[1].lower, 1.25);
@@ -191,24 +191,24 @@ TEST(ReviewDataFiles, DamagedFilesGiveTheirMessageAndClearedData) {
         {"negative patients", 371 + 20, "ffffffff"},
         {"a mean that is not a number", 371 + 40 + 4, "000000000000f87f"},
     };
-    expect_damage_found(mec_cases, 6, mec_hex, "MEC5.DAT", mec_fixture, meta::mec_data_read);
+    expect_damage_found(mec_cases, 6, mec_hex, "MEC5.DAT", mec_fixture, store::mec_data_read);
     const damage meg_cases[] = {
         {"1090 bytes", -1, ""},
         {"31 studies", 0, "1f000000"},
         {"kind -1", 4, "ffffffff"},
         {"an infinite limit", 371 + 16, "000000000000f07f"},
     };
-    expect_damage_found(meg_cases, 4, meg_hex, "MEG5.DAT", meg_fixture, meta::meg_data_read);
+    expect_damage_found(meg_cases, 4, meg_hex, "MEG5.DAT", meg_fixture, store::meg_data_read);
 }
 
 TEST(ReviewDataFiles, MissingFilesSaySoAndKeepTheData) {
     file_test::scratch_dir dir;
     screen_test::start();
-    meta::mec_data mec = mec_fixture();
-    EXPECT_LT(meta::mec_data_read(mec, record_of(mec.title, 3)), 0);
+    store::mec_data mec = mec_fixture();
+    EXPECT_LT(store::mec_data_read(mec, record_of(mec.title, 3)), 0);
     EXPECT_EQ(mec.study[0].patients_treated, 50);
-    meta::meg_data meg = meg_fixture();
-    EXPECT_LT(meta::meg_data_read(meg, record_of(meg.title, 3)), 0);
+    store::meg_data meg = meg_fixture();
+    EXPECT_LT(store::meg_data_read(meg, record_of(meg.title, 3)), 0);
     EXPECT_EQ(meg.study[1].estimate, 1.5);
     EXPECT_GE(screen_test::first_shot_with("These data are no longer on disk!"), 0);
 }
@@ -220,27 +220,27 @@ namespace {
 // A data set's studies reach the statistics as their effects; a study with a number missing is
 // left out rather than pooled with a missing value taken for a number.
 TEST(ReviewEffects, DataSetsGiveTheirStudiesEffects) {
-    meta::mec_data mec = mec_fixture();
+    store::mec_data mec = mec_fixture();
     mec.head.studies = 3;
     mec.study[2] = {30, 9.0, 2.0, 30, 10.0, store::missing_real()};
     stats::study_effect effects[stats::pooled_study_limit];
-    ASSERT_EQ(meta::mec_effects(mec, effects), 3);
+    ASSERT_EQ(report::mec_effects(mec, effects), 3);
     stats::mean_sd_study first{50, 12.5, 4, 48, 14.25, 3.5};
     EXPECT_EQ(effects[0].y, stats::hedges_g_effect(first).y);
     EXPECT_TRUE(effects[1].present);
     EXPECT_FALSE(effects[2].present);
     mec.head.kind = 0;
-    meta::mec_effects(mec, effects);
+    report::mec_effects(mec, effects);
     EXPECT_EQ(effects[0].y, 12.5 - 14.25);
 
-    meta::meg_data meg = meg_fixture();
+    store::meg_data meg = meg_fixture();
     meg.head.studies = 3;
     meg.study[2] = {0.9, store::missing_real(), 1.1};
-    ASSERT_EQ(meta::meg_effects(meg, effects), 3);
+    ASSERT_EQ(report::meg_effects(meg, effects), 3);
     EXPECT_DOUBLE_EQ(effects[1].y, std::log(1.5));
     EXPECT_FALSE(effects[2].present);
     meg.head.studies = store::missing_integer;
-    EXPECT_EQ(meta::meg_effects(meg, effects), 0);
+    EXPECT_EQ(report::meg_effects(meg, effects), 0);
 }
 
 }  // namespace

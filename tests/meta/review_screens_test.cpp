@@ -11,16 +11,16 @@
 #include <string>
 
 #include "cli/reference/pooling_values.h"
-#include "meta/funnel_plot.h"
-#include "meta/mec_data_file.h"
-#include "meta/meg_data_file.h"
-#include "meta/meta_data_file.h"
 #include "meta/meta_module.h"
 #include "meta/meta_results.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
+#include "report/funnel_plot.h"
+#include "store/mec_data_file.h"
+#include "store/meg_data_file.h"
+#include "store/meta_data_file.h"
 #include "store/widths.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -33,8 +33,8 @@ using screen_test::shot_bytes;
 using screen_test::shot_has;
 using screen_test::shots;
 
-meta::meg_data published;
-meta::mec_data means;
+store::meg_data published;
+store::mec_data means;
 
 const pooling_reference::case_reference& reference_case(const char* name) {
     for (const auto& c : pooling_reference::cases)
@@ -45,8 +45,8 @@ const pooling_reference::case_reference& reference_case(const char* name) {
 // The five hazard ratios of the reference script's "hazard_ratios" case.
 void five_hazard_ratios() {
     const auto& ref = reference_case("hazard_ratios");
-    meta::meg_data& d = published;
-    meta::meg_data_clear(d);
+    store::meg_data& d = published;
+    store::meg_data_clear(d);
     d.head.studies = 5;
     d.head.kind = 1;
     std::snprintf(d.head.outcome_name, 11, "%-10s", "Hazard rat");
@@ -57,8 +57,8 @@ void five_hazard_ratios() {
 }
 
 void many_means(int studies) {
-    meta::mec_data& d = means;
-    meta::mec_data_clear(d);
+    store::mec_data& d = means;
+    store::mec_data_clear(d);
     d.head.studies = studies;
     for (int i = 0; i < studies; ++i) {
         std::string name = "S" + std::to_string(i + 1);
@@ -107,9 +107,9 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 1571u);
     EXPECT_TRUE(std::filesystem::exists("MEC.DAT"));
     EXPECT_FALSE(std::filesystem::exists("MET.DAT"));
-    meta::mec_data back;
-    meta::mec_data_clear(back);
-    ASSERT_EQ(meta::mec_data_read(back, record_number(0)), 0);
+    store::mec_data back;
+    store::mec_data_clear(back);
+    ASSERT_EQ(store::mec_data_read(back, record_number(0)), 0);
     EXPECT_EQ(back.head.studies, 2);
     EXPECT_EQ(back.head.kind, 0);
     EXPECT_EQ(back.study[1].patients_control, 21);
@@ -274,26 +274,26 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
         return stats::interval{std::exp(e), std::exp(lo), std::exp(up)};
     };
     EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
-    EXPECT_EQ(row_text(s, 8), stats::estimate_heading());
-    EXPECT_EQ(row_text(s, 9), stats::estimate_line("Fixed effect (inverse variance)",
-                                                   ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
-    EXPECT_EQ(row_text(s, 10), stats::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
-    EXPECT_EQ(row_text(s, 11), stats::estimate_line("I\xFD (%)", ref.i_squared));
-    EXPECT_EQ(row_text(s, 12), stats::estimate_line("Random effects (DerSimonian-Laird)",
-                                                    ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
+    EXPECT_EQ(row_text(s, 8), report::estimate_heading());
+    EXPECT_EQ(row_text(s, 9), report::estimate_line("Fixed effect (inverse variance)",
+                                                    ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
+    EXPECT_EQ(row_text(s, 10), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
+    EXPECT_EQ(row_text(s, 11), report::estimate_line("I\xFD (%)", ref.i_squared));
+    EXPECT_EQ(row_text(s, 12), report::estimate_line("Random effects (DerSimonian-Laird)",
+                                                     ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
     EXPECT_EQ(row_text(s, 13),
-              stats::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(s, 14), stats::estimate_line("REML, Hartung-Knapp limits",
-                                                    ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+              report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(s, 14), report::estimate_line("REML, Hartung-Knapp limits",
+                                                     ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
     std::string prediction =
-        stats::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
+        report::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
     prediction.replace(39, 10, 10, ' ');
     EXPECT_EQ(row_text(s, 15), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
     ASSERT_LT(ref.reml_tau2, 1e-10);
-    EXPECT_EQ(row_text(s, 16), stats::estimate_line("tau\xFD (REML), Q-profile limits",
-                                                    stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
-    EXPECT_EQ(row_text(s, 17), stats::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
+    EXPECT_EQ(row_text(s, 16), report::estimate_line("tau\xFD (REML), Q-profile limits",
+                                                     stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
+    EXPECT_EQ(row_text(s, 17), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
     EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
 }
 
@@ -368,8 +368,8 @@ TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
 
 TEST(ReviewResults, OneStudyHasNoRandomEffectsWeight) {
     screen_test::start();
-    meta::meg_data& d = published;
-    meta::meg_data_clear(d);
+    store::meg_data& d = published;
+    store::meg_data_clear(d);
     d.head.studies = 1;
     d.head.kind = 0;
     std::snprintf(d.head.study_names[0], 11, "%-10s", "S1");
@@ -415,8 +415,8 @@ TEST(ReviewResults, F4PrintsTheViewInHand) {
 TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     screen_test::start();
     const auto& ref = reference_case("or_two_studies");
-    meta::meta_data d;
-    meta::meta_data_clear(d);
+    store::meta_data d;
+    store::meta_data_clear(d);
     d.studies = 2;
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 4; ++k) d.counts[i][k] = static_cast<std::int32_t>(ref.study[i].data[k]);
@@ -435,11 +435,11 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
         return stats::interval{std::exp(e), std::exp(lo), std::exp(up)};
     };
     EXPECT_EQ(row_text(random, 9),
-              stats::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(random, 10), stats::estimate_line("REML, Hartung-Knapp limits",
-                                                         ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
-    EXPECT_EQ(row_text(random, 13), stats::estimate_line("Risk ratio (Mantel-Haenszel)",
-                                                         ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
+              report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
+    EXPECT_EQ(row_text(random, 10), report::estimate_line("REML, Hartung-Knapp limits",
+                                                          ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
+    EXPECT_EQ(row_text(random, 13), report::estimate_line("Risk ratio (Mantel-Haenszel)",
+                                                          ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
     // Two studies: the words from the estimate's column, where a number would stand.
     EXPECT_EQ(row_text(random, 14), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
     EXPECT_TRUE(shot_has(shots[3], " Odds ratio (log scale)   o study"));

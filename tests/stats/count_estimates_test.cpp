@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cli/reference/estimate_values.h"
-#include "stats/estimate_line.h"
+#include "report/estimate_line.h"
 #include "stats/estimates.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "cli/reference/reference_values.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "report/mean_report.h"
 #include "report_capture.h"
 #include "stats/mean_analysis.h"
-#include "stats/mean_report.h"
 #include "ui/screen.h"
 
 namespace {
@@ -81,7 +81,7 @@ std::string report_text(const stats::mean_results& r, bool one, bool paired, int
                         const char* title = "Title", const char* name1 = "Group A   ",
                         const char* name2 = "Group B   ") {
     return lines(file_text(
-        [&](const report::sink& out) { stats::mean_report(out, title, name1, name2, r, one, paired, n1, n2, mu0); }));
+        [&](const report::sink& out) { report::mean_report(out, title, name1, name2, r, one, paired, n1, n2, mu0); }));
 }
 
 TEST(MeanReport, TextOfEachLayout) {
@@ -100,7 +100,7 @@ TEST(MeanReport, TextOfEachLayout) {
     EXPECT_EQ(report_text(left_paired, true, true, 4, 3, 2.0, "Systolic pressure", "Pressure  "), one_group_text);
     // The file copy has CR LF line ends.
     std::string bytes = file_text(
-        [&](const report::sink& out) { stats::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
+        [&](const report::sink& out) { report::mean_report(out, "T", "A", "B", one, true, false, 4, 0, 2.0); });
     EXPECT_EQ(bytes.substr(0, 21), "\r\n\r\nMean Analysis\r\n\r\n");
 }
 
@@ -112,7 +112,7 @@ TEST(MeanReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
     double x[] = {1, 2, 3, 4};
     stats::mean_results one = stats::mean_statistics(true, false, x, 4, nullptr, 0, 2.0);
     ui::cursor_to(2, 0);
-    stats::mean_report(report_test::screen_sink(), "Systolic pressure", "Pressure  ", "", one, true, false, 4, 0, 2.0);
+    report::mean_report(report_test::screen_sink(), "Systolic pressure", "Pressure  ", "", one, true, false, 4, 0, 2.0);
     EXPECT_EQ(platform::screen_bytes(0, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(date_line).substr(0, 74) + " ");

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "cli/reference/proportion_text.h"
+#include "report/table_report.h"
 #include "report_capture.h"
-#include "stats/table_report.h"
 
 namespace {
 
 using namespace stats_test;
 
 std::string statistics(float x, float without, double p0) {
-    return lines(file_text([&](const report::sink& out) { stats::proportion_statistics(out, x, without, p0); }));
+    return lines(file_text([&](const report::sink& out) { report::proportion_statistics(out, x, without, p0); }));
 }
 
 TEST(ProportionStatistics, TheTextbookGroupOfTwenty) {

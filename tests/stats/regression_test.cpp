@@ -9,9 +9,9 @@
 #include "cli/reference/reference_values.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "report/regression_report.h"
 #include "report_capture.h"
 #include "stats/regression_analysis.h"
-#include "stats/regression_report.h"
 #include "ui/screen.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::string report_text(const std::vector<double>& x, const std::vector<double>&
     int n = static_cast<int>(x.size());
     stats::regression_results r = stats::regression_statistics(x.data(), y.data(), n);
     return lines(file_text([&](const report::sink& out) {
-        stats::regression_report(out, "Dose and response", "Dose      ", "Response  ", n, r);
+        report::regression_report(out, "Dose and response", "Dose      ", "Response  ", n, r);
     }));
 }
 
@@ -62,7 +62,7 @@ std::string results_part(const std::string& text) {
 TEST(RegressionReport, TextOfAFit) {
     EXPECT_EQ(report_text({1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}), five_points_text);
     std::string bytes = file_text([](const report::sink& out) {
-        stats::regression_report(out, "T", "X", "Y", 0, stats::regression_statistics(nullptr, nullptr, 0));
+        report::regression_report(out, "T", "X", "Y", 0, stats::regression_statistics(nullptr, nullptr, 0));
     });
     EXPECT_EQ(bytes.substr(0, 27), "\r\n\r\nRegression Analysis\r\n\r\n");
 }
@@ -74,8 +74,8 @@ TEST(RegressionReport, OnTheScreenItStartsWithTheDateAtTheCursor) {
     platform::memory_console_start();
     double x[] = {1, 2, 3, 4, 5}, y[] = {2, 4, 5, 4, 5};
     ui::cursor_to(2, 0);
-    stats::regression_report(report_test::screen_sink(), "Dose and response", "Dose      ", "Response  ", 5,
-                             stats::regression_statistics(x, y, 5));
+    report::regression_report(report_test::screen_sink(), "Dose and response", "Dose      ", "Response  ", 5,
+                              stats::regression_statistics(x, y, 5));
     EXPECT_EQ(platform::screen_bytes(0, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(1, 0, 80), std::string(80, ' '));
     EXPECT_EQ(platform::screen_bytes(2, 0, 75), std::string(date_line).substr(0, 74) + " ");

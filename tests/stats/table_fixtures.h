@@ -2,7 +2,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "stats/table_report.h"
+#include "report/table_report.h"
 
 namespace stats_test {
 
@@ -28,8 +28,8 @@ inline void fill(stats::count_matrix t, std::initializer_list<std::initializer_l
 
 inline void write_report(const report::sink& out, const table_case& c, bool row_percent = false,
                          bool column_percent = false, bool total_percent = false, double p0 = 0.0) {
-    stats::table_report(out, c.counts, c.rows, c.columns, c.row_variable, c.column_variable, c.row_names,
-                        c.column_names, c.title, p0, row_percent, column_percent, total_percent);
+    report::table_report(out, c.counts, c.rows, c.columns, c.row_variable, c.column_variable, c.row_names,
+                         c.column_names, c.title, p0, row_percent, column_percent, total_percent);
 }
 
 inline table_case table_of(int rows, int columns, std::initializer_list<std::initializer_list<float>> counts,

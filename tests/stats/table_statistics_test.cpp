@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cli/reference/reference_values.h"
+#include "report/table_report.h"
 #include "report_capture.h"
 #include "stats/probability.h"
-#include "stats/table_report.h"
 #include "table_fixtures.h"
 
 namespace {

@@ -1,0 +1,64 @@
+// The fixed layout of the estimate lines: label in columns 1-38, estimate right-aligned to column
+// 48, the limits right-aligned to 60 and 74 with " to " between, a test's P from column 51.
+#include "report/estimate_line.h"
+
+namespace report {
+namespace {
+
+// Writes text into line so that it ends at column end (right-aligned), or starts at column start.
+void put_right(std::string& line, const std::string& text, int end) {
+    int start = end + 1 - static_cast<int>(text.size());
+    if (start < 0) start = 0;
+    line.replace(static_cast<std::size_t>(start), text.size(), text);
+}
+
+void put_left(std::string& line, const std::string& text, int start, int width) {
+    std::string cut = text.substr(0, static_cast<std::size_t>(width));
+    line.replace(static_cast<std::size_t>(start), cut.size(), cut);
+}
+
+std::string finished(std::string line) {
+    line.resize(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+}  // namespace
+
+std::string label_with_reason(const std::string& label, const std::string& reason) {
+    std::string joined = label + "; " + reason;
+    return joined.size() <= static_cast<std::size_t>(label_width) ? joined : label;
+}
+
+std::string estimate_heading() {
+    std::string line(line_width, ' ');
+    put_right(line, "Estimate", estimate_end);
+    put_left(line, "95% confidence limits", p_column + 1, 24);
+    return finished(line);
+}
+
+std::string estimate_line(const std::string& label, double estimate) {
+    std::string line(line_width, ' ');
+    put_left(line, label, label_column, label_width);
+    put_right(line, estimate_number(estimate), estimate_end);
+    return finished(line);
+}
+
+std::string estimate_line(const std::string& label, const stats::interval& v) {
+    std::string line = estimate_line(label, v.estimate);
+    line.resize(line_width, ' ');
+    put_right(line, estimate_number(v.lower), lower_end);
+    put_left(line, " to ", to_column, 4);
+    put_right(line, estimate_number(v.upper), upper_end);
+    return finished(line);
+}
+
+std::string test_line(const std::string& label, double p) {
+    std::string line(line_width, ' ');
+    put_left(line, label, 0, p_column - 1);
+    put_left(line, p_text(p), p_column, line_width - p_column);
+    return finished(line);
+}
+
+std::string note_line(const std::string& text) { return text.substr(0, line_width); }
+
+}  // namespace report

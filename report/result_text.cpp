@@ -1,0 +1,58 @@
+// result_text: each kind of record in the estimate-line layout.
+#include "report/result_text.h"
+
+#include "report/estimate_line.h"
+
+namespace report {
+namespace {
+
+constexpr int estimate_start = report::label_column + report::label_width;  // the columns of the estimate
+
+// Label, then text from the estimate's first column, cut at the line's end.
+std::string words_text(const std::string& label, const std::string& words) {
+    std::string line(report::line_width, ' ');
+    std::string cut = label.substr(0, report::label_width);
+    line.replace(report::label_column, cut.size(), cut);
+    std::string rest = words.substr(0, static_cast<std::size_t>(report::line_width - estimate_start));
+    line.replace(estimate_start, rest.size(), rest);
+    line.resize(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+std::string test_text(const result_line& l) {
+    std::string label = std::string(" ") + l.label + "  " + l.statistic + " = " + report::statistic_number(l.value, 3) +
+                        " on " + report::df_number(l.df) + " df";
+    return report::test_line(label, l.p);
+}
+
+// The limits alone: the estimate's columns left blank.
+std::string interval_text(const result_line& l) {
+    std::string line = report::estimate_line(l.label, stats::interval{0, l.lower, l.upper});
+    line.replace(estimate_start, report::estimate_end + 1 - estimate_start,
+                 static_cast<std::size_t>(report::estimate_end + 1 - estimate_start), ' ');
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> result_texts(const result_lines& lines) {
+    std::vector<std::string> out;
+    for (int i = 0; i < lines.count; ++i) {
+        const result_line& l = lines.line[i];
+        switch (l.kind) {
+        case line_kind::estimate:
+            out.push_back(report::estimate_line(l.label, stats::interval{l.estimate, l.lower, l.upper}));
+            break;
+        case line_kind::interval: out.push_back(interval_text(l)); break;
+        case line_kind::value: out.push_back(report::estimate_line(l.label, l.estimate)); break;
+        case line_kind::test:
+            out.push_back(test_text(l));
+            if (l.words[0] != '\0') out.push_back(report::note_line(std::string("   ") + l.words));
+            break;
+        case line_kind::words: out.push_back(words_text(l.label, l.words)); break;
+        }
+    }
+    return out;
+}
+
+}  // namespace report

@@ -1,0 +1,21 @@
+// The published-estimate data set on disk: "MEG%d.DAT", 1091 bytes, little-endian, field by
+// field, catalogued in "MEG.DAT".
+#pragma once
+
+#include "store/catalogue.h"
+#include "store/meg_data.h"
+
+namespace store {
+
+// A new data set: title 60 blanks, the head cleared (review_head_clear), the numbers missing.
+void meg_data_clear(meg_data& data);
+
+// encode writes 1091 bytes and gives 1091; decode gives 0, or -1 (data unchanged) when the bytes
+// are too few, the studies or the kind are out of range or a number is not finite.
+int meg_data_encode(const meg_data& data, unsigned char* out);
+int meg_data_decode(meg_data& data, const unsigned char* bytes, int size);
+
+int meg_data_read(meg_data& data, const store::catalogue_record& record);
+int meg_data_write(const meg_data& data, store::catalogue_record& record);
+
+}  // namespace store
