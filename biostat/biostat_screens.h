@@ -4,7 +4,6 @@
 // 13 (F2, edit again).
 #pragma once
 
-#include "report/report_sink.h"
 #include "store/catalogue.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
@@ -24,11 +23,5 @@ int table_results(void* table, const store::catalogue_record& record);
 int proportion_results(void* proportion, const store::catalogue_record& record);
 int mean_results(void* mean, const store::catalogue_record& record);
 int regression_results(void* regression, const store::catalogue_record& record);
-
-// What F4 prints from each view of the results screen, every view in turn, on the same data sets.
-void table_reports(const report::sink& out, void* table);
-void proportion_reports(const report::sink& out, void* proportion);
-void mean_reports(const report::sink& out, void* mean);
-void regression_reports(const report::sink& out, void* regression);
 
 }  // namespace biostat

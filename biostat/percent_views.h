@@ -2,12 +2,16 @@
 // each key shows its percentage, or the counts again from its own view.
 #pragma once
 
-#include "biostat/estimate_page.h"
 #include "platform/key_codes.h"
+#include "report/estimate_page.h"
 #include "report/report_sink.h"
 #include "ui/results_screen.h"
 
 namespace biostat {
+
+// Row 24 of a report that has an estimates view, and the key bar of that view.
+inline constexpr const char* estimates_offer = "<F8>=Estimates with 95% confidence limits";
+inline constexpr const char* estimates_key_bar = "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F8>=Report";
 
 enum percent_mode { counts_view = 0, row_view = 1, column_view = 2, total_view = 3, percent_view_count = 4 };
 

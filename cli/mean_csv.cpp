@@ -7,6 +7,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
+#include "report/biostat_views.h"
 #include "store/mean_data.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
@@ -115,6 +116,14 @@ int write(void* data, store::catalogue_record& record) {
 }  // namespace
 
 const data_kind mean_kind{
-    "MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, biostat::mean_reports, &biostat::mean_entry};
+    "MEA",
+    "MEA.DAT",
+    data_in,
+    read,
+    csv_of,
+    from_csv,
+    write,
+    [](const report::sink& out, void* data) { report::mean_reports(out, *static_cast<const store::mean_data*>(data)); },
+    &biostat::mean_entry};
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
+#include "report/biostat_views.h"
 #include "store/proportion_data.h"
 #include "store/widths.h"
 
@@ -81,7 +82,16 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind proportion_kind{
-    "PRO", "PRO.DAT", data_in, read, csv_of, from_csv, write, biostat::proportion_reports, &biostat::proportion_entry};
+const data_kind proportion_kind{"PRO",
+                                "PRO.DAT",
+                                data_in,
+                                read,
+                                csv_of,
+                                from_csv,
+                                write,
+                                [](const report::sink& out, void* data) {
+                                    report::proportion_reports(out, *static_cast<const store::proportion_data*>(data));
+                                },
+                                &biostat::proportion_entry};
 
 }  // namespace cli

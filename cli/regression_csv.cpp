@@ -5,6 +5,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
+#include "report/biostat_views.h"
 #include "store/missing_values.h"
 #include "store/regression_data.h"
 #include "store/widths.h"
@@ -72,7 +73,16 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind regression_kind{
-    "REG", "REG.DAT", data_in, read, csv_of, from_csv, write, biostat::regression_reports, &biostat::regression_entry};
+const data_kind regression_kind{"REG",
+                                "REG.DAT",
+                                data_in,
+                                read,
+                                csv_of,
+                                from_csv,
+                                write,
+                                [](const report::sink& out, void* data) {
+                                    report::regression_reports(out, *static_cast<const store::regression_data*>(data));
+                                },
+                                &biostat::regression_entry};
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/cp437_text.h"
 #include "cli/csv_cells.h"
 #include "cli/data_kinds.h"
+#include "report/biostat_views.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 
@@ -76,7 +77,16 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind table_kind{
-    "TAB", "TAB.DAT", data_in, read, csv_of, from_csv, write, biostat::table_reports, &biostat::table_entry};
+const data_kind table_kind{"TAB",
+                           "TAB.DAT",
+                           data_in,
+                           read,
+                           csv_of,
+                           from_csv,
+                           write,
+                           [](const report::sink& out, void* data) {
+                               report::table_reports(out, *static_cast<const store::table_data*>(data));
+                           },
+                           &biostat::table_entry};
 
 }  // namespace cli
