@@ -6,6 +6,7 @@
 #include "cli/data_kinds.h"
 #include "decision/decision_entry.h"
 #include "decision/decision_results.h"
+#include "report/decision_report.h"
 #include "store/decision_data.h"
 #include "store/decision_file.h"
 
@@ -121,7 +122,16 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind decision_kind{
-    "DCS", "DCS.DAT", data_in, read, csv_of, from_csv, write, decision::decision_reports, &decision::decision_entry};
+const data_kind decision_kind{"DCS",
+                              "DCS.DAT",
+                              data_in,
+                              read,
+                              csv_of,
+                              from_csv,
+                              write,
+                              [](const report::sink& out, void* data) {
+                                  report::decision_report(*static_cast<const store::decision_set*>(data), out);
+                              },
+                              &decision::decision_entry};
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include "cli/review_csv.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
+#include "report/review_view.h"
 #include "store/mec_data_file.h"
 
 namespace cli {
@@ -76,7 +77,15 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind mean_sd_kind{"MEC", "MEC.DAT",         data_in,         read, csv_of, from_csv,
-                             write, meta::mec_reports, &meta::mec_entry};
+const data_kind mean_sd_kind{
+    "MEC",
+    "MEC.DAT",
+    data_in,
+    read,
+    csv_of,
+    from_csv,
+    write,
+    [](const report::sink& out, void* data) { report::mec_reports(out, *static_cast<const store::mec_data*>(data)); },
+    &meta::mec_entry};
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include "cli/review_csv.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
+#include "report/review_view.h"
 #include "store/meg_data_file.h"
 
 namespace cli {
@@ -75,7 +76,15 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind estimate_kind{"MEG", "MEG.DAT",         data_in,         read, csv_of, from_csv,
-                              write, meta::meg_reports, &meta::meg_entry};
+const data_kind estimate_kind{
+    "MEG",
+    "MEG.DAT",
+    data_in,
+    read,
+    csv_of,
+    from_csv,
+    write,
+    [](const report::sink& out, void* data) { report::meg_reports(out, *static_cast<const store::meg_data*>(data)); },
+    &meta::meg_entry};
 
 }  // namespace cli

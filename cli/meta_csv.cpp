@@ -7,6 +7,7 @@
 #include "cli/data_kinds.h"
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
+#include "report/meta_report.h"
 #include "store/meta_data_file.h"
 #include "store/widths.h"
 
@@ -98,7 +99,15 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind meta_kind{"MET", "MET.DAT",          data_in,          read, csv_of, from_csv,
-                          write, meta::meta_reports, &meta::meta_entry};
+const data_kind meta_kind{
+    "MET",
+    "MET.DAT",
+    data_in,
+    read,
+    csv_of,
+    from_csv,
+    write,
+    [](const report::sink& out, void* data) { report::meta_reports(out, *static_cast<const store::meta_data*>(data)); },
+    &meta::meta_entry};
 
 }  // namespace cli

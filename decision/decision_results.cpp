@@ -45,8 +45,6 @@ void decision_report_show(const store::decision_set& set, const report::sink& sc
     report::decision_report(set, screen);
 }
 
-void decision_reports(const report::sink& out, void* data) { ui::results_report(screen, data, out); }
-
 int decision_results(void* data, const store::catalogue_record& record) {
     return ui::results_run(screen, data, record.number);
 }

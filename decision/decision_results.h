@@ -14,7 +14,4 @@ int decision_results(void* data, const store::catalogue_record& record);
 // The report on the screen: the work area cleared, the report from row 2.
 void decision_report_show(const store::decision_set& set, const report::sink& screen);
 
-// What F4 prints from the results screen.
-void decision_reports(const report::sink& out, void* data);
-
 }  // namespace decision

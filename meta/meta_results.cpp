@@ -11,13 +11,7 @@
 namespace meta {
 namespace {
 
-struct meta_inputs {
-    const store::meta_data* data;
-    stats::meta_result result;
-    report::meta_review review;
-};
-
-const meta_inputs& inputs_of(void* results) { return *static_cast<const meta_inputs*>(results); }
+const report::meta_analysis& inputs_of(void* results) { return *static_cast<const report::meta_analysis*>(results); }
 
 void pooled_draw(const report::sink& out, void* results) {
     report::meta_pooled_report(out, *inputs_of(results).data, inputs_of(results).result);
@@ -47,7 +41,7 @@ void funnel_draw(const report::sink& out, void* results) {
 }
 
 void print_all(const report::sink& out, void* results) {
-    meta_print_report(out, *inputs_of(results).data, inputs_of(results).result);
+    report::meta_print_report(out, *inputs_of(results).data, inputs_of(results).result);
 }
 
 void random_print(const report::sink& out, void* results) { random_draw(out, results); }
@@ -107,27 +101,10 @@ const ui::results_view views[] = {
 const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true,
                                 ui::results_hint, nullptr};
 
-meta_inputs analysed(const store::meta_data& set) {
-    stats::study_counts counts[stats::study_limit];
-    store::meta_counts_of(set, counts);
-    return {&set, stats::meta_statistics(set.studies, counts), report::meta_review_of(set)};
-}
-
 }  // namespace
 
-void meta_print_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& result) {
-    report::meta_pooled_report(out, data, result);
-    report::meta_study_report(out, data, result);
-    report::meta_forest(out, data, result);
-}
-
-void meta_reports(const report::sink& out, void* data) {
-    meta_inputs in = analysed(*static_cast<const store::meta_data*>(data));
-    ui::results_report(screen, &in, out);
-}
-
 int meta_results(void* data, const store::catalogue_record& record) {
-    meta_inputs in = analysed(*static_cast<const store::meta_data*>(data));
+    report::meta_analysis in = report::meta_analysed(*static_cast<const store::meta_data*>(data));
     return ui::results_run(screen, &in, record.number);
 }
 

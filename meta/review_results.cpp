@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "meta/meta_results.h"
-#include "meta/review_view.h"
 #include "platform/key_codes.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
+#include "report/review_view.h"
 #include "ui/results_hint.h"
 #include "ui/results_screen.h"
 #include "ui/screen.h"
@@ -22,7 +22,7 @@ namespace {
 enum view { pooled_view, studies_view, forest_view, funnel_view };
 
 struct review_inputs {
-    review_view data;
+    report::review_view data;
     int page = 0;
     int shown = pooled_view;
 };
@@ -38,10 +38,11 @@ void put_lines(const report::sink& out, const std::vector<std::string>& lines) {
 
 // Row 24 of a paged view: the funnel plot's key, and the paging keys when there is more than a page.
 void paged_bottom(const report::sink& out, const review_inputs& in) {
-    int pages = review_pages(in.data);
+    int pages = report::review_pages(in.data);
     if (pages < 2) return;
-    int first = in.page * review_page_studies + 1;
-    int last = first + review_page_studies - 1 < in.data.studies ? first + review_page_studies - 1 : in.data.studies;
+    int first = in.page * report::review_page_studies + 1;
+    int last = first + report::review_page_studies - 1 < in.data.studies ? first + report::review_page_studies - 1
+                                                                         : in.data.studies;
     char text[96];
     std::snprintf(text, sizeof text, "%s  <PgDn>=Next page  <PgUp>=Previous page   Studies %d-%d of %d",
                   review_paged_bottom, first, last, in.data.studies);
@@ -52,13 +53,14 @@ void paged_bottom(const report::sink& out, const review_inputs& in) {
 void pooled_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = pooled_view;
-    put_lines(out, review_pooled_lines(in.data, out.date_time));
+    put_lines(out, report::review_pooled_lines(in.data, out.date_time));
 }
 
 void studies_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = studies_view;
-    put_lines(out, review_study_lines(in.data, in.page * review_page_studies, review_page_studies));
+    put_lines(out,
+              report::review_study_lines(in.data, in.page * report::review_page_studies, report::review_page_studies));
     paged_bottom(out, in);
 }
 
@@ -66,7 +68,8 @@ void forest_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = forest_view;
     std::vector<std::string> lines;
-    for (int k = 0; k < report::forest_page_lines; ++k) lines.push_back(review_forest_line(in.data, in.page, k));
+    for (int k = 0; k < report::forest_page_lines; ++k)
+        lines.push_back(report::review_forest_line(in.data, in.page, k));
     put_lines(out, lines);
     paged_bottom(out, in);
 }
@@ -75,21 +78,29 @@ void funnel_draw(const report::sink& out, void* results) {
     review_inputs& in = inputs_of(results);
     in.shown = funnel_view;
     std::vector<std::string> lines;
-    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(review_funnel_line(in.data, k));
+    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(report::review_funnel_line(in.data, k));
     put_lines(out, lines);
 }
 
-void pooled_print(const report::sink& out, void* results) { review_pooled_report(out, inputs_of(results).data); }
-void studies_print(const report::sink& out, void* results) { review_study_report(out, inputs_of(results).data); }
-void forest_print(const report::sink& out, void* results) { review_forest_report(out, inputs_of(results).data); }
-void funnel_print(const report::sink& out, void* results) { review_funnel_report(out, inputs_of(results).data); }
+void pooled_print(const report::sink& out, void* results) {
+    report::review_pooled_report(out, inputs_of(results).data);
+}
+void studies_print(const report::sink& out, void* results) {
+    report::review_study_report(out, inputs_of(results).data);
+}
+void forest_print(const report::sink& out, void* results) {
+    report::review_forest_report(out, inputs_of(results).data);
+}
+void funnel_print(const report::sink& out, void* results) {
+    report::review_funnel_report(out, inputs_of(results).data);
+}
 
 // PgDn and PgUp on the studies and the forest plot, within the pages there are.
 int page_key(int key, void* results) {
     review_inputs& in = inputs_of(results);
     if (in.shown != studies_view && in.shown != forest_view) return ui::key_unheeded;
     int to = key == platform::key_pgdn ? in.page + 1 : key == platform::key_pgup ? in.page - 1 : in.page;
-    if (to == in.page || to < 0 || to >= review_pages(in.data)) return ui::key_unheeded;
+    if (to == in.page || to < 0 || to >= report::review_pages(in.data)) return ui::key_unheeded;
     in.page = to;
     return ui::key_redraw;
 }
@@ -130,7 +141,7 @@ const ui::results_screen meg_screen{
 template <typename Data>
 review_inputs inputs_for(void* data) {
     review_inputs in;
-    in.data = review_view_of(*static_cast<const Data*>(data));
+    in.data = report::review_view_of(*static_cast<const Data*>(data));
     return in;
 }
 
@@ -144,16 +155,6 @@ int mec_results(void* data, const store::catalogue_record& record) {
 int meg_results(void* data, const store::catalogue_record& record) {
     review_inputs in = inputs_for<store::meg_data>(data);
     return ui::results_run(meg_screen, &in, record.number);
-}
-
-void mec_reports(const report::sink& out, void* data) {
-    review_inputs in = inputs_for<store::mec_data>(data);
-    ui::results_report(mec_screen, &in, out);
-}
-
-void meg_reports(const report::sink& out, void* data) {
-    review_inputs in = inputs_for<store::meg_data>(data);
-    ui::results_report(meg_screen, &in, out);
 }
 
 }  // namespace meta

@@ -2,7 +2,6 @@
 // (F5), studies (F6) and forest plot (F7), paged with PgDn and PgUp, and the funnel plot (F9).
 #pragma once
 
-#include "report/report_sink.h"
 #include "store/catalogue.h"
 
 namespace meta {
@@ -12,9 +11,5 @@ extern const char* const review_paged_bottom;  // row 24 of the pooled results, 
 // Each shows the results of its data set (an mec_data, a meg_data); 27 (menu) or 13 (F2: edit).
 int mec_results(void* data, const store::catalogue_record& record);
 int meg_results(void* data, const store::catalogue_record& record);
-
-// What F4 prints from every view of the results of the data set (an mec_data, a meg_data), in turn.
-void mec_reports(const report::sink& out, void* data);
-void meg_reports(const report::sink& out, void* data);
 
 }  // namespace meta

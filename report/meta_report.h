@@ -45,4 +45,18 @@ void meta_pooled_report(const report::sink& out, const store::meta_data& data, c
 void meta_study_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& result);
 void meta_forest(const report::sink& out, const store::meta_data& data, const stats::meta_result& result);
 
+// The printed report: pooled results, studies and forest plot, each after its own heading.
+void meta_print_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& result);
+
+// A two-by-two data set analysed for its views.
+struct meta_analysis {
+    const store::meta_data* data = nullptr;
+    stats::meta_result result;
+    meta_review review;
+};
+meta_analysis meta_analysed(const store::meta_data& data);
+
+// Every view of the results as F4 prints it, in turn.
+void meta_reports(const report::sink& out, const store::meta_data& data);
+
 }  // namespace report

@@ -10,7 +10,7 @@
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 
-namespace meta {
+namespace report {
 
 inline constexpr int review_page_studies = 15;  // studies to a page of the studies and forest views
 
@@ -43,7 +43,11 @@ void review_study_report(const report::sink& out, const review_view& v);
 void review_forest_report(const report::sink& out, const review_view& v);
 void review_funnel_report(const report::sink& out, const review_view& v);
 
+// Every view of the results as F4 prints them, in turn.
+void mec_reports(const report::sink& out, const store::mec_data& data);
+void meg_reports(const report::sink& out, const store::meg_data& data);
+
 // The funnel plot's line k (0 to 20).
 std::string review_funnel_line(const review_view& v, int k);
 
-}  // namespace meta
+}  // namespace report

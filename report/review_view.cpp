@@ -1,20 +1,20 @@
 // review_view: the study effects and pooled result of a mean-difference or published-estimate
 // data set, and the lines of its pooled, studies, forest and funnel views.
-#include "meta/review_view.h"
-#include "platform/glyphs.h"
+#include "report/review_view.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/glyphs.h"
 #include "report/estimate_line.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
 #include "report/result_text.h"
 #include "report/review_effects.h"
-#include "ui/field.h"
+#include "store/missing_values.h"
 
-namespace meta {
+namespace report {
 namespace {
 
 constexpr char rule_char = static_cast<char>(glyph::box_horizontal);
@@ -245,4 +245,19 @@ void review_funnel_report(const report::sink& out, const review_view& v) {
     for (int k = 0; k < report::funnel_lines; ++k) report::format(out, "%s\n", review_funnel_line(v, k).c_str());
 }
 
-}  // namespace meta
+namespace {
+
+void review_reports(const sink& out, const review_view& v) {
+    review_pooled_report(out, v);
+    review_study_report(out, v);
+    review_forest_report(out, v);
+    review_funnel_report(out, v);
+}
+
+}  // namespace
+
+void mec_reports(const sink& out, const store::mec_data& data) { review_reports(out, review_view_of(data)); }
+
+void meg_reports(const sink& out, const store::meg_data& data) { review_reports(out, review_view_of(data)); }
+
+}  // namespace report
