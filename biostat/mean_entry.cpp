@@ -113,39 +113,10 @@ const ui::entry_element elements[] = {
     {edit_points, show_points, nullptr},
 };
 
-bool present(const mean_data& mean, int group, int row) {
-    return !store::is_missing(mean.values[store::points_per_column * group + row]);
-}
-
 bool mean_complete(void* data) {
     mean_data& mean = mean_of(data);
-    if (!groups_valid(mean.groups)) {
-        ui::incomplete_message();
-        return false;
-    }
-    bool two = mean.groups == 2;
-    // A hypothetical mean left empty would be tested as the missing value itself.
-    if (!two && store::is_missing(mean.hypothetical_mean)) {
-        ui::incomplete_message();
-        return false;
-    }
-    int count1 = 0, count2 = 0;
-    for (int row = 0; row < store::points_per_column; ++row) {
-        bool first = present(mean, 0, row), second = two && present(mean, 1, row);
-        if (two && mean.paired == 1 && first != second) {
-            ui::error_box("The data entered so far are incomplete:", " some pairs have only one observation.",
-                          "  A paired t-test cannot be computed.");
-            return false;
-        }
-        count1 += first;
-        count2 += second;
-    }
-    mean.count1 = static_cast<std::int16_t>(count1);
-    mean.count2 = static_cast<std::int16_t>(count2);
-    if (count1 < 1 || (two && count2 < 1)) {
-        ui::incomplete_message();
-        return false;
-    }
+    if (!ui::check_passed(store::mean_check(mean))) return false;
+    store::mean_count(mean);
     return true;
 }
 

@@ -111,14 +111,7 @@ const ui::entry_element elements[] = {
     {edit_counts, show_counts, nullptr},
 };
 
-bool proportion_complete(void* data) {
-    const proportion_data& proportion = proportion_of(data);
-    if (!groups_valid(proportion.groups)) {
-        ui::incomplete_message();
-        return false;
-    }
-    return counts_check(proportion.counts, proportion.groups, 2) == 0;
-}
+bool proportion_complete(void* data) { return ui::check_passed(store::proportion_check(proportion_of(data))); }
 
 }  // namespace
 

@@ -52,22 +52,8 @@ const ui::entry_element elements[] = {
 
 bool regression_complete(void* data) {
     regression_data& regression = regression_of(data);
-    int count = 0;
-    for (int row = 0; row < store::points_per_column; ++row) {
-        bool x = !store::is_missing(regression.points[row]);
-        bool y = !store::is_missing(regression.points[store::points_per_column + row]);
-        if (x != y) {
-            ui::error_box("The data entered so far are incomplete:", "At least one X has no Y, or vice-versa.",
-                          "Linear regression cannot be performed.");
-            return false;
-        }
-        count += x;
-    }
-    if (count == 0) {
-        ui::incomplete_message();
-        return false;
-    }
-    regression.count = static_cast<std::int16_t>(count);
+    if (!ui::check_passed(store::regression_check(regression))) return false;
+    store::regression_count(regression);
     return true;
 }
 

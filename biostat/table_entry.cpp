@@ -120,14 +120,7 @@ const ui::entry_element elements[] = {
     {edit_counts, show_counts, nullptr},
 };
 
-bool table_complete(void* data) {
-    const table_data& table = table_of(data);
-    if (!table_sized(table)) {
-        ui::incomplete_message();
-        return false;
-    }
-    return counts_check(table.counts, table.columns, table.rows) == 0;
-}
+bool table_complete(void* data) { return ui::check_passed(store::table_check(table_of(data))); }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // list_command, export_command, report_command and import_command: the data sets of the data folder (the current
-// directory) through the shell's catalogue and data files, their messages kept off the terminal.
+// directory) through the store's catalogues and data files; the command says what went wrong in its own words.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/cp437_text.h"
-#include "cli/data_kinds.h"
-#include "platform/memory_console.h"
+#include "cli/kind_reports.h"
 #include "report/report_sinks.h"
 #include "store/catalogue_table.h"
+#include "store/cp437_text.h"
 #include "store/data_file_names.h"
+#include "store/data_kinds.h"
 #include "store/data_set_add.h"
 #include "store/widths.h"
 
@@ -23,16 +23,12 @@ namespace {
 
 constexpr long csv_size_most = 4 << 20;
 
-// The shell's operations show their messages in boxes and wait for a key: here they go to a
-// screen nobody sees, and every key is Esc. The command says what went wrong itself.
-void screen_off() { platform::memory_console_start(); }
-
 int fault(const std::string& message) {
     std::fprintf(stderr, "corvale: %s\n", message.c_str());
     return exit_fault;
 }
 
-std::string located(const std::string& file, const csv_error& e) {
+std::string located(const std::string& file, const store::csv_error& e) {
     char at[64] = "";
     if (e.line > 0 && e.column > 0) std::snprintf(at, sizeof at, ":%d: column %d: ", e.line, e.column);
     else if (e.line > 0) std::snprintf(at, sizeof at, ":%d: ", e.line);
@@ -40,12 +36,12 @@ std::string located(const std::string& file, const csv_error& e) {
     return file + at + e.what;
 }
 
-const data_kind* kind_of(const std::string& name, const char* command) {
+const store::data_kind* kind_of(const std::string& name, const char* command) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    const data_kind* kind = data_kind_named(upper);
+    const store::data_kind* kind = store::data_kind_named(upper);
     if (kind == nullptr)
-        usage_fault(std::string(command) + ": unknown kind '" + name + "' (" + data_kind_names() + ")");
+        usage_fault(std::string(command) + ": unknown kind '" + name + "' (" + store::data_kind_names() + ")");
     return kind;
 }
 
@@ -55,7 +51,7 @@ struct listed_records {
     std::vector<const store::catalogue_record*> records;
 };
 
-void listed_of(const data_kind& kind, listed_records& listed) {
+void listed_of(const store::data_kind& kind, listed_records& listed) {
     listed.records.clear();
     if (!store::catalogue_table_load(kind.catalogue_file, listed.table)) return;
     for (int k = 0; k < listed.table.count; ++k)
@@ -63,7 +59,7 @@ void listed_of(const data_kind& kind, listed_records& listed) {
 }
 
 void print_entry(int position, const store::catalogue_record& record) {
-    std::printf("%d\t%s\n", position, field_utf8(record.title).c_str());
+    std::printf("%d\t%s\n", position, store::field_utf8(record.title).c_str());
 }
 
 bool file_present(const char* name) {
@@ -94,11 +90,11 @@ bool text_read(const std::string& file, std::string& text) {
 
 // Reads data set number (as list numbers them) of the kind into its place in sets: exit_done with
 // data pointing at it, or the status of the fault after its message.
-int data_set_of(const data_kind& kind, const std::string& number, const char* command, data_sets& sets, void*& data) {
+int data_set_of(const store::data_kind& kind, const std::string& number, const char* command, store::data_sets& sets,
+                void*& data) {
     int position = 0;
     if (std::sscanf(number.c_str(), "%d", &position) != 1 || std::to_string(position) != number || position < 1)
         return usage_fault(std::string(command) + ": '" + number + "' is not a data-set number");
-    screen_off();
     listed_records listed;
     listed_of(kind, listed);
     if (position > static_cast<int>(listed.records.size()))
@@ -124,9 +120,8 @@ std::string title_of(const std::string& file, const std::string* given) {
 
 int list_command(const arguments& args) {
     if (args.size() != 1) return usage_fault("list: one KIND is needed");
-    const data_kind* kind = kind_of(args[0], "list");
+    const store::data_kind* kind = kind_of(args[0], "list");
     if (kind == nullptr) return exit_usage;
-    screen_off();
     listed_records listed;
     listed_of(*kind, listed);
     for (std::size_t k = 0; k < listed.records.size(); ++k) print_entry(static_cast<int>(k) + 1, *listed.records[k]);
@@ -135,9 +130,9 @@ int list_command(const arguments& args) {
 
 int export_command(const arguments& args) {
     if (args.size() < 2 || args.size() > 3) return usage_fault("export: KIND and N are needed, then FILE if any");
-    const data_kind* kind = kind_of(args[0], "export");
+    const store::data_kind* kind = kind_of(args[0], "export");
     if (kind == nullptr) return exit_usage;
-    auto sets = std::make_unique<data_sets>();
+    auto sets = std::make_unique<store::data_sets>();
     void* data = nullptr;
     if (int status = data_set_of(*kind, args[1], "export", *sets, data); status != exit_done) return status;
     std::string file = args.size() == 3 ? args[2] : "";
@@ -147,13 +142,13 @@ int export_command(const arguments& args) {
 
 int report_command(const arguments& args) {
     if (args.size() != 2) return usage_fault("report: KIND and N are needed");
-    const data_kind* kind = kind_of(args[0], "report");
+    const store::data_kind* kind = kind_of(args[0], "report");
     if (kind == nullptr) return exit_usage;
-    auto sets = std::make_unique<data_sets>();
+    auto sets = std::make_unique<store::data_sets>();
     void* data = nullptr;
     if (int status = data_set_of(*kind, args[1], "report", *sets, data); status != exit_done) return status;
     report::report_target target;
-    kind->report(report::utf8_sink(target, stdout), data);
+    report_of (*kind)(report::utf8_sink(target, stdout), data);
     if (target.failed || std::fflush(stdout) != 0) return fault("cannot write the output");
     return exit_done;
 }
@@ -171,33 +166,33 @@ int import_command(const arguments& args) {
         }
     }
     if (plain.size() != 2) return usage_fault("import: KIND and FILE are needed");
-    const data_kind* kind = kind_of(plain[0], "import");
+    const store::data_kind* kind = kind_of(plain[0], "import");
     if (kind == nullptr) return exit_usage;
     const std::string& file = plain[1];
     std::string text;
     if (!text_read(file, text)) return fault("cannot read " + file + ": " + std::strerror(errno));
     if (static_cast<long>(text.size()) > csv_size_most) return fault(file + ": the file is too large for a data set");
-    csv_document document;
-    csv_table table;
-    csv_error error;
-    if (!csv_parse(text, document, error) || !csv_table_of(document, table, error)) return fault(located(file, error));
+    store::csv_document document;
+    store::csv_table table;
+    store::csv_error error;
+    if (!store::csv_parse(text, document, error) || !store::csv_table_of(document, table, error))
+        return fault(located(file, error));
     store::catalogue_record record;
     std::string title_text = title_of(file, title);
-    if (!field_from_utf8(title_text, record.title, store::title_width, error.what))
+    if (!store::field_from_utf8(title_text, record.title, store::title_width, error.what))
         return fault(file + ": the title " + error.what);
-    screen_off();
-    std::vector<csv_error> notices;
-    auto sets = std::make_unique<data_sets>();
+    std::vector<store::csv_error> notices;
+    auto sets = std::make_unique<store::data_sets>();
     void* data = kind->data_in(*sets);
     if (!kind->from_csv(data, table, record.title, error, notices)) return fault(located(file, error));
     // The checks above name the place of a fault; the entry screen's own check has the last word.
-    if (!kind->entry->complete(data)) return fault(file + ": the entry screen would not analyse these data");
+    if (store::data_check check = kind->check(data); !check.complete()) return fault(file + ": " + check_words(check));
     listed_records listed;
     listed_of(*kind, listed);
     if (listed.table.whole >= store::catalogue_limit)
         return fault(file + ": " + kind->catalogue_file + " already holds " + std::to_string(store::catalogue_limit) +
                      " data sets, the most it can; delete one first");
-    for (const csv_error& notice : notices) std::fprintf(stderr, "corvale: %s\n", located(file, notice).c_str());
+    for (const store::csv_error& notice : notices) std::fprintf(stderr, "corvale: %s\n", located(file, notice).c_str());
     int added = store::data_set_add(record, kind->write, data);
     if (added < 0)
         return fault(std::string("cannot write the data set into ") + kind->catalogue_file + " and its data file");

@@ -127,14 +127,7 @@ bool complete(void* data) { return decision_data_complete(set_of(data)); }
 
 }  // namespace
 
-bool decision_data_complete(const store::decision_set& set) {
-    const store::decision_data& data = set.record;
-    bool complete = !store::is_missing(data.pretest);
-    for (double u : data.utilities) complete = complete && !store::is_missing(u);
-    for (double t : data.test_values) complete = complete && !store::is_missing(t);
-    if (!complete) ui::incomplete_message();
-    return complete;
-}
+bool decision_data_complete(const store::decision_set& set) { return ui::check_passed(store::decision_check(set)); }
 
 const ui::entry_screen decision_entry{screen_title, entry_hints,
                                       elements,     sizeof elements / sizeof elements[0],

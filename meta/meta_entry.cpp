@@ -24,8 +24,6 @@ int studies_table(store::meta_data& d, int mode) {
     return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
 }
 
-bool studies_valid(std::int32_t studies) { return studies >= 1 && studies <= stats::study_limit; }
-
 void redraw_table(void* data) { studies_table(*static_cast<store::meta_data*>(data), ui::mode_display); }
 
 int names_of(store::meta_data& d, int start_line, int mode) {
@@ -58,37 +56,22 @@ const ui::entry_element elements[] = {
 
 bool complete(void* data) { return meta_data_complete(data_of(data)); }
 
-bool counts_present(const store::meta_data& d) {
-    if (!studies_valid(d.studies)) return false;
-    for (int i = 0; i < d.studies; ++i)
-        for (int k = 0; k < 4; ++k)
-            if (store::is_missing(d.counts[i][k])) return false;
-    return true;
-}
-
 }  // namespace
 
 bool meta_data_complete(const store::meta_data& d) {
-    if (!counts_present(d)) {
-        ui::incomplete_message();
-        return false;
-    }
+    store::data_check check = store::meta_check(d);
     char line[64];
-    for (int i = 0; i < d.studies; ++i) {
-        const std::int32_t* c = d.counts[i];
-        if (c[store::patients_treated] <= 0 || c[store::patients_control] <= 0) {
-            std::snprintf(line, sizeof line, "Study %d: a group has no patients.", i + 1);
-            ui::error_box(line, "   The analysis cannot be performed.");
-            return false;
-        }
-        if (c[store::events_treated] < 0 || c[store::events_treated] > c[store::patients_treated] ||
-            c[store::events_control] < 0 || c[store::events_control] > c[store::patients_control]) {
-            std::snprintf(line, sizeof line, "Study %d: the number of events must lie", i + 1);
-            ui::error_box(line, "between 0 and the number of patients.");
-            return false;
-        }
+    switch (check.outcome) {
+    case store::check_outcome::group_without_patients:
+        std::snprintf(line, sizeof line, "Study %d: a group has no patients.", check.study + 1);
+        ui::error_box(line, "   The analysis cannot be performed.");
+        return false;
+    case store::check_outcome::events_out_of_range:
+        std::snprintf(line, sizeof line, "Study %d: the number of events must lie", check.study + 1);
+        ui::error_box(line, "between 0 and the number of patients.");
+        return false;
+    default: return ui::check_passed(check);
     }
-    return true;
 }
 
 const ui::entry_screen meta_entry{"Meta-analysis", entry_keys,

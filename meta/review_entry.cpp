@@ -189,12 +189,19 @@ bool refused(const store::review_head& head, int i, const char* why) {
     return false;
 }
 
-bool head_complete(const store::review_head& head) {
-    if (head.studies < 1 || head.studies > stats::pooled_study_limit) {
-        ui::incomplete_message();
-        return false;
+// The check's box: the general ones as every entry screen shows them, a study's with its words.
+bool checked(const store::review_head& head, const store::data_check& check) {
+    switch (check.outcome) {
+    case store::check_outcome::too_few_patients:
+        return refused(head, check.study, "Each group needs at least 2 patients.");
+    case store::check_outcome::sd_not_positive: return refused(head, check.study, "Each SD must be above 0.");
+    case store::check_outcome::ratio_not_positive:
+        return refused(head, check.study, "A ratio and its limits must be above 0.");
+    case store::check_outcome::limits_out_of_order:
+        return refused(head, check.study, "Lower <= estimate <= upper is needed.");
+    case store::check_outcome::limits_equal: return refused(head, check.study, "The two limits must differ.");
+    default: return ui::check_passed(check);
     }
-    return true;
 }
 
 bool mec_complete(void* data) { return mec_data_complete(mec_of(data)); }
@@ -202,45 +209,9 @@ bool meg_complete(void* data) { return meg_data_complete(meg_of(data)); }
 
 }  // namespace
 
-bool mec_data_complete(const store::mec_data& d) {
-    if (!head_complete(d.head)) return false;
-    for (int i = 0; i < d.head.studies; ++i) {
-        const store::mean_sd_record& s = d.study[i];
-        if (store::is_missing(s.patients_treated) || store::is_missing(s.patients_control) ||
-            store::is_missing(s.mean_treated) || store::is_missing(s.sd_treated) || store::is_missing(s.mean_control) ||
-            store::is_missing(s.sd_control)) {
-            ui::incomplete_message();
-            return false;
-        }
-    }
-    for (int i = 0; i < d.head.studies; ++i) {
-        const store::mean_sd_record& s = d.study[i];
-        if (s.patients_treated < 2 || s.patients_control < 2)
-            return refused(d.head, i, "Each group needs at least 2 patients.");
-        if (!(s.sd_treated > 0) || !(s.sd_control > 0)) return refused(d.head, i, "Each SD must be above 0.");
-    }
-    return true;
-}
+bool mec_data_complete(const store::mec_data& d) { return checked(d.head, store::mec_check(d)); }
 
-bool meg_data_complete(const store::meg_data& d) {
-    if (!head_complete(d.head)) return false;
-    for (int i = 0; i < d.head.studies; ++i) {
-        const store::published_record& s = d.study[i];
-        if (store::is_missing(s.estimate) || store::is_missing(s.lower) || store::is_missing(s.upper)) {
-            ui::incomplete_message();
-            return false;
-        }
-    }
-    for (int i = 0; i < d.head.studies; ++i) {
-        const store::published_record& s = d.study[i];
-        if (d.head.kind == 1 && !(s.lower > 0 && s.estimate > 0 && s.upper > 0))
-            return refused(d.head, i, "A ratio and its limits must be above 0.");
-        if (!(s.lower <= s.estimate && s.estimate <= s.upper))
-            return refused(d.head, i, "Lower <= estimate <= upper is needed.");
-        if (!(s.lower < s.upper)) return refused(d.head, i, "The two limits must differ.");
-    }
-    return true;
-}
+bool meg_data_complete(const store::meg_data& d) { return checked(d.head, store::meg_check(d)); }
 
 const ui::entry_screen mec_entry{"Means and standard deviations",    entry_keys, elements<mec_form>, 5, mec_complete,
                                  ui::entry_state_of<store::mec_data>};

@@ -44,4 +44,12 @@ void decision_data_decode(const unsigned char* bytes, decision_data& record) {
     for (int k = 0; k < number_count; ++k, bytes += 8) *record_numbers(record, k) = store::get_f64(bytes);
 }
 
+data_check decision_check(const decision_set& set) {
+    const decision_data& data = set.record;
+    bool complete = !is_missing(data.pretest);
+    for (double u : data.utilities) complete = complete && !is_missing(u);
+    for (double t : data.test_values) complete = complete && !is_missing(t);
+    return {complete ? check_outcome::complete : check_outcome::incomplete};
+}
+
 }  // namespace store

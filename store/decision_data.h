@@ -1,6 +1,7 @@
 // The decision-analysis data set: its title and its 127-byte record, whose numbers the grids edit in place.
 #pragma once
 #include "store/catalogue.h"
+#include "store/data_check.h"
 #include "store/widths.h"
 
 namespace store {
@@ -40,5 +41,9 @@ void decision_data_clear(decision_set& set);
 // Field by field, little-endian, in file order.
 void decision_data_encode(const decision_data& record, unsigned char* bytes);
 void decision_data_decode(const unsigned char* bytes, decision_data& record);
+
+// Whether the data set can be analysed: the pretest probability, every utility and both test
+// values present.
+data_check decision_check(const decision_set& set);
 
 }  // namespace store

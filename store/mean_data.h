@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "store/catalogue.h"
+#include "store/data_check.h"
 #include "store/data_field.h"
 #include "store/widths.h"
 
@@ -29,6 +30,12 @@ struct mean_data {
 void mean_data_clear(mean_data& data);
 int mean_data_read(mean_data& data, const catalogue_record& record);
 int mean_data_write(const mean_data& data, catalogue_record& record);
+
+// Whether the means can be analysed: one or two groups, a value in each, the hypothetical mean
+// of one group given, both values of every pair of paired data. mean_count then sets count1 and
+// count2 to the values present.
+data_check mean_check(const mean_data& data);
+void mean_count(mean_data& data);
 
 // encode writes count1 and the present values of group 1, count2 and (when count2 is not 0)
 // the present values of group 2; out holds mean_file_limit bytes; gives the size. decode puts

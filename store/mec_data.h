@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "store/data_check.h"
 #include "store/review_head.h"
 #include "store/widths.h"
 
@@ -23,5 +24,9 @@ struct mec_data {
     review_head head;                         // kind 1: standardized mean difference (Hedges' g); 0: mean difference
     mean_sd_record study[stats::pooled_study_limit];
 };
+
+// Whether the studies can be analysed: 1 to 30 studies with every number present, 2 patients
+// or more in each group and each SD above 0.
+data_check mec_check(const mec_data& data);
 
 }  // namespace store

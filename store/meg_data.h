@@ -2,6 +2,7 @@
 // with its 95% limits.
 #pragma once
 
+#include "store/data_check.h"
 #include "store/review_head.h"
 #include "store/widths.h"
 
@@ -19,5 +20,9 @@ struct meg_data {
     review_head head;                         // kind 1: ratios, pooled on the log scale; 0: differences
     published_record study[stats::pooled_study_limit];
 };
+
+// Whether the studies can be analysed: 1 to 30 studies with every number present, each
+// estimate between its limits, which differ, and ratios and their limits above 0.
+data_check meg_check(const meg_data& data);
 
 }  // namespace store

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "store/data_check.h"
 #include "store/data_field.h"
 
 #include "stats/meta_statistics.h"
@@ -26,5 +27,9 @@ struct meta_data {
 
 // The counts of the first `studies` studies as the statistics take them.
 void meta_counts_of(const meta_data& data, stats::study_counts* out);
+
+// Whether the studies can be analysed: 1 to 15 studies with every count present, patients in
+// both groups and events between 0 and the patients.
+data_check meta_check(const meta_data& data);
 
 }  // namespace store

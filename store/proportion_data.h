@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "store/catalogue.h"
+#include "store/data_check.h"
 #include "store/data_field.h"
 #include "store/widths.h"
 
@@ -26,6 +27,9 @@ struct proportion_data {
 void proportion_data_clear(proportion_data& data);
 int proportion_data_read(proportion_data& data, const catalogue_record& record);
 int proportion_data_write(const proportion_data& data, catalogue_record& record);
+
+// Whether the proportions can be analysed: 1 to 5 groups, every count present and none below 0.
+data_check proportion_check(const proportion_data& data);
 
 // 129 bytes; decode gives -1 for too few bytes or groups out of range.
 int proportion_data_encode(const proportion_data& data, unsigned char* out);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "store/catalogue.h"
+#include "store/data_check.h"
 #include "store/data_field.h"
 #include "store/widths.h"
 
@@ -24,6 +25,11 @@ struct regression_data {
 void regression_data_clear(regression_data& data);
 int regression_data_read(regression_data& data, const catalogue_record& record);
 int regression_data_write(const regression_data& data, catalogue_record& record);
+
+// Whether the regression can be analysed: a point at least, every X with its Y; regression_count
+// then sets count to the points present.
+data_check regression_check(const regression_data& data);
+void regression_count(regression_data& data);
 
 // encode writes count and x, y of every row whose x is present (out holds
 // regression_file_limit bytes); gives the size. decode puts the pairs in rows 1 to count;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "store/catalogue.h"
+#include "store/data_check.h"
 #include "store/data_field.h"
 #include "store/widths.h"
 
@@ -31,6 +32,9 @@ int table_data_read(table_data& data, const catalogue_record& record);
 
 // Writes TABn.DAT, then copies the title into the record and updates it in TAB.DAT.
 int table_data_write(const table_data& data, catalogue_record& record);
+
+// Whether the table can be analysed: 2 to 5 rows and columns, every count present and none below 0.
+data_check table_check(const table_data& data);
 
 // The file's bytes: encode writes 240 bytes and gives 240; decode gives 0, or -1 when the bytes
 // are too few or the rows or columns are out of range (data is then unchanged). Title untouched.

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/cp437_text.h"
-#include "cli/csv.h"
+#include "store/cp437_text.h"
+#include "store/csv.h"
 
 namespace {
 
 using rows = std::vector<std::vector<std::string>>;
 
-rows fields_of(const cli::csv_document& d) {
+rows fields_of(const store::csv_document& d) {
     rows out;
-    for (const cli::csv_record& r : d.records) {
+    for (const store::csv_record& r : d.records) {
         out.emplace_back();
-        for (const cli::csv_field& f : r.fields) out.back().push_back(f.text);
+        for (const store::csv_field& f : r.fields) out.back().push_back(f.text);
     }
     return out;
 }
@@ -43,18 +43,18 @@ TEST(Csv, RecordsAndFieldsOfEachFormOfText) {
         {"", {}, ','},
     };
     for (const reading& r : readings) {
-        cli::csv_document d;
-        cli::csv_error e;
-        ASSERT_TRUE(cli::csv_parse(r.text, d, e)) << r.text << ": " << e.what;
+        store::csv_document d;
+        store::csv_error e;
+        ASSERT_TRUE(store::csv_parse(r.text, d, e)) << r.text << ": " << e.what;
         EXPECT_EQ(fields_of(d), r.fields) << r.text;
         EXPECT_EQ(d.separator, r.separator) << r.text;
     }
 }
 
 TEST(Csv, LinesAreCountedAcrossQuotedLineEndsAndBlankLines) {
-    cli::csv_document d;
-    cli::csv_error e;
-    ASSERT_TRUE(cli::csv_parse("h\r\n\r\n\"a\nb\"\nc\n", d, e));
+    store::csv_document d;
+    store::csv_error e;
+    ASSERT_TRUE(store::csv_parse("h\r\n\r\n\"a\nb\"\nc\n", d, e));
     ASSERT_EQ(d.records.size(), 3u);
     EXPECT_EQ(d.records[0].line, 1);
     EXPECT_EQ(d.records[1].line, 3);
@@ -72,9 +72,9 @@ TEST(Csv, FaultsOfTheTextNameTheirLineAndColumn) {
         {"a,b\r\n\"1\"x,2\r\n", 2, 1, "text after the closing quote"},
     };
     for (const fault& f : faults) {
-        cli::csv_document d;
-        cli::csv_error e;
-        EXPECT_FALSE(cli::csv_parse(f.text, d, e)) << f.text;
+        store::csv_document d;
+        store::csv_error e;
+        EXPECT_FALSE(store::csv_parse(f.text, d, e)) << f.text;
         EXPECT_EQ(e.line, f.line) << f.text;
         EXPECT_EQ(e.column, f.column) << f.text;
         EXPECT_EQ(e.what, f.what) << f.text;
@@ -84,21 +84,21 @@ TEST(Csv, FaultsOfTheTextNameTheirLineAndColumn) {
 TEST(Csv, CellsWrittenReadBackAsTheyWere) {
     std::vector<std::string> cells{"plain",  "with, comma", "say \"hi\"", "# hash", " lead",
                                    "trail ", "semi;colon",  "",           "é"};
-    std::string line = cli::csv_line(cells);
+    std::string line = store::csv_line(cells);
     EXPECT_EQ(line, "plain,\"with, comma\",\"say \"\"hi\"\"\",\"# hash\",\" lead\",\"trail \",\"semi;colon\",,é\n");
-    cli::csv_document d;
-    cli::csv_error e;
-    ASSERT_TRUE(cli::csv_parse(line, d, e));
+    store::csv_document d;
+    store::csv_error e;
+    ASSERT_TRUE(store::csv_parse(line, d, e));
     EXPECT_EQ(fields_of(d), rows{cells});
 }
 
 TEST(Cp437Text, NamesFitTheirFieldOrSayWhyNot) {
     char field[11];
     std::string message;
-    ASSERT_TRUE(cli::field_from_utf8("Café ±½", field, 10, message));
+    ASSERT_TRUE(store::field_from_utf8("Café ±½", field, 10, message));
     EXPECT_EQ(std::string(field), "Caf\x82 \xF1\xAB   ");
-    EXPECT_EQ(cli::field_utf8(field), "Café ±½");
-    ASSERT_TRUE(cli::field_from_utf8("ABCDEFGHIJ", field, 10, message));
+    EXPECT_EQ(store::field_utf8(field), "Café ±½");
+    ASSERT_TRUE(store::field_from_utf8("ABCDEFGHIJ", field, 10, message));
     EXPECT_EQ(std::string(field), "ABCDEFGHIJ");
 
     struct refusal {
@@ -112,7 +112,7 @@ TEST(Cp437Text, NamesFitTheirFieldOrSayWhyNot) {
     };
     for (const refusal& r : refusals) {
         std::memset(field, 'z', sizeof field);
-        EXPECT_FALSE(cli::field_from_utf8(r.text, field, 10, message)) << r.text;
+        EXPECT_FALSE(store::field_from_utf8(r.text, field, 10, message)) << r.text;
         EXPECT_EQ(message, r.message);
     }
 }

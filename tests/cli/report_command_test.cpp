@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "biostat/biostat_screens.h"
-#include "cli/data_kinds.h"
 #include "decision/decision_results.h"
 #include "meta/meta_results.h"
 #include "meta/review_results.h"
@@ -19,6 +18,7 @@
 #include "platform/memory_console.h"
 #include "report/estimate_line.h"
 #include "store/catalogue_table.h"
+#include "store/data_kinds.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
@@ -115,10 +115,10 @@ const report_case cases[] = {
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
 std::string printed_from_the_screen(const report_case& c) {
     memory_console_start();
-    const cli::data_kind& kind = *cli::data_kind_named(c.kind);
+    const store::data_kind& kind = *store::data_kind_named(c.kind);
     store::catalogue_table listed;
     EXPECT_TRUE(store::catalogue_table_load(kind.catalogue_file, listed));
-    auto sets = std::make_unique<cli::data_sets>();
+    auto sets = std::make_unique<store::data_sets>();
     void* data = kind.data_in(*sets);
     EXPECT_EQ(kind.read(data, listed.records[0]), 0);
     for (int key : c.keys) memory_keys({key});

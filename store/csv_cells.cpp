@@ -1,15 +1,15 @@
 // The cell readers and writers: whole counts, reals (a decimal comma with semicolon separators),
 // names in code page 437.
-#include "cli/csv_cells.h"
+#include "store/csv_cells.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "cli/cp437_text.h"
+#include "store/cp437_text.h"
 #include "store/data_field.h"
 #include "store/missing_values.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 std::string trimmed(const std::string& text) {
@@ -111,4 +111,4 @@ std::string real_cell(double value) {
 
 std::string count_cell(std::int32_t value) { return store::is_missing(value) ? "" : std::to_string(value); }
 
-}  // namespace cli
+}  // namespace store

@@ -1,23 +1,27 @@
-// The kinds of data set the command reads and writes as CSV, one table entry each: the
-// catalogue, the data file's reader and writer, and the CSV layout both ways.
+// The kinds of data set, one table entry each: the code, the catalogue, the data file's reader
+// and writer, the CSV layout both ways and the check of the entry screen.
 #pragma once
 #include <string>
 
-#include "biostat/data_sets.h"
-#include "cli/csv_table.h"
-#include "report/report_sink.h"
 #include "store/catalogue.h"
+#include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 #include "store/meta_data.h"
-#include "ui/entry_screen.h"
+#include "store/proportion_data.h"
+#include "store/regression_data.h"
+#include "store/table_data.h"
 
-namespace cli {
+namespace store {
 
-// The command's own data sets, one of each kind, handed to the kinds' functions below.
+// One data set of each kind, handed to the kinds' functions below.
 struct data_sets {
-    biostat::data_sets biostat;
+    table_data table;
+    proportion_data proportion;
+    mean_data mean;
+    regression_data regression;
     store::decision_set decision;
     store::meta_data meta;
     store::mec_data mec;
@@ -41,10 +45,9 @@ struct data_kind {
                      std::vector<csv_error>& notices);
     // Writes the data set as the data file of the record and its title into the catalogue.
     int (*write)(void* data, store::catalogue_record& record);
-    // Writes every view of the data set's results as F4 prints it, each after its own heading.
-    void (*report)(const report::sink& out, void* data);
-    // The entry screen of the kind: its completeness check is the last word on imported data.
-    const ui::entry_screen* entry;
+    // Whether the data set can be analysed, as the entry screen decides it on F2 (and what that
+    // check then sets, such as the counts of values); the last word on imported data.
+    data_check (*check)(void* data);
 };
 
 // "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
@@ -62,4 +65,4 @@ extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 
-}  // namespace cli
+}  // namespace store

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/csv.h"
+#include "store/csv.h"
 
-namespace cli {
+namespace store {
 
 // What the number fields of the entry screens can hold: counts of five digits.
 
@@ -22,4 +22,4 @@ std::string real_cell(double value);
 // The count as text; "" for the missing value.
 std::string count_cell(std::int32_t value);
 
-}  // namespace cli
+}  // namespace store

@@ -1,16 +1,14 @@
 // Linear regression as CSV: x and y under a header of the two variables' names, one row a point.
 #include <cstring>
 
-#include "biostat/biostat_screens.h"
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "report/biostat_views.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/missing_values.h"
 #include "store/regression_data.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 using set_type = store::regression_data;
@@ -20,7 +18,7 @@ double y_at(const set_type& set, int row) { return set.points[store::points_per_
 double& x_at(set_type& set, int row) { return set.points[row]; }
 double& y_at(set_type& set, int row) { return set.points[store::points_per_column + row]; }
 
-void* data_in(data_sets& sets) { return &sets.biostat.regression; }
+void* data_in(data_sets& sets) { return &sets.regression; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
@@ -73,16 +71,10 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind regression_kind{"REG",
-                                "REG.DAT",
-                                data_in,
-                                read,
-                                csv_of,
-                                from_csv,
-                                write,
-                                [](const report::sink& out, void* data) {
-                                    report::regression_reports(out, *static_cast<const store::regression_data*>(data));
-                                },
-                                &biostat::regression_entry};
+const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, [](void* data) {
+                                    store::data_check c = regression_check(*static_cast<regression_data*>(data));
+                                    if (c.complete()) regression_count(*static_cast<regression_data*>(data));
+                                    return c;
+                                }};
 
-}  // namespace cli
+}  // namespace store

@@ -1,7 +1,7 @@
 // csv_parse, csv_cell and csv_line: reading and writing RFC 4180 text one character at a time.
-#include "cli/csv.h"
+#include "store/csv.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -133,4 +133,4 @@ std::string csv_line(const std::vector<std::string>& cells) {
     return out + '\n';
 }
 
-}  // namespace cli
+}  // namespace store

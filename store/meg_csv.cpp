@@ -2,15 +2,12 @@
 // limit; ratios or not, the measure and the two groups' names on note lines.
 #include <cstring>
 
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "cli/review_csv.h"
-#include "meta/review_entry.h"
-#include "meta/review_results.h"
-#include "report/review_view.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/meg_data_file.h"
+#include "store/review_csv.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 using set_type = store::meg_data;
@@ -77,14 +74,7 @@ int write(void* data, store::catalogue_record& record) {
 }  // namespace
 
 const data_kind estimate_kind{
-    "MEG",
-    "MEG.DAT",
-    data_in,
-    read,
-    csv_of,
-    from_csv,
-    write,
-    [](const report::sink& out, void* data) { report::meg_reports(out, *static_cast<const store::meg_data*>(data)); },
-    &meta::meg_entry};
+    "MEG",  "MEG.DAT", data_in, read,
+    csv_of, from_csv,  write,   [](void* data) { return meg_check(*static_cast<const meg_data*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

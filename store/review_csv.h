@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_table.h"
+#include "store/csv_table.h"
 #include "store/review_head.h"
 
-namespace cli {
+namespace store {
 
 struct review_layout {
     const char* const* header;  // the column names, the study's first
@@ -30,4 +30,4 @@ bool review_head_from(store::review_head& head, const csv_table& table, const re
 // The error on the cell: the text of the cell, then why.
 csv_error review_cell_fault(const csv_record& row, int column, const char* why);
 
-}  // namespace cli
+}  // namespace store

@@ -2,15 +2,13 @@
 // row (its name, then its counts), the column variable on a note line.
 #include <cstring>
 
-#include "biostat/biostat_screens.h"
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "report/biostat_views.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 constexpr const char* column_variable_note = "column variable";
@@ -19,7 +17,7 @@ using set_type = store::table_data;
 
 int count_at(int row, int column) { return store::counts_per_column * column + row; }
 
-void* data_in(data_sets& sets) { return &sets.biostat.table; }
+void* data_in(data_sets& sets) { return &sets.table; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
@@ -77,16 +75,8 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind table_kind{"TAB",
-                           "TAB.DAT",
-                           data_in,
-                           read,
-                           csv_of,
-                           from_csv,
-                           write,
-                           [](const report::sink& out, void* data) {
-                               report::table_reports(out, *static_cast<const store::table_data*>(data));
-                           },
-                           &biostat::table_entry};
+const data_kind table_kind{
+    "TAB",  "TAB.DAT", data_in, read,
+    csv_of, from_csv,  write,   [](void* data) { return table_check(*static_cast<const table_data*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

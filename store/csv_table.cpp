@@ -1,7 +1,7 @@
 // csv_table_of and the checks of a table's shape: notes, columns and rows.
-#include "cli/csv_table.h"
+#include "store/csv_table.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 bool is_note(const csv_record& record) {
@@ -100,4 +100,4 @@ bool csv_rows_check(const csv_table& table, int least, int most, const char* wha
     return true;
 }
 
-}  // namespace cli
+}  // namespace store

@@ -3,15 +3,13 @@
 // hypothetical proportion on note lines.
 #include <cstring>
 
-#include "biostat/biostat_screens.h"
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "report/biostat_views.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/proportion_data.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 constexpr const char* event_note = "event";
@@ -21,7 +19,7 @@ using set_type = store::proportion_data;
 
 int count_at(int group, int with_event) { return store::counts_per_column * group + (with_event ? 0 : 1); }
 
-void* data_in(data_sets& sets) { return &sets.biostat.proportion; }
+void* data_in(data_sets& sets) { return &sets.proportion; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
@@ -82,16 +80,10 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind proportion_kind{"PRO",
-                                "PRO.DAT",
-                                data_in,
-                                read,
-                                csv_of,
-                                from_csv,
-                                write,
-                                [](const report::sink& out, void* data) {
-                                    report::proportion_reports(out, *static_cast<const store::proportion_data*>(data));
-                                },
-                                &biostat::proportion_entry};
+const data_kind proportion_kind{
+    "PRO",   "PRO.DAT",
+    data_in, read,
+    csv_of,  from_csv,
+    write,   [](void* data) { return proportion_check(*static_cast<const proportion_data*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
+#include "store/csv.h"
 
-namespace cli {
+namespace store {
 
 struct csv_note {
     const csv_record* record = nullptr;
@@ -38,4 +38,4 @@ bool csv_columns_check(const csv_record& row, int columns, csv_error& error);
 // Between least and most data rows; else the error names the first row too many.
 bool csv_rows_check(const csv_table& table, int least, int most, const char* what, csv_error& error);
 
-}  // namespace cli
+}  // namespace store

@@ -1,11 +1,11 @@
 // The study rows and the note lines of the mean-difference and published-estimate layouts.
-#include "cli/review_csv.h"
+#include "store/review_csv.h"
 
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 char* name_field(store::review_head& head, int k) {
@@ -71,4 +71,4 @@ csv_error review_cell_fault(const csv_record& row, int column, const char* why) 
     return {row.line, column, "\"" + row.fields[static_cast<std::size_t>(column - 1)].text + "\": " + why};
 }
 
-}  // namespace cli
+}  // namespace store

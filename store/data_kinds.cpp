@@ -1,7 +1,7 @@
 // data_kind_named: the table of the kinds of data set.
-#include "cli/data_kinds.h"
+#include "store/data_kinds.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 const data_kind* const kinds[] = {&table_kind,    &proportion_kind, &mean_kind,    &regression_kind,
@@ -17,4 +17,4 @@ const data_kind* data_kind_named(const std::string& name) {
 
 const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG"; }
 
-}  // namespace cli
+}  // namespace store

@@ -2,16 +2,13 @@
 // group and of the control group; the outcome and the two groups' names on note lines.
 #include <cstring>
 
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "meta/meta_entry.h"
-#include "meta/meta_results.h"
-#include "report/meta_report.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/meta_data_file.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 using store::events_control;
@@ -100,14 +97,7 @@ int write(void* data, store::catalogue_record& record) {
 }  // namespace
 
 const data_kind meta_kind{
-    "MET",
-    "MET.DAT",
-    data_in,
-    read,
-    csv_of,
-    from_csv,
-    write,
-    [](const report::sink& out, void* data) { report::meta_reports(out, *static_cast<const store::meta_data*>(data)); },
-    &meta::meta_entry};
+    "MET",  "MET.DAT", data_in, read,
+    csv_of, from_csv,  write,   [](void* data) { return meta_check(*static_cast<const meta_data*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

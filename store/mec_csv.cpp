@@ -3,15 +3,12 @@
 // groups' names on note lines.
 #include <cstring>
 
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "cli/review_csv.h"
-#include "meta/review_entry.h"
-#include "meta/review_results.h"
-#include "report/review_view.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/mec_data_file.h"
+#include "store/review_csv.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 using set_type = store::mec_data;
@@ -78,14 +75,7 @@ int write(void* data, store::catalogue_record& record) {
 }  // namespace
 
 const data_kind mean_sd_kind{
-    "MEC",
-    "MEC.DAT",
-    data_in,
-    read,
-    csv_of,
-    from_csv,
-    write,
-    [](const report::sink& out, void* data) { report::mec_reports(out, *static_cast<const store::mec_data*>(data)); },
-    &meta::mec_entry};
+    "MEC",  "MEC.DAT", data_in, read,
+    csv_of, from_csv,  write,   [](void* data) { return mec_check(*static_cast<const mec_data*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

@@ -3,16 +3,14 @@
 // lines.
 #include <cstring>
 
-#include "biostat/biostat_screens.h"
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "report/biostat_views.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/mean_data.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 constexpr const char* hypothesis_note = "hypothetical mean";
@@ -23,7 +21,7 @@ using set_type = store::mean_data;
 double value_at(const set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 double& value_at(set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 
-void* data_in(data_sets& sets) { return &sets.biostat.mean; }
+void* data_in(data_sets& sets) { return &sets.mean; }
 
 int read(void* data, const store::catalogue_record& record) {
     set_type& set = *static_cast<set_type*>(data);
@@ -115,15 +113,10 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind mean_kind{
-    "MEA",
-    "MEA.DAT",
-    data_in,
-    read,
-    csv_of,
-    from_csv,
-    write,
-    [](const report::sink& out, void* data) { report::mean_reports(out, *static_cast<const store::mean_data*>(data)); },
-    &biostat::mean_entry};
+const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, [](void* data) {
+                              store::data_check c = mean_check(*static_cast<mean_data*>(data));
+                              if (c.complete()) mean_count(*static_cast<mean_data*>(data));
+                              return c;
+                          }};
 
-}  // namespace cli
+}  // namespace store

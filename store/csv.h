@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace store {
 
 struct csv_field {
     std::string text;
@@ -41,4 +41,4 @@ std::string csv_cell(std::string_view text);
 // The cells joined by commas, ended by a line feed.
 std::string csv_line(const std::vector<std::string>& cells);
 
-}  // namespace cli
+}  // namespace store

@@ -1,11 +1,11 @@
 // field_utf8, cp437_of_utf8 and field_from_utf8, on the platform's code page 437 table.
-#include "cli/cp437_text.h"
+#include "store/cp437_text.h"
 
 #include <cstring>
 
 #include "platform/cp437.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 // One UTF-8 character from text at at, moving at past it; false when the bytes are not UTF-8.
@@ -71,4 +71,4 @@ bool field_from_utf8(std::string_view text, char* field, int width, std::string&
     return true;
 }
 
-}  // namespace cli
+}  // namespace store

@@ -1,16 +1,13 @@
 // Decision analysis as CSV: one row per input of the data set, its name and its value.
 #include <cstring>
 
-#include "cli/cp437_text.h"
-#include "cli/csv_cells.h"
-#include "cli/data_kinds.h"
-#include "decision/decision_entry.h"
-#include "decision/decision_results.h"
-#include "report/decision_report.h"
+#include "store/cp437_text.h"
+#include "store/csv_cells.h"
+#include "store/data_kinds.h"
 #include "store/decision_data.h"
 #include "store/decision_file.h"
 
-namespace cli {
+namespace store {
 namespace {
 
 using store::decision_data;
@@ -122,16 +119,8 @@ int write(void* data, store::catalogue_record& record) {
 
 }  // namespace
 
-const data_kind decision_kind{"DCS",
-                              "DCS.DAT",
-                              data_in,
-                              read,
-                              csv_of,
-                              from_csv,
-                              write,
-                              [](const report::sink& out, void* data) {
-                                  report::decision_report(*static_cast<const store::decision_set*>(data), out);
-                              },
-                              &decision::decision_entry};
+const data_kind decision_kind{
+    "DCS",  "DCS.DAT", data_in, read,
+    csv_of, from_csv,  write,   [](void* data) { return decision_check(*static_cast<const decision_set*>(data)); }};
 
-}  // namespace cli
+}  // namespace store

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace store {
 
 // The field's bytes (up to the NUL) without their trailing blanks, as UTF-8.
 std::string field_utf8(const char* field);
@@ -17,4 +17,4 @@ bool cp437_of_utf8(std::string_view text, std::string& bytes);
 // a message naming the text when it is not code page 437 or longer than width.
 bool field_from_utf8(std::string_view text, char* field, int width, std::string& message);
 
-}  // namespace cli
+}  // namespace store
