@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "stats/probability.h"
+#include "stats/study_effects.h"
 
 namespace stats {
 namespace {
@@ -33,6 +34,10 @@ estimate ratio_from_log(double log_value, double se) {
     e.se = se;
     e.lower = std::exp(log_value - z_95 * se);
     e.upper = std::exp(log_value + z_95 * se);
+    if (se > 0) {
+        e.z = log_value / se;
+        e.p = 2 * stats::normal_lower(-std::fabs(e.z));
+    }
     return e;
 }
 
@@ -44,6 +49,10 @@ estimate difference(double value, double se) {
     e.se = se;
     e.lower = value - z_95 * se;
     e.upper = value + z_95 * se;
+    if (se > 0) {
+        e.z = value / se;
+        e.p = 2 * stats::normal_lower(-std::fabs(e.z));
+    }
     return e;
 }
 
@@ -72,22 +81,6 @@ estimate study_odds_ratio(const cells& x) {
 estimate study_risk_difference(const cells& x) {
     double p1 = x.a / x.n1, p2 = x.c / x.n2;
     return difference(p1 - p2, std::sqrt(p1 * (1 - p1) / x.n1 + p2 * (1 - p2) / x.n2));
-}
-
-void mantel_haenszel_odds_ratio(const cells* x, int k, meta_result& r) {
-    double sum_r = 0, sum_s = 0, pr = 0, ps_qr = 0, qs = 0;
-    for (int i = 0; i < k; ++i) {
-        double ri = x[i].a * x[i].d / x[i].n, si = x[i].b * x[i].c / x[i].n;
-        double pi = (x[i].a + x[i].d) / x[i].n, qi = (x[i].b + x[i].c) / x[i].n;
-        sum_r += ri;
-        sum_s += si;
-        pr += pi * ri;
-        ps_qr += pi * si + qi * ri;
-        qs += qi * si;
-    }
-    if (sum_r == 0 || sum_s == 0) return;
-    double variance = pr / (2 * sum_r * sum_r) + ps_qr / (2 * sum_r * sum_s) + qs / (2 * sum_s * sum_s);
-    r.or_mh = ratio_from_log(std::log(sum_r / sum_s), std::sqrt(variance));
 }
 
 void mantel_haenszel_test_and_peto(const cells* x, int k, meta_result& r) {
@@ -161,8 +154,8 @@ void mantel_haenszel_risk_difference(const cells* x, int k, meta_result& r) {
 
 meta_result meta_statistics(int studies, const study_counts* counts) {
     meta_result r;
-    r.studies = std::clamp(studies, 0, study_limit);
-    cells x[study_limit];
+    r.studies = std::clamp(studies, 0, meta_study_limit);
+    cells x[meta_study_limit];
     for (int i = 0; i < r.studies; ++i) {
         x[i] = cells_of(counts[i]);
         r.treated += counts[i].patients_treated;
@@ -171,7 +164,8 @@ meta_result meta_statistics(int studies, const study_counts* counts) {
         r.study[i].risk_difference = study_risk_difference(x[i]);
     }
     if (r.studies == 0) return r;
-    mantel_haenszel_odds_ratio(x, r.studies, r);
+    pooled_estimate mh = mantel_haenszel_odds_ratio(r.studies, counts);
+    if (mh.computed) r.or_mh = ratio_from_log(mh.value, mh.se);
     mantel_haenszel_test_and_peto(x, r.studies, r);
     inverse_variance_and_random(r);
     mantel_haenszel_risk_difference(x, r.studies, r);

@@ -1,10 +1,14 @@
-// Pooled odds ratios and risk difference of up to 15 two-group studies: Mantel-Haenszel, Peto,
-// inverse-variance heterogeneity and DerSimonian-Laird random effects, all in double precision.
+// Pooled odds ratios and risk difference of up to meta_study_limit two-group studies:
+// Mantel-Haenszel, Peto, inverse-variance heterogeneity and DerSimonian-Laird random effects, each
+// with its z test, all in double precision.
 #pragma once
+
+#include <limits>
+
+#include "stats/meta_limits.h"
 
 namespace stats {
 
-inline constexpr int study_limit = 15;
 inline constexpr double z_95 = 1.96;
 
 // Counts of one study: events and patients in the treated group, then in the control group.
@@ -13,10 +17,12 @@ struct study_counts {
 };
 
 // An estimate with its standard error and 95% limits (ratios on their own scale; the standard
-// error of a ratio is that of its logarithm).
+// error of a ratio is that of its logarithm), and the test of no effect: z = (log) value / se with
+// its two-sided normal P (NaN where se is 0).
 struct estimate {
     bool estimable = false;
     double value = 0, se = 0, lower = 0, upper = 0;
+    double z = std::numeric_limits<double>::quiet_NaN(), p = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A chi-square test on df degrees of freedom.
@@ -34,7 +40,7 @@ struct study_result {
 struct meta_result {
     int studies = 0;
     long treated = 0, controls = 0;
-    study_result study[study_limit];
+    study_result study[meta_study_limit];
     estimate or_mh, or_peto, or_random;
     chi_square_test or_test;        // Mantel-Haenszel, no continuity correction
     chi_square_test heterogeneity;  // Q over the studies with an odds ratio

@@ -1,11 +1,15 @@
 // Pooling of study effects (each an estimate with its variance on the analysis scale): fixed
 // effect, DerSimonian-Laird and REML random effects, Hartung-Knapp limits, the prediction
-// interval, Egger's test and the study weights. Pure computation in double precision.
+// interval, Egger's test and the study weights, each estimate with its z test. Pure computation in
+// double precision.
 #pragma once
+
+#include <limits>
+
+#include "stats/meta_limits.h"
 
 namespace stats {
 
-inline constexpr int pooled_study_limit = 30;
 inline constexpr double z_pooling = 1.959964;    // normal limits and the limits of published estimates
 inline constexpr double reml_tolerance = 1e-10;  // Fisher scoring stops at a change of tau² below this
 inline constexpr int reml_step_limit = 100;
@@ -17,11 +21,14 @@ struct study_effect {
     double y = 0, v = 0;
 };
 
-// An estimate on the analysis scale with its standard error and 95% limits; computed is false
-// when it cannot be computed (too few studies), and then its numbers mean nothing.
+// An estimate on the analysis scale with its standard error, 95% limits and the test of no effect:
+// z = value / se with its two-sided normal P (t on k - 1 df and its P for Hartung-Knapp; NaN for a
+// prediction interval, and where se is 0). computed is false when it cannot be computed (too few
+// studies), and then its numbers mean nothing.
 struct pooled_estimate {
     bool computed = false;
     double value = 0, se = 0, lower = 0, upper = 0;
+    double z = std::numeric_limits<double>::quiet_NaN(), p = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Cochran's Q on df = k - 1 degrees of freedom, its P and Higgins' I² in percent (k >= 2).
@@ -52,33 +59,36 @@ struct egger_test {
 struct pooled_result {
     int studies = 0;  // studies given
     int pooled = 0;   // studies with an effect (k)
-    study_effect study[pooled_study_limit];
-    double weight_fixed[pooled_study_limit] = {};  // percent; 0 for a study left out
-    double weight_reml[pooled_study_limit] = {};
+    study_effect study[meta_study_limit];
+    double weight_fixed[meta_study_limit] = {};  // percent; 0 for a study left out
+    double weight_reml[meta_study_limit] = {};
     pooled_estimate fixed;
     heterogeneity_test heterogeneity;
     double dl_tau_squared = 0;  // DerSimonian-Laird, meaningful when dl.computed
     pooled_estimate dl;
     reml_tau_squared reml_tau;
     pooled_estimate reml;           // normal limits
-    pooled_estimate hartung_knapp;  // t limits on k - 1 df; value is the REML estimate
-    double hartung_knapp_p = 1;     // two-sided P of the t test of no effect
+    pooled_estimate hartung_knapp;  // t limits on k - 1 df; value is the REML estimate, z its t
+    double hartung_knapp_p = 1;     // two-sided P of the t test of no effect (hartung_knapp.p)
     pooled_estimate prediction;     // 95% prediction interval; se is that of a new study's effect
     egger_test egger;
 };
 
-// Pools the present ones of the first `studies` effects (at most pooled_study_limit).
+// Pools the present ones of the first `studies` effects (at most meta_study_limit).
 pooled_result pool_studies(int studies, const study_effect* effects);
 
-// Sums over the present studies with weights w = 1 / (v + tau²): the weighted mean and the
-// generalized Q, sum of w (y - mean)² (Cochran's Q at tau² = 0).
+// Sums over the present ones of `studies` effects with weights w = 1 / (v + tau²): the weighted
+// mean and the generalized Q, sum of w (y - mean)² (Cochran's Q at tau² = 0).
 struct weighted_sums {
     double w = 0, w2 = 0, w3 = 0, wy = 0, mean = 0, q = 0, w2_residual2 = 0;  // the last: sum w² (y - mean)²
 };
+weighted_sums weighted_sums_of(int studies, const study_effect* effects, double tau_squared);
 weighted_sums weighted_sums_at(const pooled_result& r, double tau_squared);
 
-// The estimate with normal limits from its value and standard error.
-pooled_estimate normal_estimate(double value, double se);
+// The estimate with normal limits value -/+ z se from its value and standard error, and its z test.
+// The pooled results of pool_studies use z_pooling; the subgroups, leave-one-out, cumulative and
+// trim-and-fill results use z_975(), qnorm(0.975) to the last digit, as metafor does.
+pooled_estimate normal_estimate(double value, double se, double z = z_pooling);
 
 // The pieces of pool_studies, each in its own file, in this order.
 void pool_fixed_and_dl(pooled_result& r);

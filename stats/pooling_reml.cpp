@@ -6,46 +6,23 @@
 
 #include "stats/pooling.h"
 #include "stats/probability.h"
+#include "stats/reml_fit.h"
 
 namespace stats {
 namespace {
 
-// The restricted log likelihood at tau², without its constant.
-double reml_log_likelihood(const pooled_result& r, double tau_squared) {
-    double log_sum = 0;
-    for (int i = 0; i < r.studies; ++i)
-        if (r.study[i].present) log_sum += std::log(r.study[i].v + tau_squared);
-    weighted_sums s = weighted_sums_at(r, tau_squared);
-    return -0.5 * (log_sum + std::log(s.w) + s.q);
-}
-
-// Scoring steps (Y'PPY - tr P) / tr PP, never below 0, until a step changes tau² by less than
-// reml_tolerance. As metafor does, a maximum below the likelihood at 0 is replaced by 0.
+// tau² by Fisher scoring from start, with I² of the REML model.
 void fisher_scoring(pooled_result& r, double start) {
     reml_tau_squared& t = r.reml_tau;
-    double tau2 = start;
-    for (t.steps = 1; t.steps <= reml_step_limit; ++t.steps) {
-        weighted_sums s = weighted_sums_at(r, tau2);
-        double trace_p = s.w - s.w2 / s.w;
-        double trace_pp = s.w2 - 2 * s.w3 / s.w + s.w2 * s.w2 / (s.w * s.w);
-        double next = std::max(0.0, tau2 + (s.w2_residual2 - trace_p) / trace_pp);
-        double change = std::fabs(next - tau2);
-        tau2 = next;
-        if (!std::isfinite(tau2)) return;
-        if (change < reml_tolerance) {
-            t.converged = true;
-            break;
-        }
-    }
-    if (!t.converged) return;
-    constexpr double likelihood_tolerance = 1.220703125e-4;  // metafor's: the fourth root of machine epsilon
-    if (tau2 > reml_tolerance && reml_log_likelihood(r, 0) - reml_log_likelihood(r, tau2) > likelihood_tolerance)
-        tau2 = 0;
+    reml_scoring s = reml_fisher_scoring(r.studies, r.study, start);
+    t.steps = s.steps;
+    t.converged = s.converged;
+    if (!s.converged) return;
     t.computed = true;
-    t.value = tau2;
+    t.value = s.tau_squared;
     weighted_sums fixed = weighted_sums_at(r, 0);
     double typical = (r.pooled - 1) / (fixed.w - fixed.w2 / fixed.w);
-    t.i_squared = 100 * tau2 / (typical + tau2);
+    t.i_squared = 100 * s.tau_squared / (typical + s.tau_squared);
 }
 
 // The tau² at which the generalized Q equals target; Q falls as tau² grows, and Q(0) >= target.
@@ -94,6 +71,10 @@ void pool_reml(pooled_result& r) {
     hk.upper = s.mean + t * se;
     if (hk.computed && se > 0) r.hartung_knapp_p = 2 * stats::student_t_lower(-std::fabs(s.mean / se), df);
     else if (hk.computed) r.hartung_knapp_p = s.mean == 0 ? 1 : 0;
+    if (hk.computed && se > 0) {
+        hk.z = s.mean / se;
+        hk.p = r.hartung_knapp_p;
+    }
 
     pooled_estimate& pi = r.prediction;
     pi.computed = hk.computed;

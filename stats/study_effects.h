@@ -36,6 +36,12 @@ study_effect published_effect(double estimate, double lower, double upper, bool 
 // metafor's rma.mh(measure = "RR"); not computed when either group has no events in any study.
 pooled_estimate mantel_haenszel_risk_ratio(int studies, const study_counts* counts);
 
+// The Mantel-Haenszel odds ratio on the log scale with the Robins-Breslow-Greenland variance and
+// limits at z_975(), as metafor's rma.mh(measure = "OR"): no cell has 0.5 added, and a study
+// without events (or with only events) adds nothing to the sums. Not computed when the sum of
+// a d / n or of b c / n is 0.
+pooled_estimate mantel_haenszel_odds_ratio(int studies, const study_counts* counts);
+
 // The weights of the Mantel-Haenszel odds ratio, b c / n, in percent of their sum; false (and
 // every weight 0) when the sum is 0.
 bool mantel_haenszel_weights(int studies, const study_counts* counts, double* percent);
