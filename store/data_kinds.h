@@ -1,6 +1,7 @@
 // The kinds of data set, one table entry each: the code, the catalogue, the data file's reader
 // and writer, the CSV layout both ways and the check of the entry screen.
 #pragma once
+#include <cstring>
 #include <string>
 
 #include "store/catalogue.h"
@@ -49,6 +50,27 @@ struct data_kind {
     // check then sets, such as the counts of values); the last word on imported data.
     data_check (*check)(void* data);
 };
+
+// The table entry's functions for a kind whose data set is of type T, the member of data_sets
+// that holds it, with its clear, read and write operations.
+template <class T, T data_sets::*member>
+void* kind_data(data_sets& sets) {
+    return &(sets.*member);
+}
+
+// Reads the record's data file into a cleared data set under the record's title.
+template <class T, void (*clear)(T&), int (*read)(T&, const catalogue_record&)>
+int kind_read(void* data, const catalogue_record& record) {
+    T& set = *static_cast<T*>(data);
+    clear(set);
+    std::memcpy(set.title, record.title, sizeof set.title);
+    return read(set, record);
+}
+
+template <class T, int (*write)(const T&, catalogue_record&)>
+int kind_write(void* data, catalogue_record& record) {
+    return write(*static_cast<const T*>(data), record);
+}
 
 // "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);

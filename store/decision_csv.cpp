@@ -46,15 +46,6 @@ const input inputs[] = {
 };
 constexpr int input_count = sizeof inputs / sizeof inputs[0];
 
-void* data_in(data_sets& sets) { return &sets.decision; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::decision_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::decision_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     decision_data record = static_cast<const set_type*>(data)->record;  // a copy: the accessors take it to change
     std::string csv = csv_line({"input", "value"});
@@ -113,14 +104,15 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::decision_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind decision_kind{
-    "DCS",  "DCS.DAT", data_in, read,
-    csv_of, from_csv,  write,   [](void* data) { return decision_check(*static_cast<const decision_set*>(data)); }};
+const data_kind decision_kind{"DCS",
+                              "DCS.DAT",
+                              kind_data<decision_set, &data_sets::decision>,
+                              kind_read<decision_set, decision_data_clear, decision_data_read>,
+                              csv_of,
+                              from_csv,
+                              kind_write<decision_set, decision_data_write>,
+                              [](void* data) { return decision_check(*static_cast<const decision_set*>(data)); }};
 
 }  // namespace store

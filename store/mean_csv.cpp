@@ -21,15 +21,6 @@ using set_type = store::mean_data;
 double value_at(const set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 double& value_at(set_type& set, int group, int row) { return set.values[store::points_per_column * group + row]; }
 
-void* data_in(data_sets& sets) { return &sets.mean; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::mean_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::mean_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     bool two = set.groups == 2;
@@ -107,13 +98,16 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return notes_from(set, table, error) && values_from(set, table, error);
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::mean_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind mean_kind{"MEA", "MEA.DAT", data_in, read, csv_of, from_csv, write, [](void* data) {
+const data_kind mean_kind{"MEA",
+                          "MEA.DAT",
+                          kind_data<mean_data, &data_sets::mean>,
+                          kind_read<mean_data, mean_data_clear, mean_data_read>,
+                          csv_of,
+                          from_csv,
+                          kind_write<mean_data, mean_data_write>,
+                          [](void* data) {
                               store::data_check c = mean_check(*static_cast<mean_data*>(data));
                               if (c.complete()) mean_count(*static_cast<mean_data*>(data));
                               return c;

@@ -17,15 +17,6 @@ const char* const header[] = {"study",        "patients treated", "mean treated"
                               "mean control", "SD control"};
 const review_layout layout{header, 7, "standardized", {"outcome", "treatment group", "control group"}};
 
-void* data_in(data_sets& sets) { return &sets.mec; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::mec_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::mec_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::vector<std::string>> cells;
@@ -68,14 +59,15 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::mec_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind mean_sd_kind{
-    "MEC",  "MEC.DAT", data_in, read,
-    csv_of, from_csv,  write,   [](void* data) { return mec_check(*static_cast<const mec_data*>(data)); }};
+const data_kind mean_sd_kind{"MEC",
+                             "MEC.DAT",
+                             kind_data<mec_data, &data_sets::mec>,
+                             kind_read<mec_data, mec_data_clear, mec_data_read>,
+                             csv_of,
+                             from_csv,
+                             kind_write<mec_data, mec_data_write>,
+                             [](void* data) { return mec_check(*static_cast<const mec_data*>(data)); }};
 
 }  // namespace store

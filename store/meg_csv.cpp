@@ -15,15 +15,6 @@ using set_type = store::meg_data;
 const char* const header[] = {"study", "estimate", "lower limit", "upper limit"};
 const review_layout layout{header, 4, "ratio", {"measure", "treatment group", "control group"}};
 
-void* data_in(data_sets& sets) { return &sets.meg; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::meg_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::meg_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::vector<std::string>> cells;
@@ -67,14 +58,15 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return review_head_from(set.head, table, layout, study_from, data, error);
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::meg_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind estimate_kind{
-    "MEG",  "MEG.DAT", data_in, read,
-    csv_of, from_csv,  write,   [](void* data) { return meg_check(*static_cast<const meg_data*>(data)); }};
+const data_kind estimate_kind{"MEG",
+                              "MEG.DAT",
+                              kind_data<meg_data, &data_sets::meg>,
+                              kind_read<meg_data, meg_data_clear, meg_data_read>,
+                              csv_of,
+                              from_csv,
+                              kind_write<meg_data, meg_data_write>,
+                              [](void* data) { return meg_check(*static_cast<const meg_data*>(data)); }};
 
 }  // namespace store

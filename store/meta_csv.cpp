@@ -30,15 +30,6 @@ const name_note names[] = {{outcome_note, &set_type::outcome_name},
                            {treatment_note, &set_type::treatment_name},
                            {control_note, &set_type::control_name}};
 
-void* data_in(data_sets& sets) { return &sets.meta; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::meta_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::meta_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({"study", "events treated", "patients treated", "events control", "patients control"});
@@ -90,14 +81,15 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::meta_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind meta_kind{
-    "MET",  "MET.DAT", data_in, read,
-    csv_of, from_csv,  write,   [](void* data) { return meta_check(*static_cast<const meta_data*>(data)); }};
+const data_kind meta_kind{"MET",
+                          "MET.DAT",
+                          kind_data<meta_data, &data_sets::meta>,
+                          kind_read<meta_data, meta_data_clear, meta_data_read>,
+                          csv_of,
+                          from_csv,
+                          kind_write<meta_data, meta_data_write>,
+                          [](void* data) { return meta_check(*static_cast<const meta_data*>(data)); }};
 
 }  // namespace store

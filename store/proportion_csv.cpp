@@ -19,15 +19,6 @@ using set_type = store::proportion_data;
 
 int count_at(int group, int with_event) { return store::counts_per_column * group + (with_event ? 0 : 1); }
 
-void* data_in(data_sets& sets) { return &sets.proportion; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::proportion_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::proportion_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({field_utf8(set.group_variable), "with event", "without event"});
@@ -74,16 +65,16 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return hypothesis_from(set, table, error);
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::proportion_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
 const data_kind proportion_kind{
-    "PRO",   "PRO.DAT",
-    data_in, read,
-    csv_of,  from_csv,
-    write,   [](void* data) { return proportion_check(*static_cast<const proportion_data*>(data)); }};
+    "PRO",
+    "PRO.DAT",
+    kind_data<proportion_data, &data_sets::proportion>,
+    kind_read<proportion_data, proportion_data_clear, proportion_data_read>,
+    csv_of,
+    from_csv,
+    kind_write<proportion_data, proportion_data_write>,
+    [](void* data) { return proportion_check(*static_cast<const proportion_data*>(data)); }};
 
 }  // namespace store

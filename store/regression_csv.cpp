@@ -18,15 +18,6 @@ double y_at(const set_type& set, int row) { return set.points[store::points_per_
 double& x_at(set_type& set, int row) { return set.points[row]; }
 double& y_at(set_type& set, int row) { return set.points[store::points_per_column + row]; }
 
-void* data_in(data_sets& sets) { return &sets.regression; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::regression_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::regression_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({field_utf8(set.x_name), field_utf8(set.y_name)});
@@ -65,13 +56,16 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return true;
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::regression_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind regression_kind{"REG", "REG.DAT", data_in, read, csv_of, from_csv, write, [](void* data) {
+const data_kind regression_kind{"REG",
+                                "REG.DAT",
+                                kind_data<regression_data, &data_sets::regression>,
+                                kind_read<regression_data, regression_data_clear, regression_data_read>,
+                                csv_of,
+                                from_csv,
+                                kind_write<regression_data, regression_data_write>,
+                                [](void* data) {
                                     store::data_check c = regression_check(*static_cast<regression_data*>(data));
                                     if (c.complete()) regression_count(*static_cast<regression_data*>(data));
                                     return c;

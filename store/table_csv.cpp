@@ -17,15 +17,6 @@ using set_type = store::table_data;
 
 int count_at(int row, int column) { return store::counts_per_column * column + row; }
 
-void* data_in(data_sets& sets) { return &sets.table; }
-
-int read(void* data, const store::catalogue_record& record) {
-    set_type& set = *static_cast<set_type*>(data);
-    store::table_data_clear(set);
-    std::memcpy(set.title, record.title, sizeof set.title);
-    return store::table_data_read(set, record);
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::string> cells{field_utf8(set.row_variable)};
@@ -69,14 +60,15 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     return variable == nullptr || cell_name(*variable, 2, set.column_variable, store::name_width, error);
 }
 
-int write(void* data, store::catalogue_record& record) {
-    return store::table_data_write(*static_cast<set_type*>(data), record);
-}
-
 }  // namespace
 
-const data_kind table_kind{
-    "TAB",  "TAB.DAT", data_in, read,
-    csv_of, from_csv,  write,   [](void* data) { return table_check(*static_cast<const table_data*>(data)); }};
+const data_kind table_kind{"TAB",
+                           "TAB.DAT",
+                           kind_data<table_data, &data_sets::table>,
+                           kind_read<table_data, table_data_clear, table_data_read>,
+                           csv_of,
+                           from_csv,
+                           kind_write<table_data, table_data_write>,
+                           [](void* data) { return table_check(*static_cast<const table_data*>(data)); }};
 
 }  // namespace store
