@@ -13,68 +13,6 @@
 namespace biostat {
 namespace {
 
-// Each analysis as a kind of data set: its data file operations on its data set, its screens.
-template <class D>
-D& set_of(void* data) {
-    return *static_cast<D*>(data);
-}
-
-ui::data_set_kind table_kind(store::table_data& set) {
-    using D = store::table_data;
-    return {"Table Analysis",
-            "TAB.DAT",
-            "TAB",
-            &set,
-            set.title,
-            [](void* d) { store::table_data_clear(set_of<D>(d)); },
-            [](void* d, const store::catalogue_record& r) { return store::table_data_read(set_of<D>(d), r); },
-            [](void* d, store::catalogue_record& r) { return store::table_data_write(set_of<D>(d), r); },
-            &table_entry,
-            table_results};
-}
-
-ui::data_set_kind proportion_kind(store::proportion_data& set) {
-    using D = store::proportion_data;
-    return {"Proportion Analysis",
-            "PRO.DAT",
-            "PRO",
-            &set,
-            set.title,
-            [](void* d) { store::proportion_data_clear(set_of<D>(d)); },
-            [](void* d, const store::catalogue_record& r) { return store::proportion_data_read(set_of<D>(d), r); },
-            [](void* d, store::catalogue_record& r) { return store::proportion_data_write(set_of<D>(d), r); },
-            &proportion_entry,
-            proportion_results};
-}
-
-ui::data_set_kind mean_kind(store::mean_data& set) {
-    using D = store::mean_data;
-    return {"Mean Analysis",
-            "MEA.DAT",
-            "MEA",
-            &set,
-            set.title,
-            [](void* d) { store::mean_data_clear(set_of<D>(d)); },
-            [](void* d, const store::catalogue_record& r) { return store::mean_data_read(set_of<D>(d), r); },
-            [](void* d, store::catalogue_record& r) { return store::mean_data_write(set_of<D>(d), r); },
-            &mean_entry,
-            mean_results};
-}
-
-ui::data_set_kind regression_kind(store::regression_data& set) {
-    using D = store::regression_data;
-    return {"Linear Regression Analysis",
-            "REG.DAT",
-            "REG",
-            &set,
-            set.title,
-            [](void* d) { store::regression_data_clear(set_of<D>(d)); },
-            [](void* d, const store::catalogue_record& r) { return store::regression_data_read(set_of<D>(d), r); },
-            [](void* d, store::catalogue_record& r) { return store::regression_data_write(set_of<D>(d), r); },
-            &regression_entry,
-            regression_results};
-}
-
 constexpr int item_count = 6;
 constexpr int item_sample_size = 5;
 constexpr int item_quit = 6;
@@ -97,8 +35,13 @@ constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp",
 void biostat_module() {
     static sample_size_forms calculators;  // the values typed stay while the program runs
     data_sets sets;
-    const ui::data_set_kind kinds[] = {table_kind(sets.table), proportion_kind(sets.proportion), mean_kind(sets.mean),
-                                       regression_kind(sets.regression)};
+    const ui::data_set_kind kinds[] = {
+        {"Table Analysis", &store::table_kind, &sets.table, sets.table.title, &table_entry, table_results},
+        {"Proportion Analysis", &store::proportion_kind, &sets.proportion, sets.proportion.title, &proportion_entry,
+         proportion_results},
+        {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
+        {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
+         &regression_entry, regression_results}};
     int start = 1;
     for (;;) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");

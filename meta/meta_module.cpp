@@ -6,10 +6,6 @@
 #include "meta/meta_results.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
-#include "store/data_file_names.h"
-#include "store/mec_data_file.h"
-#include "store/meg_data_file.h"
-#include "store/meta_data_file.h"
 #include "ui/data_set_workflow.h"
 #include "ui/help.h"
 #include "ui/key_bar.h"
@@ -34,41 +30,22 @@ const char* const descriptions[item_count] = {
     "Go back to previous menu",
 };
 
-template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const store::catalogue_record&),
-          int (*Write)(const Data&, store::catalogue_record&)>
-struct calls {
-    static void clear(void* data) { Clear(*static_cast<Data*>(data)); }
-    static int read(void* data, const store::catalogue_record& r) { return Read(*static_cast<Data*>(data), r); }
-    static int write(void* data, store::catalogue_record& r) { return Write(*static_cast<const Data*>(data), r); }
-};
-
-// One kind's data set in memory and its menu, on the catalogue "<prefix>.DAT".
-template <typename Data, void (*Clear)(Data&), int (*Read)(Data&, const store::catalogue_record&),
-          int (*Write)(const Data&, store::catalogue_record&)>
-void run_kind(const char* title, const char* prefix, const ui::entry_screen& entry,
+// One kind's data set in memory and its menu.
+template <typename Data>
+void run_kind(const char* title, const store::data_kind& data_kind, const ui::entry_screen& entry,
               int (*results)(void*, const store::catalogue_record&)) {
-    using c = calls<Data, Clear, Read, Write>;
     Data set;
-    char catalogue[store::catalogue_name_size];
-    store::catalogue_file_name(catalogue, prefix);
-    const ui::data_set_kind kind{title,    catalogue, prefix,   &set,   set.title,
-                                 c::clear, c::read,   c::write, &entry, results};
-    ui::data_set_menu(kind);
+    ui::data_set_menu({title, &data_kind, &set, set.title, &entry, results});
 }
 
-void two_by_two() {
-    run_kind<store::meta_data, store::meta_data_clear, store::meta_data_read, store::meta_data_write>(
-        "Meta-analysis", "MET", meta_entry, meta_results);
-}
+void two_by_two() { run_kind<store::meta_data>("Meta-analysis", store::meta_kind, meta_entry, meta_results); }
 
 void means() {
-    run_kind<store::mec_data, store::mec_data_clear, store::mec_data_read, store::mec_data_write>(
-        "Means and standard deviations", "MEC", mec_entry, mec_results);
+    run_kind<store::mec_data>("Means and standard deviations", store::mean_sd_kind, mec_entry, mec_results);
 }
 
 void estimates() {
-    run_kind<store::meg_data, store::meg_data_clear, store::meg_data_read, store::meg_data_write>(
-        "Estimates with confidence limits", "MEG", meg_entry, meg_results);
+    run_kind<store::meg_data>("Estimates with confidence limits", store::estimate_kind, meg_entry, meg_results);
 }
 
 void (*const actions[item_count])() = {two_by_two, means, estimates, nullptr};

@@ -34,8 +34,10 @@ struct data_kind {
     const char* catalogue_file;
     // The kind's data set among sets: the data that every function below takes.
     void* (*data_in)(data_sets& sets);
-    // Reads the record's data file and its title into the data set: 0, or negative (missing or
-    // damaged).
+    // Clears the data set in memory, its title included.
+    void (*clear)(void* data);
+    // Reads the record's data file and its title into the data set, cleared first: 0, or negative
+    // (missing: the data set stays cleared under the title; or damaged).
     int (*read)(void* data, const store::catalogue_record& record);
     // The data set read as CSV text.
     std::string (*csv_of)(const void* data);
@@ -56,6 +58,11 @@ struct data_kind {
 template <class T, T data_sets::*member>
 void* kind_data(data_sets& sets) {
     return &(sets.*member);
+}
+
+template <class T, void (*clear)(T&)>
+void kind_clear(void* data) {
+    clear(*static_cast<T*>(data));
 }
 
 // Reads the record's data file into a cleared data set under the record's title.

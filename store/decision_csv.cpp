@@ -109,6 +109,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind decision_kind{"DCS",
                               "DCS.DAT",
                               kind_data<decision_set, &data_sets::decision>,
+                              kind_clear<decision_set, decision_data_clear>,
                               kind_read<decision_set, decision_data_clear, decision_data_read>,
                               csv_of,
                               from_csv,

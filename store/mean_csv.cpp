@@ -103,6 +103,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind mean_kind{"MEA",
                           "MEA.DAT",
                           kind_data<mean_data, &data_sets::mean>,
+                          kind_clear<mean_data, mean_data_clear>,
                           kind_read<mean_data, mean_data_clear, mean_data_read>,
                           csv_of,
                           from_csv,

@@ -64,6 +64,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind mean_sd_kind{"MEC",
                              "MEC.DAT",
                              kind_data<mec_data, &data_sets::mec>,
+                             kind_clear<mec_data, mec_data_clear>,
                              kind_read<mec_data, mec_data_clear, mec_data_read>,
                              csv_of,
                              from_csv,

@@ -63,6 +63,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind estimate_kind{"MEG",
                               "MEG.DAT",
                               kind_data<meg_data, &data_sets::meg>,
+                              kind_clear<meg_data, meg_data_clear>,
                               kind_read<meg_data, meg_data_clear, meg_data_read>,
                               csv_of,
                               from_csv,

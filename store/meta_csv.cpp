@@ -86,6 +86,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind meta_kind{"MET",
                           "MET.DAT",
                           kind_data<meta_data, &data_sets::meta>,
+                          kind_clear<meta_data, meta_data_clear>,
                           kind_read<meta_data, meta_data_clear, meta_data_read>,
                           csv_of,
                           from_csv,

@@ -71,6 +71,7 @@ const data_kind proportion_kind{
     "PRO",
     "PRO.DAT",
     kind_data<proportion_data, &data_sets::proportion>,
+    kind_clear<proportion_data, proportion_data_clear>,
     kind_read<proportion_data, proportion_data_clear, proportion_data_read>,
     csv_of,
     from_csv,

@@ -61,6 +61,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind regression_kind{"REG",
                                 "REG.DAT",
                                 kind_data<regression_data, &data_sets::regression>,
+                                kind_clear<regression_data, regression_data_clear>,
                                 kind_read<regression_data, regression_data_clear, regression_data_read>,
                                 csv_of,
                                 from_csv,

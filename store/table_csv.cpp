@@ -65,6 +65,7 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
 const data_kind table_kind{"TAB",
                            "TAB.DAT",
                            kind_data<table_data, &data_sets::table>,
+                           kind_clear<table_data, table_data_clear>,
                            kind_read<table_data, table_data_clear, table_data_read>,
                            csv_of,
                            from_csv,

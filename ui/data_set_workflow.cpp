@@ -43,11 +43,6 @@ void title_to_record(const data_set_kind& kind, store::catalogue_record& record)
     record.title[store::title_width] = '\0';
 }
 
-void record_to_title(const store::catalogue_record& record, const data_set_kind& kind) {
-    std::memcpy(kind.title, record.title, store::title_width);
-    kind.title[store::title_width] = '\0';
-}
-
 // The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
 // shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
 // was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
@@ -56,7 +51,7 @@ int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record)
     for (;;) {
         if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
         title_to_record(kind, record);
-        if (kind.write(kind.data, record) >= 0) return 13;
+        if (kind.kind->write(kind.data, record) >= 0) return 13;
     }
 }
 
@@ -100,8 +95,8 @@ void data_set_menu(const data_set_kind& kind) {
 
 void data_set_create(const data_set_kind& kind, store::catalogue_record& record) {
     // Said before anything is typed; adding checks again when the data set is saved.
-    if (store::catalogue_full(kind.catalogue_file)) return;
-    kind.clear(kind.data);
+    if (store::catalogue_full(kind.kind->catalogue_file)) return;
+    kind.kind->clear(kind.data);
     ui::key_bar(kind.entry->key_hints, kind.entry->title);
     // The save gives the data set its number: its data file first, then its record.
     record.number = store::number_new;
@@ -112,19 +107,17 @@ void data_set_create(const data_set_kind& kind, store::catalogue_record& record)
 }
 
 void data_set_use(const data_set_kind& kind, store::catalogue_record& record) {
-    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
-    kind.clear(kind.data);
-    record_to_title(record, kind);
-    kind.read(kind.data, record);  // a missing file has shown its message and left the cleared data
+    if (catalogue_select(kind.kind->catalogue_file, &record) < 0) return;
+    kind.kind->read(kind.data, record);  // a missing file has shown its message and left the cleared data
     edit_loop(kind, record);
 }
 
 void data_set_delete(const data_set_kind& kind, store::catalogue_record& record) {
-    if (catalogue_select(kind.catalogue_file, &record) < 0) return;
+    if (catalogue_select(kind.kind->catalogue_file, &record) < 0) return;
     const char* lines[] = {"Are you sure you want to delete these data?"};
     if (ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) != ui::choice_yes) return;
     // The data file goes only with its catalogue entry, so no entry is left pointing at nothing.
-    store::catalogue_remove(kind.catalogue_file, &record, data_file_delete, kind.data_prefix);
+    store::catalogue_remove(kind.kind->catalogue_file, &record, data_file_delete, kind.kind->name);
 }
 
 }  // namespace ui

@@ -4,21 +4,17 @@
 #pragma once
 
 #include "store/catalogue.h"
+#include "store/data_kinds.h"
 #include "ui/entry_screen.h"
 
 namespace ui {
 
 struct data_set_kind {
-    const char* menu_title;      // key bar title of the second-level menu, e.g. "Table Analysis"
-    const char* catalogue_file;  // e.g. "TAB.DAT"
-    const char* data_prefix;     // the data file is "<prefix><number>.DAT", e.g. "TAB"
-    void* data;                  // the module's data set, handed to every callback and screen below
-    char* title;                 // its title buffer (60 characters and a NUL)
-    void (*clear)(void* data);   // clears the data set in memory (title included)
-    int (*read)(void* data,
-                const store::catalogue_record& record);         // reads the data file: 0, or negative after its message
-    int (*write)(void* data, store::catalogue_record& record);  // writes the data file and updates the catalogue title
-    const entry_screen* entry;                                  // shown, then walked (27 leaves, 13 analyses)
+    const char* menu_title;        // key bar title of the second-level menu, e.g. "Table Analysis"
+    const store::data_kind* kind;  // its catalogue, its data files and their operations
+    void* data;                    // the module's data set, handed to every operation and screen below
+    char* title;                   // its title buffer (60 characters and a NUL)
+    const entry_screen* entry;     // shown, then walked (27 leaves, 13 analyses)
     int (*results)(void* data, const store::catalogue_record& record);  // results screen: 27 (menu) or 13 (edit again)
 };
 

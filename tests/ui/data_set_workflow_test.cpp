@@ -134,8 +134,16 @@ const ui::entry_screen fake_entry{
     "Fake Analysis", "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", fake_elements, 1, [](void*) { return true; },
     nullptr};
 
-const ui::data_set_kind kind{"Fake Analysis", "FAK.DAT", "FAK",      nullptr,     title,
-                             fake_clear,      fake_read, fake_write, &fake_entry, fake_results};
+// The read of a kind clears the data set and takes the record's title before the data file.
+int fake_kind_read(void* data, const store::catalogue_record& record) {
+    fake_clear(data);
+    std::memcpy(title, record.title, sizeof title);
+    return fake_read(data, record);
+}
+
+const store::data_kind fake_kind{"FAK",   "FAK.DAT", nullptr,    fake_clear, fake_kind_read,
+                                 nullptr, nullptr,   fake_write, nullptr};
+const ui::data_set_kind kind{"Fake Analysis", &fake_kind, nullptr, title, &fake_entry, fake_results};
 
 struct catalogue_entry {
     std::string title;
