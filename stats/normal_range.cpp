@@ -25,6 +25,15 @@ constexpr double node[6] = {0.98156063424671925069, 0.90411725637047485668, 0.76
 constexpr double weight[6] = {0.047175336386511827195, 0.10693932599531843096, 0.16007832854334622633,
                               0.20316742672306592175,  0.23349253653835480876, 0.24914704581340278500};
 
+// x^n for a whole n >= 0, by repeated squaring (the power function is several times slower).
+double whole_power(double x, int n) {
+    double result = 1.0;
+    for (; n > 0; n >>= 1, x *= x) {
+        if (n & 1) result *= x;
+    }
+    return result;
+}
+
 }  // namespace
 
 double normal_range_lower(double w, int k) {
@@ -34,7 +43,7 @@ double normal_range_lower(double w, int k) {
     if (half >= 8.0) return 1.0;
     const double kk = k;
     double inner = std::erf(half / std::numbers::sqrt2);  // 2 Phi(w/2) - 1
-    double total = inner >= std::exp(-50.0 / kk) ? std::pow(inner, kk) : 0.0;
+    double total = inner >= std::exp(-50.0 / kk) ? whole_power(inner, k) : 0.0;
 
     const int pieces = w > 3.0 ? 2 : 3;
     const double width = (8.0 - half) / pieces;
@@ -48,7 +57,7 @@ double normal_range_lower(double w, int k) {
             const double z = centre + 0.5 * width * (j < 6 ? -node[m] : node[m]);
             if (z * z > 60.0) break;
             const double d = normal_lower(z) - normal_lower(z - w);
-            if (d >= smallest) sum += weight[m] * std::exp(-0.5 * z * z) * std::pow(d, kk - 1.0);
+            if (d >= smallest) sum += weight[m] * std::exp(-0.5 * z * z) * whole_power(d, k - 1);
         }
         total += sum * width * kk / std::sqrt(2.0 * std::numbers::pi);
     }
