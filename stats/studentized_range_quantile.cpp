@@ -1,13 +1,18 @@
 // Quantile of the studentized range: the q with P(Q <= q) = p for k means on df degrees of freedom.
 //
-// The root of studentized_range_lower(q) - p, bracketed between two bounds: the range of two of
-// the means, sqrt(2) |T| on df, lies below Q, and by Bonferroni's inequality over the
-// k (k - 1) / 2 pairs P(Q > q) is at most k (k - 1) / 2 times P(sqrt(2) |T| > q). Their t
-// quantiles are taken from the normal one by the Cornish-Fisher expansion, and the bracket is
-// widened until it holds the root. The bracket is then narrowed by the Illinois variant of false
-// position (the end that stays has its value halved) to 1e-12 of q, so the quantile is as
-// accurate as the distribution function it inverts; R's qtukey stops its secant steps once they
-// are below 1e-4, and may be that far off. p = 0 gives 0, p = 1 +infinity; NaN outside [0, 1].
+// The secant method on x = ln q and the probit of the distribution function,
+//   f(x) = Phi^-1(P(Q <= e^x)) - Phi^-1(p),
+// which is nearly straight, so that from a first guess within a few per cent it converges in
+// four or five evaluations of studentized_range_lower; a step that leaves the bracket seen so far
+// is replaced by its middle (or by a step of e while one side is still unseen). It stops once a
+// step is below 1e-11 of q: that last step is not evaluated, and the error left is far smaller,
+// so q is as accurate as the distribution function it inverts. R's qtukey stops its secant steps
+// on q itself once they are below 1e-4, and is up to about 1e-6 off.
+//
+// The first guess treats the k (k - 1) / 2 differences of two means, each sqrt(2) |T| on df, as
+// m = (k (k - 1) / 2)^0.9 independent ones, P(Q <= q) = P(sqrt(2) |T| <= q)^m, which is within a
+// few per cent; the t quantile is taken from the normal one by two terms of the Cornish-Fisher
+// expansion. p = 0 gives 0, p = 1 +infinity; NaN outside [0, 1].
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -28,48 +33,36 @@ double approximate_t(double p, double df) {
 }  // namespace
 
 double studentized_range_quantile(double p, int k, double df) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
     if (std::isnan(p) || p < 0.0 || p > 1.0 || k < 2 || std::isnan(df) || df < 2.0)
         return std::numeric_limits<double>::quiet_NaN();
     if (p == 0.0) return 0.0;
-    if (p == 1.0) return std::numeric_limits<double>::infinity();
-    auto f = [&](double q) { return studentized_range_lower(q, k, df) - p; };
+    if (p == 1.0) return infinity;
+    const double target = normal_quantile(p);
+    auto f = [&](double x) { return normal_quantile(studentized_range_lower(std::exp(x), k, df)) - target; };
 
-    double pairs = 0.5 * k * (k - 1.0);
-    double low = 0.98 * std::numbers::sqrt2 * approximate_t(0.5 + 0.5 * p, df);
-    double high = 1.02 * std::numbers::sqrt2 * approximate_t(1.0 - 0.5 * (1.0 - p) / pairs, df);
-    double f_low = f(low), f_high = f(high);
-    while (f_low > 0.0) {
-        high = low, f_high = f_low;
-        low *= 0.5;
-        f_low = f(low);
-    }
-    while (f_high < 0.0) {
-        low = high, f_low = f_high;
-        high *= 2.0;
-        f_high = f(high);
-    }
-    if (f_low == 0.0) return low;
-    if (f_high == 0.0) return high;
-
-    int kept = 0;  // which end stayed at the last step: -1 the low, +1 the high
-    double q = low;
-    for (int step = 0; step < 200; ++step) {
-        q = (low * f_high - high * f_low) / (f_high - f_low);
-        if (!(q > low && q < high)) q = 0.5 * (low + high);
-        double value = f(q);
-        if (value == 0.0) return q;
-        if (value < 0.0) {
-            low = q, f_low = value;
-            if (kept == 1) f_high *= 0.5;
-            kept = 1;
-        } else {
-            high = q, f_high = value;
-            if (kept == -1) f_low *= 0.5;
-            kept = -1;
+    const double m = std::pow(0.5 * k * (k - 1.0), 0.9);
+    double x0 = std::log(std::numbers::sqrt2 * approximate_t(0.5 + 0.5 * std::pow(p, 1.0 / m), df));
+    double f0 = f(x0);
+    if (f0 == 0.0) return std::exp(x0);
+    double below = -infinity, above = infinity;  // the nearest x seen with f < 0 and with f > 0
+    (f0 < 0.0 ? below : above) = x0;
+    double x1 = x0 + (f0 < 0.0 ? 0.01 : -0.01);
+    for (int step = 0; step < 100; ++step) {
+        double f1 = f(x1);
+        if (f1 == 0.0) break;
+        (f1 < 0.0 ? below : above) = x1;
+        double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+        if (!(x2 > below && x2 < above)) {
+            x2 = std::isinf(below) ? x1 - 1.0 : std::isinf(above) ? x1 + 1.0 : 0.5 * (below + above);
         }
-        if (high - low <= 1e-12 * high) break;
+        if (std::fabs(x2 - x1) < 1e-11) {
+            x1 = x2;
+            break;
+        }
+        x0 = x1, f0 = f1, x1 = x2;
     }
-    return 0.5 * (low + high);
+    return std::exp(x1);
 }
 
 }  // namespace stats
