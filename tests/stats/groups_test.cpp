@@ -194,6 +194,14 @@ TEST(FDistribution, Limits) {
     EXPECT_EQ(stats::f_upper(2, INFINITY, INFINITY), 0.0);
 }
 
+TEST(StudentTQuantile, ExpansionFrom100DfAsR) {
+    // The Cornish-Fisher expansion's remainder is below 1e-10 there.
+    for (const t_quantile_point& r : t_quantile_points) {
+        SCOPED_TRACE(::testing::Message() << "p " << r.p << " on " << r.df << " df");
+        EXPECT_TRUE(near(stats::student_t_quantile(r.p, r.df), r.t, 1e-10));
+    }
+}
+
 TEST(StudentizedRange, DistributionAsR) {
     for (const range_point& r : range_points) {
         SCOPED_TRACE(::testing::Message() << "q " << r.q << ", " << r.k << " means, df " << r.df);

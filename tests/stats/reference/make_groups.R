@@ -115,6 +115,18 @@ for (df2 in c(1, 2.5, 17.128418616644129, 100, 4995, Inf)) for (df1 in c(1, 2, 4
 out("};")
 out("")
 
+# ---- Student's t quantile from 100 df on, where the limits of a large group's mean take it ----
+out("struct t_quantile_point {")
+out("    double p, df;")
+out("    double t;  // qt(p, df)")
+out("};")
+out("")
+out("inline const t_quantile_point t_quantile_points[] = {")
+for (df in c(100, 100.5, 150, 999, 4999, 1e6)) for (p in c(0.00024, 0.025, 0.4, 0.6, 0.975, 0.995, 0.9995))
+  out("    {", g(p), ", ", g(df), ", ", g(qt(p, df)), "},")
+out("};")
+out("")
+
 # ---- The studentized range ------------------------------------------------------------------
 dfs <- c(2, 3, 4, 5, 7, 10, 20, 50, 100, 101, 500, 800, 801, 1000, 4995, 5000, 5001, 10000, 25000, 30000, Inf)
 qs <- c(0.25, 1, 2, 3, 3.5, 4.5, 6, 10, 20, 40)
