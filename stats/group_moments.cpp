@@ -4,7 +4,7 @@
 // the sum of squared deviations over n - 1. A group whose values are all the same has that value
 // as its mean and a variance of exactly 0, so that its lack of variation is known without a
 // tolerance. The limits of a mean are mean -+ t(0.975; n - 1) SD / sqrt(n), as t.test; the t
-// quantile is good to about 1e-6 relative.
+// quantile is good to about 1e-7 relative below 100 df and to 1e-10 from 100 on.
 #include <cmath>
 #include <limits>
 

@@ -17,7 +17,7 @@ enum class groups_status {
     too_few_values,              // fewer than two groups, or a group of fewer than two values
     all_values_equal,            // every value of every group the same: nothing varies
     no_variation_in_a_group,     // a group whose values are all equal: its variance is 0
-    no_variation_within_groups,  // every group constant, not all alike: F and the differences infinitely sure
+    no_variation_within_groups,  // every group constant, not all alike: no residual variance, F infinite
 };
 
 // One group: its size, mean, variance (n - 1 divisor; NaN below two values) and whether all its

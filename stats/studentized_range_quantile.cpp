@@ -2,17 +2,19 @@
 //
 // The secant method on x = ln q and the probit of the distribution function,
 //   f(x) = Phi^-1(P(Q <= e^x)) - Phi^-1(p),
-// which is nearly straight, so that from a first guess within a few per cent it converges in
-// four or five evaluations of studentized_range_lower; a step that leaves the bracket seen so far
-// is replaced by its middle (or by a step of e while one side is still unseen). It stops once a
-// step is below 1e-11 of q: that last step is not evaluated, and the error left is far smaller,
-// so q is as accurate as the distribution function it inverts. R's qtukey stops its secant steps
-// on q itself once they are below 1e-4, and is up to about 1e-6 off.
+// which is nearly straight, so that it takes about five evaluations of studentized_range_lower
+// (at most nine over the tests' table, p from 0.1 to 0.999 on 2 df to infinity); a step that
+// leaves the bracket seen so far is replaced by its middle (or by a step of e while one side is
+// still unseen). It stops once a step is below 1e-11 of q: that last step is not evaluated, and
+// the error left is far smaller, so q is as accurate as the distribution function it inverts.
+// R's qtukey stops its secant steps on q itself once they are below 1e-4, and is up to about
+// 1e-6 off.
 //
 // The first guess treats the k (k - 1) / 2 differences of two means, each sqrt(2) |T| on df, as
-// m = (k (k - 1) / 2)^0.9 independent ones, P(Q <= q) = P(sqrt(2) |T| <= q)^m, which is within a
-// few per cent; the t quantile is taken from the normal one by two terms of the Cornish-Fisher
-// expansion. p = 0 gives 0, p = 1 +infinity; NaN outside [0, 1].
+// m = (k (k - 1) / 2)^0.9 independent ones, P(Q <= q) = P(sqrt(2) |T| <= q)^m, with the t quantile
+// from the normal one by two terms of the Cornish-Fisher expansion: within 8% at p = 0.95 from
+// 5 df on, coarser in the lower half and on fewer df. p = 0 gives 0, p = 1 +infinity; NaN
+// outside [0, 1].
 #include <cmath>
 #include <limits>
 #include <numbers>

@@ -5,8 +5,9 @@
 // the means of groups j and i has the standard error se = sqrt(s^2 / 2 (1 / n_i + 1 / n_j)) on the
 // scale of the studentized range; its 95% limits are the difference -+ q(0.95; k, N - k) se and its
 // adjusted P is P(Q > |difference| / se), as R's TukeyHSD(aov(value ~ group)). The quantile and the
-// distribution are those of studentized_range.cpp (about 1e-13 of R's ptukey; P is 1 minus it,
-// to that absolute accuracy). Without variation within groups se is 0: the limits are the
+// distribution are those of studentized_range.cpp, R's quadrature (P is 1 minus it, as in R, so
+// its accuracy is absolute, about 3e-16 times df of R's); R's own limits use qtukey, up to 1e-6
+// off. Without variation within groups se is 0: the limits are the
 // difference and P is 0 where it is not 0, as R gives them, and NaN where it is 0 (R's 0 / 0).
 #include <cmath>
 #include <limits>

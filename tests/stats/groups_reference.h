@@ -21,7 +21,8 @@ struct groups_case {
 // Group j (1 to 5) of the large case.
 inline std::vector<double> large_group(int j) {
     std::vector<double> v;
-    for (int i = 1; i <= 1000; ++i) v.push_back(static_cast<double>((i * 7919 + j * 104729) % 20011) / 1e4 + j / 8.0);
+    for (int i = 1; i <= 1000; ++i)
+        v.push_back(static_cast<double>((i * 7919 + j * 104729) % 20011) / 1e4 + j / 8.0);
     return v;
 }
 
