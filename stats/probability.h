@@ -1,4 +1,5 @@
-// P values of Student's t and of chi-square, and the incomplete beta and gamma functions under them.
+// P values of Student's t, chi-square and F, the studentized range, and the incomplete beta and
+// gamma functions under them.
 #pragma once
 
 namespace stats {
@@ -30,6 +31,20 @@ double student_t_quantile(double p, double df);
 
 // The chi-square value whose upper tail P(X > x) is p.
 double chi_square_quantile(double p, int df);
+
+// Upper tail P(F > f) of the F distribution on df1 and df2 degrees of freedom, any positive df
+// (one of them may be +infinity): 1 for f <= 0, 0 for f = +infinity; NaN when a df is not
+// positive or f is NaN.
+double f_upper(double f, double df1, double df2);
+
+// The range of k >= 2 independent standard normal values: P(R <= w).
+double normal_range_lower(double w, int k);
+
+// The studentized range Q = R / S of k >= 2 means, S^2 an independent chi-square on df over df
+// (df >= 2, +infinity allowed): P(Q <= q) as R's ptukey, and the q with P(Q <= q) = p. NaN for
+// k < 2, df < 2 or a NaN argument.
+double studentized_range_lower(double q, int k, double df);
+double studentized_range_quantile(double p, int k, double df);
 
 // Helpers of the two, each in its own file. y is 1 - x, passed separately to keep its digits.
 double incomplete_beta(double x, double y, double a, double b);
