@@ -98,13 +98,17 @@ bool tmux_session::start() {
     // folder for temporary files the test run was given, so that programs behave in the pane as
     // they do here.
     std::string shell =
-        "env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
+        "exec env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
         " HOME=" + shell_quoted(directory) + " LANG=C.UTF-8 TERM=tmux-256color PS1=" + shell_quoted(prompt);
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TMPDIR"}) {
         if (std::getenv(name) != nullptr) shell += std::string(" ") + name + "=" + shell_quoted(std::getenv(name));
     }
     shell += " sh";
-    file_write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n",
+    // tmux runs the command with its default shell (the user's login shell unless set) as
+    // default-shell -c; exec makes the pane's process the test's own shell whichever that is.
+    file_write(".tmux.conf",
+               "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n"
+               "set -g default-shell /bin/sh\n",
                false);
     tmux("new-session -d -x 80 -y 25 -c " + shell_quoted(directory) + " " + shell_quoted(shell));
     started = true;
