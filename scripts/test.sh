@@ -13,10 +13,12 @@ release=${CORVALE_RELEASE_BUILD:-$top/build}
 
 "$top/scripts/format_check.sh" "$jobs"
 
-# Temporary files of the compilers and the tests go to a folder of the test build, emptied first.
+# Temporary files of the compilers and the tests go to a folder of the test build, emptied first,
+# as is the folder of the end-to-end tests' tmux sockets (tests/e2e/tmux_session.h).
 mkdir -p "$build"
+build=$(cd "$build" && pwd)
 export TMPDIR="$build/tmp"
-rm -rf "$TMPDIR"
+rm -rf "$TMPDIR" "$build/tmux"
 mkdir -p "$TMPDIR"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVALE_SANITIZE=ON >/dev/null
