@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/memory_console.h"
 
@@ -31,17 +32,20 @@ inline void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-inline char scratch_directory[] = "/tmp/corvale_fuzz_XXXXXX";
+// In the folder for temporary files: TMPDIR, or /tmp without it.
+inline std::string scratch_directory;
 
 // Removed with what it holds when the program ends normally; kept after a crash.
 inline void scratch_directory_remove() {
     if (chdir("/") != 0) return;
     auto remove = [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); };
-    nftw(scratch_directory, remove, 16, FTW_DEPTH | FTW_PHYS);
+    nftw(scratch_directory.c_str(), remove, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 inline void scratch_directory_enter() {
-    if (mkdtemp(scratch_directory) == nullptr || chdir(scratch_directory) != 0) std::abort();
+    const char* folder = std::getenv("TMPDIR");
+    scratch_directory = std::string(folder != nullptr && folder[0] != '\0' ? folder : "/tmp") + "/corvale_fuzz_XXXXXX";
+    if (mkdtemp(scratch_directory.data()) == nullptr || chdir(scratch_directory.c_str()) != 0) std::abort();
     std::atexit(scratch_directory_remove);
 }
 

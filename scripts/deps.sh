@@ -4,8 +4,9 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev)
 if [ "${1:-build}" = test ]; then
-  # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies.
-  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime groff-base man-db dpkg-dev)
+  # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies;
+  # clang-format (14, as Debian 12 has it) checks the layout of the C++ files.
+  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime groff-base man-db dpkg-dev clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do

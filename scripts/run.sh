@@ -6,5 +6,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" build
 echo "Building CORVALE (the first build takes a minute)..."
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DCORVALE_TESTS=OFF >/dev/null
-cmake --build "$top/build" --target programs -j"$(nproc)" >/dev/null
+cmake --build "$top/build" --target programs -j"${CORVALE_JOBS:-$(nproc)}" >/dev/null
 exec "$top/build/bin/corvale" "${CORVALE_WORK:-$top/work}"

@@ -19,7 +19,7 @@ struct run_result {
 
 // The arguments are a shell command line's words, quoted by the caller where they need it.
 inline run_result program_run(const std::string& program, const std::string& arguments) {
-    std::string streams = "/tmp/corvale_cli_" + std::to_string(getpid());
+    std::string streams = (std::filesystem::temp_directory_path() / "corvale_cli_").string() + std::to_string(getpid());
     std::string command = "'" + program + "' " + arguments + " >" + streams + ".out 2>" + streams + ".err";
     int raw = std::system(command.c_str());
     run_result r;

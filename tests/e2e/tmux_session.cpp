@@ -66,8 +66,11 @@ bool tmux_present() { return std::system("command -v tmux >/dev/null 2>&1") == 0
 
 tmux_session::tmux_session() {
     socket = "corvale-e2e-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
-    char pattern[] = "/tmp/corvale-e2e-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::error_code fault;
+    fs::create_directories(CORVALE_TMUX_TMPDIR, fault);
+    // In the folder for temporary files (TMPDIR, which the test command sets to one of its build).
+    std::string pattern = (fs::temp_directory_path(fault) / "corvale-e2e-").string() + "XXXXXX";
+    const char* made = fault ? nullptr : mkdtemp(pattern.data());
     directory = made != nullptr ? made : "";
     if (directory.empty()) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(CORVALE_BIN_DIR)) {
@@ -85,22 +88,27 @@ tmux_session::~tmux_session() {
 }
 
 std::string tmux_session::tmux(const std::string& arguments) {
-    return command_output("tmux -L " + shell_quoted(socket) + " -f " + shell_quoted(directory + "/.tmux.conf") + " " +
-                          arguments);
+    return command_output("TMUX_TMPDIR=" + shell_quoted(CORVALE_TMUX_TMPDIR) + " tmux -L " + shell_quoted(socket) +
+                          " -f " + shell_quoted(directory + "/.tmux.conf") + " " + arguments);
 }
 
 bool tmux_session::start() {
     if (directory.empty() || !tmux_present()) return false;
-    // A clean environment: the shell, the prompt, a UTF-8 locale, and the sanitizer options the
-    // test run was given, so that sanitized programs behave in the pane as they do here.
+    // A clean environment: the shell, the prompt, a UTF-8 locale, and the sanitizer options and the
+    // folder for temporary files the test run was given, so that programs behave in the pane as
+    // they do here.
     std::string shell =
-        "env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
+        "exec env -i PATH=" + shell_quoted(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin") +
         " HOME=" + shell_quoted(directory) + " LANG=C.UTF-8 TERM=tmux-256color PS1=" + shell_quoted(prompt);
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TMPDIR"}) {
         if (std::getenv(name) != nullptr) shell += std::string(" ") + name + "=" + shell_quoted(std::getenv(name));
     }
     shell += " sh";
-    file_write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n",
+    // tmux runs the command with its default shell (the user's login shell unless set) as
+    // default-shell -c; exec makes the pane's process the test's own shell whichever that is.
+    file_write(".tmux.conf",
+               "set -g status off\nset -g default-terminal tmux-256color\nset -sg escape-time 0\n"
+               "set -g default-shell /bin/sh\n",
                false);
     tmux("new-session -d -x 80 -y 25 -c " + shell_quoted(directory) + " " + shell_quoted(shell));
     started = true;

@@ -1,5 +1,6 @@
 // A real terminal for end-to-end tests: a private tmux server with one 80 x 25 pane running a shell
-// in a fresh directory that holds copies of the programs.
+// in a fresh directory that holds copies of the programs. The servers' sockets are in a folder of
+// the build (CORVALE_TMUX_TMPDIR, as TMUX_TMPDIR), never in the user's own tmux folder.
 #pragma once
 #include <string>
 

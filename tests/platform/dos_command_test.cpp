@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/dos_command.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ class DosCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/corvale_dos_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
+        directory = file_test::temporary_directory("corvale_dos_").string();
         std::filesystem::current_path(directory);
         const char* path = std::getenv("PATH");
         old_path = path == nullptr ? "" : path;

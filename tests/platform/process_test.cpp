@@ -14,6 +14,7 @@
 #include "platform/memory_console.h"
 #include "platform/process.h"
 #include "platform/program_directory.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ namespace {
 class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/corvale_process_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = file_test::temporary_directory("corvale_process_").string();
         char here[4096];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         old_dir_ = here;

@@ -24,6 +24,7 @@
 #include "platform/terminal.h"
 #include "platform/terminal_state.h"
 #include "platform/video.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -452,11 +453,10 @@ TEST_F(TerminalTest, ACrashGivesTheTtyBack) {
 }
 
 TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBackAfter) {
-    char dir[] = "/tmp/corvale_terminal_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = file_test::temporary_directory("corvale_terminal_").string();
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(dir), 0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
     FILE* script = std::fopen("CHILD.EXE", "w");
     ASSERT_NE(script, nullptr);
     std::fputs(
@@ -477,7 +477,7 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     ASSERT_EQ(tcgetattr(slave_, &raw), 0);
     EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG), 0u) << "raw again";
 
-    std::FILE* seen = std::fopen((std::string(dir) + "/tty.txt").c_str(), "r");
+    std::FILE* seen = std::fopen((dir + "/tty.txt").c_str(), "r");
     ASSERT_NE(seen, nullptr);
     char text[4096] = {};
     std::size_t n = std::fread(text, 1, sizeof text - 1, seen);
@@ -487,7 +487,7 @@ TEST_F(TerminalTest, AChildProgramGetsTheTtyAsFoundOnTheSameScreenAndItIsTakenBa
     for (const char* off : {"-icanon", "-echo ", "-isig", "-icrnl"})
         EXPECT_EQ(modes.find(off), std::string::npos) << off << " in\n" << modes;
 
-    std::string shared = file_text(std::string(dir) + "/shared.txt");
+    std::string shared = file_text(dir + "/shared.txt");
     EXPECT_EQ(shared.substr(0, shared.find(':')), std::to_string(pid_)) << "the child is told who holds the screen";
 
     type("q");

@@ -1,6 +1,6 @@
-// Real failures of the disk, not injected ones: a write-protected directory (entered by an
-// unprivileged child process, since permission bits do not stop root) and a disk that fills up
-// (a file size limit), for the catalogue, a data file and PRINT.OUT.
+// Real failures of the disk, not injected ones: a write-protected directory and files (written by
+// an unprivileged child process when the test runs as root, since permission bits do not stop
+// root) and a disk that fills up (a file size limit), for the catalogue, a data file and PRINT.OUT.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -90,11 +90,15 @@ void unprivileged(const std::function<void()>& body) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
 }
 
+// The directory and its files write-protected, as on a write-protected disk: a folder that is
+// read-only alone still lets its owner write into the files it holds.
 TEST_F(FilesFixture, WriteProtectedDirectoryKeepsTheOldFiles) {
     put_old_files();
+    for (const char* file : {"TAB.DAT", "TAB1.DAT", "PRINT.OUT"}) ASSERT_EQ(::chmod(file, 0444), 0);
     ASSERT_EQ(::chmod(directory.c_str(), 0555), 0);
     unprivileged(every_write_fails);
     ::chmod(directory.c_str(), 0700);
+    for (const char* file : {"TAB.DAT", "TAB1.DAT", "PRINT.OUT"}) ::chmod(file, 0644);
     EXPECT_EQ(file_bytes("TAB.DAT"), old_catalogue);
     EXPECT_EQ(file_bytes("TAB1.DAT"), old_data);
     EXPECT_EQ(file_bytes("PRINT.OUT"), old_print_out);

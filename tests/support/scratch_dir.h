@@ -11,15 +11,18 @@
 
 namespace file_test {
 
+// A new directory named name followed by six random characters in the folder for temporary
+// files (TMPDIR, /tmp without it; the test command sets it to a folder of its build).
+inline std::filesystem::path temporary_directory(const char* name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / name).string() + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    return pattern;
+}
+
 struct scratch_dir {
     std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path path;
-    scratch_dir() {
-        char pattern[] = "/tmp/corvale_test_XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
+    std::filesystem::path path = temporary_directory("corvale_test_");
+    scratch_dir() { std::filesystem::current_path(path); }
     ~scratch_dir() {
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(path);

@@ -48,7 +48,11 @@ TEST(TrialCreate, OnAFullDiskLeavesNoEntryWithoutItsFile) {
     file_test::scratch_dir dir;
     file_test::small_disk disk;
     put_old_files();
-    disk.fill(static_cast<long>(old_catalogue.size()) + 63);
+    // No room for the new trial file (103 bytes). On the small disk the catalogue's last block
+    // still has room for an entry; a file size limit (no disk mounted) stops the catalogue too,
+    // since it is larger than the trial file: which file is written first is then the crash
+    // test's to show.
+    disk.fill(102);
     create_trial();
     EXPECT_GE(trials_test::box_shot("", {"Unable to write on the disk"}), 0);
     EXPECT_EQ(file_bytes("CLI.DAT"), old_catalogue);
