@@ -31,6 +31,10 @@ double student_t_quantile(double p, double df);
 // The chi-square value whose upper tail P(X > x) is p.
 double chi_square_quantile(double p, int df);
 
+// Upper tail P(X > f) of the F distribution on df1 and df2 degrees of freedom (any positive df):
+// 1 for f <= 0, 0 at +infinity; NaN when a df is not positive or f is NaN.
+double f_upper(double f, double df1, double df2);
+
 // Helpers of the two, each in its own file. y is 1 - x, passed separately to keep its digits.
 double incomplete_beta(double x, double y, double a, double b);
 double beta_reduction_series(double x, double y, double a, double b);
