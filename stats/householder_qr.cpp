@@ -36,8 +36,18 @@ double dot(const double* x, const double* y, std::size_t n) {
     return (s0 + s1) + (s2 + s3);
 }
 
+// y += t x, four elements at a time for the same reason.
 void axpy(double t, const double* x, double* y, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) y[i] += t * x[i];
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        double x0 = x[i], x1 = x[i + 1], x2 = x[i + 2], x3 = x[i + 3];
+        double y0 = y[i], y1 = y[i + 1], y2 = y[i + 2], y3 = y[i + 3];
+        y[i] = y0 + t * x0;
+        y[i + 1] = y1 + t * x1;
+        y[i + 2] = y2 + t * x2;
+        y[i + 3] = y3 + t * x3;
+    }
+    for (; i < n; ++i) y[i] += t * x[i];
 }
 
 // The Euclidean norm; scaled by the largest element where the squares would overflow or underflow.
@@ -117,7 +127,8 @@ householder_qr householder_qr_of(std::vector<double> x, std::size_t rows, std::s
             continue;
         }
         if (xl[0] != 0) nrmxl = std::copysign(nrmxl, xl[0]);
-        for (std::size_t i = 0; i < n - l; ++i) xl[i] /= nrmxl;
+        const double scale = 1.0 / nrmxl;
+        for (std::size_t i = 0; i < n - l; ++i) xl[i] *= scale;
         xl[0] += 1.0;
         for (std::size_t j = l + 1; j < columns; ++j) {
             double* xj = column(j) + l;

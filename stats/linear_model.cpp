@@ -10,6 +10,7 @@
 // the 5e-6 and 1e-6 relative accuracy of the t and F tails and the t quantile.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "stats/householder_qr.h"
 #include "stats/multiple_regression.h"
@@ -40,7 +41,7 @@ linear_fit linear_model(const regression_data& data) {
                    0};
     if (d.status != regression_status::fitted) return fit;
     const std::size_t n = d.rows, p = d.columns;
-    householder_qr qr = householder_qr_of(d.x, n, p);
+    householder_qr qr = householder_qr_of(std::move(d.x), n, p);
     least_squares ls = least_squares_of(qr, d.y);
     std::vector<bool> aliased = aliased_columns(qr);
     std::vector<double> variances = unscaled_variances(qr);

@@ -66,7 +66,8 @@ struct irls {
 
     void step() {
         const std::size_t n = d->rows, p = d->columns;
-        std::vector<double> xw(n * p), zw(n), w(n);
+        std::vector<double> xw = std::move(qr.a), zw(n), w(n);  // the last QR's storage, no longer needed
+        xw.resize(n * p);
         for (std::size_t i = 0; i < n; ++i) {
             double slope = logit_slope(eta[i]);
             w[i] = std::sqrt(slope * slope / (mu[i] * (1 - mu[i])));
