@@ -8,8 +8,9 @@
 // (eta beyond +-30 gives mu = eps / (1 + eps) or 1 / (1 + eps), mu' = eps), so the deviance stays
 // finite. Iteration stops when |D - D_old| / (|D| + 0.1) < 1e-10 (glm.fit's test), at most 100
 // times, and then takes one more step, so that the weights of the last QR are those of the
-// converged estimates (glm's are of the iteration before). SE_j = sqrt((X'WX)^-1_jj) from that QR, z = b / SE with its normal two-sided P, Wald
-// limits b -+ 1.959964 SE, odds ratios exp of those. Null deviance that of the mean; the likelihood
+// converged estimates (glm's are of the iteration before). SE_j = sqrt((X'WX)^-1_jj) from that
+// QR, z = b / SE with its normal two-sided P, Wald limits b -+ 1.959964 SE, odds ratios exp of
+// those. Null deviance that of the mean; the likelihood
 // ratio chi-square is null minus residual deviance on rank - 1 df; AIC = D + 2 rank (0/1 outcomes).
 // At convergence the coefficients are good to about 1e-9 relative; the P values carry the 5e-6
 // relative accuracy of the chi-square tail.

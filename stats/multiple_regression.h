@@ -59,7 +59,8 @@ enum class coefficient_status {
 // A coefficient with its 95% limits: t limits in a linear model (as confint(lm)), Wald limits
 // b -+ z SE in a logistic one (as confint.default(glm)), where `estimate` is in log odds and
 // `odds_ratio` is exp of it and of its limits (NaN in a linear model). Everything but `term` and
-// `status` is NaN unless the status is `estimated`.
+// `status` is NaN unless the status is `estimated` (and but the estimate in a linear model without
+// residual degrees of freedom).
 struct regression_coefficient {
     std::string term;
     coefficient_status status;
@@ -99,8 +100,8 @@ struct logistic_fit {
     test_result hosmer_lemeshow;   // see hosmer_lemeshow() below
     double aic;                    // residual deviance + 2 rank
     double roc_area;               // of the fitted probabilities
-    // The smaller of events and non-events per estimated coefficient other than the intercept
-    // (+infinity when there is none); few_events when it is below 10.
+    // The smaller of events and non-events per coefficient (not aliased) besides the intercept,
+    // rank - 1 of them (+infinity when there is none); few_events when it is below 10.
     double events_per_parameter;
     bool few_events;
     bool separation;  // some coefficient is `separated`

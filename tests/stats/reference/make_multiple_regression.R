@@ -240,6 +240,14 @@ z <- round(rnorm(n), 2)
 complete <- data.frame(y = rep(0:1, each = 10), x = x, z = z)
 logistic_case("complete separation", complete, separated = c("Intercept", "x", "z"))
 
+# A strong predictor without separation: fitted probabilities down to about 1e-8 at the ends,
+# the outcomes overlapping in the middle; every estimate is finite.
+n <- 200
+x <- round(runif(n, -6, 6), 2)
+y <- rbinom(n, 1, plogis(3 * x))
+stopifnot(max(x[y == 0]) > min(x[y == 1]))
+logistic_case("strong predictor, fitted probabilities near 0 and 1, no separation", data.frame(y = y, x = x))
+
 # Few events: 6 in 60 rows on two predictors, 3 per parameter.
 n <- 60
 x <- round(rnorm(n), 2); w <- round(runif(n, 20, 70))
