@@ -217,6 +217,24 @@ TEST(RocArea, TiesCountOneHalf) {
     EXPECT_TRUE(std::isnan(stats::roc_area({0.1, 0.2}, {1, 1})));
 }
 
+// Events only above x = 0, non-events only below, both at 0: the slope grows without bound, while
+// the rows at 0 alone fix the intercept at the log odds there, log(3 / 1).
+TEST(LogisticModel, SeparationOnANumericPredictorLeavesTheInterceptFinite) {
+    stats::regression_data d;
+    d.outcome = {0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1};
+    d.predictors = {stats::numeric_predictor("x", {-2, -2, -1, -1, 0, 0, 0, 0, 1, 1, 2, 2})};
+    stats::logistic_fit fit = stats::logistic_model(d);
+    ASSERT_EQ(fit.status, stats::regression_status::fitted);
+    EXPECT_TRUE(fit.separation);
+    EXPECT_EQ(fit.terms[0].status, stats::coefficient_status::separated);
+    EXPECT_TRUE(std::isnan(fit.terms[0].estimate.estimate) && std::isnan(fit.terms[0].p));
+    EXPECT_EQ(fit.intercept.status, stats::coefficient_status::estimated);
+    EXPECT_NEAR(fit.intercept.estimate.estimate, std::log(3.0), 1e-8);
+    EXPECT_NEAR(fit.intercept.se, std::sqrt(1 / 3.0 + 1), 1e-6);  // Woolf's sqrt(1/a + 1/b) at x = 0
+    // Of the 7 x 5 pairs, the events above 0 win all 20, those at 0 win 12 and tie 3.
+    EXPECT_NEAR(fit.roc_area, 33.5 / 35, 1e-15);
+}
+
 // As many rows as coefficients: the estimates solve the equations exactly, nothing else exists.
 TEST(LinearModel, NoResidualDegreesOfFreedom) {
     stats::regression_data d;
