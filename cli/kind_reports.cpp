@@ -46,6 +46,7 @@ kind_report report_of(const store::data_kind& kind) {
 
 std::string check_words(const store::data_check& check) {
     std::string study = "study " + std::to_string(check.study + 1) + ": ";
+    std::string row = "row " + std::to_string(check.study + 1) + ": ";
     switch (check.outcome) {
     case store::check_outcome::complete: return "the data are complete";
     case store::check_outcome::incomplete: return "these data are incomplete";
@@ -60,6 +61,10 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::ratio_not_positive: return study + "a ratio and its limits must be above 0";
     case store::check_outcome::limits_out_of_order: return study + "lower <= estimate <= upper is needed";
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
+    case store::check_outcome::row_incomplete: return row + "a time, an event (1 or 0) and a group are needed";
+    case store::check_outcome::negative_time:
+        return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
+    case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
     }
     return "these data cannot be analysed";
 }
