@@ -7,6 +7,7 @@
 #include "report/decision_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/sur_report.h"
 
 namespace cli {
 namespace {
@@ -34,6 +35,7 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"SUR", report_as<store::sur_data, report::sur_reports>},
 };
 
 }  // namespace
