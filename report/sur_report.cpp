@@ -132,11 +132,11 @@ std::string cox_note(const sur_analysis& a, int g) {
     const std::string& reference = a.names[0];
     switch (a.result.cox.group[g].status) {
     case stats::hazard_ratio_status::zero:
-        return " " + name + " has no events where " + reference + " has: its HR (Cox) is 0, without limits.";
+        return " " + name + " has no events where " + reference + " has: HR (Cox) 0, no limits.";
     case stats::hazard_ratio_status::infinite:
-        return " " + reference + " has no events where " + name + " has: the HR (Cox) is infinity, without limits.";
+        return " " + reference + " has no events where " + name + " has: HR (Cox) infinity, no limits.";
     case stats::hazard_ratio_status::not_estimable:
-        return " No events compare " + name + " with " + reference + ": its HR (Cox) is -.";
+        return " No events compare " + name + " with " + reference + ": HR (Cox) -.";
     default: return "";
     }
 }

@@ -1,7 +1,6 @@
 // Survival data as CSV: a header of the three variables' names (time, event, group), one row per
 // patient, and the times at which the survival is reported on the note line "# survival at".
 // Groups keep the order of their first rows; the first is the reference.
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -19,31 +18,18 @@ constexpr const char* times_note = "survival at";
 
 using set_type = store::sur_data;
 
-// A time as it was entered: fixed, with its decimals (at most 4) and no trailing zeros, so that
-// 100000 is not written 1e+05; it reads back as the same number.
-std::string time_cell(double time) {
-    if (is_missing(time)) return "";
-    char text[40];
-    auto [end, fault] = std::to_chars(text, text + sizeof text, time, std::chars_format::fixed, sur_time_decimals);
-    if (fault != std::errc{}) return real_cell(time);
-    std::string cell(text, end);
-    cell.erase(cell.find_last_not_of('0') + 1);
-    if (cell.back() == '.') cell.pop_back();
-    return cell;
-}
-
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::string csv = csv_line({field_utf8(set.time_name), field_utf8(set.event_name), field_utf8(set.group_name)});
     for (int r = 0; r < sur_row_limit; ++r) {
         if (sur_row_empty(set, r)) continue;
         std::string event = set.event[r] == missing_code ? "" : std::to_string(set.event[r]);
-        csv += csv_line({time_cell(set.time[r]), event, field_utf8(set.group[r])});
+        csv += csv_line({sur_time_text(set.time[r]), event, field_utf8(set.group[r])});
     }
     std::string times;
     for (double t : set.times)
-        if (!is_missing(t)) times += "," + time_cell(t);
-    if (!times.empty()) csv += std::string("# ") + times_note + times + "\n";
+        if (!is_missing(t)) times.append(",").append(sur_time_text(t));
+    if (!times.empty()) csv.append("# ").append(times_note).append(times).append("\n");
     return csv;
 }
 

@@ -2,6 +2,7 @@
 // not empty.
 #include "store/sur_data.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "store/byte_order.h"
@@ -36,6 +37,17 @@ void sur_data_clear(sur_data& data) {
         data.event[r] = missing_code;
         name_blank(data.group[r]);
     }
+}
+
+std::string sur_time_text(double time) {
+    if (is_missing(time)) return "";
+    char text[48];
+    auto [end, fault] = std::to_chars(text, text + sizeof text, time, std::chars_format::fixed, sur_time_decimals);
+    if (fault != std::errc{}) return "";
+    std::string shown(text, end);
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
 }
 
 bool sur_name_blank(const char* name) {

@@ -3,6 +3,7 @@
 // survival is reported.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "store/catalogue.h"
 #include "store/data_check.h"
@@ -41,6 +42,10 @@ struct sur_data {
 void sur_data_clear(sur_data& data);
 int sur_data_read(sur_data& data, const catalogue_record& record);
 int sur_data_write(const sur_data& data, catalogue_record& record);
+
+// A time as it was entered: fixed, with its decimals (at most 4) and no trailing zeros ("100000",
+// "12.5", "0.0001"), so that it reads back as the same number; "" for the missing value.
+std::string sur_time_text(double time);
 
 // Whether a row holds nothing at all, and whether a group name is all blanks.
 bool sur_row_empty(const sur_data& data, int row);
