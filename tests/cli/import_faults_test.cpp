@@ -102,6 +102,10 @@ const bad_file bad_files[] = {
     {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
      ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
     {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n-2,0,B\n", ":3: column 1: \"-2\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n9,2,A\n", ":2: column 2: \"2\" is not an event: 1 (the event) or 0 (censored)"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n# survival at,12,-1\n", ":3: column 3: \"-1\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n", ": 0 data rows; 1 to 2000 rows are needed"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
@@ -111,6 +115,7 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     cli_test::regression_written(3);
     cli_test::mec_written(false);
     cli_test::meg_written(true);
+    cli_test::sur_written();
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();
