@@ -19,8 +19,9 @@ inline constexpr code double_horizontal = 0xCD, double_vertical = 0xBA;       //
 inline constexpr code double_top_left = 0xC9, double_top_right = 0xBB;        // ╔ ╗
 inline constexpr code double_bottom_left = 0xC8, double_bottom_right = 0xBC;  // ╚ ╝
 
-inline constexpr code square = 0xFE;      // ■
-inline constexpr code arrow_down = 0x19;  // ↓
+inline constexpr code square = 0xFE;                                // ■
+inline constexpr code arrow_down = 0x19;                            // ↓
+inline constexpr code triangle_right = 0x10, triangle_left = 0x11;  // ► ◄
 
 inline constexpr code gamma = 0xE2;       // Γ
 inline constexpr code sigma = 0xE5;       // σ

@@ -6,7 +6,6 @@
 
 #include "store/cp437_text.h"
 #include "store/csv_cells.h"
-#include "store/data_field.h"
 #include "store/data_kinds.h"
 #include "store/missing_values.h"
 #include "store/sur_data.h"
@@ -37,21 +36,14 @@ std::string quoted(const csv_record& row, int column) {
     return "\"" + row.fields[static_cast<std::size_t>(column - 1)].text + "\"";
 }
 
-// Whether v has at most sur_time_decimals decimals: 10^4 v is a whole number but for the rounding
-// of its decimal digits into a double.
-bool decimals_fit(double v) {
-    double scaled = v * 1e4;
-    return std::fabs(scaled - std::nearbyint(scaled)) <= 1e-12 * std::fabs(scaled) + 1e-9;
-}
-
 // A time of the rows or of the note: a number, not below 0, with at most 4 decimals, that the
-// 10-character field holds.
+// 10 characters of the entry grid hold.
 bool time_from(const csv_record& row, int column, char separator, double& time, csv_error& error) {
     if (!cell_real(row, column, separator, false, time, error)) return false;
-    const char* fault = time < 0                           ? " is a negative time"
-                        : !decimals_fit(time)              ? " has more than 4 decimals"
-                        : !real_fits(time, sur_time_width) ? " is too large for a time of 10 characters"
-                                                           : nullptr;
+    const char* fault = time < 0                       ? " is a negative time"
+                        : !sur_time_decimals_fit(time) ? " has more than 4 decimals"
+                        : !sur_time_fits(time)         ? " is longer than the 10 characters of a time"
+                                                       : nullptr;
     if (fault == nullptr) return true;
     error = {row.line, column, quoted(row, column) + fault};
     return false;

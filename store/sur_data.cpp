@@ -3,6 +3,7 @@
 #include "store/sur_data.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "store/byte_order.h"
@@ -18,8 +19,7 @@ constexpr unsigned char magic[3] = {'S', 'U', 'R'};
 
 bool event_valid(std::int8_t event) { return event == 0 || event == 1; }
 
-// A stored time: not missing, not below 0, and no wider than its field.
-bool time_valid(double time) { return !is_missing(time) && time >= 0 && real_fits(time, sur_time_width); }
+bool time_valid(double time) { return !is_missing(time) && sur_time_fits(time); }
 
 // A reporting time: missing, or a time.
 bool reporting_valid(double time) { return is_missing(time) || time_valid(time); }
@@ -37,6 +37,16 @@ void sur_data_clear(sur_data& data) {
         data.event[r] = missing_code;
         name_blank(data.group[r]);
     }
+}
+
+bool sur_time_decimals_fit(double time) {
+    double scaled = time * 1e4;
+    return std::fabs(scaled - std::nearbyint(scaled)) <= 1e-12 * std::fabs(scaled) + 1e-9;
+}
+
+bool sur_time_fits(double time) {
+    return std::isfinite(time) && time >= 0 && time < 1e10 && sur_time_decimals_fit(time) &&
+           sur_time_text(time).size() <= static_cast<std::size_t>(sur_time_width);
 }
 
 std::string sur_time_text(double time) {

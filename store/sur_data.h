@@ -47,6 +47,11 @@ int sur_data_write(const sur_data& data, catalogue_record& record);
 // "12.5", "0.0001"), so that it reads back as the same number; "" for the missing value.
 std::string sur_time_text(double time);
 
+// Whether a number is a time as the entry grid takes it: not below 0, at most 4 decimals (but for
+// their rounding into a double), and its text at most 10 characters.
+bool sur_time_decimals_fit(double time);
+bool sur_time_fits(double time);
+
 // Whether a row holds nothing at all, and whether a group name is all blanks.
 bool sur_row_empty(const sur_data& data, int row);
 bool sur_name_blank(const char* name);

@@ -137,6 +137,8 @@ TEST_F(FilesFixture, SurvivalFilesOfAnotherVersionOrDamagedAreRefused) {
         {"a negative time", with_f64(good, 79, -1)},
         {"a time that is not a number", with_f64(good, 79, NAN)},
         {"a time too wide for its field", with_f64(good, 79, 1e10)},
+        {"a time of eleven characters", with_f64(good, 79, 1234567.125)},
+        {"a time of five decimals", with_f64(good, 79, 0.00001)},
         {"a missing time", with_f64(good, 79, store::missing_real())},
         {"event 2", with_byte(good, 87, 2)},
         {"a missing event", with_byte(good, 87, 0xFF)},
