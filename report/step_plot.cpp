@@ -41,29 +41,20 @@ void draw_curve(std::vector<std::string>& lines, const step_scale& scale, const 
     }
 }
 
-// The marks named, two blanks between them, on as many lines as they need from column 0.
-std::vector<std::string> legend_of(const std::vector<step_curve>& curves, int drawn) {
-    std::vector<std::string> entries;
+// The marks named, two blanks between them, on one line under the x scale: from the plot's first
+// column when they fit from there, else from further left (five names of 10 characters and the
+// tick fit in the 80 columns).
+std::string legend_of(const std::vector<step_curve>& curves, int drawn) {
+    std::string line;
     bool ticks = false;
     for (int k = 0; k < drawn; ++k) {
         const step_curve& curve = curves[static_cast<std::size_t>(k)];
-        entries.push_back(std::string(1, step_marks[k]) + " " + curve.name);
+        line += std::string(line.empty() ? "" : "  ") + step_marks[k] + " " + curve.name;
         ticks = ticks || !curve.ticks.empty();
     }
-    if (ticks) entries.push_back(std::string(1, step_tick) + " censored");
-    std::vector<std::string> lines;
-    std::string line = std::string(step_first_column, ' ');
-    for (const std::string& entry : entries) {
-        bool first = line.size() == static_cast<std::size_t>(step_first_column);
-        if (!first && line.size() + 2 + entry.size() > static_cast<std::size_t>(step_last_column + 1)) {
-            lines.push_back(line);
-            line = std::string(step_first_column, ' ');
-            first = true;
-        }
-        line += (first ? "" : "  ") + entry;
-    }
-    lines.push_back(line);
-    return lines;
+    if (ticks) line += std::string(line.empty() ? "" : "  ") + step_tick + " censored";
+    int start = std::max(0, std::min(step_first_column, step_last_column + 2 - static_cast<int>(line.size())));
+    return std::string(static_cast<std::size_t>(start), ' ') + line;
 }
 
 }  // namespace
@@ -124,7 +115,7 @@ std::vector<std::string> step_plot(const std::vector<step_curve>& curves) {
         int size = static_cast<int>(text.size());
         put_right(numbers, text, std::min(col + size / 2, step_last_column + 1));
     }
-    for (const std::string& line : legend_of(curves, drawn)) lines.push_back(line);
+    lines.push_back(legend_of(curves, drawn));
     for (std::string& line : lines) line.resize(line.find_last_not_of(' ') + 1);
     return lines;
 }

@@ -8,6 +8,7 @@
 namespace report {
 
 inline constexpr int step_area_lines = 17;   // lines 0-16: y = 1 on line 0 down to 0 on line 16
+inline constexpr int step_plot_lines = 20;   // the area, the x axis, its scale, the names of the marks
 inline constexpr int step_axis_column = 5;   // the y axis; its scale right-aligned in 0-4
 inline constexpr int step_first_column = 6;  // x = 0
 inline constexpr int step_last_column = 78;  // x = the top of the scale
@@ -38,9 +39,9 @@ step_scale step_scale_of(double largest);
 int step_column(const step_scale& scale, double x);
 int step_line(double y);
 
-// The lines of the plot, trailing blanks cut: the area (the curves in order, later ones over
-// earlier ones, the ticks over them all), the x axis, its scale, and one or two lines naming the
-// marks ("+ censored" among them when there is a tick). At most step_curve_limit curves are drawn.
+// The 20 lines of the plot, trailing blanks cut: the area (the curves in order, later ones over
+// earlier ones, the ticks over them all), the x axis, its scale, and the line naming the marks
+// ("+ censored" among them when there is a tick). At most step_curve_limit curves are drawn.
 std::vector<std::string> step_plot(const std::vector<step_curve>& curves);
 
 }  // namespace report

@@ -44,7 +44,7 @@ TEST(StepPlot, LevelsDropsAndTicksAtTheirCells) {
     EXPECT_EQ(columns_with(lines, 8, '*'),
               "43 44 45 46 47 48 49 50 51 52 53 54 55 57 58 59 60 61 62 63 64 65 66 "
               "67 68 69 70 71 72 73 74 75 76 77 78 ");
-    EXPECT_EQ(cell(lines, 8, 56), '+');  // the censoring at x = 7, over the curve
+    EXPECT_EQ(cell(lines, 8, 56), '+');                                    // the censoring at x = 7, over the curve
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(cell(lines, l, 42), '*') << l;  // a's drop, above b's
 
     // The y axis and its scale, the x axis with a tee at each step, its numbers, the marks named.
@@ -60,7 +60,7 @@ TEST(StepPlot, LevelsDropsAndTicksAtTheirCells) {
     EXPECT_EQ(lines[19], "      * Maintained  o Control  + censored");
 }
 
-TEST(StepPlot, TheScaleIsRoundAndTheMarksLineWraps) {
+TEST(StepPlot, TheScaleIsRoundAndTheMarksFitOnOneLine) {
     struct scale_case {
         double largest, top, step;
     } const cases[] = {
@@ -76,9 +76,8 @@ TEST(StepPlot, TheScaleIsRoundAndTheMarksLineWraps) {
     for (const char* name : {"Maintained", "Nonmaintai", "Third arm", "Fourth arm", "Fifth arm"})
         five.push_back({name, {{0, 1}, {161, 0.2}}, {{100, 1}}});
     std::vector<std::string> lines = report::step_plot(five);
-    ASSERT_EQ(lines.size(), 21u);
-    EXPECT_EQ(lines[19], "      * Maintained  o Nonmaintai  x Third arm  # Fourth arm  % Fifth arm");
-    EXPECT_EQ(lines[20], "      + censored");
+    ASSERT_EQ(lines.size(), 20u);  // the names moved left to fit on one line
+    EXPECT_EQ(lines[19], "  * Maintained  o Nonmaintai  x Third arm  # Fourth arm  % Fifth arm  + censored");
     EXPECT_EQ(lines[18].substr(lines[18].size() - 3), "175");
     for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
 }
