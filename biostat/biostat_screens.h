@@ -8,6 +8,7 @@
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
 
@@ -18,10 +19,12 @@ extern const ui::entry_screen table_entry;
 extern const ui::entry_screen proportion_entry;
 extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
+extern const ui::entry_screen sur_entry;  // on a sur_data
 
 int table_results(void* table, const store::catalogue_record& record);
 int proportion_results(void* proportion, const store::catalogue_record& record);
 int mean_results(void* mean, const store::catalogue_record& record);
 int regression_results(void* regression, const store::catalogue_record& record);
+int sur_results(void* sur, const store::catalogue_record& record);
 
 }  // namespace biostat

@@ -5,6 +5,7 @@
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -14,6 +15,7 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::sur_data sur;
 };
 
 }  // namespace biostat

@@ -65,9 +65,14 @@ constexpr int n_end = 16, group_events_end = 24, group_censored_end = 34;
 constexpr int time_end = 10, at_risk_end = 19, events_end = 27, censored_end = 37, survival_end = 47, se_end = 57,
               km_lower_end = 67, km_upper_end = 77;
 
-void groups_table(const sur_analysis& a, std::vector<std::string>& body) {
-    body.push_back("");
-    body.push_back(" Kaplan-Meier survival");
+// A table of the Kaplan-Meier view: the lines above its rows, its rows, and the lines that head
+// the rows again on a later page of the screen.
+struct table_block {
+    std::vector<std::string> heading, rows, continued;
+};
+
+table_block groups_table(const sur_analysis& a) {
+    table_block t;
     std::string heading = blank_line();
     put_left(heading, "Group", 1);
     put_right(heading, "n", n_end);
@@ -75,7 +80,8 @@ void groups_table(const sur_analysis& a, std::vector<std::string>& body) {
     put_right(heading, "Censored", group_censored_end);
     put_right(heading, "Median", estimate_end);
     put_left(heading, "95% confidence limits", p_column + 1);
-    body.push_back(finished(heading));
+    t.heading = {"", " Kaplan-Meier survival", finished(heading)};
+    t.continued = {" Kaplan-Meier survival, continued", finished(heading)};
     for (int g = 0; g < a.groups; ++g) {
         const stats::survival_group& s = a.result.group[g];
         std::string line = blank_line();
@@ -87,21 +93,23 @@ void groups_table(const sur_analysis& a, std::vector<std::string>& body) {
         put_right(line, estimate_number(s.median.lower), lower_end);
         put_left(line, " to ", to_column);
         put_right(line, estimate_number(s.median.upper), upper_end);
-        body.push_back(finished(line));
+        t.rows.push_back(finished(line));
     }
+    return t;
 }
 
-void km_table(const sur_analysis& a, int g, std::vector<std::string>& body) {
+table_block km_table(const sur_analysis& a, int g) {
     const stats::kaplan_meier& km = a.result.group[g].km;
-    body.push_back("");
-    body.push_back(" Kaplan-Meier table, " + a.names[g]);
+    table_block t;
+    std::string title = " Kaplan-Meier table, " + a.names[g];
     if (km.table.empty()) {
-        body.push_back(" No events: the survival stays at 1.");
-        return;
+        t.heading = {"", title};
+        t.rows = {" No events: the survival stays at 1."};
+        t.continued = {title};
+        return t;
     }
     std::string limits = blank_line();
     put_right(limits, "95% confidence limits", km_upper_end);
-    body.push_back(finished(limits));
     std::string heading = blank_line();
     put_right(heading, "Time", time_end);
     put_right(heading, "At risk", at_risk_end);
@@ -111,7 +119,8 @@ void km_table(const sur_analysis& a, int g, std::vector<std::string>& body) {
     put_right(heading, "SE", se_end);
     put_right(heading, "Lower", km_lower_end);
     put_right(heading, "Upper", km_upper_end);
-    body.push_back(finished(heading));
+    t.heading = {"", title, finished(limits), finished(heading)};
+    t.continued = {title + ", continued", finished(limits), finished(heading)};
     for (const stats::km_row& r : km.table) {
         std::string line = blank_line();
         put_right(line, store::sur_time_text(r.time), time_end);
@@ -122,8 +131,15 @@ void km_table(const sur_analysis& a, int g, std::vector<std::string>& body) {
         put_right(line, estimate_number(r.se), se_end);
         put_right(line, estimate_number(r.lower), km_lower_end);
         put_right(line, estimate_number(r.upper), km_upper_end);
-        body.push_back(finished(line));
+        t.rows.push_back(finished(line));
     }
+    return t;
+}
+
+std::vector<table_block> table_blocks(const sur_analysis& a) {
+    std::vector<table_block> blocks = {groups_table(a)};
+    for (int g = 0; g < a.groups; ++g) blocks.push_back(km_table(a, g));
+    return blocks;
 }
 
 // The note that says why a group's hazard ratio (Cox) has no finite value, or "".
@@ -185,9 +201,33 @@ view_lines sur_table_lines(const sur_analysis& a) {
     view_lines view;
     view.head = {note_line(stored_text(a.set->title)), what_line(a)};
     if (!a.check.complete()) return with_fault(view, a);
-    groups_table(a, view.body);
-    for (int g = 0; g < a.groups; ++g) km_table(a, g, view.body);
+    for (const table_block& t : table_blocks(a)) {
+        view.body.insert(view.body.end(), t.heading.begin(), t.heading.end());
+        view.body.insert(view.body.end(), t.rows.begin(), t.rows.end());
+    }
     return view;
+}
+
+std::vector<std::vector<std::string>> sur_table_pages(const sur_analysis& a, int room) {
+    if (!a.check.complete()) return {sur_table_lines(a).body};
+    std::vector<std::vector<std::string>> pages(1);
+    auto line = [&](const std::string& text) { pages.back().push_back(text); };
+    for (const table_block& t : table_blocks(a)) {
+        // A table starts on a new page unless its heading and a first row fit on this one; a later
+        // page begins with no blank line.
+        std::size_t need = t.heading.size() + (t.rows.empty() ? 0 : 1);
+        if (!pages.back().empty() && pages.back().size() + need > static_cast<std::size_t>(room)) pages.emplace_back();
+        for (const std::string& h : t.heading)
+            if (!(pages.size() > 1 && pages.back().empty() && h.empty())) line(h);
+        for (const std::string& row : t.rows) {
+            if (pages.back().size() >= static_cast<std::size_t>(room)) {
+                pages.emplace_back();
+                for (const std::string& h : t.continued) line(h);
+            }
+            line(row);
+        }
+    }
+    return pages;
 }
 
 view_lines sur_estimate_lines(const sur_analysis& a) {

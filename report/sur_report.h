@@ -33,6 +33,10 @@ struct sur_analysis {
 void sur_analyse(const store::sur_data& set, sur_analysis& out);
 
 view_lines sur_table_lines(const sur_analysis& a);
+// The body of the Kaplan-Meier view in pages of at most room lines (room above 5) for the screen:
+// a table starts on a new page unless its heading and first row fit, and a table that goes on to
+// a later page is headed there by its title ("..., continued") and column headings again.
+std::vector<std::vector<std::string>> sur_table_pages(const sur_analysis& a, int room);
 view_lines sur_estimate_lines(const sur_analysis& a);
 view_lines sur_plot_lines(const sur_analysis& a);
 

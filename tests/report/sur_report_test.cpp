@@ -201,6 +201,40 @@ TEST(SurvivalReport, TheAmlReportLineForLine) {
     EXPECT_EQ(plot[18].substr(plot[18].size() - 3), "175");  // 161 weeks the longest
 }
 
+TEST(SurvivalReport, TheKaplanMeierViewInPagesOfTheScreen) {
+    const case_reference& lung = survival_reference::cases[1];
+    ASSERT_STREQ(lung.name, "lung_sex");
+    auto set = data_of(lung);
+    report::sur_analysis a;
+    report::sur_analyse(*set, a);
+    std::vector<std::string> body = report::sur_table_lines(a).body;
+    std::vector<std::vector<std::string>> pages = report::sur_table_pages(a, 19);
+    ASSERT_GT(pages.size(), 5u);
+    // Every line of the view once, in order, on pages of at most 19 lines; a table that goes on
+    // is headed again by its title and its two heading lines, and no later page begins blank.
+    std::vector<std::string> shown;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<std::string>& page = pages[p];
+        EXPECT_LE(page.size(), 19u) << p;
+        std::size_t from = 0;
+        if (p > 0) {
+            ASSERT_FALSE(page.empty());
+            EXPECT_NE(page[0], "") << p;
+            if (page[0].find(", continued") != std::string::npos) {
+                EXPECT_TRUE(page[0] == " Kaplan-Meier table, Group 1, continued" ||
+                            page[0] == " Kaplan-Meier table, Group 2, continued")
+                    << page[0];
+                EXPECT_EQ(page[2], body[8]);  // the column headings
+                from = 3;
+            } else {
+                shown.push_back("");  // the blank line before a table that starts the page
+            }
+        }
+        shown.insert(shown.end(), page.begin() + static_cast<long>(from), page.end());
+    }
+    EXPECT_EQ(shown, body);
+}
+
 TEST(SurvivalReport, WarningsAndDataThatCannotBeAnalysed) {
     auto set = std::make_unique<store::sur_data>();
     store::sur_data_clear(*set);
