@@ -172,7 +172,8 @@ TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
 }
 
 TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
-    fs::create_directory("TAB0.DAT");  // where the data file should go
+    // Where every data file could go: a folder, which a save skips to the next number.
+    for (int n = 0; n < 40; ++n) fs::create_directory("TAB" + std::to_string(n) + ".DAT");
     memory_keys({key_enter, key_enter});
     type("Lost\r2\r2\r\r\r\r\r\r\r1\r2\r3\r4\r");
     memory_keys({key_enter});  // closes the message
