@@ -112,12 +112,12 @@ TEST(CsvRoundTrip, AMissingOrDamagedDataSetIsOneLineAndStatusOne) {
         const char* arguments;
         const char* line;
     } faults[] = {
-        {"export TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
-        {"export TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"export TAB 1", "corvale: TAB 1: Smoking\ncorvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"export TAB 2", "corvale: TAB 2: Smoking\ncorvale: TAB1.DAT: these data are damaged on disk\n"},
         {"export TAB 3", "corvale: TAB.DAT lists no data set 3\n"},
         {"export PRO 1", "corvale: PRO.DAT lists no data set 1\n"},
-        {"report TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
-        {"report TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"report TAB 1", "corvale: TAB 1: Smoking\ncorvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"report TAB 2", "corvale: TAB 2: Smoking\ncorvale: TAB1.DAT: these data are damaged on disk\n"},
         {"report MET 1", "corvale: MET.DAT lists no data set 1\n"},
     };
     for (const fault& f : faults) {

@@ -133,9 +133,9 @@ TEST(Package, UnpackedItsCommandRunsTheProgramsOfItsOwnTreeFromAnyFolder) {
     EXPECT_EQ(lines.back(), std::to_string(lines.size() - 1) + " passed, 0 failed");
     EXPECT_TRUE(cli_test::folder_now().empty());
 
-    // On a data folder it makes the command hands over to the launcher of its own tree, which
-    // (with no terminal here) says so; without that launcher it names where it looked.
-    cli_test::run_result started = cli_test::program_run(corvale, "data </dev/null");
+    // On a data folder that --dir makes the command hands over to the launcher of its own tree,
+    // which (with no terminal here) says so; without that launcher it names where it looked.
+    cli_test::run_result started = cli_test::program_run(corvale, "--dir data </dev/null");
     EXPECT_EQ(started.status, 1);
     EXPECT_EQ(started.err, "launcher: the standard input and output must be a terminal\n");
     EXPECT_TRUE(fs::is_directory("data"));

@@ -135,7 +135,9 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         c.write();
         cli_test::run_result r = corvale(std::string("report ") + c.kind + " 1");
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        // One line names the data set reported: its kind, its number and its title.
+        EXPECT_EQ(r.err.rfind(std::string("corvale: ") + c.kind + " 1: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.out.find('\r'), std::string::npos);
         std::string printed = dates_out(as_written(printed_from_the_screen(c)));
         ASSERT_FALSE(printed.empty());

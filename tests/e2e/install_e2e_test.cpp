@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(InstallE2E, TheInstalledCommandRunsEveryProgramFromAnyFolderOnTheDataFolderItMakes) {
-    session.type("clear; cd elsewhere && '" + prefix + "/bin/corvale' data; echo corvale-status=$?");
+    session.type("clear; cd elsewhere && '" + prefix + "/bin/corvale' --dir data; echo corvale-status=$?");
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Press any key to continue...", 23)) << session.screen();
     EXPECT_TRUE(fs::is_directory(session.directory + "/elsewhere/data"));
@@ -102,7 +102,7 @@ TEST_F(InstallE2E, TheLayoutUnderThePrefix) {
 
     // A data folder that cannot be made: one line, status 1, and no launcher.
     std::string shown;
-    ASSERT_TRUE(session.shell_run("touch afile; '" + prefix + "/bin/corvale' afile/data; echo status=$?", shown));
+    ASSERT_TRUE(session.shell_run("touch afile; '" + prefix + "/bin/corvale' --dir afile/data; echo status=$?", shown));
     EXPECT_NE(shown.find("corvale: cannot make the data folder 'afile/data': "), std::string::npos) << shown;
     EXPECT_NE(shown.find("status=1"), std::string::npos) << shown;
 }
