@@ -92,6 +92,15 @@ void blocked_numbers_said(const store::data_kind& kind, int number) {
     }
 }
 
+// The data set of the kind from the CSV document, with the checks of its entry screen: false
+// with the error.
+bool data_set_from(const store::data_kind& kind, const store::csv_document& document,
+                   const store::catalogue_record& record, void* data, store::csv_table& table,
+                   std::vector<store::csv_error>& notices, store::csv_error& error) {
+    notices.clear();
+    return store::csv_table_of(document, table, error) && kind.from_csv(data, table, record.title, error, notices);
+}
+
 }  // namespace
 
 int list_command(const arguments& args) {
@@ -156,21 +165,26 @@ int import_command(const arguments& args) {
     if (int status = csv_file_read(file, text); status != exit_done) return status;
     if (int status = data_folder_enter(options, true); status != exit_done) return status;
     store::csv_document document;
-    store::csv_table table;
     store::csv_error error;
     if (!store::csv_parse(text, document, error)) return fault(located(file, error));
-    bool row_names = store::csv_row_names_drop(document);
-    if (!store::csv_table_of(document, table, error)) return fault(located(file, error));
     store::catalogue_record record;
     std::string title_text = title_of(file, options);
     if (!store::field_from_utf8(title_text, record.title, store::title_width, error.what))
         return fault(file + ": the title " + error.what);
+    // A first column under an empty header is R's row names, left out; unless the data set reads
+    // only with it (the names of a table's rows under a row variable left blank).
+    store::csv_document without_row_names = document;
+    bool row_names = store::csv_row_names_drop(without_row_names);
+    store::csv_table table;
     std::vector<store::csv_error> notices;
     auto sets = std::make_unique<store::data_sets>();
     void* data = kind->data_in(*sets);
-    if (!kind->from_csv(data, table, record.title, error, notices)) {
-        if (row_names) store::csv_error_in_file(table, error);
-        return fault(located(file, error));
+    if (!data_set_from(*kind, row_names ? without_row_names : document, record, data, table, notices, error)) {
+        store::csv_error fault_found = error;
+        if (row_names) store::csv_error_in_file(table, fault_found);
+        if (!row_names || !data_set_from(*kind, document, record, data, table, notices, error))
+            return fault(located(file, fault_found));
+        row_names = false;
     }
     // The checks above name the place of a fault; the entry screen's own check has the last word.
     if (store::data_check check = kind->check(data); !check.complete()) return fault(file + ": " + check_words(check));

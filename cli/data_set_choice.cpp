@@ -26,7 +26,7 @@ int position_titled(const store::data_kind& kind, const listed_records& listed, 
     std::string why;
     std::string quoted = "\"" + title + "\"";
     if (!store::field_from_utf8(title, field, store::title_width, why)) {
-        message = std::string(kind.catalogue_file) + " lists no data set titled " + quoted + ": " + why;
+        message = why + ": no data set of " + kind.catalogue_file + " has that title";
         return 0;
     }
     std::vector<int> found;

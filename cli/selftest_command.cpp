@@ -17,7 +17,7 @@ int selftest_command(const arguments& args) {
     estimates_selftest(tally);
     pooling_selftest(tally);
     std::printf("%d passed, %d failed\n", tally.passed, tally.failed);
-    return std::fflush(stdout) == 0 && tally.failed == 0 ? exit_done : exit_fault;
+    return tally.failed == 0 ? exit_done : exit_fault;  // a failed write of the lines is corvale_run's to say
 }
 
 }  // namespace cli

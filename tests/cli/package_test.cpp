@@ -111,6 +111,10 @@ TEST(Package, UnpackedItsCommandRunsTheProgramsOfItsOwnTreeFromAnyFolder) {
     for (const char* program :
          {"/bin/corvale", "/lib/corvale/launcher", "/lib/corvale/Z61SEG1.EXE", "/lib/corvale/Z61SEG2.EXE"})
         EXPECT_EQ(::access((usr + program).c_str(), X_OK), 0) << program;
+    std::string manual = file_test::file_bytes((usr + "/share/man/man1/corvale.1").c_str());
+    EXPECT_NE(manual.find(".I /usr/lib/corvale/\n"), std::string::npos) << "the package's prefix";
+    EXPECT_NE(manual.find(".I /usr/share/corvale/\n"), std::string::npos);
+    EXPECT_EQ(manual.find("@CORVALE_PREFIX@"), std::string::npos);
     for (const auto& page : fs::directory_iterator(CORVALE_SOURCE_DIR "/help"))
         EXPECT_EQ(file_test::file_bytes((usr + "/share/corvale/" + page.path().filename().string()).c_str()),
                   file_test::file_bytes(page.path().c_str()))

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "terminal_test.h"
@@ -99,6 +101,9 @@ TEST_F(InstallE2E, TheLayoutUnderThePrefix) {
                              "share/man/man1/corvale.1", "share/doc/corvale/README.md", "share/doc/corvale/COPYING"})
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     EXPECT_FALSE(fs::exists(prefix + "/bin/launcher")) << "the programs stay off PATH";
+    std::ifstream page(prefix + "/share/man/man1/corvale.1");
+    std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(manual.find(".I " + prefix + "/lib/corvale/\n"), std::string::npos) << "the install's prefix";
 
     // A data folder that cannot be made: one line, status 1, and no launcher.
     std::string shown;
