@@ -48,9 +48,10 @@ bool real_field_holds(const real_field& field, double value) {
 
 std::string real_field_limits(const real_field& field) {
     if (field.width == 0) return "";
-    std::string most = "1" + std::string(static_cast<std::size_t>(field.width), '0');
-    std::string least = "-1" + std::string(static_cast<std::size_t>(field.width - 1), '0');
-    return std::string(field.name) + " lies above " + least + " and below " + most;
+    std::string words = field.name;
+    words.append(" lies above -1").append(static_cast<std::size_t>(field.width - 1), '0');
+    words.append(" and below 1").append(static_cast<std::size_t>(field.width), '0');
+    return words;
 }
 
 bool proportion_fits(double value) { return store::is_missing(value) || (value >= 0 && value <= 1); }
