@@ -22,9 +22,9 @@ estimate_text effect_measure_lines(double a, double b, double c, double d) {
     t.push_back(estimate_line(rr, e.risk_ratio.value));
     t.push_back(estimate_line("Risk difference (Newcombe score)", e.risk_difference));
     if (e.needed.exists) {
-        t.push_back(estimate_line(
-            e.needed.avoided ? "Patients per outcome avoided, row 1" : "Patients per extra outcome, row 1",
-            e.needed.value));
+        t.push_back(
+            whole_line(e.needed.avoided ? "Patients per outcome avoided, row 1" : "Patients per extra outcome, row 1",
+                       e.needed.value));
     } else if (a + b == 0 || c + d == 0) {
         // No risk difference at all (an empty row): nothing to say about its limits.
         t.push_back(estimate_line("Number needed to treat; empty row", e.risk_difference));

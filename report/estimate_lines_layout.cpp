@@ -2,6 +2,8 @@
 // 48, the limits right-aligned to 60 and 74 with " to " between, a test's P from column 51.
 #include "report/estimate_line.h"
 
+#include <cmath>
+
 namespace report {
 namespace {
 
@@ -49,6 +51,17 @@ std::string estimate_line(const std::string& label, const stats::interval& v) {
     put_right(line, estimate_number(v.lower), lower_end);
     put_left(line, " to ", to_column, 4);
     put_right(line, estimate_number(v.upper), upper_end);
+    return finished(line);
+}
+
+std::string whole_line(const std::string& label, const stats::interval& v) {
+    auto whole = [](double x) { return std::isfinite(x) ? statistic_number(x, 0) : estimate_number(x); };
+    std::string line(line_width, ' ');
+    put_left(line, label, label_column, label_width);
+    put_right(line, whole(v.estimate), estimate_end);
+    put_right(line, whole(v.lower), lower_end);
+    put_left(line, " to ", to_column, 4);
+    put_right(line, whole(v.upper), upper_end);
     return finished(line);
 }
 

@@ -52,7 +52,7 @@ void table_statistics(const report::sink& out, const stats::count_matrix t, int 
     if (rows == 2 && columns == 2) {
         stats::two_by_two_values v = stats::two_by_two(t[1][1], t[1][2], t[2][1], t[2][2]);
         report::put(out, "\n");
-        report::format(out, " Odds ratio   %c = %6.3f\n", glyph::phi, v.odds_ratio);
+        report::format(out, " Odds ratio   %c = %6.3f  (0.5 added to every cell)\n", glyph::phi, v.odds_ratio);
         fisher_exact(out, t);
         report::format(out, " Chi-square (uncorrected) = %6.3f on 1 df, ", v.chi_square);
         report::format(out, "P = %5.3f\n", stats::chi_square_p(v.chi_square, 1));

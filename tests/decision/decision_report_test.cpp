@@ -83,7 +83,7 @@ TEST_F(DecisionReport, WordsWhereThereIsNoNumber) {
 
     set.record.test_values[store::sensitivity] = 0.9;
     text = report_to_text();
-    EXPECT_NE(text.find("for positive test: infinite\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("for positive test: infinity\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("if positive test: 1.000\r\n"), std::string::npos) << text;
 }
 

@@ -48,7 +48,7 @@ const char* const smoking_counts =
     "──────────┼─────────────────────┼──────────\n"
     "TOTAL     │     13         17   │     30\n"
     "\n"
-    " Odds ratio   φ =  6.818\n"
+    " Odds ratio   φ =  6.818  (0.5 added to every cell)\n"
     " Fisher's exact test (one sided):           P = 0.013\n"
     " Fisher's exact test (two sided):           P = 0.025\n"
     " Chi-square (uncorrected) =  6.652 on 1 df, P = 0.010\n"
@@ -178,8 +178,8 @@ const char* const one_column =
     "\n"
     " Test of significance: {Ho: p = po}\n"
     " Hypothetical proportion   po = 0.50\n"
-    " Uncorrected  t = -1.342,   P = 0.195\n"
-    " Corrected    t = -1.118,   P = 0.277";
+    " Uncorrected  z = -1.342,   P = 0.180\n"
+    " Corrected    z = -1.118,   P = 0.264";
 
 // The bytes on disk: UTF-8 and CR LF.
 std::string on_disk(const char* expected) {
