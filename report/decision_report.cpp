@@ -93,6 +93,7 @@ void decision_report(const store::decision_set& set, const report::sink& out) {
     for (const report_line& l : test_lines) number_line(out, l.format, l.numbers);
     report::format(out, "\nTreatment: %s\n", data.treatment);
     for (const report_line& l : treatment_lines) number_line(out, l.format, l.numbers);
+    if (out.printing) report::put(out, "\n");  // a printed report ends its last line
 }
 
 }  // namespace report

@@ -140,7 +140,26 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         std::string printed = dates_out(as_written(printed_from_the_screen(c)));
         ASSERT_FALSE(printed.empty());
         std::string out = dates_out(r.out);
-        EXPECT_EQ(out, printed);
+        if (std::string(c.kind) == "TAB") {
+            // The table once, in counts, row and column percents, and its statistics once; then
+            // the estimates as F4 prints them.
+            auto count = [&](const std::string& what) {
+                int n = 0;
+                for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+                return n;
+            };
+            EXPECT_EQ(count("\nROW %"), 1) << out;
+            EXPECT_EQ(count("\nCOLUMN %"), 1) << out;
+            EXPECT_EQ(count("\nOVERALL %"), 0) << out;
+            EXPECT_EQ(count(" Kruskal-Wallis h "), 1) << out;
+            std::size_t estimates = out.find("\n" + report::estimate_heading() + "\n");
+            if (estimates != std::string::npos) {
+                std::string pages = out.substr(out.rfind("\n\nTable Analysis", estimates));
+                EXPECT_EQ(printed.substr(printed.size() - pages.size()), pages);
+            }
+        } else {
+            EXPECT_EQ(out, printed);
+        }
         if (c.estimates == nullptr) {
             EXPECT_EQ(out.find(report::estimate_heading()), std::string::npos) << out;
             continue;

@@ -45,7 +45,7 @@ TEST_F(DecisionReport, WorkedExampleInAFile) {
                            "\r\n"
                            "                        Risk of treatment: 0.050\r\n"
                            "                     Benefit of treatment: 0.400\r\n"
-                           "\r\n      Testing threshold: 0.054        Test-treatment threshold: 0.375";
+                           "\r\n      Testing threshold: 0.054        Test-treatment threshold: 0.375\r\n";
     EXPECT_EQ(report_to_text(), expected);
 }
 
