@@ -148,8 +148,10 @@ struct discrete_sums {
     double below, at, above, mean;
 };
 
-// X binomial on n trials with probability p (0 < p < 1), x whole.
-discrete_sums binomial_sums(double x, double n, double p);
+// X binomial on n trials with probability p, q = 1 - p given with its own digits (0 <= p <= 1,
+// k and n whole): P(X = k), and P(X >= k) (1 for k <= 0, 0 for k > n).
+double binomial_point(double k, double n, double p, double q);
+double binomial_at_least(double k, double n, double p, double q);
 
 // X the count in the first cell of a 2 x 2 table with row 1 total n1, row 2 total n2 and column 1
 // total m, weighted by psi^X (Fisher's noncentral hypergeometric); t = ln psi.
