@@ -7,29 +7,6 @@
 
 namespace stats {
 
-// Root of an increasing f on [low, high] (f(low) < 0 < f(high)) by bisection down to two
-// adjacent doubles, or to a bracket narrower than width: as accurate as f itself.
-template <typename F>
-double bisect_increasing(F f, double low, double high, double width = 0) {
-    for (int step = 0; step < 2200; ++step) {
-        double middle = 0.5 * (low + high);
-        if (middle <= low || middle >= high || high - low < width) break;
-        (f(middle) < 0 ? low : high) = middle;
-    }
-    return 0.5 * (low + high);
-}
-
-// Root of an increasing f of t = ln psi on the whole line: the bracket [-1, 1] is doubled until
-// it holds the root (at most to |t| = 1400, beyond which psi is not a double any more); t to
-// 1e-17 absolute, psi = exp(t) thus to full relative precision.
-template <typename F>
-double log_scale_root(F f) {
-    double low = -1, high = 1;
-    while (f(low) >= 0 && low > -1400) high = low, low *= 2;
-    while (f(high) <= 0 && high < 1400) low = high, high *= 2;
-    return bisect_increasing(f, low, high, 1e-17);
-}
-
 // Where a decreasing step function f passes 0, f being constant between the points of `jumps`
 // (sorted, each one once): the jump at which it does, found by bisection over the stretches
 // between jumps, each tried at its middle, so without any tolerance; where f is 0 on a whole
