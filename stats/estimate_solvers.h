@@ -7,33 +7,6 @@
 
 namespace stats {
 
-// Where a decreasing step function f passes 0, f being constant between the points of `jumps`
-// (sorted, each one once): the jump at which it does, found by bisection over the stretches
-// between jumps, each tried at its middle, so without any tolerance; where f is 0 on a whole
-// stretch, the middle of that stretch. f must be positive below the first jump.
-template <typename F>
-double step_root(F f, const std::vector<double>& jumps) {
-    std::size_t m = jumps.size();
-    auto on_stretch = [&](std::size_t k) {  // stretch k lies between jumps[k - 1] and jumps[k]
-        if (k == 0) return f(jumps[0] - (1 + std::fabs(jumps[0])));
-        if (k == m) return f(jumps[m - 1] + (1 + std::fabs(jumps[m - 1])));
-        return f(0.5 * (jumps[k - 1] + jumps[k]));
-    };
-    auto first_stretch = [&](auto holds) {
-        std::size_t low = 0, high = m;
-        while (low < high) {
-            std::size_t middle = (low + high) / 2;
-            if (holds(on_stretch(middle))) high = middle;
-            else low = middle + 1;
-        }
-        return low;
-    };
-    std::size_t to_zero = first_stretch([](double v) { return v <= 0; });
-    std::size_t below_zero = first_stretch([](double v) { return v < 0; });
-    if (to_zero == 0) return jumps[0];
-    return 0.5 * (jumps[to_zero - 1] + jumps[below_zero - 1]);
-}
-
 // The root of f between a and b, where fa = f(a) and fb = f(b) differ in sign (an end where f is 0
 // is the root; no change of sign gives NaN). Brent's method (Brent, Algorithms for Minimization
 // without Derivatives, 1973, ch. 4): each step takes inverse quadratic interpolation through the

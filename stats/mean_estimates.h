@@ -66,8 +66,4 @@ std::vector<double> rank_sum_counts(int m, int n);
 double lower_sum(const std::vector<double>& counts, double q);  // P(X <= q)
 int lower_quantile(const std::vector<double>& counts, double p);
 
-// The estimate (the median of sorted) and exact limits of a Hodges-Lehmann interval, sorted the
-// Walsh averages or the differences and counts the statistic's exact null distribution.
-void exact_rank_interval(const std::vector<double>& sorted, const std::vector<double>& counts, rank_estimate& r);
-
 }  // namespace stats
