@@ -78,14 +78,18 @@ rank_estimate hodges_lehmann_one(const std::vector<double>& values, double mu) {
             return (zd - correction) / sigma;
         };
     };
-    r.value.estimate = rank_score_root(walsh, 0.5, score_of(false), 0);
+    // Each crossing stepped from the count zq standard deviations from the mean.
+    auto crossing = [&](bool correct, double zq) {
+        return rank_score_root(walsh, 0.5, score_of(correct), zq, n * (n + 1) / 4 + zq * sigma);
+    };
+    r.value.estimate = crossing(false, 0);
     double z = z_975();
     if (at_low - z < 0 || at_high + z > 0) {
         r.status = estimate_status::level_not_reached;
         return r;
     }
-    r.value.lower = rank_score_root(walsh, 0.5, score_of(true), z);
-    r.value.upper = rank_score_root(walsh, 0.5, score_of(true), -z);
+    r.value.lower = crossing(true, z);
+    r.value.upper = crossing(true, -z);
     return r;
 }
 

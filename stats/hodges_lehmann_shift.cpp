@@ -75,15 +75,19 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
             return (dz - correction) / sigma;
         };
     };
+    // Each crossing stepped from the count zq standard deviations from the mean.
+    auto crossing = [&](bool correct, double zq) {
+        return rank_score_root(differences, 1, score_of(correct), zq, n1 * n2 / 2 + zq * sigma);
+    };
     auto root = [&](double zq) {
         if (at_low - zq <= 0) return low;
         if (at_high - zq >= 0) return high;
-        return rank_score_root(differences, 1, score_of(true), zq);
+        return crossing(true, zq);
     };
     double z = z_975();
     r.value.lower = root(z);
     r.value.upper = root(-z);
-    r.value.estimate = rank_score_root(differences, 1, score_of(false), 0);
+    r.value.estimate = crossing(false, 0);
     return r;
 }
 
