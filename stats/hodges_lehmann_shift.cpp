@@ -42,6 +42,11 @@ double score(const std::vector<double>& x, const std::vector<double>& y, double 
 }  // namespace
 
 rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vector<double>& y) {
+    return hodges_lehmann_shift(x, y, {});
+}
+
+rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vector<double>& y,
+                                   const std::vector<double>& counts) {
     rank_estimate r{{none, none, none}, false, estimate_status::done};
     if (x.empty() || y.empty()) {
         r.status = estimate_status::too_few_values;
@@ -58,7 +63,10 @@ rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vect
     bool ties = tie_correction(average_ranks(pooled)) > 0;
     pair_sums differences = differences_of(x, y);
     if (x.size() < 50 && y.size() < 50 && !ties) {
-        exact_rank_interval(differences, 1, rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size())), r);
+        std::vector<double> built = counts.empty()
+                                        ? rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size()))
+                                        : std::vector<double>{};
+        exact_rank_interval(differences, 1, counts.empty() ? built : counts, r);
         return r;
     }
     double low = *xmin - *ymax, high = *xmax - *ymin;

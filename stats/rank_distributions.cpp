@@ -3,6 +3,7 @@
 // up to 2^53, relative rounding about 1e-15 beyond; and R's lower-tail quantile rule on them.
 #include <algorithm>
 
+#include "stats/estimate_solvers.h"
 #include "stats/mean_estimates.h"
 
 namespace stats {
@@ -40,6 +41,14 @@ std::vector<double> rank_sum_counts(int m, int n) {
     }
     for (std::size_t k = half + 1; k <= top; ++k) c[k] = c[top - k];
     return c;
+}
+
+std::vector<double> exact_rank_sum_counts(const std::vector<double>& x, const std::vector<double>& y) {
+    if (x.empty() || y.empty() || x.size() >= 50 || y.size() >= 50) return {};
+    std::vector<double> pooled(x);
+    pooled.insert(pooled.end(), y.begin(), y.end());
+    if (tie_correction(average_ranks(pooled)) > 0) return {};
+    return rank_sum_counts(static_cast<int>(x.size()), static_cast<int>(y.size()));
 }
 
 double lower_sum(const std::vector<double>& counts, double q) {

@@ -197,6 +197,22 @@ TEST(PairSums, SelectionEqualsTheSortedSums) {
         EXPECT_EQ(stats::pair_sum_select(d, static_cast<long long>(k + 1)), differences[k]) << k;
 }
 
+TEST(RankDistributions, CountsBuiltOnceServeTheTestAndTheShift) {
+    std::vector<double> x = {12.1, 14.3, 11.8, 15.2, 13.9}, y = {10.2, 11.9, 12.4, 9.8};
+    std::vector<double> counts = stats::exact_rank_sum_counts(x, y);
+    EXPECT_EQ(counts, stats::rank_sum_counts(5, 4));
+    stats::rank_test alone = stats::rank_sum_test(x, y), shared = stats::rank_sum_test(x, y, counts);
+    EXPECT_TRUE(alone.exact && shared.exact);
+    EXPECT_EQ(shared.p, alone.p);
+    stats::rank_estimate by_itself = stats::hodges_lehmann_shift(x, y),
+                         given = stats::hodges_lehmann_shift(x, y, counts);
+    EXPECT_EQ(given.value.lower, by_itself.value.lower);
+    EXPECT_EQ(given.value.upper, by_itself.value.upper);
+    // Nothing to build where the normal approximation is taken: a tie, or a group of 50.
+    EXPECT_TRUE(stats::exact_rank_sum_counts({1, 2, 2}, {3, 4}).empty());
+    EXPECT_TRUE(stats::exact_rank_sum_counts(std::vector<double>(50, 1.0), {3}).empty());
+}
+
 TEST(RankDistributions, RankSumCountsAsTheAdditiveRecursion) {
     // W of (m, n) is W of (m - 1, n) shifted by n or W of (m, n - 1): up to 2^53 the counts are
     // whole numbers and must be equal; beyond, the product form agrees to rounding.
