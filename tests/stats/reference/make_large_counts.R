@@ -2,6 +2,7 @@
 # allow: Clopper-Pearson limits as binom.test takes them (qbeta), mid-P limits, the exact binomial
 # test, the conditional and mid-P odds ratios, and the Hodges-Lehmann estimates with their limits.
 # Run: Rscript tests/stats/reference/make_large_counts.R > tests/stats/large_counts_reference.h
+# (then clang-format -i on it, as every header is laid out).
 # The mid-P limits and the odds ratios are solved here with uniroot at tol 1e-14, the proportions on
 # the logit scale and the odds ratios on the log scale, so that a small limit keeps its digits; the
 # Clopper-Pearson limits are checked against the same tight roots of the binomial tails. The
