@@ -77,9 +77,10 @@ estimate_text two_mean_lines(const std::string& name1, const std::string& name2,
     t.push_back(estimate_line(labelled(named("Mean, ", name2, " (t)"), m2.status), m2.value));
     t_lines(t, "Difference of means (Welch)", "Welch ", stats::welch_t(x, y));
     t_lines(t, "Difference of means (pooled SD)", "Student ", stats::pooled_t(x, y));
-    stats::rank_test w = stats::rank_sum_test(x, y);
+    std::vector<double> counts = stats::exact_rank_sum_counts(x, y);  // once, for the test and the shift
+    stats::rank_test w = stats::rank_sum_test(x, y, counts);
     t.push_back(test_line(labelled(rank_statistic("Mann-Whitney W", w), w.status), w.p));
-    stats::rank_estimate shift = stats::hodges_lehmann_shift(x, y);
+    stats::rank_estimate shift = stats::hodges_lehmann_shift(x, y, counts);
     t.push_back(estimate_line(labelled("Shift (Hodges-Lehmann)", shift.status), shift.value));
     stats::hedges_estimate g = stats::hedges_g(x, y);
     t.push_back(estimate_line(labelled("Standardized difference (Hedges g)", g.status), g.value));
