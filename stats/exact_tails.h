@@ -45,6 +45,11 @@ double gamma_quantile(double a, double p, bool upper);
 // P(X <= k) and P(X > k) for X binomial on n trials, whole 0 <= k <= n, 0 <= p <= 1 (q = 1 - p).
 tail_pair binomial_tails(double k, double n, double p, double q);
 
+// The two-sided P of the exact binomial test of x out of n against p0 by R's binom.test rule: the
+// probability of x and of every outcome on the far side of n p0 no more probable (relative
+// tolerance 1e-7). NaN unless 0 < p0 < 1 and 0 <= x <= n whole.
+double binomial_two_sided_p(double x, double n, double p0);
+
 // Clopper-Pearson limits of a proportion x / n, each with its complement 1 - p kept to full
 // relative precision (for odds p / (1 - p) near 1): the lower limit solves P(X >= x) = alpha, the
 // upper P(X <= x) = alpha; 0 at x = 0 and 1 at x = n. NaN unless 0 <= x <= n whole, n >= 1.
