@@ -1,8 +1,8 @@
 // Densities, tails and quantiles of the Poisson (gamma) and binomial (beta) distributions to full
 // double precision, for counts up to tens of millions: the exact limits of rates, rate ratios and
-// proportions. Unlike incomplete_gamma and binomial_sums beneath the older estimates (about 5e-6
-// relative, or one term per count), these keep 1e-13 relative in every tail and take a bounded
-// number of steps whatever the count.
+// proportions. incomplete_gamma beneath the older estimates keeps about 5e-6 relative, and
+// binomial_sums takes a term per trial; these keep 1e-13 relative in every tail, the gamma ones
+// in a bounded number of steps whatever the count, the binomial ones in about 9 sqrt(n p q).
 #pragma once
 
 namespace stats {
@@ -17,8 +17,8 @@ struct tail_pair {
 // ln(1 + u) - u for u > -1 to full precision (the older log1p_minus_x keeps 2e-7).
 double log1p_minus_x_precise(double u);
 
-// ln Gamma(x + 1) - ln(sqrt(2 pi x) (x / e)^x), the error of Stirling's formula for x!, x >= 0
-// (x > 0 for the formula; 0 at x = 0 is not used); 1e-16 absolute.
+// ln Gamma(x + 1) - ln(sqrt(2 pi x) (x / e)^x), the error of Stirling's formula for x!, x > 0
+// (0 at x = 0, by convention as in R); 1e-14 absolute.
 double stirling_error(double x);
 
 // x ln(x / m) + m - x, the deviance term of the saddle-point densities, without the cancellation

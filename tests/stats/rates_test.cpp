@@ -78,6 +78,9 @@ TEST(Rates, InfiniteAndMissingRatiosSayWhy) {
     stats::rate_ratio none = stats::rate_ratio_of({0, 100}, {0, 200});
     EXPECT_EQ(none.status, stats::rate_status::no_events);
     EXPECT_TRUE(std::isnan(none.ratio.estimate));
+    EXPECT_EQ(none.ratio.lower, 0);
+    EXPECT_EQ(none.ratio.upper, infinity);
+    EXPECT_EQ(none.p, 1);
 
     stats::rate_ratio zero = stats::rate_ratio_of({0, 350}, {6, 400});
     EXPECT_EQ(zero.status, stats::rate_status::done);
