@@ -1,7 +1,7 @@
 # Reference values for the incidence rates: each rate with its exact Poisson limits, each group
 # against the first (the rate ratio with exact conditional limits and P, the rate difference with
 # Wald limits) and the chi-square for equal rates.
-# Run: Rscript tests/stats/reference/make_rates.R > tests/stats/rates_reference.h
+# Run: Rscript tests/stats/reference/make_rates.R > tests/stats/rates_reference.h, then clang-format -i it.
 # poisson.test gives the rates and ratios (with no events in either group a ratio of NaN, limits
 # 0 to infinity and P 1); the difference has no R function and is written out; chisq.test(x,
 # p = t / sum(t)) gives the chi-square (it stops with an error when no group has an event: NaN).

@@ -1,7 +1,7 @@
 # Reference values for the ROC analysis: the area under the empirical curve with DeLong's limits,
 # the Youden cut-off, the table of cut-offs, the curve's points, and DeLong's test of two tests on
 # the same patients.
-# Run: Rscript tests/stats/reference/make_roc.R > tests/stats/roc_reference.h
+# Run: Rscript tests/stats/reference/make_roc.R > tests/stats/roc_reference.h, then clang-format -i it.
 # pROC gives the area, its limits and variance (ci.auc and var with method = "delong"), the curve
 # (the sensitivities and specificities of its roc object) and the paired test (roc.test). The
 # Youden cut-off, the table and the likelihood ratios are counted here by their definitions (pROC
