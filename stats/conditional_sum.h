@@ -56,8 +56,9 @@ double two_sided_p_at(const sum_distribution& d, double s, double t);
 
 // The circular convolution on `length` points (a power of 2) of the tables' weights, each taken
 // to start at its own first x: result[k] is the weight of the sums whose first-x offsets add up to
-// k (mod length), relative to a total of 1. Through the characteristic functions; for tables
-// with variances of a few hundred or more (it reads each table's weights at every L-th point).
+// k (mod length), relative to a total of 1. Through the characteristic functions, whose bound
+// holds for noncentral hypergeometric weights only; right for any such tables, and cheap when
+// their variances are large, as it then reads each table's weights at every L-th point only.
 std::vector<double> fourier_convolution(const std::vector<noncentral_weights>& parts, std::size_t length);
 
 }  // namespace stats

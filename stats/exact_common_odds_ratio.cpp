@@ -11,13 +11,13 @@
 //
 // The distribution is formed (sum_distribution_at) at a tilt near each root and read at other
 // tilts by reweighting, as long as it is trusted there; each root is solved by bisection on
-// ln psi to adjacent doubles, from a bracket doubled out of the point where it was formed. The
-// starting point of the estimate is the Mantel-Haenszel odds ratio moved by Newton steps on the
-// strata's means until the mean is within a tenth of a standard deviation of s; the limits start
-// 1.96 standard deviations of S either side of it. Relative accuracy of psi about 1e-12 (the
-// direct convolution's 1e-13 on the weights); of P 1e-12 relative down to about 1e-25, or 1e-12
-// absolute for big strata, whose distribution comes from the Fourier transform; a P that
-// Hoeffding's bound puts below 1e-300 is 0 without forming the distribution at psi = 1.
+// ln psi to 1e-14, from a bracket doubled out of the point where it was formed. The estimate
+// starts from the Mantel-Haenszel odds ratio moved by Newton steps on the strata's means until
+// their sum is within a tenth of a standard deviation of s; the limits start z / sd(S) either side
+// of its ln psi. Relative accuracy of psi about 1e-13 (the weights'); of P 1e-12 relative down to
+// about 1e-25, or 1e-12 absolute for big strata, whose distribution comes from the Fourier
+// transform; a P that Hoeffding's bound puts below 1e-300 is 0 without forming the distribution
+// at psi = 1.
 #include <algorithm>
 #include <cmath>
 #include <deque>

@@ -1,13 +1,12 @@
-// Mantel-Haenszel common risk difference of cohort strata with the variance that epiR's
-// epi.2by2 reports as Greenland-Robins (ARisk.mh.green, its zMHRD.GR). With p1 = a / n1 among the
-// n1 = a + b exposed, p0 = c / n0 among the n0 = c + d unexposed and w = n1 n0 / N in each
-// stratum:
+// Mantel-Haenszel common risk difference of cohort strata with the Greenland-Robins variance
+// (Biometrics 1985), as epiR's epi.2by2 gives it (ARisk.mh.green, its zMHRD.GR). With p1 = a / n1
+// among the n1 = a + b exposed, p0 = c / n0 among the n0 = c + d unexposed and w = n1 n0 / N in
+// each stratum (for the help page):
 //   RD = sum w (p1 - p0) / sum w,
-//   var RD = sum w^2 [p1 (1 - p1) / n1 + p0 (1 - p0) / n0] / (sum w)^2,
+//   var RD = sum w^2 [p1 (1 - p1) / n1 + p0 (1 - p0) / n0] / (sum w)^2
+//          = sum (a b n0^3 + c d n1^3) / (n1 n0 N^2) / (sum n1 n0 / N)^2,
 //   limits RD -+ z sqrt(var RD).
-// (epiR's variance takes each risk's binomial variance p (1 - p) / n; Greenland & Robins's
-// large-strata form divides by n - 1 instead.) A stratum with an empty row adds nothing and is
-// not counted. Exact to rounding.
+// A stratum with an empty row adds nothing and is not counted. Exact to rounding.
 #include <cmath>
 #include <limits>
 
