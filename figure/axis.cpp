@@ -101,17 +101,18 @@ axis log_axis(double low, double high) {
     };
     a.ticks = candidates({1, 2, 5});
     if (a.ticks.size() > 9) a.ticks = candidates({1});
-    if (a.ticks.size() > 9) {  // decades too: every second or third of them, keeping 1 where it is one
-        std::size_t every = (a.ticks.size() + 7) / 8;
-        std::vector<double> fewer;
-        std::size_t one = 0;
-        for (std::size_t i = 0; i < a.ticks.size(); ++i) {
-            if (std::fabs(a.ticks[i] - 1) < 1e-9) one = i;
+    if (a.ticks.size() > 9) {
+        // Decades too many: every second (third, ...) one, through 1 and out beyond both ends.
+        int first = static_cast<int>(std::lround(std::log10(a.ticks.front())));
+        int last = static_cast<int>(std::lround(std::log10(a.ticks.back())));
+        for (int every = 2;; ++every) {
+            int from = static_cast<int>(std::floor(static_cast<double>(first) / every)) * every;
+            int to = static_cast<int>(std::ceil(static_cast<double>(last) / every)) * every;
+            if ((to - from) / every + 1 > 9) continue;
+            a.ticks.clear();
+            for (int e = from; e <= to; e += every) a.ticks.push_back(std::pow(10.0, e));
+            break;
         }
-        for (std::size_t i = 0; i < a.ticks.size(); ++i) {
-            if (i % every == one % every) fewer.push_back(a.ticks[i]);
-        }
-        a.ticks = fewer;
     }
     a.lower = a.ticks.front();
     a.upper = a.ticks.back();

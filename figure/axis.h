@@ -1,6 +1,7 @@
 // Axes: round ticks covering a range (1, 2, 2.5 or 5 times a power of ten on a linear axis; 1, 2
-// and 5 in each decade on a log axis, or the decades alone when those would be too many), their
-// labels, where a value falls along the axis, and the axis drawn on a canvas with its labels.
+// and 5 in each decade on a log axis, or the decades alone, or every second or third of them, when
+// those would be too many), their labels, where a value falls along the axis, and the axis drawn
+// on a canvas with its labels.
 #pragma once
 #include <string>
 #include <vector>
