@@ -72,6 +72,12 @@ point legend_place(const box& plot, legend_measure size, const std::vector<point
     return best;
 }
 
+std::size_t points_within(const box& b, const std::vector<point>& points) {
+    return static_cast<std::size_t>(std::count_if(points.begin(), points.end(), [&b](const point& p) {
+        return p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom;
+    }));
+}
+
 void draw_legend(canvas& c, point top_left, const std::vector<legend_entry>& entries,
                  const std::vector<std::string>& extra_lines, const char* extra_role) {
     const double pitch = line_pitch(text_size);

@@ -40,6 +40,9 @@ legend_measure legend_size(const std::vector<legend_entry>& entries, const std::
 enum class corner { top_right, bottom_left, bottom_right, top_left };
 point legend_place(const box& plot, legend_measure size, const std::vector<point>& data, corner prefer);
 
+// How many of the points lie within b.
+std::size_t points_within(const box& b, const std::vector<point>& points);
+
 // Draws the legend with its top-left corner at a point: each entry's sample, its text and its
 // second column, then the extra lines.
 void draw_legend(canvas& c, point top_left, const std::vector<legend_entry>& entries,

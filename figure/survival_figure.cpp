@@ -1,7 +1,8 @@
 // The Kaplan-Meier figure (survival_figure.h). Survival runs from 0 to 1 up the page, time from 0
 // to a round tick at or beyond the latest time. The curves are drawn as one polyline a group (the
-// limits one a stretch of defined values), censoring ticks 1.4 mm high, and the legend goes in the
-// plot's corner with the least of the curves under it, bottom-left first.
+// limits one a stretch of defined values), censoring ticks 1.4 mm high. The legend goes in the
+// plot's corner with the least of the lines under it, bottom-left first, or right of the plot
+// when every corner would hide some of them.
 #include "figure/survival_figure.h"
 
 #include <algorithm>
@@ -97,12 +98,42 @@ void draw_survival(canvas& c, const survival_input& in) {
         most = std::max(most, g.follow_up.size());
     }
     widest_name += text_width(std::to_string(most), text_in(text_size)) / 2;
+    // The lines in (time, survival), drawn below once the plot's place is known.
+    struct line {
+        std::vector<point> points;
+        std::size_t group;
+        bool limit;
+    };
+    std::vector<line> lines;
+    for (std::size_t g = 0; g < in.groups.size(); ++g) {
+        const survival_group& group = in.groups[g];
+        if (in.limits) {
+            for (const std::vector<double>* limit : {&group.lower, &group.upper}) {
+                for (std::vector<point>& stretch : step_stretches(group.steps, *limit, end_of(group)))
+                    lines.push_back({std::move(stretch), g, true});
+            }
+        }
+        std::vector<double> survival;
+        for (const survival_step& s : group.steps) survival.push_back(s.survival);
+        for (std::vector<point>& stretch : step_stretches(group.steps, survival, end_of(group)))
+            lines.push_back({std::move(stretch), g, false});
+    }
+    const bool any_limits = std::any_of(lines.begin(), lines.end(), [](const line& l) { return l.limit; });
+    std::vector<legend_entry> entries;
+    for (std::size_t g = 0; g < in.groups.size(); ++g)
+        entries.push_back({in.groups[g].name, series_colour(g), true, {0, 0}, std::nullopt, false, ""});
+    if (any_limits) entries.push_back({in.limits_label, grey, true, {0.8, 0.6}, std::nullopt, false, ""});
+    std::vector<std::string> extra;
+    if (!in.logrank_text.empty()) extra.push_back(in.logrank_text);
+    const legend_measure legend = legend_size(entries, extra);
+
     const double pitch = line_pitch(text_size);
     const double drop = baseline_drop(text_size);
     const double top = margin + draw_title(c, in.title) + 1;
     const double axis_room = pitch + vertical_axis_width(survival_axis, text_size) + 0.5;
     const double left = margin + std::max(axis_room, table ? widest_name + 2 : 0);
-    const double right = c.width - margin - widest_label(time_axis, text_size) / 2;
+    const double overhang = widest_label(time_axis, text_size) / 2;
+    double right = c.width - margin - overhang;
     double below = horizontal_axis_depth(text_size) + pitch;
     std::size_t table_rows = 0;
     if (table) {
@@ -110,7 +141,6 @@ void draw_survival(canvas& c, const survival_input& in) {
         below += 0.4 * pitch + pitch * static_cast<double>(1 + table_rows);
     }
     const double bottom = std::max(top + 10, c.height - margin - below);
-    const box plot{left, top, right, bottom};
     auto at = [&](double t, double s) {
         return point{axis_position(time_axis, t, left, right), axis_position(survival_axis, s, bottom, top)};
     };
@@ -118,32 +148,37 @@ void draw_survival(canvas& c, const survival_input& in) {
         for (point& p : ps) p = at(p.x, p.y);
         return ps;
     };
+    auto occupied = [&] {
+        std::vector<point> out;
+        for (const line& l : lines) sample_along(placed(l.points), out);
+        return out;
+    };
 
-    std::vector<point> occupied;
-    bool any_limits = false;
+    // The legend in the plot's emptiest corner; right of the plot, which narrows for it, when even
+    // that corner would hide some of the lines and the plot keeps two thirds of its width.
+    const bool any_legend = !entries.empty() || !extra.empty();
+    point legend_at = legend_place({left, top, right, bottom}, legend, occupied(), corner::bottom_left);
+    const double legend_gap = 3;
+    const box legend_box{legend_at.x - 1, legend_at.y - 1, legend_at.x + legend.width + 1,
+                         legend_at.y + legend.height + 1};
+    if (any_legend && points_within(legend_box, occupied()) > 0 &&
+        legend.width + legend_gap + overhang <= (right - left) / 3) {
+        right = c.width - margin - legend.width - legend_gap;
+        legend_at = {right + legend_gap, top};
+    }
+
+    for (const line& l : lines) {
+        const colour ink = series_colour(l.group);
+        if (l.limit) {
+            draw_polyline(c, placed(l.points), stroke{0.18, ink, {0.8, 0.6}}, "limits");
+        } else {
+            draw_polyline(c, placed(l.points), stroke{line_width, ink}, "curve");
+        }
+    }
     for (std::size_t g = 0; g < in.groups.size(); ++g) {
-        const survival_group& group = in.groups[g];
-        const colour ink = series_colour(g);
-        if (in.limits) {
-            for (const std::vector<double>* limit : {&group.lower, &group.upper}) {
-                for (std::vector<point>& stretch : step_stretches(group.steps, *limit, end_of(group))) {
-                    any_limits = true;
-                    std::vector<point> line = placed(std::move(stretch));
-                    sample_along(line, occupied);
-                    draw_polyline(c, std::move(line), stroke{0.18, ink, {0.8, 0.6}}, "limits");
-                }
-            }
-        }
-        std::vector<double> survival;
-        for (const survival_step& s : group.steps) survival.push_back(s.survival);
-        for (std::vector<point>& stretch : step_stretches(group.steps, survival, end_of(group))) {
-            std::vector<point> line = placed(std::move(stretch));
-            sample_along(line, occupied);
-            draw_polyline(c, std::move(line), stroke{line_width, ink}, "curve");
-        }
-        for (const survival_step& s : group.censored) {
+        for (const survival_step& s : in.groups[g].censored) {
             point p = at(s.time, s.survival);
-            draw_line(c, {p.x, p.y - 0.7}, {p.x, p.y + 0.7}, stroke{line_width, ink}, "censor");
+            draw_line(c, {p.x, p.y - 0.7}, {p.x, p.y + 0.7}, stroke{line_width, series_colour(g)}, "censor");
         }
     }
 
@@ -182,16 +217,7 @@ void draw_survival(canvas& c, const survival_input& in) {
         }
     }
 
-    std::vector<legend_entry> entries;
-    for (std::size_t g = 0; g < in.groups.size(); ++g)
-        entries.push_back({in.groups[g].name, series_colour(g), true, {0, 0}, std::nullopt, false, ""});
-    if (any_limits) entries.push_back({in.limits_label, grey, true, {0.8, 0.6}, std::nullopt, false, ""});
-    std::vector<std::string> extra;
-    if (!in.logrank_text.empty()) extra.push_back(in.logrank_text);
-    if (!entries.empty() || !extra.empty()) {
-        legend_measure size = legend_size(entries, extra);
-        draw_legend(c, legend_place(plot, size, occupied, corner::bottom_left), entries, extra, "logrank");
-    }
+    if (any_legend) draw_legend(c, legend_at, entries, extra, "logrank");
 }
 
 }  // namespace figure

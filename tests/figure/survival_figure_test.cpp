@@ -147,6 +147,28 @@ TEST(SurvivalFigure, LimitsWhenAskedAndGivenTimeTicks) {
     EXPECT_EQ(svg.texts("legend"), (std::vector<std::string>{"Group A", "Group B", "95% limits"}));
 }
 
+TEST(SurvivalFigure, TheLegendMovesRightOfThePlotWhenCurvesFillEveryCorner) {
+    survival_input in;
+    in.logrank_text = "Log-rank P < 0.0001";
+    survival_group falling{"Falling", {}, {}, {}, {}, {}, 10};
+    for (int t = 0; t <= 10; ++t) falling.steps.push_back({static_cast<double>(t), 1 - t / 10.0});
+    // One curve across the top, one across the foot and one falling corner to corner.
+    in.groups = {falling,
+                 {"Few events", {{0, 1}, {0.5, 0.85}}, {}, {}, {}, {}, 10},
+                 {"Early deaths", {{0, 1}, {0.2, 0.1}}, {}, {}, {}, {}, 10}};
+    svg_read svg = drawn([&](canvas& c) { draw_survival(c, in); });
+    ASSERT_TRUE(svg.ok) << svg.error;
+    double axis_right = 0;
+    for (const svg_element& e : svg.with_role("axis")) axis_right = std::max(axis_right, e.number("x2"));
+    std::vector<svg_element> legend = svg.with_role("legend");
+    ASSERT_EQ(legend.size(), 3u);
+    for (const svg_element& e : legend) {
+        EXPECT_GT(e.number("x"), axis_right) << e.text;
+        EXPECT_LT(e.number("x"), 160) << e.text;
+    }
+    EXPECT_GT(svg.with_role("logrank")[0].number("x"), axis_right);
+}
+
 TEST(SurvivalFigure, NoTableWithoutFollowUpTimes) {
     survival_input in = two_groups();
     for (survival_group& g : in.groups) g.follow_up.clear();
