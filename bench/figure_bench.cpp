@@ -15,6 +15,10 @@
 #include "figure/forest_figure.h"
 #include "figure/survival_figure.h"
 
+// fontconfig keeps its font set to the end of the process, which LeakSanitizer would report when
+// the benchmark is built with the sanitizers.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 // Mean time of one call of run in milliseconds, over enough calls to last about 0.5 s.

@@ -148,20 +148,17 @@ void draw_survival(canvas& c, const survival_input& in) {
         for (point& p : ps) p = at(p.x, p.y);
         return ps;
     };
-    auto occupied = [&] {
-        std::vector<point> out;
-        for (const line& l : lines) sample_along(placed(l.points), out);
-        return out;
-    };
+    std::vector<point> occupied;  // points along the lines where the plot is full width
+    for (const line& l : lines) sample_along(placed(l.points), occupied);
 
     // The legend in the plot's emptiest corner; right of the plot, which narrows for it, when even
     // that corner would hide some of the lines and the plot keeps two thirds of its width.
     const bool any_legend = !entries.empty() || !extra.empty();
-    point legend_at = legend_place({left, top, right, bottom}, legend, occupied(), corner::bottom_left);
+    point legend_at = legend_place({left, top, right, bottom}, legend, occupied, corner::bottom_left);
     const double legend_gap = 3;
     const box legend_box{legend_at.x - 1, legend_at.y - 1, legend_at.x + legend.width + 1,
                          legend_at.y + legend.height + 1};
-    if (any_legend && points_within(legend_box, occupied()) > 0 &&
+    if (any_legend && points_within(legend_box, occupied) > 0 &&
         legend.width + legend_gap + overhang <= (right - left) / 3) {
         right = c.width - margin - legend.width - legend_gap;
         legend_at = {right + legend_gap, top};
