@@ -91,7 +91,14 @@ estimate_text two_mean_lines(const std::string& name1, const std::string& name2,
 
 estimate_text paired_mean_lines(const std::vector<double>& x, const std::vector<double>& y) {
     estimate_text t;
-    t_lines(t, "Mean difference (paired t)", "", stats::paired_t(x, y));
+    stats::t_estimate d = stats::paired_t(x, y);
+    if (d.status == stats::estimate_status::all_equal) {
+        // Every pair differs by the same amount: the mean difference with no limits and no t.
+        t.push_back(estimate_line("Mean difference (paired t)", d.value));
+        t.push_back(note_line(" t: - ; no variation in the differences"));
+    } else {
+        t_lines(t, "Mean difference (paired t)", "", d);
+    }
     std::vector<double> differences;
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) differences.push_back(x[i] - y[i]);
     signed_rank_line(t, differences, 0);
