@@ -45,6 +45,8 @@ int command_options_read(const arguments& args, const char* command, unsigned ta
                 return usage_fault(std::string(command) + ": the title given with --title is empty");
         } else if (word == "--plain" && (takes & takes_plain) != 0) {
             options.plain = true;
+        } else if (word == "--csv" && (takes & takes_csv) != 0) {
+            options.csv = true;
         } else if (word.size() > 1 && word[0] == '-') {
             return usage_fault(std::string(command) + ": unknown option '" + word + "'");
         } else {

@@ -1,5 +1,5 @@
 // The options of the commands, anywhere after the command's name: --dir DIR for every command,
-// --title T and --plain where the command takes them; every other word is an operand ("-"
+// --title T, --plain and --csv where the command takes them; every other word is an operand ("-"
 // among them). The data folder that --dir names is entered before anything else is done.
 #pragma once
 #include <string>
@@ -11,6 +11,7 @@ namespace cli {
 // The options a command takes besides --dir.
 inline constexpr unsigned takes_title = 1;
 inline constexpr unsigned takes_plain = 2;
+inline constexpr unsigned takes_csv = 4;
 
 struct command_options {
     arguments operands;
@@ -19,6 +20,7 @@ struct command_options {
     bool title_given = false;
     std::string title;   // --title T: never empty nor blanks only
     bool plain = false;  // --plain
+    bool csv = false;    // --csv
 };
 
 // Reads the arguments of command: exit_done, or the status of usage_fault for an option the

@@ -16,6 +16,7 @@
 #include "cli/kind_reports.h"
 #include "cli/messages.h"
 #include "report/report_sinks.h"
+#include "report/result_rows.h"
 #include "store/cp437_text.h"
 #include "store/data_file_names.h"
 #include "store/data_set_add.h"
@@ -137,7 +138,8 @@ int export_command(const arguments& args) {
 
 int report_command(const arguments& args) {
     command_options options;
-    if (int status = command_options_read(args, "report", takes_title, options); status != exit_done) return status;
+    if (int status = command_options_read(args, "report", takes_title | takes_csv, options); status != exit_done)
+        return status;
     if (options.operands.size() != (options.title_given ? 1u : 2u))
         return usage_fault(options.title_given ? "report: KIND is needed with --title T"
                                                : "report: KIND and N are needed");
@@ -147,6 +149,19 @@ int report_command(const arguments& args) {
     chosen_data_set chosen;
     arguments rest;
     if (int status = data_set_choose("report", options, *sets, chosen, rest); status != exit_done) return status;
+    if (options.csv) {
+        // The report written nowhere, its estimate and test lines kept as data.
+        report::result_capture capture;
+        report::report_target target;
+        std::FILE* nowhere = std::fopen("/dev/null", "w");
+        if (nowhere == nullptr) return fault("cannot open /dev/null");
+        report_of (*chosen.kind)(report::utf8_sink(target, nowhere), chosen.data);
+        std::fclose(nowhere);
+        std::string csv = report::results_csv(capture.rows);
+        if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0)
+            return fault(std::string("cannot write the output: ") + std::strerror(errno));
+        return exit_done;
+    }
     report::report_target target;
     report_of (*chosen.kind)(report::utf8_sink(target, stdout), chosen.data);
     if (target.failed || std::fflush(stdout) != 0)
