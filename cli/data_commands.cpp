@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -127,13 +128,17 @@ int export_command(const arguments& args) {
         return usage_fault(options.title_given ? "export: KIND is needed with --title T, then FILE if any"
                                                : "export: KIND and N are needed, then FILE if any");
     if (kind_named(options.operands[0], "export") == nullptr) return exit_usage;
+    // FILE is where the command was given, as the FILE of import is, whatever folder --dir names.
+    std::string file = options.operands.size() > least ? options.operands[least] : "";
+    if (options.dir_given && !file.empty() && file != "-" && file[0] != '/')
+        file = (std::filesystem::current_path() / file).string();
     if (int status = data_folder_enter(options, false); status != exit_done) return status;
     auto sets = std::make_unique<store::data_sets>();
     chosen_data_set chosen;
     arguments rest;
     if (int status = data_set_choose("export", options, *sets, chosen, rest); status != exit_done) return status;
     std::string csv = chosen.kind->csv_of(chosen.data);
-    return csv_file_write(rest.empty() ? "" : rest[0], options.plain ? store::csv_without_notes(csv) : csv);
+    return csv_file_write(file, options.plain ? store::csv_without_notes(csv) : csv);
 }
 
 int report_command(const arguments& args) {

@@ -58,6 +58,8 @@ TEST(DataFolder, DirNamesTheFolderOfEveryCommandAndOnlyTheLauncherAndImportMakeI
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.err.rfind("corvale: list: --dir is given twice\n", 0), 0u) << twice.err;
     EXPECT_EQ(corvale("export TAB 1 --dir data/one").out, exported_table);
+    ASSERT_EQ(corvale("export TAB 1 here.csv --dir data/one").status, 0);
+    EXPECT_EQ(file_test::file_bytes("here.csv"), exported_table) << "FILE is where the command was given";
     EXPECT_EQ(corvale("selftest --dir data/one").status, 0);
 }
 
