@@ -32,7 +32,11 @@ std::string output_of(const std::string& command) {
 
 // The package of this build made by cpack in folder; its path, and cpack's output in made.
 std::string deb_made_in(const fs::path& folder, std::string& made) {
-    made = output_of("cpack -G DEB --config '" CORVALE_BIN_DIR "/../CPackConfig.cmake' -B '" + folder.string() + "'");
+    // cpack installs the build into its own staging folder first: one install of the build at a
+    // time (the other package test and the installed-command test install it too).
+    made = output_of("flock '" CORVALE_BIN_DIR "/../install.lock' cpack -G DEB --config '" CORVALE_BIN_DIR
+                     "/../CPackConfig.cmake' -B '" +
+                     folder.string() + "'");
     return folder.string() + "/corvale_" CORVALE_VERSION_TEXT "_amd64.deb";
 }
 

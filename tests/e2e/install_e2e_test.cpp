@@ -23,7 +23,10 @@ protected:
     void SetUp() override {
         e2e::terminal_test::SetUp();
         prefix = session.directory + "/prefix";
-        std::string install = "cmake --install '" CORVALE_BIN_DIR "/..' --prefix '" + prefix + "' >/dev/null";
+        // One install of the build at a time: the package tests' cpack installs it as well.
+        std::string install = "flock '" CORVALE_BIN_DIR "/../install.lock' cmake --install '" CORVALE_BIN_DIR
+                              "/..' --prefix '" +
+                              prefix + "' >/dev/null";
         ASSERT_EQ(std::system(install.c_str()), 0) << install;
         fs::create_directories(session.directory + "/elsewhere");
     }
