@@ -9,34 +9,11 @@
 #include "store/widths.h"
 #include "ui/box.h"
 #include "ui/catalogue_select.h"
-#include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace ui {
 namespace {
-
-constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
-constexpr const char* menu_help = "men.hlp";
-
-constexpr int item_count = 4;
-
-constexpr const char* items[item_count] = {
-    "Create new data set",
-    "Use existing data set",
-    "Delete existing data set",
-    "Quit",
-};
-
-constexpr const char* descriptions[item_count] = {
-    "Create a new data set for this analysis            ",
-    "Update and/or analyse a previously entered data set",
-    "Delete a previously entered data set               ",
-    "Go back to previous menu                            ",
-};
-
-using action = void (*)(const data_set_kind&, store::catalogue_record&);
-constexpr action actions[item_count] = {data_set_create, data_set_use, data_set_delete, nullptr};
 
 void title_to_record(const data_set_kind& kind, store::catalogue_record& record) {
     std::memcpy(record.title, kind.title, store::title_width);
@@ -74,23 +51,39 @@ void data_file_delete(const store::catalogue_record& record, const void* prefix)
     platform::dos_command(command);
 }
 
+// What the menu's actions work on: the kind, and the record of the data set in hand.
+struct menu_context {
+    const data_set_kind& kind;
+    store::catalogue_record record;
+};
+
+template <void (*act)(const data_set_kind&, store::catalogue_record&)>
+void run_action(void* context) {
+    menu_context& c = *static_cast<menu_context*>(context);
+    act(c.kind, c.record);
+}
+
+const menu_item items[] = {
+    {"Create new data set", "Create a new data set for this analysis            ", nullptr,
+     run_action<data_set_create>},
+    {"Use existing data set", "Update and/or analyse a previously entered data set", nullptr, run_action<data_set_use>},
+    {"Delete existing data set", "Delete a previously entered data set               ", nullptr,
+     run_action<data_set_delete>},
+    {"Quit", "Go back to previous menu                            ", nullptr, nullptr},
+};
+
 }  // namespace
 
 void data_set_menu(const data_set_kind& kind) {
-    store::catalogue_record record;
-    int start = 1;
-    for (;;) {
-        ui::key_bar(menu_hints, kind.menu_title);
-        int choice = ui::menu_choose(item_count, items, descriptions, start);
-        if (choice < 0) {
-            ui::help_show(menu_help);
-            start = -choice;
-            continue;
-        }
-        if (choice == 0 || actions[choice - 1] == nullptr) return;
-        actions[choice - 1](kind, record);
-        start = 1;
-    }
+    const menu_table menu{kind.menu_title,
+                          "<Esc>=Previous menu  <F1>=Help",
+                          items,
+                          sizeof items / sizeof items[0],
+                          "men.hlp",
+                          menu_return::first_item,
+                          menu_return::same_item};
+    menu_context context{kind, {}};
+    menu_run(menu, &context);
 }
 
 void data_set_create(const data_set_kind& kind, store::catalogue_record& record) {
