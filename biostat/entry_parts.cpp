@@ -12,7 +12,7 @@
 
 namespace biostat {
 
-int title_box(char* title, int start_line, int mode) {
+platform::key title_box(char* title, int start_line, int mode) {
     char* values[] = {title};
     const char* labels[] = {""};
     return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, start_line, 0, mode);

@@ -17,13 +17,13 @@ using store::regression_data;
 
 regression_data& regression_of(void* data) { return *static_cast<regression_data*>(data); }
 
-int names_box(regression_data& regression, int line, int mode) {
+platform::key names_box(regression_data& regression, int line, int mode) {
     char* values[] = {regression.x_name, regression.y_name};
     const char* labels[] = {"Independent variable (X):", "Dependent   variable (Y):"};
     return ui::field_text("Variable names", 8, 9, 2, store::name_width, values, labels, line, 0, mode);
 }
 
-int points_grid(regression_data& regression, int mode) {
+platform::key points_grid(regression_data& regression, int mode) {
     char names[2][store::name_width + 1];
     std::memcpy(names[0], regression.x_name, store::name_width + 1);
     std::memcpy(names[1], regression.y_name, store::name_width + 1);
@@ -32,9 +32,9 @@ int points_grid(regression_data& regression, int mode) {
     return ui::grid_points(regression.points, 2, 8, 12, 9, 23, "Data points", headings.items, "flo.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(regression_of(data).title, line, ui::mode_edit); }
-int edit_names(void* data, int line) { return names_box(regression_of(data), line, ui::mode_edit); }
-int edit_points(void* data, int) { return points_grid(regression_of(data), ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(regression_of(data).title, line, ui::mode_edit); }
+platform::key edit_names(void* data, int line) { return names_box(regression_of(data), line, ui::mode_edit); }
+platform::key edit_points(void* data, int) { return points_grid(regression_of(data), ui::mode_edit); }
 int last_name(const void*) { return 1; }
 
 void show_title(void* data) { title_box(regression_of(data).title, 0, ui::mode_display); }

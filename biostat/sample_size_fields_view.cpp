@@ -41,7 +41,7 @@ bool field_skipped(store::calculator c, const calculator_entries& e, int field) 
     return has_patients_field(c) && field == store::patients_field && !store::is_missing(e.number[store::power_field]);
 }
 
-int form_field(store::calculator c, calculator_entries& e, int k, int mode) {
+platform::key form_field(store::calculator c, calculator_entries& e, int k, int mode) {
     const store::calculator_form& form = store::form_of(c);
     const int row = first_field_row + k;
     const int col = field_column(form);

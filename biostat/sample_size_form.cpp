@@ -77,7 +77,7 @@ void sample_size_form(store::calculator c, calculator_entries& entries) {
     int k = 0;
     for (;;) {
         const calculator_entries before = entries;
-        int key = form_field(c, entries, k, ui::mode_edit);
+        platform::key key = form_field(c, entries, k, ui::mode_edit);
         if (!same_value(before, entries, k)) values_changed(s);
         int bad = -1;
         switch (key) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "biostat/sample_size_screens.h"
+#include "platform/key_codes.h"
 #include "report/report_sink.h"
 
 namespace biostat {
@@ -26,7 +27,7 @@ bool field_skipped(store::calculator c, const calculator_entries& e, int field);
 
 // Draws field k's label and runs its field in mode (ui::mode_edit or ui::mode_display); gives
 // the field's key.
-int form_field(store::calculator c, calculator_entries& e, int k, int mode);
+platform::key form_field(store::calculator c, calculator_entries& e, int k, int mode);
 
 bool same_value(const calculator_entries& a, const calculator_entries& b, int k);
 

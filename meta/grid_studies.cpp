@@ -27,7 +27,7 @@ struct grid_place {
 
 int cell_col(const study_column& column, int left) { return left + column.offset + (column.slot - column.width) / 2; }
 
-int cell(const grid_place& g, int R, int c, int row, int mode) {
+platform::key cell(const grid_place& g, int R, int c, int row, int mode) {
     const study_column& column = g.table->columns[c];
     return column.cell(g.table->data, R, c, column.width, row, cell_col(column, g.left), g.help_file, mode);
 }
@@ -64,11 +64,11 @@ ui::grid_view view_of(const grid_place& g) {
 }
 
 // The two-by-two table: slots of 11 characters every 12 columns.
-int name_of_2x2(void* data, int R, int, int width, int row, int col, const char*, int mode) {
+platform::key name_of_2x2(void* data, int R, int, int width, int row, int col, const char*, int mode) {
     return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, row, col, mode);
 }
 
-int count_of_2x2(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key count_of_2x2(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
     return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, row, col, help_file, mode);
 }
 
@@ -82,8 +82,8 @@ constexpr int inner_2x2 = 68;
 
 }  // namespace
 
-int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title, const char* help_file,
-                     int mode) {
+platform::key grid_study_table(const study_table& table, int top, int left, int bottom, const char* title,
+                               const char* help_file, int mode) {
     grid_place g;
     g.table = &table;
     g.top = top;
@@ -94,11 +94,11 @@ int grid_study_table(const study_table& table, int top, int left, int bottom, co
     g.help_file = help_file;
     g.title_col = left + (table.inner - static_cast<int>(std::strlen(title))) / 2 + 1;
     draw_grid(g, mode != ui::mode_display);
-    if (mode == ui::mode_display) return 0;
-    if (table.studies == 0) return platform::key_up;
+    if (mode == ui::mode_display) return platform::key_none;
+    if (table.studies == 0) return platform::key_none;  // nothing to edit: the walk passes over it
     int R = 0, s = 1, c = 0;
     for (;;) {
-        int key = cell(g, R, c, g.top + 1 + s, ui::mode_edit);
+        platform::key key = cell(g, R, c, g.top + 1 + s, ui::mode_edit);
         int step = ui::grid_view_key(view_of(g), key, table.studies, table.column_count, R, s, c);
         if (step == ui::grid_key_ends) {
             ui::put_highlighted(g.top, g.title_col, g.title, false);
@@ -110,8 +110,8 @@ int grid_study_table(const study_table& table, int top, int left, int bottom, co
 
 int study_cell_col(int left, int c) { return cell_col(columns_2x2[c], left); }
 
-int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
-                 int mode) {
+platform::key grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title,
+                           const char* help_file, int mode) {
     study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, stats::study_limit), columns_2x2, 5,
                       inner_2x2};
     return grid_study_table(table, top, left, bottom, title, help_file, mode);

@@ -2,6 +2,7 @@
 // out by a table, scrolling one line at a time inside its frame.
 #pragma once
 
+#include "platform/key_codes.h"
 #include "store/meta_data.h"
 
 namespace meta {
@@ -13,7 +14,7 @@ struct study_column {
     int offset;  // of the slot's first character from the frame's left column
     int slot;
     int width;
-    int (*cell)(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode);
+    platform::key (*cell)(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode);
 };
 
 struct study_table {
@@ -24,14 +25,15 @@ struct study_table {
     int inner;  // the right frame column is left + inner
 };
 
-// Rows and columns 1-based. Gives 0 in display mode, else the key that ended the edit: Esc,
-// F2 to F10, Down on the last study, Up on the first, Enter on the last cell.
-int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title, const char* help_file,
-                     int mode);
+// Rows and columns 1-based. Gives key_none in display mode and for a table without studies, else
+// the key that ended the edit: Esc, F2 to F10, Down on the last study, Up on the first, Enter on
+// the last cell.
+platform::key grid_study_table(const study_table& table, int top, int left, int bottom, const char* title,
+                               const char* help_file, int mode);
 
 // The table of the two-by-two data set: the name and the four counts.
-int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
-                 int mode);
+platform::key grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title,
+                           const char* help_file, int mode);
 
 // The screen column (1-based) of cell column c (0 the name, 1 to 4 the counts) of a grid at left.
 int study_cell_col(int left, int c);

@@ -15,7 +15,7 @@ namespace {
 // One kind's data set in memory and its menu.
 template <typename Data>
 void run_kind(const char* title, const store::data_kind& data_kind, const ui::entry_screen& entry,
-              int (*results)(void*, const store::catalogue_record&)) {
+              ui::results_outcome (*results)(void*, const store::catalogue_record&)) {
     Data set;
     ui::data_set_menu({title, &data_kind, &set, set.title, &entry, results});
 }

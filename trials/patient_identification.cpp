@@ -15,7 +15,7 @@
 namespace trials {
 namespace {
 
-int identification_form(trial_data& trial, int mode) {
+platform::key identification_form(trial_data& trial, int mode) {
     char* values[2] = {trial.patient_name, trial.chart_number};
     const char* labels[2] = {"Patient name: ", "Chart number: "};
     return ui::field_text("New patient identification", 8, 40, 2, patient_field_width, values, labels, 0, 0, mode);
@@ -73,7 +73,7 @@ void patient_identification_show(trial_data& trial) { identification_form(trial,
 
 identification_result patient_identification(trial_data& trial) {
     for (;;) {
-        int key = identification_form(trial, ui::mode_edit);
+        platform::key key = identification_form(trial, ui::mode_edit);
         if (key == platform::key_esc) return identification_menu;
         if (key == platform::key_f5) return identification_list;
         if (key == platform::key_up) return identification_definition;

@@ -77,18 +77,18 @@ void page_draw(const report::sink& screen, void* results) {
 
 void page_print(const report::sink& out, void* results) { page_write(out, pages_of(results)); }
 
-int page_key(int key, void* results) {
+ui::key_effect page_key(platform::key key, void* results) {
     patient_pages& pages = pages_of(results);
-    if (key == platform::key_enter && !pages.more) return ui::key_leave;
+    if (key == platform::key_enter && !pages.more) return ui::key_effect::leave;
     if (key == platform::key_f5 && pages.page > 0) {
         --pages.page;
-        return ui::key_redraw;
+        return ui::key_effect::redraw;
     }
     if ((key == platform::key_enter || key == platform::key_f6) && pages.more) {
         ++pages.page;
-        return ui::key_redraw;
+        return ui::key_effect::redraw;
     }
-    return ui::key_unheeded;
+    return ui::key_effect::unheeded;
 }
 
 void hint_box() {

@@ -19,21 +19,21 @@ const char* const treatment_labels[treatment_limit] = {
     "Treatment 1:", "Treatment 2:", "Treatment 3:", "Treatment 4:", "Treatment 5:",
     "Treatment 6:", "Treatment 7:", "Treatment 8:", "Treatment 9:"};
 
-int title_form(trial_data& trial, int mode) {
+platform::key title_form(trial_data& trial, int mode) {
     char* values[1] = {trial.title};
     const char* labels[1] = {""};
     return ui::field_text("Trial title", 4, 6, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
-int count_field(trial_data& trial, int mode) {
+platform::key count_field(trial_data& trial, int mode) {
     ui::cursor_to(7, 5);
     ui::put_string("Number of treatments: ");
     return ui::field_integer(&trial.header.treatment_count, 1, 8, 28, "int.hlp", mode);
 }
 
-int names_form(trial_data& trial, int start_line, int mode) {
+platform::key names_form(trial_data& trial, int start_line, int mode) {
     ui::blank_area(10, 6, 21, 32);
-    if (!treatment_count_valid(trial.header)) return 0;
+    if (!treatment_count_valid(trial.header)) return platform::key_none;
     char* values[treatment_limit];
     for (int t = 0; t < treatment_limit; ++t) values[t] = trial.header.treatment_names[t];
     return ui::field_text("Trial treatments", 10, 6, trial.header.treatment_count, treatment_name_width, values,
@@ -53,46 +53,49 @@ bool reduction_refused(trial_data& trial, int old_count) {
 
 struct step_result {
     definition_step next;
-    int key;  // the result of the definition when next is step_done
+    definition_outcome outcome = definition_outcome::done;  // how the definition ends when next is step_done
 };
+
+// What the key that ended a step's field makes of the definition when it ends it there.
+step_result left_with(platform::key key) {
+    return {step_done, key == platform::key_esc ? definition_outcome::abandoned : definition_outcome::list_patients};
+}
 
 step_result title_step(trial_data& trial) {
     bool from_identification = trial.from_identification;
-    int key = title_form(trial, ui::mode_edit);
-    if (key == platform::key_esc) return {step_done, key};
-    if (key == platform::key_f5 && from_identification) return {step_done, key};
-    if (key == platform::key_enter || key == platform::key_down) return {step_count, 0};
-    return {step_title, 0};
+    platform::key key = title_form(trial, ui::mode_edit);
+    if (key == platform::key_esc || (key == platform::key_f5 && from_identification)) return left_with(key);
+    if (key == platform::key_enter || key == platform::key_down) return {step_count};
+    return {step_title};
 }
 
 // old_count is the number this visit started from; an invalid number typed meanwhile does not
 // replace it, so the question about fewer treatments is still asked after the error box.
 step_result count_step(trial_data& trial, int old_count) {
     bool from_identification = trial.from_identification;
-    int key = count_field(trial, ui::mode_edit);
-    if (key == platform::key_esc) return {step_done, key};
+    platform::key key = count_field(trial, ui::mode_edit);
+    if (key == platform::key_esc) return left_with(key);
     if (key == platform::key_f5 && from_identification) {
-        if (treatment_count_valid(trial.header) && reduction_refused(trial, old_count)) return {step_count, 0};
-        return {step_done, key};
+        if (treatment_count_valid(trial.header) && reduction_refused(trial, old_count)) return {step_count};
+        return left_with(key);
     }
     if (!treatment_count_valid(trial.header)) {
         count_error();
-        return {step_count, 0};
+        return {step_count};
     }
-    if (reduction_refused(trial, old_count)) return {step_count, 0};
-    if (key == platform::key_up) return {step_title, 0};
-    if (key == platform::key_enter || key == platform::key_down) return {step_names, 0};
-    return {step_count, 0};
+    if (reduction_refused(trial, old_count)) return {step_count};
+    if (key == platform::key_up) return {step_title};
+    if (key == platform::key_enter || key == platform::key_down) return {step_names};
+    return {step_count};
 }
 
 step_result names_step(trial_data& trial, int start_line) {
     bool from_identification = trial.from_identification;
-    int key = names_form(trial, start_line, ui::mode_edit);
-    if (key == platform::key_up) return {step_count, 0};
-    if (key == platform::key_esc) return {step_done, key};
-    if (key == platform::key_f5 && from_identification) return {step_done, key};
-    if (key == platform::key_enter || key == platform::key_down) return {step_done, platform::key_enter};
-    return {step_names, 0};
+    platform::key key = names_form(trial, start_line, ui::mode_edit);
+    if (key == platform::key_up) return {step_count};
+    if (key == platform::key_esc || (key == platform::key_f5 && from_identification)) return left_with(key);
+    if (key == platform::key_enter || key == platform::key_down) return {step_done, definition_outcome::done};
+    return {step_names};
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ bool treatment_count_valid(const trial_header& header) {
     return count >= 1 && count <= treatment_limit;
 }
 
-int trial_definition_edit(trial_data& trial) {
+definition_outcome trial_definition_edit(trial_data& trial) {
     definition_step step = step_title;
     int start_line = 0;
     if (trial.from_identification) {
@@ -112,11 +115,11 @@ int trial_definition_edit(trial_data& trial) {
     }
     std::int32_t old_count = trial.header.treatment_count;
     for (;;) {
-        step_result result{step_done, 0};
+        step_result result{step_done};
         if (step == step_title) result = title_step(trial);
         if (step == step_count) result = count_step(trial, old_count);
         if (step == step_names) result = names_step(trial, start_line);
-        if (result.next == step_done) return result.key;
+        if (result.next == step_done) return result.outcome;
         // Each visit of the number starts from the number then held, save after an invalid one.
         if (result.next == step_count && (step != step_count || treatment_count_valid(trial.header))) {
             old_count = trial.header.treatment_count;

@@ -48,13 +48,13 @@ void draw_choices(int row, int yes_col, int choice) {
     put_highlighted(row, yes_col + 6, "No", choice == choice_no);
 }
 
-int upper_low_byte(int key) {
+int upper_low_byte(platform::key key) {
     int c = key & 0xFF;
     return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
 }
 
 // The choice after one key; done when the key ends the box.
-int next_choice(int key, int choice, bool& done) {
+int next_choice(platform::key key, int choice, bool& done) {
     done = true;
     if (key == platform::key_enter) return choice;
     if (upper_low_byte(key) == 'Y') return choice_yes;

@@ -88,7 +88,7 @@ int catalogue_select(const char* file_name, store::catalogue_record* record) {
     int current = 0;
     int row = first_row;
     for (;;) {
-        int key = ui::get_key();
+        platform::key key = ui::get_key();
         if (key == platform::key_down && current < list.count - 1) {
             move(list, current, row, 1);
         } else if (key == platform::key_up && current > 0) {

@@ -20,15 +20,15 @@ void title_to_record(const data_set_kind& kind, store::catalogue_record& record)
     record.title[store::title_width] = '\0';
 }
 
-// The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
+// The entry walk until its data are saved (true) or Esc leaves it (false). A save that fails has
 // shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
 // was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
-int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record) {
+bool walk_until_saved(const data_set_kind& kind, store::catalogue_record& record) {
     int element = 0;
     for (;;) {
-        if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
+        if (entry_walk_from(*kind.entry, kind.data, element) == entry_outcome::left) return false;
         title_to_record(kind, record);
-        if (kind.kind->write(kind.data, record) >= 0) return 13;
+        if (kind.kind->write(kind.data, record) >= 0) return true;
     }
 }
 
@@ -36,8 +36,8 @@ int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record)
 void edit_loop(const data_set_kind& kind, store::catalogue_record& record) {
     for (;;) {
         entry_show(*kind.entry, kind.data);
-        if (walk_until_saved(kind, record) != 13) return;
-        if (kind.results(kind.data, record) != 13) return;
+        if (!walk_until_saved(kind, record)) return;
+        if (kind.results(kind.data, record) == results_outcome::menu) return;
     }
 }
 
@@ -94,8 +94,8 @@ void data_set_create(const data_set_kind& kind, store::catalogue_record& record)
     // The save gives the data set its number: its data file first, then its record.
     record.number = store::number_new;
     record.listed_title[0] = '\0';
-    if (walk_until_saved(kind, record) != 13) return;
-    if (kind.results(kind.data, record) != 13) return;
+    if (!walk_until_saved(kind, record)) return;
+    if (kind.results(kind.data, record) == results_outcome::menu) return;
     edit_loop(kind, record);
 }
 

@@ -44,12 +44,12 @@ void entry_show(const entry_screen& screen, void* data) {
     for (int e = 0; e < screen.element_count; ++e) screen.elements[e].show(data);
 }
 
-int entry_walk(const entry_screen& screen, void* data) {
+entry_outcome entry_walk(const entry_screen& screen, void* data) {
     int element = 0;
     return entry_walk_from(screen, data, element);
 }
 
-int entry_walk_from(const entry_screen& screen, void* data, int& e) {
+entry_outcome entry_walk_from(const entry_screen& screen, void* data, int& e) {
     const int n = screen.element_count;
     if (e < 0 || e >= n) e = 0;
     int line = 0;
@@ -57,9 +57,9 @@ int entry_walk_from(const entry_screen& screen, void* data, int& e) {
     opened_state opened;
     state_keep(screen, data, opened);
     for (;;) {
-        int key = screen.elements[e].edit(data, line);
+        platform::key key = screen.elements[e].edit(data, line);
         line = 0;
-        if (key == element_passed) {
+        if (key == platform::key_none) {
             if (e + direction < 0 || e + direction >= n) direction = -direction;  // never off the ends
             e += direction;
             if (direction < 0) line = line_back_into(screen.elements[e], data);
@@ -67,15 +67,15 @@ int entry_walk_from(const entry_screen& screen, void* data, int& e) {
         }
         switch (key) {
         case platform::key_esc:
-            if (esc_leaves(screen, data, opened)) return platform::key_esc;
+            if (esc_leaves(screen, data, opened)) return entry_outcome::left;
             break;
         case platform::key_f2:
-            if (screen.complete(data)) return platform::key_enter;
+            if (screen.complete(data)) return entry_outcome::analyse;
             break;
         case platform::key_enter:
         case platform::key_down:
             if (e == n - 1) {
-                if (screen.complete(data)) return platform::key_enter;
+                if (screen.complete(data)) return entry_outcome::analyse;
             } else {
                 ++e;
                 direction = 1;

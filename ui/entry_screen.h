@@ -4,16 +4,17 @@
 #pragma once
 #include <cstring>
 
+#include "platform/key_codes.h"
+
 namespace ui {
 
-// What an element's editor gives instead of a key when the element is not part of the screen
-// now (a line shown only with one group): the walk goes on in the direction it came from.
-inline constexpr int element_passed = -100;
-
 struct entry_element {
-    int (*edit)(void* data, int start_line);  // edits the element from that line; gives the key that ended it
-    void (*show)(void* data);                 // draws the element with its value, in display mode
-    int (*last_line)(const void* data);       // the line Up from the next element comes back to (nullptr: 0)
+    // Edits the element from that line and gives the key that ended it; key_none when the element
+    // is not part of the screen now (a line shown only with one group): the walk then goes on in
+    // the direction it came from.
+    platform::key (*edit)(void* data, int start_line);
+    void (*show)(void* data);            // draws the element with its value, in display mode
+    int (*last_line)(const void* data);  // the line Up from the next element comes back to (nullptr: 0)
 };
 
 struct entry_screen {
@@ -37,16 +38,19 @@ int entry_state_of(const void* data, unsigned char* out) {
     return static_cast<int>(sizeof(T));
 }
 
+// How a walk ended: left with Esc, or with complete data to analyse.
+enum class entry_outcome { left, analyse };
+
 // The key bar and every element in display mode.
 void entry_show(const entry_screen& screen, void* data);
 
-// Edits the elements from the first: Esc gives 27, complete data asked for with F2 (or left at
-// the end of the last element) give 13. Esc on data changed since the walk began asks "Leave
-// without saving the changes?" (No highlighted); No edits the same element again.
-int entry_walk(const entry_screen& screen, void* data);
+// Edits the elements from the first: Esc leaves, complete data asked for with F2 (or left at the
+// end of the last element) are to be analysed. Esc on data changed since the walk began asks
+// "Leave without saving the changes?" (No highlighted); No edits the same element again.
+entry_outcome entry_walk(const entry_screen& screen, void* data);
 
 // The same from element `element` (its first line), which is left at the element the walk ended
 // on: a walk whose data could not be saved goes on where the analysis was asked for.
-int entry_walk_from(const entry_screen& screen, void* data, int& element);
+entry_outcome entry_walk_from(const entry_screen& screen, void* data, int& element);
 
 }  // namespace ui

@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 namespace ui {
 
-int cell_real(double* value, int w, int row, int col, const char* help_file);
-int cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file);
+platform::key cell_real(double* value, int w, int row, int col, const char* help_file);
+platform::key cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file);
 
 }  // namespace ui

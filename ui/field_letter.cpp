@@ -20,14 +20,14 @@ void show_letter(char letter, int row, int col, bool highlighted) {
 
 }  // namespace
 
-int field_letter(char* letter, int row, int col, const char* help_file, int mode) {
+platform::key field_letter(char* letter, int row, int col, const char* help_file, int mode) {
     if (mode == mode_display) {
         show_letter(*letter, row, col, false);
-        return 0;
+        return platform::key_none;
     }
     for (;;) {
         show_letter(*letter, row, col, true);
-        int key = get_key();
+        platform::key key = get_key();
         bottom_message_clear();
         if (ends_field(key)) {
             show_letter(*letter, row, col, false);

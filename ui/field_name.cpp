@@ -30,7 +30,7 @@ void type_char(char* text, int w, int& k, bool insert, int ch) {
     text[k++] = static_cast<char>(ch);
 }
 
-bool ends_field(int key, int k, int w) {
+bool ends_field(platform::key key, int k, int w) {
     return key == platform::key_esc || key == platform::key_enter || key == platform::key_up ||
            key == platform::key_down || (key >= platform::key_f2 && key <= platform::key_f10) ||
            (key == platform::key_left && k == 0) || (key == platform::key_right && k == w);
@@ -38,10 +38,10 @@ bool ends_field(int key, int k, int w) {
 
 }  // namespace
 
-int field_name(char* text, int w, int row, int col, int mode) {
+platform::key field_name(char* text, int w, int row, int col, int mode) {
     text[w] = '\0';
     draw_text(text, w, row, col);
-    if (mode == mode_display) return 0;
+    if (mode == mode_display) return platform::key_none;
     // Editing works on w characters of text: zero bytes inside become the blanks they show as.
     for (int i = 0; i < w; ++i)
         if (text[i] == '\0') text[i] = ' ';
@@ -49,7 +49,7 @@ int field_name(char* text, int w, int row, int col, int mode) {
     bool insert = false;
     for (;;) {
         soft_cursor(text, k, row, col, true);
-        int key = get_key_or_paste();
+        platform::key key = get_key_or_paste();
         soft_cursor(text, k, row, col, false);
         if (ends_field(key, k, w)) return key;
         if (key == platform::key_f1) {

@@ -19,14 +19,14 @@ void show_text(const char* text, int row, int col) {
     put_string(text);
 }
 
-int real_field(double* value, int w, int row, int col, const char* help_file, int mode, bool pastes_out) {
+platform::key real_field(double* value, int w, int row, int col, const char* help_file, int mode, bool pastes_out) {
     w = field_width(w);
     char text[number_text_size];
     real_text(*value, w, text);
     show_text(text, row, col);
-    if (mode == mode_display) return 0;
+    if (mode == mode_display) return platform::key_none;
     bool typed = false;
-    int key = number_edit(text, w, row, col, true, help_file, typed, pastes_out);
+    platform::key key = number_edit(text, w, row, col, true, help_file, typed, pastes_out);
     // A field left without typing keeps its value bit for bit.
     if (typed) {
         if (number_text_finish(text, w)) *value = store::missing_real();
@@ -37,14 +37,15 @@ int real_field(double* value, int w, int row, int col, const char* help_file, in
     return key;
 }
 
-int integer_field(std::int32_t* value, int w, int row, int col, const char* help_file, int mode, bool pastes_out) {
+platform::key integer_field(std::int32_t* value, int w, int row, int col, const char* help_file, int mode,
+                            bool pastes_out) {
     w = field_width(w);
     char text[number_text_size];
     integer_text(*value, w, text);
     show_text(text, row, col);
-    if (mode == mode_display) return 0;
+    if (mode == mode_display) return platform::key_none;
     bool typed = false;
-    int key = number_edit(text, w, row, col, false, help_file, typed, pastes_out);
+    platform::key key = number_edit(text, w, row, col, false, help_file, typed, pastes_out);
     if (typed) {
         if (number_text_finish(text, w)) *value = store::missing_integer;
         else read_integer(text, *value);
@@ -56,19 +57,19 @@ int integer_field(std::int32_t* value, int w, int row, int col, const char* help
 
 }  // namespace
 
-int field_real(double* value, int w, int row, int col, const char* help_file, int mode) {
+platform::key field_real(double* value, int w, int row, int col, const char* help_file, int mode) {
     return real_field(value, w, row, col, help_file, mode, false);
 }
 
-int field_integer(std::int32_t* value, int w, int row, int col, const char* help_file, int mode) {
+platform::key field_integer(std::int32_t* value, int w, int row, int col, const char* help_file, int mode) {
     return integer_field(value, w, row, col, help_file, mode, false);
 }
 
-int cell_real(double* value, int w, int row, int col, const char* help_file) {
+platform::key cell_real(double* value, int w, int row, int col, const char* help_file) {
     return real_field(value, w, row, col, help_file, mode_edit, true);
 }
 
-int cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file) {
+platform::key cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file) {
     return integer_field(value, w, row, col, help_file, mode_edit, true);
 }
 

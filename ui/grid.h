@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "store/widths.h"
 
 namespace ui {
@@ -12,17 +13,17 @@ namespace ui {
 inline constexpr int reals_per_column = 5;  // grid_reals
 
 // Each heading is a writable buffer of at least 11 bytes, centred in 10 characters in place.
-// Give 0 in display mode, else the key that ended the edit: Esc, F2 to F10, Down on the last
-// row, Up on the first row, Enter on the last cell.
-int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
-                char* const* headings, const char* const* row_labels, const char* help_file, int mode);
-int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title, char* const* headings,
-               const char* const* row_labels, const char* help_file, int mode);
+// Give key_none in display mode (and for a grid without cells), else the key that ended the
+// edit: Esc, F2 to F10, Down on the last row, Up on the first row, Enter on the last cell.
+platform::key grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
+                          char* const* headings, const char* const* row_labels, const char* help_file, int mode);
+platform::key grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
+                         char* const* headings, const char* const* row_labels, const char* help_file, int mode);
 
 // Up to 200 numbered rows scrolling between top and bottom: Esc, F2 to F10, Down on row 200,
-// Up on row 1, Enter on the last column of row 200; 0 in display mode.
-int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
-                char* const* headings, const char* help_file, int mode);
+// Up on row 1, Enter on the last column of row 200; key_none in display mode.
+platform::key grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
+                          char* const* headings, const char* help_file, int mode);
 
 // Rewrites text in place as exactly width characters, centred, followed by a zero byte; the
 // buffer must hold width + 1 bytes.

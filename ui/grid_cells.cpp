@@ -19,7 +19,7 @@ void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int c
     else field_real(cells.reals + index, w, row, col, cells.help_file, mode_display);
 }
 
-int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col) {
+platform::key grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col) {
     int index = index_of(cells, r, c);
     if (cells.counts != nullptr) return cell_integer(cells.counts + index, w, row, col, cells.help_file);
     return cell_real(cells.reals + index, w, row, col, cells.help_file);

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 namespace ui {
 
 struct grid_cells {
@@ -14,7 +16,7 @@ struct grid_cells {
 // The cell of row r and column c (0-based) in the field at the 1-based row and col.
 void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int col);
 // Gives the key that ended the edit, key_paste_begin when a paste begins in the cell.
-int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col);
+platform::key grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col);
 
 // The paste that began in cell (r0, c0) of a grid of rows and columns (0-based), read and put
 // into the cells from there: each row of the text across a row of cells, each line end on to the

@@ -49,10 +49,10 @@ void draw_points(const points_grid& g, char* const* headings, bool highlighted) 
 
 grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
 
-int edit_points(const points_grid& g) {
+platform::key edit_points(const points_grid& g) {
     int R = 0, s = 1, c = 0;
     for (;;) {
-        int key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
+        platform::key key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
         if (key == platform::key_paste_begin) {
             grid_paste(g.cells, store::points_per_column, g.columns, g.w, R, c);
             // Line t of the view shows row R - s + t.
@@ -70,8 +70,8 @@ int edit_points(const points_grid& g) {
 
 }  // namespace
 
-int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
-                char* const* headings, const char* help_file, int mode) {
+platform::key grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
+                          char* const* headings, const char* help_file, int mode) {
     points_grid g;
     g.cells = grid_cells{nullptr, cells, store::points_per_column, help_file};
     g.columns = columns;
@@ -85,9 +85,9 @@ int grid_points(double* cells, int columns, int w, int top, int left, int bottom
     g.inner = std::max(12 * columns + 8, title_length + 1);
     g.lines = std::min(bottom - top - 2, store::points_per_column);
     g.title_col = left + (g.inner - title_length) / 2 + 1;
-    if (columns < 1 || g.lines < 1) return mode == mode_display ? 0 : platform::key_esc;
+    if (columns < 1 || g.lines < 1) return platform::key_none;
     draw_points(g, headings, mode != mode_display);
-    if (mode == mode_display) return 0;
+    if (mode == mode_display) return platform::key_none;
     return edit_points(g);
 }
 

@@ -26,7 +26,7 @@ bool grid_view_up(const grid_view& v, int& R, int& s) {
     return true;
 }
 
-int grid_view_key(const grid_view& v, int key, int rows, int columns, int& R, int& s, int& c) {
+int grid_view_key(const grid_view& v, platform::key key, int rows, int columns, int& R, int& s, int& c) {
     bool last_row = R == rows - 1, last_col = c == columns - 1;
     switch (key) {
     case platform::key_down:

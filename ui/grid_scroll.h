@@ -2,6 +2,8 @@
 // scrolls one line when the move leaves it.
 #pragma once
 
+#include "platform/key_codes.h"
+
 namespace ui {
 
 // The data lines 1 to lines of a grid framed from top to bottom and from left to right (1-based).
@@ -25,6 +27,6 @@ inline constexpr int grid_key_draw = 2;
 // Moves from cell (R, c) on line s for the key, in a grid of rows data rows and columns columns:
 // Down and Up by a row, Enter to the next cell (the first of the next row after the last
 // column), Right and Left within the row.
-int grid_view_key(const grid_view& v, int key, int rows, int columns, int& R, int& s, int& c);
+int grid_view_key(const grid_view& v, platform::key key, int rows, int columns, int& R, int& s, int& c);
 
 }  // namespace ui

@@ -65,7 +65,7 @@ void draw_table(const table_grid& g, char* const* headings, const char* const* r
 }
 
 // Moves r and c for the key; false when the key ends the edit.
-bool table_move(const table_grid& g, int key, int& r, int& c) {
+bool table_move(const table_grid& g, platform::key key, int& r, int& c) {
     bool last_row = r == g.rows - 1, last_col = c == g.columns - 1;
     switch (key) {
     case platform::key_down:
@@ -95,10 +95,10 @@ bool table_move(const table_grid& g, int key, int& r, int& c) {
     }
 }
 
-int edit_table(const table_grid& g) {
+platform::key edit_table(const table_grid& g) {
     int r = 0, c = 0;
     for (;;) {
-        int key = grid_cell_edit(g.cells, r, c, g.w, g.top + 2 + r, cell_col(g, c));
+        platform::key key = grid_cell_edit(g.cells, r, c, g.w, g.top + 2 + r, cell_col(g, c));
         if (key == platform::key_paste_begin) {
             grid_paste(g.cells, g.rows, g.columns, g.w, r, c);
             draw_cells(g);
@@ -111,26 +111,26 @@ int edit_table(const table_grid& g) {
     }
 }
 
-int run_table(const grid_cells& cells, int columns, int rows, int w, int top, int left, const char* title,
-              char* const* headings, const char* const* row_labels, int mode, int extra) {
-    if (columns < 1 || rows < 1) return mode == mode_display ? 0 : platform::key_esc;
+platform::key run_table(const grid_cells& cells, int columns, int rows, int w, int top, int left, const char* title,
+                        char* const* headings, const char* const* row_labels, int mode, int extra) {
+    if (columns < 1 || rows < 1) return platform::key_none;
     table_grid g = layout(cells, columns, rows, w, top, left, title, row_labels, extra);
     draw_table(g, headings, row_labels, mode != mode_display);
-    if (mode == mode_display) return 0;
+    if (mode == mode_display) return platform::key_none;
     return edit_table(g);
 }
 
 }  // namespace
 
-int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
-                char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
+platform::key grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int left, const char* title,
+                          char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
     grid_cells table{cells, nullptr, store::counts_per_column, help_file};
     return run_table(table, columns, std::min(rows, store::counts_per_column), w, top, left, title, headings,
                      row_labels, mode, 0);
 }
 
-int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title, char* const* headings,
-               const char* const* row_labels, const char* help_file, int mode) {
+platform::key grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title,
+                         char* const* headings, const char* const* row_labels, const char* help_file, int mode) {
     grid_cells table{nullptr, cells, reals_per_column, help_file};
     return run_table(table, columns, std::min(rows, reals_per_column), w, top, left, title, headings, row_labels, mode,
                      3);

@@ -140,25 +140,25 @@ void cursor_hide() { display_service(0x0100, 0, 0x2000, 0); }
 
 namespace {
 
-int read_key(bool alt_keys) {
+platform::key read_key(bool alt_keys) {
     int c = platform::console_input_byte(alt_keys);
-    if (c != 0) return c;
-    return platform::console_input_byte(alt_keys) + 256;
+    if (c != 0) return platform::key_of(c);
+    return platform::key_of(platform::console_input_byte(alt_keys) + 256);
 }
 
 }  // namespace
 
-int get_key_or_paste() {
+platform::key get_key_or_paste() {
     for (;;) {
-        int key = read_key(true);
+        platform::key key = read_key(true);
         if (!platform::is_alt_key(key)) return key;
         platform::console_bell();  // no field has an Alt key: it neither types nor leaves
     }
 }
 
-int get_key() {
+platform::key get_key() {
     for (;;) {
-        int key = read_key(false);
+        platform::key key = read_key(false);
         if (key != platform::key_paste_begin) return key;
         paste_skip();
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "platform/video.h"
 
 namespace ui {
@@ -36,10 +37,10 @@ void cursor_hide();
 // The next key; a paste that arrives instead is read and dropped with the bell, so that pasted
 // text never acts as keys where nothing can be pasted. Alt and a letter comes as Esc and then the
 // letter, so that keys typed ahead (Esc and a menu's hot letter in one burst) all act.
-int get_key();
+platform::key get_key();
 // The next key of a field, the mark that begins a paste included (the fields that take pastes
 // read it); Alt and a letter is one key that does nothing but ring the bell: it neither types the
 // letter nor leaves the screen as Esc would.
-int get_key_or_paste();
+platform::key get_key_or_paste();
 
 }  // namespace ui

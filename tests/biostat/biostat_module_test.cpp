@@ -185,8 +185,8 @@ TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
 // Reads the memory console's keys; while "Unable to write on the disk" is shown, the user makes
 // room on the disk before pressing a key.
 file_test::small_disk* full_disk = nullptr;
-int (*memory_read_key)() = nullptr;
-int key_making_room() {
+platform::key (*memory_read_key)() = nullptr;
+platform::key key_making_room() {
     if (full_disk != nullptr && shot_has(screen_now(), "Unable to write on the disk")) {
         full_disk->make_room();
         full_disk = nullptr;

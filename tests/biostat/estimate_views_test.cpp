@@ -114,7 +114,7 @@ void regression_line() { regression_of({1, 2, 3, 4}, {2, 4, 5, 9}); }
 TEST_F(EstimateViews, TheTwoByTwoLinesStandInTheirColumns) {
     table_of(2, 2, {10, 5, 3, 12});
     memory_keys({key_f8, key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 2u);
     const std::string& s = shots[1];
     EXPECT_EQ(row_of(s, 0), bar_effect);
@@ -136,7 +136,7 @@ TEST_F(EstimateViews, TheTwoByTwoLinesStandInTheirColumns) {
 TEST_F(EstimateViews, ATestLineHasItsStatisticInTheLabelAndItsPAtColumn51) {
     mean_two_groups();
     memory_keys({key_f8, key_esc});
-    EXPECT_EQ(biostat_test::mean_results(0), key_esc);
+    EXPECT_EQ(biostat_test::mean_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 2u);
     const std::string& s = shots[1];
     EXPECT_EQ(row_of(s, 0), bar_estimates);
@@ -151,7 +151,7 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
     struct offer_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         bool offered;
     };
     const std::vector<offer_case> cases = {
@@ -183,7 +183,7 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
         // F8 and four more keys that do nothing: without estimates F8 is the first of five.
         memory_keys({key_f8, 'a', 'b', 'c', 'd', key_enter, key_esc});
         if (c.offered) memory_keys({key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         EXPECT_EQ(row_of(shots[0], 24), c.offered ? offer : "");
         EXPECT_EQ(shot_bytes(shots[0], 24, 0, 41) == offer, c.offered);
         EXPECT_EQ(row_of(shots[1], 0) == row_of(shots[0], 0), !c.offered) << "F8";
@@ -195,7 +195,7 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
 TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
     table_of(2, 2, {10, 5, 3, 12});
     memory_keys({key_f6, key_f8, key_f6, key_f5, key_f6, key_f8, key_f7, key_f8, key_f5, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     const std::vector<std::string> bars = {bar_counts, bar_column,     bar_effect, bar_diagnostic,
                                            bar_effect, bar_diagnostic, bar_column, bar_total,
                                            bar_effect, bar_effect,     bar_total};
@@ -209,7 +209,7 @@ TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
     start();
     proportion_of(3);
     memory_keys({key_f7, key_f8, key_f6, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 5u);
     EXPECT_EQ(row_of(shots[2], 0), bar_estimates);
     EXPECT_EQ(shots[3], shots[2]);  // no diagnostic view for proportions
@@ -226,7 +226,7 @@ TEST_F(EstimateViews, ThePlotPutsEachPointInItsCellWithTheLineBetween) {
     for (int k = 0; k < 10; ++k) x.push_back(20), y.push_back(12);  // ten in one cell
     regression_of(x, y);
     memory_keys({key_f8, key_f6, key_f6, key_esc});
-    EXPECT_EQ(biostat_test::regression_results(0), key_esc);
+    EXPECT_EQ(biostat_test::regression_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 4u);
     EXPECT_EQ(row_of(shots[1], 0), bar_regression);
     const std::string& p = shots[2];
@@ -255,7 +255,7 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
     struct print_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         std::vector<int> keys;  // to the view
         const char* heading;
         int first_row, last_row;  // the rows of the screen that are printed
@@ -299,7 +299,7 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
         c.prepare();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_f4, 'n', key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         const std::string& view = shots[c.keys.size()];
         std::string expected = std::string(c.heading) + std::string(50, ' ') + "Mon Feb  8 14:05:09 1988\r\n";
         // The rows as the screen shows them, each code page 437 byte as its character in UTF-8.
@@ -318,7 +318,7 @@ TEST_F(EstimateViews, EachViewHasItsHelpAndLeavesAsTheReport) {
     }
     struct help_case {
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         std::vector<int> keys;
         const char* file;
     };
@@ -346,7 +346,7 @@ TEST_F(EstimateViews, EachViewHasItsHelpAndLeavesAsTheReport) {
         c.prepare();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_f1, key_enter, key_f2});
-        EXPECT_EQ(c.results(0), key_enter);  // F2: edit, as on the report
+        EXPECT_EQ(c.results(0), ui::results_outcome::edit);  // F2: edit, as on the report
         std::size_t at = c.keys.size();
         ASSERT_EQ(shots.size(), at + 3);
         EXPECT_EQ(shot_bytes(shots[at + 1], 2, 0, 18), std::string("Help from ") + c.file);

@@ -63,7 +63,7 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
     struct width_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         const char* title;
         const char* words;           // the start of the line whose numbers are checked
         std::vector<double> values;  // its numbers after "=", as they are written
@@ -96,7 +96,7 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
         std::filesystem::remove("PRINT.OUT");
         c.prepare();
         memory_keys({key_f4, 'n', key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         ASSERT_FALSE(shots.empty());
         const std::string& shot = shots[0];
         EXPECT_EQ(report_width_test::frame_faults(shot, "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print", c.title), "")

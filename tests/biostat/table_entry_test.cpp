@@ -43,7 +43,7 @@ void table_filled(int rows, int columns) {
 }
 
 // Runs the entry of a new data set as the workflow does: the frame, then the edit.
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Table Analysis");
     return biostat_test::table_entry();
 }
@@ -79,7 +79,7 @@ TEST_F(TableEntry, EnterDownAndUpMoveBetweenTheElements) {
     };
     walk_keys(steps);
     memory_keys({key_esc});
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, table_probes);
     EXPECT_EQ(t.rows, 3);
     EXPECT_EQ(t.columns, 2);
@@ -158,13 +158,13 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter});  // closes the message
         leave_keys();
-        int result = entry_new();
+        ui::entry_outcome result = entry_new();
         if (c.lines.empty()) {  // complete: F2 goes to the analysis
-            EXPECT_EQ(result, key_enter);
+            EXPECT_EQ(result, ui::entry_outcome::analyse);
             EXPECT_EQ(shot_with({"ERROR"}), -1);
             continue;
         }
-        EXPECT_EQ(result, key_esc);
+        EXPECT_EQ(result, ui::entry_outcome::left);
         int shown = shot_with(c.lines);
         ASSERT_GE(shown, 0) << shot_text(shots.back());
         EXPECT_EQ(shown, static_cast<int>(c.keys.size()));
@@ -180,7 +180,7 @@ TEST_F(TableEntry, FillingTheMissingCountLetsF2FromAnyElementGoOn) {
     // To the grid, F2: incomplete; type the count in its cell (row 2, column 1), F2 from there.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,
                  key_f2, key_enter, key_down, '7', key_f2});
-    EXPECT_EQ(biostat_test::table_entry(), key_enter);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(t.counts[1], 7);
     EXPECT_GE(shot_with({"The data entered so far are incomplete."}), 0);
 }
@@ -191,7 +191,7 @@ TEST_F(TableEntry, ANewSizeRedrawsNamesAndGridAndKeepsWhatIsStored) {
     EXPECT_EQ(shot_bytes(std::string(reinterpret_cast<const char*>(video_memory()), video_bytes), 19, 4, 2), "R3");
     // rows 3 -> 2, on to the columns; Up, rows back to 3, on to the columns.
     memory_keys({key_enter, '2', key_enter, key_up, '3', key_enter});
-    EXPECT_EQ(biostat_test::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 6u);
     const std::string& two = shots[3];  // columns edited after the change to 2 rows
     EXPECT_EQ(active(two, table_probes), "columns");
@@ -218,7 +218,7 @@ TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
     ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
     memory_keys({key_enter, '2', key_enter});                    // rows 5 -> 2, then the columns
     leave_keys();
-    EXPECT_EQ(biostat_test::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 4u);
     const std::string& two = shots[3];
     EXPECT_EQ(shot_char(two, 19, 2), 0xC0) << shot_text(two);

@@ -118,12 +118,12 @@ std::vector<int> moment_keys;
 std::vector<key_moment> moments;
 
 void moment_present() {}
-int moment_read_key() {
+key moment_read_key() {
     moments.push_back({screen_bytes(24, 0, 80), attr_at(24, 4), attr_at(24, 79), cells_in_other_attributes()});
     if (moment_keys.empty()) return key_esc;
-    int key = moment_keys.front();
+    key k = key_of(moment_keys.front());
     moment_keys.erase(moment_keys.begin());
-    return key;
+    return k;
 }
 void moment_nothing() {}
 const console_backend moment_console{moment_present, moment_read_key, moment_nothing, moment_nothing};

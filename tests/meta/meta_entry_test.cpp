@@ -104,7 +104,7 @@ TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     ui::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
     memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
@@ -137,7 +137,7 @@ TEST(MetaEntry, CompletenessMessages) {
         store::meta_data& d = fresh(2);
         d.counts[c.study - 1][c.column] = c.value;
         memory_keys({key_f2, 'x', key_esc});
-        EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+        EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
         int box = screen_test::first_shot_with(c.first);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], c.second));
@@ -148,7 +148,7 @@ TEST(MetaEntry, CompletenessMessages) {
     screen_test::start();
     fresh(2);
     memory_keys({key_f2});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::analyse);
 }
 
 TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
@@ -177,7 +177,7 @@ TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     // Title, number of studies, the three names, the table; Up on its first study. Esc after the
     // change asks; No goes back to the names, where 'Y' is typed on their first line; Esc, Yes.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc, 'n', 'Y', key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
     EXPECT_EQ(d.control_name[0], 'Z');
     EXPECT_EQ(d.outcome_name[0], 'Y');
     EXPECT_EQ(screen_test::shots_showing("Leave without saving the changes?"), 2);

@@ -180,7 +180,7 @@ TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
         {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
     for (int k = 0; k < 29; ++k) memory_keys({key_down});
     memory_keys({key_esc});
-    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
@@ -195,7 +195,7 @@ TEST(ReviewEntry, TheAnswerIsYOrN) {
     many_means(2);
     ui::entry_show(meta::mec_entry, &means);
     memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), ui::entry_outcome::left);
     EXPECT_EQ(screen_test::shots_showing("Please answer Y (yes) or N (no)."), 1);
     EXPECT_EQ(means.head.kind, 1);
     EXPECT_EQ(screen_bytes(9, 22, 1), "Y");
@@ -234,7 +234,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
         memory_keys({key_f2, 'x', key_esc});
         const ui::entry_screen& screen = c.mec ? meta::mec_entry : meta::meg_entry;
         void* data = c.mec ? static_cast<void*>(&means) : static_cast<void*>(&published);
-        EXPECT_EQ(ui::entry_walk(screen, data), key_esc);
+        EXPECT_EQ(ui::entry_walk(screen, data), ui::entry_outcome::left);
         int box = screen_test::first_shot_with(c.second);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], c.first));
@@ -245,7 +245,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
     published.head.kind = 0;
     published.study[0] = {-0.5, -1.2, 0.2};
     memory_keys({key_f2});
-    EXPECT_EQ(ui::entry_walk(meta::meg_entry, &published), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meg_entry, &published), ui::entry_outcome::analyse);
 }
 
 TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
@@ -253,7 +253,7 @@ TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     five_hazard_ratios();
     // F8 is in no bar of these screens; F9 and F7 are on row 24 where the bar has no room.
     memory_keys({key_f6, key_f7, key_f9, key_f5, key_f9, key_f7, key_f6, key_f9, key_f6, key_f5, key_f2});
-    EXPECT_EQ(meta::meg_results(&published, record_number(0)), key_enter);
+    EXPECT_EQ(meta::meg_results(&published, record_number(0)), ui::results_outcome::edit);
     const char* const bars[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::random_keys,
                                 meta::pooled_keys, meta::random_keys,  meta::forest_keys, meta::studies_keys,
                                 meta::random_keys, meta::studies_keys, meta::pooled_keys};
@@ -303,7 +303,7 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     // PgDn on the pooled results does nothing; on the studies it goes to studies 16 to 20, and
     // once more does nothing; the forest plot keeps the page; PgUp goes back.
     memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgup, key_esc});
-    EXPECT_EQ(meta::mec_results(&means, record_number(0)), key_esc);
+    EXPECT_EQ(meta::mec_results(&means, record_number(0)), ui::results_outcome::menu);
     // A shot at every key: the pooled view twice, the studies pages 1, 2 and 2 again, the forest
     // plot's pages 2 and 1.
     ASSERT_EQ(shots.size(), 7u);
@@ -421,7 +421,7 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 4; ++k) d.counts[i][k] = static_cast<std::int32_t>(ref.study[i].data[k]);
     memory_keys({key_f8, key_f6, key_f9, key_f7, key_f8, key_f9, key_f8, key_f5, key_esc});
-    EXPECT_EQ(meta::meta_results(&d, record_number(0)), key_esc);
+    EXPECT_EQ(meta::meta_results(&d, record_number(0)), ui::results_outcome::menu);
     const char* const bars[] = {meta::pooled_keys, meta::random_keys, meta::studies_keys,
                                 meta::random_keys, meta::forest_keys, meta::random_keys,
                                 meta::random_keys, meta::random_keys, meta::pooled_keys};

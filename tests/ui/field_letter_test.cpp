@@ -49,10 +49,10 @@ TEST(FieldLetter, TypedReplacedEmptiedAndLeft) {
     }
 }
 
-TEST(FieldLetter, DisplayModeDrawsAndGivesZero) {
+TEST(FieldLetter, DisplayModeDrawsAndGivesNoKey) {
     screen_test::start();
     char letter = ' ';
-    EXPECT_EQ(ui::field_letter(&letter, row, col, "str.hlp", ui::mode_display), 0);
+    EXPECT_EQ(ui::field_letter(&letter, row, col, "str.hlp", ui::mode_display), platform::key_none);
     EXPECT_EQ(shot_char(screen_test::screen_now(), row - 1, col - 1), '_');
     EXPECT_TRUE(shots.empty());
 }

@@ -80,7 +80,7 @@ TEST(FieldName, DisplayModeDrawsWithoutReadingAKeyOrChangingTheBuffer) {
     screen_test::start();
     char text[12] = "ab\0\0\0\0\0\0\0\0Z";
     memory_keys({'x'});
-    EXPECT_EQ(ui::field_name(text, 10, row, col, ui::mode_display), 0);
+    EXPECT_EQ(ui::field_name(text, 10, row, col, ui::mode_display), platform::key_none);
     EXPECT_EQ(memory_keys_left(), 1);
     EXPECT_EQ(screen_bytes(6, 20, 11), "ab         ");
     EXPECT_EQ(std::string(text, 11), std::string("ab\0\0\0\0\0\0\0\0\0", 11));

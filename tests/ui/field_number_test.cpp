@@ -68,7 +68,7 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         screen_test::start();
         platform::memory_keys({'9'});
         double value = c.value;
-        EXPECT_EQ(ui::field_real(&value, c.w, row, col, "flo.hlp", ui::mode_display), 0);
+        EXPECT_EQ(ui::field_real(&value, c.w, row, col, "flo.hlp", ui::mode_display), platform::key_none);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
         EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, c.w + 1, 0x07));
         EXPECT_EQ(bits(value), bits(c.value));
@@ -86,7 +86,7 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
     for (const int_case_t& c : int_cases) {
         screen_test::start();
         std::int32_t value = c.value;
-        EXPECT_EQ(ui::field_integer(&value, c.w, row, col, "int.hlp", ui::mode_display), 0);
+        EXPECT_EQ(ui::field_integer(&value, c.w, row, col, "int.hlp", ui::mode_display), platform::key_none);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
         EXPECT_EQ(value, c.value);
     }

@@ -31,8 +31,8 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
         screen_test::start();
         names n;
         memory_keys({key_esc});
-        int result = ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, 0, 0, mode);
-        EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
+        platform::key result = ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, 0, 0, mode);
+        EXPECT_EQ(result, mode == ui::mode_display ? key_none : key_esc);
         EXPECT_EQ(memory_keys_left(), mode == ui::mode_display ? 1 : 0);
         // L 16, W 29: columns 3 to 33 (1-based), rows 11 to 14.
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
@@ -53,11 +53,13 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
 
 TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
     struct case_t {
-        int top, left, n, result;
+        int top, left, n;
+        ui::form_fit fit;
     };
     // Title "T", one label of 5, w 10: W 18, right border at left + 19; bottom border at top + n + 1.
     const case_t cases[] = {
-        {4, 61, 1, -2}, {4, 60, 1, 0}, {22, 9, 1, -3}, {21, 9, 1, 0}, {20, 9, 3, -3}, {19, 9, 3, 0},
+        {4, 61, 1, ui::form_fit::too_wide}, {4, 60, 1, ui::form_fit::fits},     {22, 9, 1, ui::form_fit::too_tall},
+        {21, 9, 1, ui::form_fit::fits},     {20, 9, 3, ui::form_fit::too_tall}, {19, 9, 3, ui::form_fit::fits},
     };
     for (const case_t& c : cases) {
         screen_test::start();
@@ -66,9 +68,12 @@ TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
         char a[11] = "          ", b[11] = "          ", d[11] = "          ";
         char* values[] = {a, b, d};
         const char* const five[] = {"Name:", "Name:", "Name:"};
-        int result = ui::field_text("T", c.top, c.left, c.n, 10, values, five, 0, 0, ui::mode_display);
-        EXPECT_EQ(result, c.result) << c.top << "," << c.left;
-        if (result < 0) EXPECT_TRUE(screen_test::screen_now() == before);
+        EXPECT_EQ(ui::field_text_fit("T", c.top, c.left, c.n, 10, five), c.fit) << c.top << "," << c.left;
+        // Refused in either mode without a key read; drawn only when it fits.
+        memory_keys({key_esc});
+        platform::key result = ui::field_text("T", c.top, c.left, c.n, 10, values, five, 0, 0, ui::mode_edit);
+        EXPECT_EQ(result, c.fit == ui::form_fit::fits ? key_esc : key_none) << c.top << "," << c.left;
+        if (c.fit != ui::form_fit::fits) EXPECT_TRUE(screen_test::screen_now() == before);
         else EXPECT_EQ(platform::char_at(c.top - 1, c.left + 18), 0xBF);
     }
 }

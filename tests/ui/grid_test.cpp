@@ -61,8 +61,9 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
         screen_test::start();
         table_fixture t;
         memory_keys({key_esc});
-        int result = ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", mode);
-        EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
+        platform::key result =
+            ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", mode);
+        EXPECT_EQ(result, mode == ui::mode_display ? key_none : key_esc);
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
         // M 12, I 48: columns 3 to 51, rows 16 to 20 (1-based).
         EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
