@@ -1,4 +1,5 @@
-// The definition steps: the title form, the number of treatments with its checks, the names form.
+// The definition as an entry screen of the kit: the title form, the number of treatments with its
+// checks, the names form.
 #include "trials/trial_definition.h"
 
 #include "platform/key_codes.h"
@@ -7,13 +8,12 @@
 #include "trials/trial_state.h"
 #include "ui/box.h"
 #include "ui/entry_messages.h"
+#include "ui/entry_screen.h"
 #include "ui/field.h"
 #include "ui/screen.h"
 
 namespace trials {
 namespace {
-
-enum definition_step { step_title, step_count, step_names, step_done };
 
 const char* const treatment_labels[treatment_limit] = {
     "Treatment 1:", "Treatment 2:", "Treatment 3:", "Treatment 4:", "Treatment 5:",
@@ -51,52 +51,83 @@ bool reduction_refused(trial_data& trial, int old_count) {
     return true;
 }
 
-struct step_result {
-    definition_step next;
-    definition_outcome outcome = definition_outcome::done;  // how the definition ends when next is step_done
+trial_data& trial_of(void* data) { return *static_cast<trial_data*>(data); }
+
+// The keys of the definition's fields that move the walk or end it: Esc, Enter, Down, Up (where
+// with_up) and F5 when the trial came from the identification fields. Any other key edits the
+// same field again as it stood.
+bool walk_key(const trial_data& trial, platform::key key, bool with_up) {
+    switch (key) {
+    case platform::key_esc:
+    case platform::key_enter:
+    case platform::key_down: return true;
+    case platform::key_up: return with_up;
+    case platform::key_f5: return trial.from_identification;
+    default: return false;
+    }
+}
+
+platform::key title_edit(void* data, int) {
+    trial_data& trial = trial_of(data);
+    for (;;) {
+        platform::key key = title_form(trial, ui::mode_edit);
+        if (walk_key(trial, key, false)) return key;
+    }
+}
+
+// Each visit of the number starts from the number then held (old_count); an invalid number typed
+// meanwhile does not replace it, so the question about fewer treatments is still asked after the
+// error box. F5 leaves with any number, but not with fewer treatments refused.
+platform::key count_edit(void* data, int) {
+    trial_data& trial = trial_of(data);
+    std::int32_t old_count = trial.header.treatment_count;
+    for (;;) {
+        platform::key key = count_field(trial, ui::mode_edit);
+        if (key == platform::key_esc) return key;
+        if (key == platform::key_f5 && trial.from_identification) {
+            if (treatment_count_valid(trial.header) && reduction_refused(trial, old_count)) continue;
+            return key;
+        }
+        if (!treatment_count_valid(trial.header)) {
+            count_error();
+            continue;
+        }
+        if (reduction_refused(trial, old_count)) continue;
+        if (walk_key(trial, key, true)) return key;
+        old_count = trial.header.treatment_count;  // the number again, from the one now held
+    }
+}
+
+// The names from start_line, which any key that does nothing here comes back to.
+platform::key names_edit(void* data, int start_line) {
+    trial_data& trial = trial_of(data);
+    for (;;) {
+        platform::key key = names_form(trial, start_line, ui::mode_edit);
+        if (key == platform::key_none || walk_key(trial, key, true)) return key;
+    }
+}
+
+void title_show(void* data) { title_form(trial_of(data), ui::mode_display); }
+void count_show(void* data) { count_field(trial_of(data), ui::mode_display); }
+void names_show(void* data) { names_form(trial_of(data), 0, ui::mode_display); }
+
+enum definition_element { title_element, count_element, names_element, element_count };
+
+const ui::entry_element elements[element_count] = {
+    {title_edit, title_show, nullptr},
+    {count_edit, count_show, nullptr},
+    {names_edit, names_show, nullptr},
 };
 
-// What the key that ended a step's field makes of the definition when it ends it there.
-step_result left_with(platform::key key) {
-    return {step_done, key == platform::key_esc ? definition_outcome::abandoned : definition_outcome::list_patients};
-}
-
-step_result title_step(trial_data& trial) {
-    bool from_identification = trial.from_identification;
-    platform::key key = title_form(trial, ui::mode_edit);
-    if (key == platform::key_esc || (key == platform::key_f5 && from_identification)) return left_with(key);
-    if (key == platform::key_enter || key == platform::key_down) return {step_count};
-    return {step_title};
-}
-
-// old_count is the number this visit started from; an invalid number typed meanwhile does not
-// replace it, so the question about fewer treatments is still asked after the error box.
-step_result count_step(trial_data& trial, int old_count) {
-    bool from_identification = trial.from_identification;
-    platform::key key = count_field(trial, ui::mode_edit);
-    if (key == platform::key_esc) return left_with(key);
-    if (key == platform::key_f5 && from_identification) {
-        if (treatment_count_valid(trial.header) && reduction_refused(trial, old_count)) return {step_count};
-        return left_with(key);
-    }
-    if (!treatment_count_valid(trial.header)) {
-        count_error();
-        return {step_count};
-    }
-    if (reduction_refused(trial, old_count)) return {step_count};
-    if (key == platform::key_up) return {step_title};
-    if (key == platform::key_enter || key == platform::key_down) return {step_names};
-    return {step_count};
-}
-
-step_result names_step(trial_data& trial, int start_line) {
-    bool from_identification = trial.from_identification;
-    platform::key key = names_form(trial, start_line, ui::mode_edit);
-    if (key == platform::key_up) return {step_count};
-    if (key == platform::key_esc || (key == platform::key_f5 && from_identification)) return left_with(key);
-    if (key == platform::key_enter || key == platform::key_down) return {step_done, definition_outcome::done};
-    return {step_names};
-}
+// Walked with the key bar the trial's actions draw; Esc abandons at once, F5 lists the patients
+// and the end of the names finishes the definition.
+const ui::entry_screen definition{.title = "Clinical Trials",
+                                  .key_hints = "<Esc>=Previous menu  <F1>=Help",
+                                  .elements = elements,
+                                  .element_count = element_count,
+                                  .complete = nullptr,
+                                  .state = nullptr,
+                                  .aside_key = platform::key_f5};
 
 }  // namespace
 
@@ -106,33 +137,22 @@ bool treatment_count_valid(const trial_header& header) {
 }
 
 definition_outcome trial_definition_edit(trial_data& trial) {
-    definition_step step = step_title;
-    int start_line = 0;
+    int element = title_element;
+    int line = 0;
     if (trial.from_identification) {
         // Straight to the last name; with no valid number there are no names, so the number first.
-        step = treatment_count_valid(trial.header) ? step_names : step_count;
-        start_line = treatment_count_valid(trial.header) ? trial.header.treatment_count - 1 : 0;
+        element = treatment_count_valid(trial.header) ? names_element : count_element;
+        line = treatment_count_valid(trial.header) ? trial.header.treatment_count - 1 : 0;
     }
-    std::int32_t old_count = trial.header.treatment_count;
-    for (;;) {
-        step_result result{step_done};
-        if (step == step_title) result = title_step(trial);
-        if (step == step_count) result = count_step(trial, old_count);
-        if (step == step_names) result = names_step(trial, start_line);
-        if (result.next == step_done) return result.outcome;
-        // Each visit of the number starts from the number then held, save after an invalid one.
-        if (result.next == step_count && (step != step_count || treatment_count_valid(trial.header))) {
-            old_count = trial.header.treatment_count;
-        }
-        if (result.next == step_names && step != step_names) start_line = 0;
-        step = result.next;
+    switch (ui::entry_walk_from(definition, &trial, element, line)) {
+    case ui::entry_outcome::left: return definition_outcome::abandoned;
+    case ui::entry_outcome::aside: return definition_outcome::list_patients;
+    default: return definition_outcome::done;
     }
 }
 
 void trial_definition_show(trial_data& trial) {
-    title_form(trial, ui::mode_display);
-    count_field(trial, ui::mode_display);
-    names_form(trial, 0, ui::mode_display);
+    for (const ui::entry_element& element : elements) element.show(&trial);
     patient_identification_show(trial);
 }
 

@@ -231,4 +231,61 @@ TEST_F(ScreenKit, AnElementWithoutAKeyIsPassedOverInTheDirectionOfTheWalk) {
     EXPECT_EQ(elements_edited, (std::vector<int>{0, 1, 2}));
 }
 
+// A form that computes in place: the answers of its computation in turn (-1: nothing refused).
+std::vector<int> compute_answers;
+int computations = 0, printouts = 0;
+int fake_compute(void*) {
+    ++computations;
+    int answer = compute_answers.front();
+    compute_answers.erase(compute_answers.begin());
+    return answer;
+}
+void fake_print(void*) { ++printouts; }
+
+TEST_F(ScreenKit, AFormThatComputesStaysOpenAndGoesToTheElementRefused) {
+    const ui::entry_screen form{.title = "Fake",
+                                .key_hints = "<Esc>=Previous menu",
+                                .elements = passing_elements,
+                                .element_count = 3,
+                                .complete = nullptr,
+                                .state = nullptr,
+                                .compute = fake_compute,
+                                .print = fake_print};
+    // The second element is passed over: F2 on the first is refused at the third; F4 there is
+    // refused at the first, where F4 prints; Down to the third, Enter computes and stays; Esc.
+    walk_keys = {key_f2, key_f4, key_f4, key_down, key_enter, key_esc};
+    compute_answers = {2, 0, -1, -1};
+    computations = printouts = 0;
+    elements_edited.clear();
+    EXPECT_EQ(ui::entry_walk(form, nullptr), ui::entry_outcome::left);
+    EXPECT_EQ(elements_edited, (std::vector<int>{0, 2, 0, 0, 1, 2, 2}));
+    EXPECT_EQ(computations, 4);
+    EXPECT_EQ(printouts, 1);
+}
+
+TEST_F(ScreenKit, TheAsideKeyAndUpOnTheFirstElementEndTheWalkWhereTheScreenSaysSo) {
+    ui::entry_screen screen{.title = "Fake",
+                            .key_hints = "<Esc>=Previous menu",
+                            .elements = two_elements,
+                            .element_count = 2,
+                            .complete = always_complete,
+                            .state = nullptr,
+                            .aside_key = key_f5};
+    walk_keys = {key_down, key_f5};
+    EXPECT_EQ(ui::entry_walk(screen, nullptr), ui::entry_outcome::aside);
+    walk_keys = {key_up, key_f6, key_esc};  // Up on the first element stays there
+    EXPECT_EQ(ui::entry_walk(screen, nullptr), ui::entry_outcome::left);
+    screen.up_leaves = true;
+    walk_keys = {key_down, key_up, key_up};
+    EXPECT_EQ(ui::entry_walk(screen, nullptr), ui::entry_outcome::back);
+    // A walk from an element's line starts there; F5 is no key of a screen without it.
+    screen.aside_key = platform::key_none;
+    walk_keys = {key_f5, key_enter};
+    edited.clear();
+    int element = 1;
+    EXPECT_EQ(ui::entry_walk_from(screen, nullptr, element, 3), ui::entry_outcome::analyse);
+    EXPECT_EQ(edited, (std::vector<int>{3, 0}));
+    EXPECT_TRUE(walk_keys.empty());
+}
+
 }  // namespace
