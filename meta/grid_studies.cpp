@@ -59,9 +59,11 @@ void draw_grid(const grid_place& g, bool highlighted) {
                      "", 0, false);
 }
 
-ui::grid_view view_of(const grid_place& g) {
-    return ui::grid_view{g.top, g.bottom, g.left, g.left + g.table->inner, g.lines};
-}
+// The data lines inside the frame (0-based).
+ui::list_window window_of(const grid_place& g) { return {g.top + 1, g.lines, g.left, g.left + g.table->inner - 2}; }
+
+// The data line (1 to the lines in view) the current study is on.
+int line_of(const ui::list_place& at) { return at.current - at.first + 1; }
 
 // The two-by-two table: slots of 11 characters every 12 columns.
 platform::key name_of_2x2(void* data, int R, int, int width, int row, int col, const char*, int mode) {
@@ -96,15 +98,16 @@ platform::key grid_study_table(const study_table& table, int top, int left, int 
     draw_grid(g, mode != ui::mode_display);
     if (mode == ui::mode_display) return platform::key_none;
     if (table.studies == 0) return platform::key_none;  // nothing to edit: the walk passes over it
-    int R = 0, s = 1, c = 0;
+    ui::list_place at{table.studies, 0, 0};
+    int c = 0;
     for (;;) {
-        platform::key key = cell(g, R, c, g.top + 1 + s, ui::mode_edit);
-        int step = ui::grid_view_key(view_of(g), key, table.studies, table.column_count, R, s, c);
-        if (step == ui::grid_key_ends) {
+        platform::key key = cell(g, at.current, c, g.top + 1 + line_of(at), ui::mode_edit);
+        ui::grid_step step = ui::grid_move(window_of(g), key, at, table.column_count, c);
+        if (step == ui::grid_step::ends) {
             ui::put_highlighted(g.top, g.title_col, g.title, false);
             return key;
         }
-        if (step == ui::grid_key_draw) draw_line(g, s, R);
+        if (step == ui::grid_step::draw) draw_line(g, line_of(at), at.current);
     }
 }
 

@@ -47,24 +47,28 @@ void draw_points(const points_grid& g, char* const* headings, bool highlighted) 
                  false);
 }
 
-grid_view view_of(const points_grid& g) { return grid_view{g.top, g.bottom, g.left, g.left + g.inner, g.lines}; }
+// The data lines inside the frame (0-based).
+list_window window_of(const points_grid& g) { return {g.top + 1, g.lines, g.left, g.left + g.inner - 2}; }
+
+// The data line (1 to V) the current row is on.
+int line_of(const list_place& at) { return at.current - at.first + 1; }
 
 platform::key edit_points(const points_grid& g) {
-    int R = 0, s = 1, c = 0;
+    list_place at{store::points_per_column, 0, 0};
+    int c = 0;
     for (;;) {
-        platform::key key = grid_cell_edit(g.cells, R, c, g.w, g.top + 1 + s, cell_col(g, c));
+        platform::key key = grid_cell_edit(g.cells, at.current, c, g.w, g.top + 1 + line_of(at), cell_col(g, c));
         if (key == platform::key_paste_begin) {
-            grid_paste(g.cells, store::points_per_column, g.columns, g.w, R, c);
-            // Line t of the view shows row R - s + t.
-            for (int t = 1; t <= g.lines; ++t) draw_line(g, t, R - s + t);
+            grid_paste(g.cells, store::points_per_column, g.columns, g.w, at.current, c);
+            for (int t = 1; t <= g.lines; ++t) draw_line(g, t, at.first + t - 1);
             continue;
         }
-        int step = grid_view_key(view_of(g), key, store::points_per_column, g.columns, R, s, c);
-        if (step == grid_key_ends) {
+        grid_step step = grid_move(window_of(g), key, at, g.columns, c);
+        if (step == grid_step::ends) {
             put_highlighted(g.top, g.title_col, g.title, false);
             return key;
         }
-        if (step == grid_key_draw) draw_line(g, s, R);
+        if (step == grid_step::draw) draw_line(g, line_of(at), at.current);
     }
 }
 
