@@ -7,6 +7,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -24,28 +25,28 @@ bool groups_valid(std::int32_t n) { return n == 1 || n == 2; }
 int name_lines(const mean_data& mean) { return mean.groups == 2 ? 3 : 1; }
 
 platform::key groups_field(mean_data& mean, int mode) {
-    label_at(7, 2, "Number of groups: ");
-    return ui::field_integer(&mean.groups, 1, 8, 28, "int.hlp", mode);
+    ui::put_at({7, 2}, "Number of groups: ");
+    return ui::field_integer(&mean.groups, 1, {7, 27}, "int.hlp", mode);
 }
 
 platform::key hypothesis_field(mean_data& mean, int mode) {
-    label_at(8, 2, "Hypothetical mean: ");
-    return ui::field_real(&mean.hypothetical_mean, 5, 9, 22, "flo.hlp", mode);
+    ui::put_at({8, 2}, "Hypothetical mean: ");
+    return ui::field_real(&mean.hypothetical_mean, 5, {8, 21}, "flo.hlp", mode);
 }
 
 platform::key group_names(mean_data& mean, int line, int mode) {
-    ui::blank_area(8, 42, 15, 79);
+    ui::blank_area({7, 41}, {14, 78});
     if (!groups_valid(mean.groups)) return platform::key_none;
     char* values[] = {mean.group_names[0], mean.group_names[1], mean.paired_answer};
     const char* labels[] = {"Group 1 name:", "Group 2 name:", "Paired data (Y or N)?"};
-    return ui::field_text("Group names", 8, 42, name_lines(mean), store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Group names", {7, 41}, name_lines(mean), store::name_width, values, labels, line, 0, mode);
 }
 
 platform::key points_grid(mean_data& mean, int mode) {
     if (!groups_valid(mean.groups)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, mean.group_names, mean.groups);
-    return ui::grid_points(mean.values, mean.groups, 8, 13, 9, 23, "Data points", headings.items, "flo.hlp", mode);
+    return ui::grid_points(mean.values, mean.groups, 8, {12, 8}, 22, "Data points", headings.items, "flo.hlp", mode);
 }
 
 platform::key edit_title(void* data, int line) { return title_box(mean_of(data).title, line, ui::mode_edit); }
@@ -59,7 +60,7 @@ platform::key edit_groups(void* data, int) {
     }
     if (key != platform::key_esc && groups_valid(before) && before != mean.groups) {
         group_names(mean, 0, ui::mode_display);
-        ui::blank_area(13, 9, 23, 79);
+        ui::blank_area({12, 8}, {22, 78});
         points_grid(mean, ui::mode_display);
     }
     return key;
@@ -68,7 +69,7 @@ platform::key edit_groups(void* data, int) {
 platform::key edit_hypothesis(void* data, int) {
     mean_data& mean = mean_of(data);
     if (mean.groups != 1) {
-        ui::blank_area(9, 2, 9, 36);
+        ui::blank_area({8, 1}, {8, 35});
         return platform::key_none;
     }
     return hypothesis_field(mean, ui::mode_edit);

@@ -5,6 +5,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -23,47 +24,47 @@ bool size_valid(std::int32_t n) { return n >= 2 && n <= 5; }
 bool table_sized(const table_data& table) { return size_valid(table.rows) && size_valid(table.columns); }
 
 platform::key rows_field(table_data& table, int mode) {
-    label_at(7, 2, "Number of rows: ");
-    return ui::field_integer(&table.rows, 1, 8, 25, "int.hlp", mode);
+    ui::put_at({7, 2}, "Number of rows: ");
+    return ui::field_integer(&table.rows, 1, {7, 24}, "int.hlp", mode);
 }
 
 platform::key columns_field(table_data& table, int mode) {
-    label_at(8, 2, "Number of columns: ");
-    return ui::field_integer(&table.columns, 1, 9, 25, "int.hlp", mode);
+    ui::put_at({8, 2}, "Number of columns: ");
+    return ui::field_integer(&table.columns, 1, {8, 24}, "int.hlp", mode);
 }
 
 platform::key variable_names(table_data& table, int line, int mode) {
     char* values[] = {table.row_variable, table.column_variable};
     const char* labels[] = {"Row variable:", "Column variable:"};
-    return ui::field_text("Variable names", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", {10, 2}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
 platform::key row_names(table_data& table, int line, int mode) {
-    ui::blank_area(8, 35, 15, 55);
+    ui::blank_area({7, 34}, {14, 54});
     if (!size_valid(table.rows)) return platform::key_none;
     name_pointers names = pointers_of(table.row_names, table.rows);
-    return ui::field_text("Row names", 8, 35, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
+    return ui::field_text("Row names", {7, 34}, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
 }
 
 platform::key column_names(table_data& table, int line, int mode) {
-    ui::blank_area(8, 56, 15, 79);
+    ui::blank_area({7, 55}, {14, 78});
     if (!size_valid(table.columns)) return platform::key_none;
     name_pointers names = pointers_of(table.column_names, table.columns);
-    return ui::field_text("Column names", 8, 56, table.columns, store::name_width, names.items, column_labels, line, 0,
-                          mode);
+    return ui::field_text("Column names", {7, 55}, table.columns, store::name_width, names.items, column_labels, line,
+                          0, mode);
 }
 
 // The blanked area reaches the bottom of a five-row grid (row 23), so a smaller table leaves
 // nothing of a larger one behind.
 platform::key counts_grid(table_data& table, int mode) {
-    ui::blank_area(16, 3, 23, 79);
+    ui::blank_area({15, 2}, {22, 78});
     if (!table_sized(table)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, table.column_names, table.columns);
     const char* labels[5];
     for (int r = 0; r < table.rows; ++r) labels[r] = table.row_names[r];
-    return ui::grid_counts(table.counts, table.columns, table.rows, store::count_digits, 16, 3, "Table", headings.items,
-                           labels, "int.hlp", mode);
+    return ui::grid_counts(table.counts, table.columns, table.rows, store::count_digits, {15, 2}, "Table",
+                           headings.items, labels, "int.hlp", mode);
 }
 
 // A size field edited until it holds 2 to 5 (Esc leaves as it is); a new valid size redraws

@@ -23,32 +23,32 @@ char* const headings[] = {blank_heading};
 platform::key title_group(store::decision_set& set, int mode) {
     char* const values[] = {set.title};
     const char* const labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", {3, 8}, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
 platform::key names_group(store::decision_set& set, int mode) {
     store::decision_data& data = set.record;
     char* const values[] = {data.disease, data.test, data.treatment};
     const char* const labels[] = {"Name of disease:", "Name of test:", "Name of treatment:"};
-    return ui::field_text("Names", 8, 9, 3, store::decision_name_width, values, labels, 0, 0, mode);
+    return ui::field_text("Names", {7, 8}, 3, store::decision_name_width, values, labels, 0, 0, mode);
 }
 
 platform::key pretest_group(store::decision_set& set, int mode) {
     ui::cursor_to(13, 2);
     ui::put_string("Pre-test probability of disease: ");
-    return ui::field_real(&set.record.pretest, 7, 14, 37, real_help, mode);
+    return ui::field_real(&set.record.pretest, 7, {13, 36}, real_help, mode);
 }
 
 platform::key test_group(store::decision_set& set, int mode) {
     const char* const labels[] = {"Sensitivity:", "Specificity:"};
-    return ui::grid_reals(set.record.test_values, 1, store::test_count, 7, 16, 3, "Test", headings, labels, real_help,
+    return ui::grid_reals(set.record.test_values, 1, store::test_count, 7, {15, 2}, "Test", headings, labels, real_help,
                           mode);
 }
 
 platform::key utilities_group(store::decision_set& set, int mode) {
     const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
                                   "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
-    return ui::grid_reals(set.record.utilities, 1, store::utility_count, 7, 16, 33, "Utilities", headings, labels,
+    return ui::grid_reals(set.record.utilities, 1, store::utility_count, 7, {15, 32}, "Utilities", headings, labels,
                           real_help, mode);
 }
 

@@ -20,8 +20,8 @@ const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze dat
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
 platform::key studies_table(store::meta_data& d, int mode) {
-    ui::blank_area(13, 3, 23, 79);
-    return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
+    ui::blank_area({12, 2}, {22, 78});
+    return grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", mode);
 }
 
 void redraw_table(void* data) { studies_table(*static_cast<store::meta_data*>(data), ui::mode_display); }

@@ -36,9 +36,9 @@ int table_rows(const store::review_head& head) {
 
 template <const review_form& F>
 platform::key studies_table(void* data, int mode) {
-    ui::blank_area(13, 3, 23, 79);
+    ui::blank_area({12, 2}, {22, 78});
     study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
-    return grid_study_table(table, 13, 3, 23, "Studies", "int.hlp", mode);
+    return grid_study_table(table, {12, 2}, 22, "Studies", "int.hlp", mode);
 }
 
 template <const review_form& F>
@@ -55,7 +55,7 @@ platform::key names_of(void* data, int start_line, int mode) {
 
 template <const review_form& F>
 platform::key kind_of(void* data, int mode) {
-    return yes_no_field(F.kind_label, 9, 2, &F.head(data).kind, mode);
+    return yes_no_field(F.kind_label, {9, 2}, &F.head(data).kind, mode);
 }
 
 template <const review_form& F>
@@ -112,19 +112,19 @@ constexpr ui::entry_element elements[] = {
 // The mean-difference screen.
 store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
-platform::key mec_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.study_names[R], width, row, col, mode);
+platform::key mec_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(mec_of(data).head.study_names[R], width, at, mode);
 }
 
-platform::key mec_patients(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key mec_patients(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::mean_sd_record& s = mec_of(data).study[R];
-    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, row, col, help_file, mode);
+    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, at, help_file, mode);
 }
 
-platform::key mec_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key mec_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
-    return ui::field_real(cells[c], width, row, col, help_file, mode);
+    return ui::field_real(cells[c], width, at, help_file, mode);
 }
 
 const study_column mec_columns[] = {
@@ -146,14 +146,14 @@ const review_form mec_form{"Standardized (Y/N): ",
 // The published-estimate screen.
 store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
-platform::key meg_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.study_names[R], width, row, col, mode);
+platform::key meg_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(meg_of(data).head.study_names[R], width, at, mode);
 }
 
-platform::key meg_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key meg_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
-    return ui::field_real(cells[c], width, row, col, help_file, mode);
+    return ui::field_real(cells[c], width, at, help_file, mode);
 }
 
 const study_column meg_columns[] = {

@@ -19,7 +19,7 @@ namespace {
 platform::key identification_form(trial_data& trial, int mode) {
     char* values[2] = {trial.patient_name, trial.chart_number};
     const char* labels[2] = {"Patient name: ", "Chart number: "};
-    return ui::field_text("New patient identification", 8, 40, 2, patient_field_width, values, labels, 0, 0, mode);
+    return ui::field_text("New patient identification", {7, 39}, 2, patient_field_width, values, labels, 0, 0, mode);
 }
 
 bool blank(const char* field, int width) {

@@ -18,7 +18,7 @@
 namespace trials {
 namespace {
 
-// The page's rows: the patients on rows 7 to 21.
+// The page's rows: the patients on rows 7 to 21 (0-based).
 constexpr ui::list_window page_window{7, patients_per_page, 0, 79};
 
 // The list on the screen: the trial, its file (open while the list is shown) and the page.

@@ -22,21 +22,21 @@ const char* const treatment_labels[treatment_limit] = {
 platform::key title_form(trial_data& trial, int mode) {
     char* values[1] = {trial.title};
     const char* labels[1] = {""};
-    return ui::field_text("Trial title", 4, 6, 1, store::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Trial title", {3, 5}, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
 platform::key count_field(trial_data& trial, int mode) {
     ui::cursor_to(7, 5);
     ui::put_string("Number of treatments: ");
-    return ui::field_integer(&trial.header.treatment_count, 1, 8, 28, "int.hlp", mode);
+    return ui::field_integer(&trial.header.treatment_count, 1, {7, 27}, "int.hlp", mode);
 }
 
 platform::key names_form(trial_data& trial, int start_line, int mode) {
-    ui::blank_area(10, 6, 21, 32);
+    ui::blank_area({9, 5}, {20, 31});
     if (!treatment_count_valid(trial.header)) return platform::key_none;
     char* values[treatment_limit];
     for (int t = 0; t < treatment_limit; ++t) values[t] = trial.header.treatment_names[t];
-    return ui::field_text("Trial treatments", 10, 6, trial.header.treatment_count, treatment_name_width, values,
+    return ui::field_text("Trial treatments", {9, 5}, trial.header.treatment_count, treatment_name_width, values,
                           treatment_labels, start_line, 0, mode);
 }
 

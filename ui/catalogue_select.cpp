@@ -1,4 +1,5 @@
-// catalogue_select: the titles of a catalogue as a list of the kit to choose from, on rows 3 to 21.
+// catalogue_select: the titles of a catalogue as a list of the kit to choose from, on rows 3 to 21
+// (0-based).
 #include "ui/catalogue_select.h"
 #include "store/catalogue.h"
 #include "store/catalogue_table.h"

@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "platform/key_codes.h"
+#include "ui/screen.h"
 
 namespace ui {
 
-platform::key cell_real(double* value, int w, int row, int col, const char* help_file);
-platform::key cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file);
+platform::key cell_real(double* value, int w, cell at, const char* help_file);
+platform::key cell_integer(std::int32_t* value, int w, cell at, const char* help_file);
 
 }  // namespace ui

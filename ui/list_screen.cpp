@@ -14,9 +14,9 @@ list_move list_line(const list_window& w, list_place& at, int step) {
     at.current = to;
     if (to >= at.first && to < at.first + w.lines) return list_move::moved;
     at.first += step;
-    // The scroll takes 1-based bounds.
-    if (step > 0) scroll_region_up(w.top + 1, w.top + w.lines, w.left + 1, w.right + 1);
-    else scroll_region_down(w.top + 1, w.top + w.lines, w.left + 1, w.right + 1);
+    const cell top_left{w.top, w.left}, bottom_right{w.top + w.lines - 1, w.right};
+    if (step > 0) scroll_region_up(top_left, bottom_right);
+    else scroll_region_down(top_left, bottom_right);
     return list_move::scrolled;
 }
 

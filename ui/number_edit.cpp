@@ -21,12 +21,12 @@ namespace {
 struct number_state {
     number_rules rules;
     char* text = nullptr;
-    int row = 0, col = 0;
+    cell at{0, 0};
     bool typed = false;
 };
 
 void put_cell(const number_state& s, int position, int ch, bool highlighted) {
-    cursor_to(s.row - 1, s.col - 1 + position);
+    cursor_to(s.at.row, s.at.col + position);
     if (highlighted) attr_reverse();
     put_char(ch);
     attr_normal();
@@ -37,7 +37,7 @@ void accept(number_state& s, char ch) {
     const number_rules& r = s.rules;
     if (r.p == 0) {
         empty_text(r.w, s.text);
-        cursor_to(s.row - 1, s.col - 1);
+        cursor_to(s.at);
         put_string(s.text);
     }
     s.text[r.p] = ch;
@@ -106,14 +106,12 @@ bool is_character(platform::key key) { return key >= 32 && key <= 255 && key != 
 
 }  // namespace
 
-platform::key number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed,
-                          bool pastes_out) {
+platform::key number_edit(char* text, int w, cell at, bool reals, const char* help_file, bool& typed, bool pastes_out) {
     number_state s;
     s.text = text;
     s.rules.w = w;
     s.rules.reals = reals;
-    s.row = row;
-    s.col = col;
+    s.at = at;
     for (;;) {
         put_cell(s, s.rules.p, static_cast<unsigned char>(s.text[s.rules.p]), true);
         platform::key key = get_key_or_paste();

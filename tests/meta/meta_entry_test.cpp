@@ -38,7 +38,7 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
     store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
-    // Frame columns 3 to 71 (1-based) on rows 13 to 23.
+    // Frame columns 2 to 70 on rows 12 to 22.
     EXPECT_EQ(char_at(12, 2), 0xDA);
     EXPECT_EQ(char_at(12, 70), 0xBF);
     EXPECT_EQ(char_at(22, 2), 0xC0);
@@ -47,7 +47,7 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     EXPECT_EQ(screen_bytes(13, 9, 10), "   Study  ");
     EXPECT_EQ(screen_bytes(13, 21, 10), "Trt events");
     EXPECT_EQ(screen_bytes(13, 57, 10), " Ctl total");
-    // Row number at column 5, name at 10, counts at 25, 37, 49 and 61 (1-based).
+    // Row number at column 4, name at 9, counts at 24, 36, 48 and 60.
     EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
     EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
     EXPECT_EQ(screen_bytes(14, 24, 5), "____1");
@@ -69,7 +69,7 @@ TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
     store::meta_data& d = fresh(10);
     memory_keys(
         {key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up, key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     // Down nine times from study 1: study 10 on the last line; Up once: study 9 there, the view
     // still from study 3.
     EXPECT_EQ(screen_bytes(14, 4, 3), "  3");
@@ -86,14 +86,14 @@ TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
     memory_type("Trial A");
     memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // row 1, then row 2
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_enter);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_enter);
     EXPECT_EQ(std::string(d.study_names[0]), "Trial A   ");
     EXPECT_EQ(d.counts[0][0], 7);
     EXPECT_EQ(d.counts[1][3], 100);
     // Right at the end of a name goes on to the first count; Left at its start comes back.
     memory_keys({key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right,
                  key_right, key_right, '9', key_left, key_left, 'X', key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     EXPECT_EQ(d.counts[0][0], 9);
     EXPECT_EQ(std::string(d.study_names[0]), "Xrial A   ");
 }
@@ -157,7 +157,7 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
     for (int k = 0; k < 9; ++k) memory_keys({key_down});  // study 10 on the last line, view 3 to 10
     for (int k = 0; k < 8; ++k) memory_keys({key_up});    // study 3 on the first line, then study 2
     memory_keys({key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     for (int line = 0; line < 8; ++line) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", line + 2);

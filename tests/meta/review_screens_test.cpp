@@ -143,7 +143,7 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
     EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Outcome:");
-    // Frame columns 3 to 77 (1-based); the row number, the name and the six cells.
+    // Frame columns 2 to 76; the row number, the name and the six cells.
     EXPECT_EQ(char_at(12, 2), 0xDA);
     EXPECT_EQ(char_at(12, 76), 0xBF);
     EXPECT_EQ(char_at(22, 76), 0xD9);

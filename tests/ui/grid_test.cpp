@@ -62,10 +62,10 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
         table_fixture t;
         memory_keys({key_esc});
         platform::key result =
-            ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", mode);
+            ui::grid_counts(t.counts, 3, 2, 5, {15, 2}, "Table", t.headings, t.labels, "int.hlp", mode);
         EXPECT_EQ(result, mode == ui::mode_display ? key_none : key_esc);
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
-        // M 12, I 48: columns 3 to 51, rows 16 to 20 (1-based).
+        // M 12, I 48: columns 2 to 50, rows 15 to 19.
         EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
         EXPECT_TRUE(screen_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
         EXPECT_EQ(shot_bytes(shot, 16, 2, 49), "\xB3" + std::string(12, ' ') +
@@ -84,7 +84,7 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
 TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
     screen_test::start();
     table_fixture t;
-    ui::grid_reals(t.reals, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "flo.hlp", ui::mode_display);
+    ui::grid_reals(t.reals, 3, 2, 5, {15, 2}, "Table", t.headings, t.labels, "flo.hlp", ui::mode_display);
     EXPECT_EQ(platform::screen_bytes(15, 2, 52), "\xDA" + rule(21) + "Table" + rule(24) + "\xBF");
     EXPECT_EQ(platform::screen_bytes(17, 2, 52), "\xB3 Smoker        __0.5       _____       _____      \xB3");
     EXPECT_EQ(platform::screen_bytes(18, 2, 52), "\xB3 Nonsmoker     _____       ____2       _____      \xB3");
@@ -97,7 +97,7 @@ TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
     table_fixture t;
     const char* one[] = {"Row"};
     // M 5, 12 + M = 17 < T = 20: the frame is T + 1 wide inside, the corner after the title.
-    ui::grid_counts(t.counts, 1, 1, 5, 3, 2, "Twenty characters ok", t.headings, one, "int.hlp", ui::mode_display);
+    ui::grid_counts(t.counts, 1, 1, 5, {2, 1}, "Twenty characters ok", t.headings, one, "int.hlp", ui::mode_display);
     EXPECT_EQ(platform::screen_bytes(2, 1, 22),
               "\xDA"
               "Twenty characters ok"
@@ -110,7 +110,7 @@ TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
     screen_test::start();
     table_fixture t;
     memory_type("5\r6\r7\r8\r9\r1\r");
-    EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, {15, 2}, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit), 13);
     const int want[] = {5, 8, 6, 9, 7, 1};
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) EXPECT_EQ(t.counts[10 * c + r], want[2 * c + r]) << r << "," << c;
@@ -138,7 +138,7 @@ TEST(GridTable, ArrowsMoveBetweenCellsAndLeaveAtTheEdges) {
         screen_test::start();
         table_fixture t;
         for (int key : c.keys) memory_keys({key});
-        EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, 16, 3, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit),
+        EXPECT_EQ(ui::grid_counts(t.counts, 3, 2, 5, {15, 2}, "Table", t.headings, t.labels, "int.hlp", ui::mode_edit),
                   c.result);
         if (c.cell >= 0) {
             EXPECT_EQ(t.counts[c.cell], 3);
@@ -162,8 +162,8 @@ struct points_fixture {
 TEST(GridPoints, RegressionFrameWithNineDataLines) {
     screen_test::start();
     points_fixture p;
-    ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_display);
-    // I 32: columns 9 to 41; data lines on rows 14 to 22 (1-based).
+    ui::grid_points(p.cells, 2, 8, {11, 8}, 22, "Data points", p.headings, "flo.hlp", ui::mode_display);
+    // I 32: columns 8 to 40; data lines on rows 13 to 21.
     EXPECT_EQ(platform::screen_bytes(11, 8, 33), "\xDA" + rule(10) + "Data points" + rule(10) + "\xBF");
     EXPECT_EQ(platform::screen_bytes(12, 8, 33),
               "\xB3      "
@@ -191,7 +191,7 @@ TEST(GridPoints, DownAndUpScrollOneLineAtTheEdgesOfTheView) {
     screen_test::start();
     points_fixture p;
     memory_keys({key_down, key_down, key_down, key_down, key_up, key_up, key_up, key_up, key_up});
-    EXPECT_EQ(ui::grid_points(p.cells, 1, 8, 2, 2, 7, "Pts", p.headings, "flo.hlp", ui::mode_edit), 328);
+    EXPECT_EQ(ui::grid_points(p.cells, 1, 8, {1, 1}, 6, "Pts", p.headings, "flo.hlp", ui::mode_edit), 328);
     const auto& s = screen_test::shots;
     ASSERT_EQ(s.size(), 9u);
     const char* const want[] = {
@@ -220,7 +220,7 @@ TEST(GridPoints, EnterRunsThroughAllTwoHundredRowsAndEndsOnTheLast) {
     points_fixture p;
     for (int k = 0; k < 399; ++k) memory_keys({key_enter});
     memory_keys({'7', key_enter});
-    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, {11, 8}, 22, "Data points", p.headings, "flo.hlp", ui::mode_edit), 13);
     EXPECT_EQ(memory_keys_left(), 0);
     EXPECT_EQ(p.cells[399], 7.0);
     EXPECT_EQ(p.cells[199], 200.0);
@@ -244,7 +244,7 @@ TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
         for (int k = 0; k < c.repeat_down; ++k) memory_keys({key_down});
         memory_keys({c.last});
         if (c.last == key_right) memory_keys({key_right, key_left, key_left, key_esc});
-        EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit),
+        EXPECT_EQ(ui::grid_points(p.cells, 2, 8, {11, 8}, 22, "Data points", p.headings, "flo.hlp", ui::mode_edit),
                   c.result);
         EXPECT_EQ(memory_keys_left(), 0);
     }
@@ -255,7 +255,8 @@ TEST(GridPoints, ACellReadsADecimalCommaAsThePoint) {
     screen_test::start();
     points_fixture p;
     memory_keys({key_right, '1', ',', '5', 'x', '2', key_enter, key_esc});
-    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, 12, 9, 23, "Data points", p.headings, "flo.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(ui::grid_points(p.cells, 2, 8, {11, 8}, 22, "Data points", p.headings, "flo.hlp", ui::mode_edit),
+              key_esc);
     EXPECT_EQ(p.cells[200], 1.52);
     EXPECT_EQ(memory_bells(), 1);
     EXPECT_EQ(screen_bytes(13, 28, 8), "____1.52");

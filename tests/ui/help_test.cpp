@@ -102,7 +102,7 @@ TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
 TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
     std::string before = screen_test::screen_now();
     std::string page = show("nothere.hlp");
-    // Two lines, W 19: rows 11 to 14 and columns 30 to 50, 1-based.
+    // Two lines, W 19: rows 10 to 13 and columns 29 to 49.
     EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
     EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
     EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
@@ -140,7 +140,7 @@ TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {
     screen_test::start();
     double value = 2.5;
     platform::memory_keys({'1', platform::key_f1, 'x', '5', platform::key_enter});
-    EXPECT_EQ(ui::field_real(&value, 8, 10, 20, "flo.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(ui::field_real(&value, 8, {9, 19}, "flo.hlp", ui::mode_edit), 13);
     EXPECT_EQ(value, 15.0);
     ASSERT_EQ(screen_test::shots.size(), 5u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
@@ -153,7 +153,7 @@ TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
     char* values[] = {name};
     const char* labels[] = {"Name:"};
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', 'Z', platform::key_enter});
-    EXPECT_EQ(ui::field_text("Names", 4, 9, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
+    EXPECT_EQ(ui::field_text("Names", {3, 8}, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
     EXPECT_STREQ(name, "aZcdefghij");
     ASSERT_EQ(screen_test::shots.size(), 5u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 11), "Text fields");
@@ -172,13 +172,13 @@ TEST_F(HelpPage, EveryCellOfAGridShowsTheGridsHelpFile) {
     const char* labels[] = {"One", "Two"};
     // F1 on the second cell of each grid, after a Right.
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
-    EXPECT_EQ(ui::grid_counts(counts, 2, 2, 5, 12, 3, "Table", headings, labels, "int.hlp", ui::mode_edit), 27);
+    EXPECT_EQ(ui::grid_counts(counts, 2, 2, 5, {11, 2}, "Table", headings, labels, "int.hlp", ui::mode_edit), 27);
     ASSERT_EQ(screen_test::shots.size(), 4u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 13), "Whole numbers");
     EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
     screen_test::shots.clear();
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
-    EXPECT_EQ(ui::grid_points(points, 2, 8, 12, 9, 23, "Data points", headings, "flo.hlp", ui::mode_edit), 27);
+    EXPECT_EQ(ui::grid_points(points, 2, 8, {11, 8}, 22, "Data points", headings, "flo.hlp", ui::mode_edit), 27);
     ASSERT_EQ(screen_test::shots.size(), 4u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
     EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
