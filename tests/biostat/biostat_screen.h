@@ -8,6 +8,7 @@
 
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
+#include "platform/glyphs.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
 #include "tests/support/screen_shots.h"
@@ -74,11 +75,11 @@ inline std::string active(const std::string& shot, const std::vector<probe>& pro
         std::size_t at = line.find(p.title);
         if (at == std::string::npos || screen_test::shot_attr(shot, p.row, static_cast<int>(at)) != ui::attr_inverse)
             continue;
-        int left = static_cast<int>(line.rfind('\xDA', at));
-        int right = static_cast<int>(line.find('\xBF', at));
+        int left = static_cast<int>(line.rfind(glyph::box_top_left, at));
+        int right = static_cast<int>(line.find(glyph::box_top_right, at));
         int lines = 0;
         while (p.row + 1 + lines < platform::screen_rows &&
-               screen_test::shot_char(shot, p.row + 1 + lines, left) == 0xB3)
+               screen_test::shot_char(shot, p.row + 1 + lines, left) == glyph::box_vertical)
             ++lines;
         for (int k = 0; k < lines && lines > 1; ++k) {
             for (int c = left + 1; c < right; ++c) {

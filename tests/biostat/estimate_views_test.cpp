@@ -15,7 +15,9 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
 
@@ -201,7 +203,7 @@ TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
                                            bar_effect, bar_effect,     bar_total};
     ASSERT_EQ(shots.size(), bars.size());
     for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(row_of(shots[k], 0), bars[k]) << "after " << k << " keys";
-    EXPECT_TRUE(shot_has(shots[6], "COLUMN %  \xB3"));
+    EXPECT_TRUE(shot_has(shots[6], screen_test::cp437("COLUMN %  │")));
     EXPECT_EQ(row_of(shots[3], 3), " Test positive: row 1 Aspirin; condition present: column 1 MI");
     EXPECT_EQ(shot_bytes(shots[3], 5, 0, 20), " Sensitivity (exact)");
     EXPECT_EQ(shots[9], shots[8]);  // F5 in the effect measures does nothing
@@ -239,13 +241,13 @@ TEST_F(EstimateViews, ThePlotPutsEachPointInItsCellWithTheLineBetween) {
     EXPECT_EQ(shot_char(p, 7, 31), '*');   // (20, 12) ten times
     int line_marks = 0;
     for (int row = 3; row <= 19; ++row) {
-        for (int col = 11; col <= 79; ++col) line_marks += shot_char(p, row, col) == 0xFA;
+        for (int col = 11; col <= 79; ++col) line_marks += shot_char(p, row, col) == glyph::middle_dot;
     }
     EXPECT_GT(line_marks, 30);
-    EXPECT_EQ(shot_bytes(p, 3, 0, 11), "     16.00\xB4");
-    EXPECT_EQ(shot_bytes(p, 19, 0, 11), "         0\xB4");
-    EXPECT_EQ(shot_char(p, 12, 10), 0xB3);
-    EXPECT_EQ(shot_bytes(p, 20, 10, 3), "\xC0\xC2\xC4");
+    EXPECT_EQ(shot_bytes(p, 3, 0, 11), screen_test::cp437("     16.00┤"));
+    EXPECT_EQ(shot_bytes(p, 19, 0, 11), screen_test::cp437("         0┤"));
+    EXPECT_EQ(shot_char(p, 12, 10), glyph::box_vertical);
+    EXPECT_EQ(shot_bytes(p, 20, 10, 3), screen_test::cp437("└┬─"));
     EXPECT_EQ(row_of(p, 21), "           0                               34.00                           68.00");
     EXPECT_EQ(row_of(p, 22), "");
     EXPECT_EQ(shots[3], shots[1]);  // F6 again: the estimates

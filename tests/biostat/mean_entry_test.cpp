@@ -8,6 +8,7 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
@@ -183,10 +184,10 @@ TEST(MeanEntry, ANewNumberOfGroupsRedrawsNamesAndGridAndShowDrawsEveryElement) {
     const std::string& one = shots[3];
     EXPECT_EQ(active(one, mean_probes), "hypothesis") << shot_text(one);
     EXPECT_EQ(shot_bytes(one, 8, 2, 24), "Hypothetical mean: __2.5");
-    EXPECT_EQ(shot_char(one, 9, 41), 0xC0);  // the names box has one line now
+    EXPECT_EQ(shot_char(one, 9, 41), glyph::box_bottom_left);  // the names box has one line now
     EXPECT_EQ(shot_bytes(one, 13, 20, 1), "A");
     EXPECT_EQ(shot_bytes(one, 14, 16, 8), "_______1");
-    EXPECT_EQ(shot_char(one, 14, 28), 0xB3);  // the grid ends after one column
+    EXPECT_EQ(shot_char(one, 14, 28), glyph::box_vertical);  // the grid ends after one column
     EXPECT_EQ(shot_bytes(one, 14, 29, 7), std::string(7, ' '));
 }
 

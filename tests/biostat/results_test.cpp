@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "store/widths.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
@@ -100,9 +101,9 @@ TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
         EXPECT_EQ(bar_of(shots[k]), bars[k]) << "after " << k << " keys";
         EXPECT_EQ(shot_bytes(shots[k], 1, 33, 14), "Table Analysis");
     }
-    EXPECT_TRUE(shot_has(shots[1], "ROW %     \xB3"));
-    EXPECT_TRUE(shot_has(shots[3], "COLUMN %  \xB3"));
-    EXPECT_TRUE(shot_has(shots[5], "OVERALL % \xB3"));
+    EXPECT_TRUE(shot_has(shots[1], screen_test::cp437("ROW %     │")));
+    EXPECT_TRUE(shot_has(shots[3], screen_test::cp437("COLUMN %  │")));
+    EXPECT_TRUE(shot_has(shots[5], screen_test::cp437("OVERALL % │")));
     EXPECT_EQ(shot_bytes(shots[0], 2, 50, 24), "Mon Feb  8 14:05:09 1988");
     EXPECT_TRUE(shot_has(shots[0], "Outbreak"));
 }

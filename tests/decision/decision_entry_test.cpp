@@ -6,6 +6,7 @@
 
 #include "decision/decision_entry.h"
 #include "decision_fixture.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "ui/field.h"
 #include "ui/key_bar.h"
@@ -280,7 +281,7 @@ TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
     const char* cells[] = {"______1", "____0.5", "____0.9", "___0.01", "___0.05"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(screen_bytes(17 + r, 67, 7), cells[r]) << r;
     EXPECT_EQ(screen_bytes(20, 34, 17), "Risk of:    Test:");
-    EXPECT_EQ(platform::char_at(22, 79), 0xD9);  // the utilities grid ends on the last column
+    EXPECT_EQ(platform::char_at(22, 79), glyph::box_bottom_right);  // the utilities grid ends on the last column
     for (int col = 0; col < 80; ++col) EXPECT_EQ(platform::attr_at(15, col), 0x07) << col;
 }
 

@@ -6,6 +6,7 @@
 
 #include "meta/grid_studies.h"
 #include "meta/meta_entry.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/meta_data_file.h"
 #include "store/missing_values.h"
@@ -39,10 +40,10 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
     // Frame columns 2 to 70 on rows 12 to 22.
-    EXPECT_EQ(char_at(12, 2), 0xDA);
-    EXPECT_EQ(char_at(12, 70), 0xBF);
-    EXPECT_EQ(char_at(22, 2), 0xC0);
-    EXPECT_EQ(char_at(22, 70), 0xD9);
+    EXPECT_EQ(char_at(12, 2), glyph::box_top_left);
+    EXPECT_EQ(char_at(12, 70), glyph::box_top_right);
+    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
+    EXPECT_EQ(char_at(22, 70), glyph::box_bottom_right);
     EXPECT_EQ(screen_bytes(12, 33, 7), "Studies");
     EXPECT_EQ(screen_bytes(13, 9, 10), "   Study  ");
     EXPECT_EQ(screen_bytes(13, 21, 10), "Trt events");
@@ -55,7 +56,7 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     EXPECT_EQ(screen_bytes(16, 48, 5), "____5");
     // Fewer than eight studies: the lines below the last stay blank inside the frame.
     EXPECT_EQ(screen_bytes(17, 3, 67), std::string(67, ' '));
-    EXPECT_EQ(char_at(17, 70), 0xB3);
+    EXPECT_EQ(char_at(17, 70), glyph::box_vertical);
     // The other elements.
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
     EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
@@ -166,8 +167,8 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
         name.resize(10, ' ');
         EXPECT_EQ(screen_bytes(14 + line, 9, 10), name) << line;
     }
-    EXPECT_EQ(char_at(21, 70), 0xB3);
-    EXPECT_EQ(char_at(22, 2), 0xC0);
+    EXPECT_EQ(char_at(21, 70), glyph::box_vertical);
+    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
 }
 
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {

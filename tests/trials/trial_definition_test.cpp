@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -55,7 +56,7 @@ TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
         // The three name fields are drawn after the number was taken.
         EXPECT_EQ(char_at(12, 7), 'T');
         EXPECT_EQ(screen_bytes(12, 7, 12), "Treatment 3:");
-        EXPECT_EQ(screen_bytes(13, 7, 12), std::string(12, '\xC4'));
+        EXPECT_EQ(screen_bytes(13, 7, 12), std::string(12, glyph::box_horizontal));
     }
 }
 

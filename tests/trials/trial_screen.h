@@ -7,6 +7,7 @@
 
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 
 namespace trials_test {
@@ -39,7 +40,7 @@ inline int box_shot(const std::string& title, const std::vector<std::string>& li
     for (int k = from; k < static_cast<int>(screen_test::shots.size()); ++k) {
         const std::string& shot = screen_test::shots[static_cast<std::size_t>(k)];
         int title_col = (w - static_cast<int>(title.size())) / 2 + left + 1;
-        bool found = screen_test::shot_bytes(shot, top, left, 1) == "\xC9" &&
+        bool found = screen_test::shot_bytes(shot, top, left, 1) == screen_test::cp437("╔") &&
                      screen_test::shot_bytes(shot, top, title_col, static_cast<int>(title.size())) == title;
         for (int line = 0; line < n && found; ++line) {
             const std::string& text = lines[static_cast<std::size_t>(line)];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/box.h"
@@ -73,7 +74,8 @@ void expect_border(const std::string& shot, int row, const box_case& b, int left
     for (int col = b.left + 1; col < b.right; ++col) {
         int index = col - text_col;
         bool in_text = index >= 0 && index < length;
-        EXPECT_EQ(shot_char(shot, row, col), in_text ? static_cast<unsigned char>(text[index]) : 0xCD)
+        EXPECT_EQ(shot_char(shot, row, col),
+                  in_text ? static_cast<unsigned char>(text[index]) : glyph::double_horizontal)
             << row << "," << col;
         EXPECT_EQ(shot_attr(shot, row, col), in_text ? 0x70 : 0x07) << row << "," << col;
     }
@@ -81,20 +83,21 @@ void expect_border(const std::string& shot, int row, const box_case& b, int left
 
 void expect_box(const std::string& before, const std::string& shot, const box_case& b) {
     int n = static_cast<int>(b.lines.size());
-    expect_border(shot, b.top, b, 0xC9, 0xBB, b.title, b.title_col);
+    expect_border(shot, b.top, b, glyph::double_top_left, glyph::double_top_right, b.title, b.title_col);
     for (int k = 0; k < n; ++k) {
         int row = b.top + 1 + k;  // the row of line k
-        EXPECT_EQ(shot_char(shot, row, b.left), 0xBA);
-        EXPECT_EQ(shot_char(shot, row, b.right), 0xBA);
+        EXPECT_EQ(shot_char(shot, row, b.left), glyph::double_vertical);
+        EXPECT_EQ(shot_char(shot, row, b.right), glyph::double_vertical);
         EXPECT_EQ(shot_char(shot, row, b.left + 1), ' ');
         std::string text = b.lines[static_cast<std::size_t>(k)];
         std::string padded = text + std::string(static_cast<std::size_t>(b.width - 1) - text.size(), ' ');
         EXPECT_EQ(shot_bytes(shot, row, b.left + 2, b.width - 1), padded) << platform::screen_dump();
     }
     if (b.confirm) {
-        expect_border(shot, b.bottom, b, 0xC8, 0xBC, "", -1);
+        expect_border(shot, b.bottom, b, glyph::double_bottom_left, glyph::double_bottom_right, "", -1);
     } else {
-        expect_border(shot, b.bottom, b, 0xC8, 0xBC, "Press any key", b.key_col);
+        expect_border(shot, b.bottom, b, glyph::double_bottom_left, glyph::double_bottom_right, "Press any key",
+                      b.key_col);
     }
     expect_outside_untouched(before, shot, b);
 }
@@ -200,8 +203,8 @@ TEST(Box, ABoxThatWouldNotFitIsRefusedWithoutDrawingOrWaiting) {
     ui::message_box("", 1, widest);
     EXPECT_EQ(platform::memory_keys_left(), 0);
     ASSERT_EQ(screen_test::shots.size(), 1u);
-    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 0), 0xC9);
-    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 79), 0xBB);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 0), glyph::double_top_left);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 79), glyph::double_top_right);
     EXPECT_EQ(shot_bytes(screen_test::shots[0], 12, 2, 76), line76);
     EXPECT_TRUE(screen_test::screen_now() == before);
 }

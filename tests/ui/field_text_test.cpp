@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/field.h"
 
@@ -36,12 +38,12 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
         EXPECT_EQ(memory_keys_left(), mode == ui::mode_display ? 1 : 0);
         // L 16, W 29: columns 2 to 32, rows 10 to 13.
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
-        EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31),
-                  "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-                  "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
+        EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31), screen_test::cp437("┌───────"
+                                                                               "Variable names────────┐"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), screen_test::cp437("│ Row variable:    Smoking    │"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), screen_test::cp437("│ Column variable:            │"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31),
+                  screen_test::cp437("└") + std::string(29, glyph::box_horizontal) + screen_test::cp437("┘"));
         EXPECT_TRUE(screen_test::shot_attrs(shot, 10, 10, 14, mode == ui::mode_edit ? 0x70 : 0x07));
         if (mode == ui::mode_edit) {
             EXPECT_EQ(screen_test::shot_attr(shot, 11, 21), 0x70);  // soft cursor on "S"
@@ -76,7 +78,7 @@ TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
         platform::key result = ui::field_text("T", c.at, c.n, 10, values, five, 0, 0, ui::mode_edit);
         EXPECT_EQ(result, c.fit == ui::form_fit::fits ? key_esc : key_none) << c.at.row << "," << c.at.col;
         if (c.fit != ui::form_fit::fits) EXPECT_TRUE(screen_test::screen_now() == before);
-        else EXPECT_EQ(platform::char_at(c.at.row, c.at.col + 19), 0xBF);
+        else EXPECT_EQ(platform::char_at(c.at.row, c.at.col + 19), glyph::box_top_right);
     }
 }
 

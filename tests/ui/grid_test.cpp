@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/grid.h"
@@ -17,7 +19,7 @@ namespace {
 using namespace platform;
 using screen_test::shot_bytes;
 
-std::string rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
+std::string rule(int n) { return std::string(static_cast<std::size_t>(n), glyph::box_horizontal); }
 
 TEST(CentreText, HeadingsAreCentredInTenCharactersInPlace) {
     struct case_t {
@@ -66,16 +68,17 @@ TEST(GridTable, ContingencyFrameOfThreeColumnsAndTwoRows) {
         EXPECT_EQ(result, mode == ui::mode_display ? key_none : key_esc);
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
         // M 12, I 48: columns 2 to 50, rows 15 to 19.
-        EXPECT_EQ(shot_bytes(shot, 15, 2, 49), "\xDA" + rule(21) + "Table" + rule(21) + "\xBF");
+        EXPECT_EQ(shot_bytes(shot, 15, 2, 49),
+                  screen_test::cp437("┌") + rule(21) + "Table" + rule(21) + screen_test::cp437("┐"));
         EXPECT_TRUE(screen_test::shot_attrs(shot, 15, 24, 5, mode == ui::mode_edit ? 0x70 : 0x07));
-        EXPECT_EQ(shot_bytes(shot, 16, 2, 49), "\xB3" + std::string(12, ' ') +
-                                                   "    Yes     "
-                                                   "    No      "
-                                                   "  Unknown  "
-                                                   "\xB3");
-        EXPECT_EQ(shot_bytes(shot, 17, 2, 49), "\xB3 Smoker        ___12       _____       _____   \xB3");
-        EXPECT_EQ(shot_bytes(shot, 18, 2, 49), "\xB3 Nonsmoker     _____       ____7       _____   \xB3");
-        EXPECT_EQ(shot_bytes(shot, 19, 2, 49), "\xC0" + rule(47) + "\xD9");
+        EXPECT_EQ(shot_bytes(shot, 16, 2, 49), screen_test::cp437("│") + std::string(12, ' ') +
+                                                   screen_test::cp437("    Yes     "
+                                                                      "    No      "
+                                                                      "  Unknown  "
+                                                                      "│"));
+        EXPECT_EQ(shot_bytes(shot, 17, 2, 49), screen_test::cp437("│ Smoker        ___12       _____       _____   │"));
+        EXPECT_EQ(shot_bytes(shot, 18, 2, 49), screen_test::cp437("│ Nonsmoker     _____       ____7       _____   │"));
+        EXPECT_EQ(shot_bytes(shot, 19, 2, 49), screen_test::cp437("└") + rule(47) + screen_test::cp437("┘"));
         EXPECT_STREQ(t.h1, "    Yes   ");  // centred in the caller's buffer
         EXPECT_STREQ(t.h3, "  Unknown ");
     }
@@ -85,11 +88,14 @@ TEST(GridTable, TheRealGridIsThreeColumnsWiderWithCellsAtTheSameColumns) {
     screen_test::start();
     table_fixture t;
     ui::grid_reals(t.reals, 3, 2, 5, {15, 2}, "Table", t.headings, t.labels, "flo.hlp", ui::mode_display);
-    EXPECT_EQ(platform::screen_bytes(15, 2, 52), "\xDA" + rule(21) + "Table" + rule(24) + "\xBF");
-    EXPECT_EQ(platform::screen_bytes(17, 2, 52), "\xB3 Smoker        __0.5       _____       _____      \xB3");
-    EXPECT_EQ(platform::screen_bytes(18, 2, 52), "\xB3 Nonsmoker     _____       ____2       _____      \xB3");
+    EXPECT_EQ(platform::screen_bytes(15, 2, 52),
+              screen_test::cp437("┌") + rule(21) + "Table" + rule(24) + screen_test::cp437("┐"));
+    EXPECT_EQ(platform::screen_bytes(17, 2, 52),
+              screen_test::cp437("│ Smoker        __0.5       _____       _____      │"));
+    EXPECT_EQ(platform::screen_bytes(18, 2, 52),
+              screen_test::cp437("│ Nonsmoker     _____       ____2       _____      │"));
     EXPECT_EQ(platform::screen_bytes(16, 27, 10), "    No    ");
-    EXPECT_EQ(platform::screen_bytes(19, 2, 52), "\xC0" + rule(50) + "\xD9");
+    EXPECT_EQ(platform::screen_bytes(19, 2, 52), screen_test::cp437("└") + rule(50) + screen_test::cp437("┘"));
 }
 
 TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
@@ -98,12 +104,11 @@ TEST(GridTable, ATitleWiderThanTheTableWidensTheFrameInsteadOfLosingALetter) {
     const char* one[] = {"Row"};
     // M 5, 12 + M = 17 < T = 20: the frame is T + 1 wide inside, the corner after the title.
     ui::grid_counts(t.counts, 1, 1, 5, {2, 1}, "Twenty characters ok", t.headings, one, "int.hlp", ui::mode_display);
-    EXPECT_EQ(platform::screen_bytes(2, 1, 22),
-              "\xDA"
-              "Twenty characters ok"
-              "\xBF");
-    EXPECT_EQ(platform::char_at(3, 22), 0xB3);
-    EXPECT_EQ(platform::char_at(5, 22), 0xD9);
+    EXPECT_EQ(platform::screen_bytes(2, 1, 22), screen_test::cp437("┌"
+                                                                   "Twenty characters ok"
+                                                                   "┐"));
+    EXPECT_EQ(platform::char_at(3, 22), glyph::box_vertical);
+    EXPECT_EQ(platform::char_at(5, 22), glyph::box_bottom_right);
 }
 
 TEST(GridTable, EnterWalksTheCellsRowByRowAndEndsOnTheLastCell) {
@@ -164,18 +169,18 @@ TEST(GridPoints, RegressionFrameWithNineDataLines) {
     points_fixture p;
     ui::grid_points(p.cells, 2, 8, {11, 8}, 22, "Data points", p.headings, "flo.hlp", ui::mode_display);
     // I 32: columns 8 to 40; data lines on rows 13 to 21.
-    EXPECT_EQ(platform::screen_bytes(11, 8, 33), "\xDA" + rule(10) + "Data points" + rule(10) + "\xBF");
-    EXPECT_EQ(platform::screen_bytes(12, 8, 33),
-              "\xB3      "
-              "    Age     "
-              "  Weight  "
-              "   \xB3");
+    EXPECT_EQ(platform::screen_bytes(11, 8, 33),
+              screen_test::cp437("┌") + rule(10) + "Data points" + rule(10) + screen_test::cp437("┐"));
+    EXPECT_EQ(platform::screen_bytes(12, 8, 33), screen_test::cp437("│      "
+                                                                    "    Age     "
+                                                                    "  Weight  "
+                                                                    "   │"));
     for (int s = 1; s <= 9; ++s) {
         char line[64];
-        std::snprintf(line, sizeof line, "\xB3 %3d   _______%d    ________    \xB3", s, s);
+        std::snprintf(line, sizeof line, screen_test::cp437("│ %3d   _______%d    ________    │").c_str(), s, s);
         EXPECT_EQ(platform::screen_bytes(12 + s, 8, 33), line) << s;
     }
-    EXPECT_EQ(platform::screen_bytes(22, 8, 33), "\xC0" + rule(31) + "\xD9");
+    EXPECT_EQ(platform::screen_bytes(22, 8, 33), screen_test::cp437("└") + rule(31) + screen_test::cp437("┘"));
     EXPECT_EQ(platform::screen_bytes(23, 8, 33), std::string(33, ' '));
 }
 
@@ -210,8 +215,8 @@ TEST(GridPoints, DownAndUpScrollOneLineAtTheEdgesOfTheView) {
         EXPECT_EQ(lines_shown(s[i]), want[i]) << i;
         EXPECT_EQ(screen_test::shot_attr(s[i], 3 + cursor_line[i], 9), 0x70) << i;
         // The frame's sides stay where they were.
-        EXPECT_EQ(screen_test::shot_char(s[i], 4, 1), 0xB3);
-        EXPECT_EQ(screen_test::shot_char(s[i], 4, 21), 0xB3);
+        EXPECT_EQ(screen_test::shot_char(s[i], 4, 1), glyph::box_vertical);
+        EXPECT_EQ(screen_test::shot_char(s[i], 4, 21), glyph::box_vertical);
     }
 }
 

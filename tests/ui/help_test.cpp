@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/program_directory.h"
 #include "store/missing_values.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -63,10 +65,10 @@ TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
         std::snprintf(line, sizeof line, "Line %02d", k);
         EXPECT_EQ(shot_bytes(page, 1 + k, 0, 80), blanks_after(line)) << k;
     }
-    EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, '\xC4'));
+    EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, glyph::box_horizontal));
     EXPECT_EQ(shot_bytes(page, 23, 32, 13), "Press any key");
     EXPECT_TRUE(screen_test::shot_attrs(page, 23, 32, 13, 0x70));
-    EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, '\xC4'));
+    EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, glyph::box_horizontal));
     for (int row : {0, 1, 24}) EXPECT_EQ(shot_bytes(page, row, 0, 80), shot_bytes(before, row, 0, 80)) << row;
 }
 
@@ -103,12 +105,12 @@ TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
     std::string before = screen_test::screen_now();
     std::string page = show("nothere.hlp");
     // Two lines, W 19: rows 10 to 13 and columns 29 to 49.
-    EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
-    EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
-    EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
-    EXPECT_EQ(shot_bytes(page, 13, 29, 21),
-              "\xC8\xCD\xCD\xCD"
-              "Press any key\xCD\xCD\xCD\xBC");
+    EXPECT_EQ(shot_bytes(page, 10, 29, 21),
+              screen_test::cp437("╔") + std::string(19, glyph::double_horizontal) + screen_test::cp437("╗"));
+    EXPECT_EQ(shot_bytes(page, 11, 29, 21), screen_test::cp437("║ No help available ║"));
+    EXPECT_EQ(shot_bytes(page, 12, 29, 21), screen_test::cp437("║   at this stage   ║"));
+    EXPECT_EQ(shot_bytes(page, 13, 29, 21), screen_test::cp437("╚═══"
+                                                               "Press any key═══╝"));
     EXPECT_TRUE(screen_test::shot_attrs(page, 13, 33, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
 }
@@ -131,7 +133,7 @@ TEST_F(HelpPage, APageIsLookedForInTheDataFolderThenBesideTheProgramThenInTheIns
         EXPECT_EQ(shot_bytes(show("reg.hlp"), 2, 0, 18), blanks_after(p.text).substr(0, 18)) << p.file;
     }
     screen_test::shots.clear();
-    EXPECT_EQ(shot_bytes(show("mea.hlp"), 11, 29, 21), "\xBA No help available \xBA");
+    EXPECT_EQ(shot_bytes(show("mea.hlp"), 11, 29, 21), screen_test::cp437("║ No help available ║"));
     platform::program_directory_set("");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/ui/ui_fixture.h"
@@ -50,12 +51,13 @@ TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", c.title);
         int length = static_cast<int>(std::strlen(c.title));
         EXPECT_EQ(platform::screen_bytes(0, 0, 31), "<Esc>=Previous menu  <F1>=Help ");
-        EXPECT_EQ(platform::screen_bytes(1, 0, c.before), std::string(static_cast<std::size_t>(c.before), '\xC4'));
+        EXPECT_EQ(platform::screen_bytes(1, 0, c.before),
+                  std::string(static_cast<std::size_t>(c.before), glyph::box_horizontal));
         EXPECT_EQ(platform::screen_bytes(1, c.before, length), c.title);
         EXPECT_EQ(platform::screen_bytes(1, c.before + length, c.after),
-                  std::string(static_cast<std::size_t>(c.after), '\xC4'));
+                  std::string(static_cast<std::size_t>(c.after), glyph::box_horizontal));
         EXPECT_EQ(c.before + length + c.after, 80);
-        EXPECT_EQ(platform::screen_bytes(23, 0, 80), std::string(80, '\xC4'));
+        EXPECT_EQ(platform::screen_bytes(23, 0, 80), std::string(80, glyph::box_horizontal));
         for (int row : {2, 12, 22, 24}) EXPECT_EQ(platform::screen_bytes(row, 0, 80), std::string(80, ' ')) << row;
     }
 }
@@ -172,7 +174,7 @@ TEST(Menu, ALongDescriptionStopsShortOfTheLastCellSoTheScreenDoesNotScroll) {
     EXPECT_EQ(run(items, hints, 2, 1, {platform::key_enter}), 1);
     EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 24, 0, 80), std::string(79, 'd') + " ");
     EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 0, 0, 19), "<Esc>=Previous menu");
-    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 23, 0, 80), std::string(80, '\xC4'));
+    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 23, 0, 80), std::string(80, glyph::box_horizontal));
 }
 
 TEST(Menu, AfterHelpTheSameItemIsHighlightedAgain) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "tests/ui/ui_fixture.h"
@@ -49,7 +50,7 @@ TEST(ScreenWrite, PutCharWritesInTheCurrentAttributeAndWrapsAfterColumn79) {
     ui::attr_normal();
     EXPECT_EQ(char_at(5, 0), 0x1A);
     EXPECT_EQ(attr_at(5, 0), 0x07);
-    EXPECT_EQ(ui::put_char(0x1C4), 0xC4);
+    EXPECT_EQ(ui::put_char(0x100 + glyph::box_horizontal), glyph::box_horizontal);  // the low byte
 }
 
 TEST(ScreenWrite, LastCellOfTheScreenScrollsItUp) {
