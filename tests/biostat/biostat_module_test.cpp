@@ -13,6 +13,7 @@
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
 #include "store/catalogue.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/small_disk.h"
 
@@ -85,7 +86,7 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     EXPECT_EQ(shot_bytes(shots[2], 2, 0, 19), "Help on sample size");
     EXPECT_EQ(shot_attr(shots[3], 15, 26), ui::attr_inverse);  // the new item again
     EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
-    EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), "\xC4Sample Size and Power\xC4") << shot_text(shots[4]);
+    EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), screen_test::cp437("─Sample Size and Power─")) << shot_text(shots[4]);
     const char* items[] = {"Two proportions",
                            "Two means",
                            "One mean or paired means",
@@ -186,8 +187,8 @@ TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
 // Reads the memory console's keys; while "Unable to write on the disk" is shown, the user makes
 // room on the disk before pressing a key.
 file_test::small_disk* full_disk = nullptr;
-int (*memory_read_key)() = nullptr;
-int key_making_room() {
+platform::key (*memory_read_key)() = nullptr;
+platform::key key_making_room() {
     if (full_disk != nullptr && shot_has(screen_now(), "Unable to write on the disk")) {
         full_disk->make_room();
         full_disk = nullptr;

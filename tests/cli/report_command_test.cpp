@@ -48,7 +48,7 @@ std::string dates_out(const std::string& text) {
 struct report_case {
     const char* kind;
     void (*write)();
-    int (*results)(void* data, const store::catalogue_record& record);
+    ui::results_outcome (*results)(void* data, const store::catalogue_record& record);
     std::vector<int> keys;  // every view printed to PRINT.OUT in turn, then Esc
     const char* estimates;  // a line of the estimates views, or nullptr where there are none
 };
