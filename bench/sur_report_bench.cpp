@@ -2,7 +2,6 @@
 // five reporting times (the data set read into the statistics' rows, the analysis, the
 // Kaplan-Meier tables, the estimate lines and the plot), written to a printing sink as F4 and the
 // command line write it, within 5 ms.
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,26 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "bench/bench_timing.h"
 #include "report/report_sink.h"
 #include "report/sur_report.h"
 #include "store/sur_data.h"
 
 namespace {
-
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(300)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // 2,000 patients in five arms, exponential times (hazards 0.05 to 0.13 a month) censored at
 // uniform times up to three years, in days with one decimal, as a data set of the entry screen.
@@ -60,7 +45,7 @@ int main() {
     std::string text;
     report::sink out{[](void* t, std::string_view s) { static_cast<std::string*>(t)->append(s); }, &text, true,
                      "Mon Jan  4 06:24:52 2027", nullptr};
-    double whole = microseconds_per_call([&] {
+    double whole = bench::microseconds_per_call([&] {
         text.clear();
         report::sur_reports(out, *set);
     });

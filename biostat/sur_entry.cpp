@@ -25,10 +25,10 @@ ui::variable_cursor patients_cursor, times_cursor;
 constexpr ui::variable_frame patients_frame{12, 8, 22, 54, "Patients"};
 constexpr ui::variable_frame times_frame{12, 56, 19, 79, "Survival at"};
 
-int names_box(sur_data& s, int line, int mode) {
+platform::key names_box(sur_data& s, int line, int mode) {
     char* values[] = {s.time_name, s.event_name, s.group_name};
     const char* labels[] = {"Time:", "Event (1 = event, 0 = censored):", "Group:"};
-    return ui::field_text("Variable names", 8, 9, 3, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", {7, 8}, 3, store::name_width, values, labels, line, 0, mode);
 }
 
 ui::variable_column time_column(const char* name, double* cells) {
@@ -37,7 +37,7 @@ ui::variable_column time_column(const char* name, double* cells) {
         nullptr};
 }
 
-int patients_grid(sur_data& s, int mode) {
+platform::key patients_grid(sur_data& s, int mode) {
     const ui::variable_column columns[] = {
         time_column(s.time_name, s.time),
         {s.event_name, ui::variable_type::code, 1, 0, false, 2, nullptr, s.event, nullptr},
@@ -47,25 +47,25 @@ int patients_grid(sur_data& s, int mode) {
     return ui::variable_grid(table, patients_frame, patients_cursor, mode);
 }
 
-int times_grid(sur_data& s, int mode) {
+platform::key times_grid(sur_data& s, int mode) {
     const ui::variable_column columns[] = {time_column(s.time_name, s.times)};
     const ui::variable_table table{columns, 1, store::sur_time_limit, "sur.hlp"};
     return ui::variable_grid(table, times_frame, times_cursor, mode);
 }
 
-int edit_title(void* data, int line) { return title_box(sur_of(data).title, line, ui::mode_edit); }
-int edit_names(void* data, int line) {
-    int key = names_box(sur_of(data), line, ui::mode_edit);
+platform::key edit_title(void* data, int line) { return title_box(sur_of(data).title, line, ui::mode_edit); }
+platform::key edit_names(void* data, int line) {
+    platform::key key = names_box(sur_of(data), line, ui::mode_edit);
     // The tables' headings are the names.
     patients_grid(sur_of(data), ui::mode_display);
     times_grid(sur_of(data), ui::mode_display);
     return key;
 }
-int edit_times(void* data, int line) {
+platform::key edit_times(void* data, int line) {
     times_cursor.row = line;
     return times_grid(sur_of(data), ui::mode_edit);
 }
-int edit_patients(void* data, int) {
+platform::key edit_patients(void* data, int) {
     // A new data set is not shown before it is walked: its empty table starts at the first cell.
     sur_data& s = sur_of(data);
     bool empty = true;

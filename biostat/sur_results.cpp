@@ -71,13 +71,13 @@ void plot_print(const report::sink& out, void* results) {
     report::sur_view_report(out, state_of(results).views[plot_view]);
 }
 
-int page_key(int key, void* results) {
+ui::key_effect page_key(platform::key key, void* results) {
     sur_results_state& s = state_of(results);
     int& page = s.page[s.shown];
     int to = key == platform::key_pgdn ? page + 1 : key == platform::key_pgup ? page - 1 : page;
-    if (to == page || to < 0 || to >= static_cast<int>(s.pages[s.shown].size())) return ui::key_unheeded;
+    if (to == page || to < 0 || to >= static_cast<int>(s.pages[s.shown].size())) return ui::key_effect::unheeded;
     page = to;
-    return ui::key_redraw;
+    return ui::key_effect::redraw;
 }
 
 constexpr auto f6 = platform::key_f6;
@@ -106,7 +106,7 @@ const ui::results_screen screen{"Kaplan-Meier Survival", "sur.hlp", "SUR", views
 
 }  // namespace
 
-int sur_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome sur_results(void* data, const store::catalogue_record& record) {
     auto s = std::make_unique<sur_results_state>();
     report::sur_analyse(*static_cast<const store::sur_data*>(data), s->analysis);
     s->views[table_view] = report::sur_table_lines(s->analysis);

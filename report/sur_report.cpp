@@ -7,6 +7,7 @@
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
 #include "report/named_label.h"
+#include "report/result_rows.h"
 #include "report/step_plot.h"
 #include "store/missing_values.h"
 
@@ -250,7 +251,10 @@ view_lines sur_estimate_lines(const sur_analysis& a) {
         std::string label = lr.computed ? " Log-rank chi-square = " + statistic_number(lr.test.statistic, 3) + " on " +
                                               df_number(lr.test.df) + " df"
                                         : std::string(" Log-rank chi-square: -");
-        body.push_back(test_line(label, lr.computed ? lr.test.p : stats::survival_missing));
+        body.push_back(test_line(label, lr.computed
+                                            ? lr.test
+                                            : stats::test_result{stats::survival_missing, stats::survival_missing,
+                                                                 stats::survival_missing}));
         for (int g = 1; g < a.groups; ++g)
             body.push_back(estimate_line(named_label("HR (Cox), {} vs {}", {a.names[g], a.names[0]}),
                                          a.result.cox.group[g].hazard_ratio));
@@ -259,6 +263,7 @@ view_lines sur_estimate_lines(const sur_analysis& a) {
                 estimate_line(named_label("HR (O/E), {} vs {}", {a.names[1], a.names[0]}), lr.peto_hazard_ratio));
     }
     warnings(a, body);
+    record_section(std::string(sur_analysis_name) + ":" + what_line(a));  // for report --csv
     return view;
 }
 

@@ -26,13 +26,13 @@ std::string fixed_text(double v, int d) {
     char text[64];
     auto [end, fault] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, d);
     if (fault != std::errc{}) return "";
-    std::string s(text, end);
+    const char* stop = end;
     if (d > 0) {
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
+        while (stop[-1] == '0') --stop;
+        if (stop[-1] == '.') --stop;
     }
-    if (s == "-0") s = "0";
-    return s;
+    const char* from = stop - text == 2 && text[0] == '-' && text[1] == '0' ? text + 1 : text;  // no "-0"
+    return std::string(from, stop);
 }
 
 bool printable(unsigned char c) { return (c >= 32 && c <= 126) || c >= 128; }
@@ -62,8 +62,8 @@ int number_check(const variable_column& c, const std::string& text) {
 }
 
 // The screen text of the value being typed: what was typed, then underscores.
-void show_typed(const std::string& typed, int width, int screen_row, int screen_col, int cursor) {
-    cursor_to(screen_row, screen_col);
+void show_typed(const std::string& typed, int width, cell at, int cursor) {
+    cursor_to(at);
     for (int k = 0; k < width; ++k) {
         if (k == cursor) attr_reverse();
         put_char(k < static_cast<int>(typed.size()) ? static_cast<unsigned char>(typed[static_cast<std::size_t>(k)])
@@ -72,9 +72,9 @@ void show_typed(const std::string& typed, int width, int screen_row, int screen_
     }
 }
 
-void show_value(const variable_column& c, int row, int screen_row, int screen_col, int cursor) {
+void show_value(const variable_column& c, int row, cell at, int cursor) {
     std::string shown = variable_cell_text(c, row);
-    cursor_to(screen_row, screen_col);
+    cursor_to(at);
     for (int k = 0; k < c.width; ++k) {
         if (k == cursor) attr_reverse();
         put_char(static_cast<unsigned char>(shown[static_cast<std::size_t>(k)]));
@@ -82,7 +82,7 @@ void show_value(const variable_column& c, int row, int screen_row, int screen_co
     }
 }
 
-bool ends_cell(int key) {
+bool ends_cell(platform::key key) {
     switch (key) {
     case platform::key_esc:
     case platform::key_enter:
@@ -198,19 +198,18 @@ std::string variable_takes(const variable_column& c) {
     return takes + ")";
 }
 
-int variable_cell_edit(const variable_column& c, int row, int screen_row, int screen_col, const char* help_file) {
+platform::key variable_cell_edit(const variable_column& c, int row, cell at, const char* help_file) {
     std::string typed;
     bool changed = false;
     for (;;) {
-        if (changed)
-            show_typed(typed, c.width, screen_row, screen_col, std::min(static_cast<int>(typed.size()), c.width - 1));
-        else show_value(c, row, screen_row, screen_col, 0);
-        int key = get_key_or_paste();
+        if (changed) show_typed(typed, c.width, at, std::min(static_cast<int>(typed.size()), c.width - 1));
+        else show_value(c, row, at, 0);
+        platform::key key = get_key_or_paste();
         bottom_message_clear();
         if (ends_cell(key)) {
             cell_value value;
             if (changed && variable_value_of(c, typed, value) == cell_ok) variable_value_put(c, row, value);
-            show_value(c, row, screen_row, screen_col, -1);
+            show_value(c, row, at, -1);
             return key;
         }
         if (key == platform::key_f1) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/key_codes.h"
+#include "ui/screen.h"
 #include "ui/variable_grid.h"
 
 namespace ui {
@@ -41,9 +43,9 @@ void variable_value_put(const variable_column& c, int row, const cell_value& val
 // up to 4 decimals)", "1 or 0", "a text of up to 10 characters".
 std::string variable_takes(const variable_column& c);
 
-// Edits the cell at the 0-based screen row and column and gives the key that ended the edit
+// Edits the cell at the screen place `at` and gives the key that ended the edit
 // (Esc, Enter, the arrows, Home, End, PgUp, PgDn, F2 to F10) or key_paste_begin, the value stored
 // first. Typing replaces the value; Backspace takes back the last character; Del empties the cell.
-int variable_cell_edit(const variable_column& c, int row, int screen_row, int screen_col, const char* help_file);
+platform::key variable_cell_edit(const variable_column& c, int row, cell at, const char* help_file);
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 namespace ui {
 
 enum class variable_type { number, text, code };
@@ -54,11 +56,13 @@ struct variable_cursor {
 
 // Draws the grid; in edit mode edits it from the cursor's cell and gives the key that ended the
 // edit: Esc, F2 to F10, Up on the first row, Down on the last, Enter on the last cell of the last
-// row. Gives 0 in display mode (the cursor's view drawn). In a cell: Enter the next cell (the first
-// of the next row after the last), Up and Down, Left and Right, PgUp and PgDn by the lines in view,
-// Home the first row, End the row after the last that holds a value, Del empties the cell,
-// Backspace takes back the last character typed, F1 the help file.
-int variable_grid(const variable_table& table, const variable_frame& frame, variable_cursor& cursor, int mode);
+// row. Gives key_none in display mode (the cursor's view drawn). In a cell: Enter the next cell
+// (the first of the next row after the last), Up and Down, Left and Right; PgDn and PgUp the next
+// or the previous page of rows, from its first row (the last or the first row where there is no
+// such page); Home the first row, End the row after the last that holds a value; Del empties the
+// cell, Backspace takes back the last character typed, F1 shows the help file.
+platform::key variable_grid(const variable_table& table, const variable_frame& frame, variable_cursor& cursor,
+                            int mode);
 
 // The row after the last one that holds any value (0 for an empty table, rows - 1 at most).
 int variable_first_free_row(const variable_table& table);

@@ -16,6 +16,7 @@
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "store/sur_data.h"
+#include "tests/support/report_width.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -33,8 +34,8 @@ const std::vector<probe> sur_probes = {
     {"patients", 12, 0, "Patients"},
 };
 
-int entry() { return ui::entry_walk(biostat::sur_entry, &s); }
-int results() { return biostat::sur_results(&s, record_of(0)); }
+ui::entry_outcome entry() { return ui::entry_walk(biostat::sur_entry, &s); }
+ui::results_outcome results() { return biostat::sur_results(&s, record_of(0)); }
 
 void row_set(int r, double time, int event, const char* group) {
     s.time[r] = time;
@@ -75,7 +76,7 @@ TEST(SurvivalEntry, TheWalkTypedRowsAndTheAnalysisAskedFor) {
         {{key_up}, "times:5"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     walk_check(steps, sur_probes);
 
     // Typed: the title, the names, one reporting time, two patients; F2 analyses.
@@ -86,7 +87,7 @@ TEST(SurvivalEntry, TheWalkTypedRowsAndTheAnalysisAskedFor) {
     memory_keys({key_down, key_down, key_down, key_down});
     memory_type("9\r1\rDrug\r13\r0\rPlacebo");
     memory_keys({key_f2});
-    EXPECT_EQ(entry(), key_enter);
+    EXPECT_EQ(entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(std::string(s.title, 5), "Trial");
     EXPECT_STREQ(s.event_name, "Relapse   ");
     EXPECT_EQ(s.times[0], 12.5);
@@ -115,7 +116,7 @@ TEST(SurvivalEntry, F2ShowsWhatIsMissingAndTheTableGoesToThatRow) {
          {key_f2},
          incomplete_row,
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"a sixth group",
          [] {
              aml();
@@ -125,9 +126,9 @@ TEST(SurvivalEntry, F2ShowsWhatIsMissingAndTheTableGoesToThatRow) {
          {key_enter, key_f2},
          sixth,
          "names:0",
-         key_esc},
-        {"no rows", [] { store::sur_data_clear(s); }, {key_f2}, nothing, "title", key_esc},
-        {"aml passes", aml, {key_f2}, {}, "", key_enter},
+         ui::entry_outcome::left},
+        {"no rows", [] { store::sur_data_clear(s); }, {key_f2}, nothing, "title", ui::entry_outcome::left},
+        {"aml passes", aml, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, sur_probes, [] {
         ui::entry_show(biostat::sur_entry, &s);
@@ -142,7 +143,7 @@ TEST(SurvivalEntry, F2ShowsWhatIsMissingAndTheTableGoesToThatRow) {
     memory_keys({key_f2, key_enter, key_enter, key_enter, key_enter, key_down, key_down, key_down, key_down, key_down,
                  key_down});
     leave_keys();
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     const std::string& in_table = shots[11];
     EXPECT_EQ(active(in_table, sur_probes), "patients:8") << shot_text(in_table);
     EXPECT_EQ(shot_bytes(in_table, 21, 10, 4), "  13");
@@ -161,7 +162,7 @@ protected:
 
 TEST_F(SurvivalResults, ThreeViewsThePagesOfTheKaplanMeierViewAndThePlotsMarks) {
     memory_keys({key_pgdn, key_pgdn, key_pgup, key_f8, key_f6, key_f8, key_esc});
-    EXPECT_EQ(results(), key_esc);
+    EXPECT_EQ(results(), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 7u);  // one a key; the second PgDn is on the last page: nothing happens
     EXPECT_EQ(bar_of(shots[0]), "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Plot  <F8>=Estimates");
     EXPECT_EQ(shot_bytes(shots[0], 1, 29, 21), "Kaplan-Meier Survival");
@@ -197,7 +198,7 @@ TEST_F(SurvivalResults, ThreeViewsThePagesOfTheKaplanMeierViewAndThePlotsMarks) 
 TEST_F(SurvivalResults, F4PrintsTheWholeViewAndF1ShowsTheHelp) {
     std::ofstream("sur.hlp", std::ios::binary) << "Help on survival\r\n";
     memory_keys({key_f4, 'n', key_f1, key_enter, key_f2});
-    EXPECT_EQ(results(), key_enter);
+    EXPECT_EQ(results(), ui::results_outcome::edit);
     std::string out = file_test::file_bytes("PRINT.OUT");
     ASSERT_EQ(out.rfind("\r\n\r\nKaplan-Meier Survival\r\n\r\n", 0), 0u) << out;
     EXPECT_NE(out.find("Mon Feb  8 14:05:09 1988\r\n"), std::string::npos);
@@ -208,6 +209,30 @@ TEST_F(SurvivalResults, F4PrintsTheWholeViewAndF1ShowsTheHelp) {
         << out;
     EXPECT_EQ(out.find("Median survival,"), std::string::npos);  // the view on the screen only
     EXPECT_GE(shot_with({"Help on survival"}), 0);
+}
+
+TEST_F(SurvivalResults, TheWidestDataKeepEveryLineWithinTheScreenAndThePage) {
+    // Five groups of ten-character names, times of ten characters, and five reporting times.
+    store::sur_data_clear(s);
+    const char* names[] = {"Maintained", "Nonmaintai", "Third arm!", "Fourth arm", "Fifth arm."};
+    for (int r = 0; r < 400; ++r)
+        row_set(r, r % 2 == 0 ? 9999999999.0 - r : 0.0001 * (r + 1), r % 3 != 0, names[r % 5]);
+    const double times[] = {0, 0.0001, 99999.9999, 9999999999, 5000000000};
+    for (int k = 0; k < 5; ++k) s.times[k] = times[k];
+    memory_keys({key_f4, 'n', key_pgdn, key_f8, key_f4, 'n', key_pgdn, key_f6, key_f4, 'n', key_esc});
+    EXPECT_EQ(results(), ui::results_outcome::menu);
+    for (const std::string& shot : shots)
+        EXPECT_EQ(report_width_test::frame_faults(shot, "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print",
+                                                  "Kaplan-Meier Survival"),
+                  "")
+            << shot_text(shot);
+    std::string out = file_test::file_bytes("PRINT.OUT");
+    EXPECT_EQ(report_width_test::wide_lines(out), std::vector<std::string>{});
+    EXPECT_NE(out.find(" Survival at t = 9999999999, Maintained "), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n 9999999997       "), std::string::npos) << out;  // a time of the tables
+    EXPECT_NE(out.find("\n* Maintained  o Nonmaintai  x Third arm!  # Fourth arm  % Fifth arm.  + censored\r\n"),
+              std::string::npos)
+        << out;
 }
 
 TEST(SurvivalMenu, TheItemOpensTheDataSetsOfKaplanMeierSurvival) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "report/meta_report.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
@@ -59,11 +60,11 @@ TEST(MetaReport, PooledReportText) {
                            " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
                            " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
                            " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
-                           " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
+                           " Test of OR = 1 (MH, uncorrected) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
                            " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
                            " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
                            " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
-                           " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
+                           " Number needed to treat, one event fewer  1/|RD| =       16\r\n";
     EXPECT_EQ(in_a_file(data_of(3, counts), report::meta_pooled_report), expected);
 }
 
@@ -73,7 +74,7 @@ TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
     std::string text = in_a_file(data_of(1, counts), report::meta_pooled_report);
     for (const char* line :
          {" Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
-          " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
+          " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (MH, uncorrected) not computed\r\n",
           " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
           " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
           " Test of RD = 0                   not computed\r\n", " Number needed to treat, not defined (RD = 0)\r\n"})
@@ -123,7 +124,7 @@ TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStud
     EXPECT_EQ(screen_bytes(4, 0, 6), " Study");
     EXPECT_EQ(screen_bytes(6, 0, 35), " Trial 1        1/60        2/60   ");
     EXPECT_EQ(screen_bytes(20, 0, 35), " Trial 15      15/60       30/60   ");
-    EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, '\xC4'));
+    EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, glyph::box_horizontal));
     EXPECT_EQ(screen_bytes(22, 0, 36), " M-H pooled" + std::string(25, ' '));
     EXPECT_EQ(screen_bytes(22, 36, 5), report::ratio_text(r.or_mh.value));
 }

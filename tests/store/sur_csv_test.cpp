@@ -92,7 +92,7 @@ TEST(SurvivalCsv, BadFilesAreRefusedWithTheirLineColumnAndReason) {
     } const cases[] = {
         {"t,e,g\n-1,1,A\n", "2:1: \"-1\" is a negative time"},
         {"t,e,g\n1,1,A\nweek 3,1,A\n", "3:1: \"week 3\" is not a number"},
-        {"t,e,g\n,1,A\n", "2:1: the value is missing"},
+        {"t,e,g\n,1,A\n", "2:1: the value is missing: this kind of data set has no missing values"},
         {"t,e,g\n1.23456,1,A\n", "2:1: \"1.23456\" has more than 4 decimals"},
         {"t,e,g\n12345678901,1,A\n", "2:1: \"12345678901\" is longer than the 10 characters of a time"},
         {"t,e,g\n1234567.125,1,A\n", "2:1: \"1234567.125\" is longer than the 10 characters of a time"},

@@ -44,7 +44,9 @@ struct survival_cells {
         columns[2] = {"Arm", ui::variable_type::text, 10, 0, false, 0, nullptr, nullptr, &group[0][0]};
         table = {columns, 3, 2000, "sur.hlp"};
     }
-    int run(int mode = ui::mode_edit) { return ui::variable_grid(table, {12, 8, 23, 79, "Patients"}, cursor, mode); }
+    platform::key run(int mode = ui::mode_edit) {
+        return ui::variable_grid(table, {12, 8, 23, 79, "Patients"}, cursor, mode);
+    }
     std::string name(int r) const { return std::string(group[r], 10); }
 };
 
@@ -64,7 +66,7 @@ TEST(VariableGrid, FrameHeadingsNumberedLinesAndCells) {
     g->event[1] = 0;
     std::memcpy(g->group[1], "B         ", 10);
     g->time[2] = 0.0001;
-    EXPECT_EQ(g->run(ui::mode_display), 0);
+    EXPECT_EQ(g->run(ui::mode_display), key_none);
     // Rows 12 to 23; every column fits, so the frame ends after the third (column 51).
     EXPECT_EQ(screen_bytes(12, 8, 44),
               "\xDA" + std::string(17, '\xC4') + "Patients" + std::string(17, '\xC4') + "\xBF");
@@ -119,7 +121,8 @@ TEST(VariableGrid, MovesAndTheViewThatFollowsThem) {
         {{key_right, key_right, key_right}, 1, 2, 0},  // Right stays in the last column
         {{key_left, key_down}, 2, 1, 0},
         {{key_down, key_down, key_down, key_down, key_down, key_down, key_down}, 9, 1, 1},  // one line down
-        {{key_pgdn}, 18, 1, 10},
+        {{key_pgdn}, 10, 1, 10},  // the next page, from its first row
+
         {{key_pgup, key_pgup}, 0, 1, 0},
         {{key_end}, 30, 1, 22},  // the row after the last that holds a value
         {{key_home}, 0, 1, 0},
