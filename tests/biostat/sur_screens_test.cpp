@@ -13,9 +13,11 @@
 #include "biostat/biostat_screens.h"
 #include "biostat_screen.h"
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "store/sur_data.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/report_width.h"
 #include "tests/support/scratch_dir.h"
 
@@ -185,12 +187,13 @@ TEST_F(SurvivalResults, ThreeViewsThePagesOfTheKaplanMeierViewAndThePlotsMarks) 
     // The plot from row 3: the scale 0 to 175 weeks (column 6 + 72 x / 175), survival 1 on row 3.
     const std::string& plot = shots[5];
     EXPECT_EQ(bar_of(plot), "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print  <F6>=Estimates  <F8>=Kaplan-Meier");
-    EXPECT_EQ(shot_bytes(plot, 3, 0, 11), " 1.00\xB4ooo**");  // Nonmaintai's first drop at 5 weeks, column 8
-    EXPECT_EQ(shot_char(plot, 6, 11), '+');                   // Maintained censored at 13 weeks, survival 0.818: line 3
-    EXPECT_EQ(shot_char(plot, 16, 72), '+');                  // and at 161 weeks, survival 0.184: line 13
+    EXPECT_EQ(shot_bytes(plot, 3, 0, 11),
+              screen_test::cp437(" 1.00┤ooo**"));  // Nonmaintai's first drop at 5 weeks, column 8
+    EXPECT_EQ(shot_char(plot, 6, 11), '+');        // Maintained censored at 13 weeks, survival 0.818: line 3
+    EXPECT_EQ(shot_char(plot, 16, 72), '+');       // and at 161 weeks, survival 0.184: line 13
     EXPECT_EQ(shot_char(plot, 16, 71), '*');
     EXPECT_EQ(shot_char(plot, 19, 25), 'o');  // Nonmaintai reaches 0 at 45 weeks, column 25
-    EXPECT_EQ(shot_char(plot, 20, 5), 0xC0);
+    EXPECT_EQ(shot_char(plot, 20, 5), glyph::box_bottom_left);
     EXPECT_EQ(shot_bytes(plot, 21, 77, 3), "175");
     EXPECT_EQ(shot_bytes(plot, 22, 0, 44), "      * Maintained  o Nonmaintai  + censored");
 }

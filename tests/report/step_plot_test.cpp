@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/glyphs.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST(StepPlot, LevelsDropsAndTicksAtTheirCells) {
     for (int l = 1; l <= 3; ++l) EXPECT_EQ(cell(lines, l, 42), '*') << l;  // a's drop, above b's
 
     // The y axis and its scale, the x axis with a tee at each step, its numbers, the marks named.
-    EXPECT_EQ(lines[0].substr(0, 6), " 1.00\xB4");
-    EXPECT_EQ(lines[4].substr(0, 6), " 0.75\xB4");
-    EXPECT_EQ(lines[16].substr(0, 6), " 0.00\xB4");
+    EXPECT_EQ(lines[0].substr(0, 6), screen_test::cp437(" 1.00┤"));
+    EXPECT_EQ(lines[4].substr(0, 6), screen_test::cp437(" 0.75┤"));
+    EXPECT_EQ(lines[16].substr(0, 6), screen_test::cp437(" 0.00┤"));
     EXPECT_EQ(static_cast<unsigned char>(cell(lines, 3, 5)), glyph::box_vertical);
     EXPECT_EQ(static_cast<unsigned char>(cell(lines, 17, 5)), glyph::box_bottom_left);
     for (int col : {6, 20, 35, 49, 64, 78})

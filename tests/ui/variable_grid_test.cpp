@@ -12,6 +12,7 @@
 #include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
 #include "ui/variable_grid.h"
@@ -68,14 +69,13 @@ TEST(VariableGrid, FrameHeadingsNumberedLinesAndCells) {
     g->time[2] = 0.0001;
     EXPECT_EQ(g->run(ui::mode_display), key_none);
     // Rows 12 to 23; every column fits, so the frame ends after the third (column 51).
-    EXPECT_EQ(screen_bytes(12, 8, 44),
-              "\xDA" + std::string(17, '\xC4') + "Patients" + std::string(17, '\xC4') + "\xBF");
-    EXPECT_EQ(screen_bytes(13, 8, 44), "\xB3         Weeks      Relapse       Arm     \xB3");
-    EXPECT_EQ(screen_bytes(14, 8, 44), "\xB3    1  _________9      1       Maintained \xB3");
-    EXPECT_EQ(screen_bytes(15, 8, 44), "\xB3    2  ______13.5      0       B_________ \xB3");
-    EXPECT_EQ(screen_bytes(16, 8, 44), "\xB3    3  ____0.0001      _       __________ \xB3");
-    EXPECT_EQ(screen_bytes(22, 8, 7), "\xB3    9 ");
-    EXPECT_EQ(screen_bytes(23, 8, 44), "\xC0" + std::string(42, '\xC4') + "\xD9");
+    EXPECT_EQ(screen_bytes(12, 8, 44), screen_test::cp437("┌─────────────────Patients─────────────────┐"));
+    EXPECT_EQ(screen_bytes(13, 8, 44), screen_test::cp437("│         Weeks      Relapse       Arm     │"));
+    EXPECT_EQ(screen_bytes(14, 8, 44), screen_test::cp437("│    1  _________9      1       Maintained │"));
+    EXPECT_EQ(screen_bytes(15, 8, 44), screen_test::cp437("│    2  ______13.5      0       B_________ │"));
+    EXPECT_EQ(screen_bytes(16, 8, 44), screen_test::cp437("│    3  ____0.0001      _       __________ │"));
+    EXPECT_EQ(screen_bytes(22, 8, 7), screen_test::cp437("│    9 "));
+    EXPECT_EQ(screen_bytes(23, 8, 44), screen_test::cp437("└──────────────────────────────────────────┘"));
     EXPECT_EQ(screen_bytes(14, 52, 10), std::string(10, ' '));  // nothing right of the frame
 }
 
@@ -172,12 +172,12 @@ TEST(VariableGrid, ColumnsThatDoNotFitScrollAcross) {
     // three of them in view; D comes into view with C before it.
     memory_keys({key_right, key_right, key_right, key_right, key_esc});
     EXPECT_EQ(ui::variable_grid(table, {3, 0, 10, 40, "Wide"}, cursor, ui::mode_edit), key_esc);
-    EXPECT_EQ(shot_bytes(shots[0], 4, 0, 41), "\xB3        A           B           C     \x10\xB3");
-    EXPECT_EQ(shot_bytes(shots[0], 5, 0, 41), "\xB3 1   ______10    ______20    ______30  \xB3");
+    EXPECT_EQ(shot_bytes(shots[0], 4, 0, 41), screen_test::cp437("│        A           B           C     ►│"));
+    EXPECT_EQ(shot_bytes(shots[0], 5, 0, 41), screen_test::cp437("│ 1   ______10    ______20    ______30  │"));
     EXPECT_EQ(shot_bytes(shots[2], 4, 0, 41), shot_bytes(shots[0], 4, 0, 41));  // B and C are in view already
-    EXPECT_EQ(shot_bytes(shots[3], 4, 0, 41), "\xB3\x11       C            D                 \xB3");
-    EXPECT_EQ(shot_bytes(shots[3], 5, 0, 41), "\xB3 1   ______30   __________40           \xB3");
-    EXPECT_EQ(shot_bytes(shots[4], 5, 0, 41), "\xB3 1   ______30   __________40           \xB3");
+    EXPECT_EQ(shot_bytes(shots[3], 4, 0, 41), screen_test::cp437("│◄       C            D                 │"));
+    EXPECT_EQ(shot_bytes(shots[3], 5, 0, 41), screen_test::cp437("│ 1   ______30   __________40           │"));
+    EXPECT_EQ(shot_bytes(shots[4], 5, 0, 41), screen_test::cp437("│ 1   ______30   __________40           │"));
     EXPECT_EQ(cursor.first_column, 2);
 }
 
