@@ -41,11 +41,11 @@ std::string test_label(const std::string& name, double statistic, const std::str
     return " " + name + " = " + statistic_number(statistic, 3) + " on " + df + " df";
 }
 
-std::string f_line(const std::string& name, const stats::f_test& f, const std::string& df2) {
+std::string f_line(const std::string& name, const stats::groups_f_test& f, const std::string& df2) {
     return test_line(test_label(name, f.statistic, df_number(f.df1) + " and " + df2, f.status), f.p);
 }
 
-std::string chi_square_line(const std::string& name, const stats::chi_square_test& c) {
+std::string chi_square_line(const std::string& name, const stats::groups_chi_square_test& c) {
     return test_line(test_label(name, c.test.statistic, df_number(c.test.df), c.status), c.test.p);
 }
 
