@@ -5,6 +5,7 @@
 
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
 
@@ -34,6 +35,7 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"GRP", report_as<store::grp_data, report::grp_reports>},
 };
 
 }  // namespace

@@ -102,6 +102,10 @@ const bad_file bad_files[] = {
     {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
      ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
     {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"GRP", "a,b\n1,2\n3,4\n", ":1: 2 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c,d,e,f\n1,2,3,4,5,6\n", ":1: 6 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c\n1,2,3\n4,NA,6\n", ":1: column 2: the group \"b\" has 1 value; each group needs at least 2"},
+    {"GRP", "a,b,c\n1,2,3\n4,5,six\n", ":3: column 3: \"six\" is not a number"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
