@@ -134,8 +134,9 @@ void grp_means_view(const sink& out, const grp_analysis& in) {
     page_top(out, grp_analysis_name, in);
     std::size_t total = 0;
     for (const auto& v : in.values) total += v.size();
-    page_line(out, note_line(" Variable: " + stored_text(in.set->variable) + "; " + std::to_string(in.values.size()) +
-                             " groups, " + std::to_string(total) + " values"));
+    std::string variable = stored_text(in.set->variable);
+    page_line(out, note_line(" Variable: " + (variable.empty() ? "Value" : variable) + "; " +
+                             std::to_string(in.values.size()) + " groups, " + std::to_string(total) + " values"));
     groups_table(out, in);
     page_line(out, "");
     page_line(out, estimate_heading());

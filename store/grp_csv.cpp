@@ -103,7 +103,8 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     for (int g = 0; g < groups; ++g)
         if (!cell_name(header, g + 1, set.group_names[g], store::name_width, error)) return false;
     const csv_record* variable = csv_note_named(table, variable_note);
-    if (variable != nullptr && !cell_name(*variable, 2, set.variable, store::name_width, error)) return false;
+    if (variable == nullptr) std::memcpy(set.variable, "Value", 5);
+    else if (!cell_name(*variable, 2, set.variable, store::name_width, error)) return false;
     return values_from(set, table, error);
 }
 

@@ -60,7 +60,6 @@ void grp_data_clear(grp_data& data) {
     title_blank(data.title);
     data.groups = store::missing_integer;
     name_blank(data.variable);
-    std::memcpy(data.variable, "Value", 5);
     for (char* name : data.group_names) name_blank(name);
     for (double& value : data.values) value = store::missing_real();
 }

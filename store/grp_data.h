@@ -25,8 +25,8 @@ inline constexpr int grp_file_limit = grp_file_base + grp_groups_most * (2 + 8 *
 
 struct grp_data {
     char title[store::title_width + 1];
-    std::int32_t groups;  // 3 to 5, or missing
-    char variable[store::name_width + 1];
+    std::int32_t groups;                   // 3 to 5, or missing
+    char variable[store::name_width + 1];  // blank: the reports call it "Value"
     char group_names[grp_groups_most][store::name_width + 1];
     // The cell array of the grid: group g (from 0), row r (from 0) at 1000 g + r; empty rows are
     // missing values.
@@ -41,8 +41,7 @@ inline double grp_value(const grp_data& data, int g, int r) { return data.values
 // gives how many.
 int grp_values_of(const grp_data& data, int g, double* out);
 
-// A new data set: title and group names blank, groups missing, the variable "Value" (padded),
-// every value missing.
+// A new data set: title, variable and group names blank, groups missing, every value missing.
 void grp_data_clear(grp_data& data);
 
 // Whether the groups can be analysed: 3 to 5 groups (else incomplete), each with at least 2

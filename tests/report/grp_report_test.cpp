@@ -99,9 +99,10 @@ TEST(GroupsReport, PlantGrowthLineForLine) {
 TEST(GroupsReport, LongNamesShortenedInTheLabelsOnlyAndFiveGroupsFitTheScreen) {
     const groups_case& sprays = case_named("InsectSprays A to E");
     auto d = data_of(sprays.groups, {"Spray A", "Spray Bbbbb", "Spray Ccccc", "Spray Ddddd", "Spray Eeeee"},
-                     "Insect sprays");
+                     "Insect sprays", "");
     // The names are 10 characters at most; "Spray Bbbbb" is cut by the test's own field.
     std::string means = text_of(report::grp_means_view, *d);
+    EXPECT_NE(means.find("\n Variable: Value; 5 groups, 60 values\n"), std::string::npos) << "a blank name";
     EXPECT_NE(means.find("\n Spray Bbbb        12         15.33         4.271\n"), std::string::npos) << means;
     EXPECT_NE(means.find("\n Mean, Spray Bbbb (t) "), std::string::npos) << means;
     std::string tukey = text_of(report::grp_tukey_view, *d);

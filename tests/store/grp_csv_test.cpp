@@ -74,6 +74,9 @@ TEST(GroupsCsv, SemicolonsDecimalCommasAndTheVariableValueWithoutItsLine) {
     EXPECT_EQ(grp_value(*r.set, 0, 0), 1.5);
     EXPECT_EQ(grp_value(*r.set, 1, 1), 2.25);
     EXPECT_EQ(std::string(r.set->variable), "Value     ");
+    r = read_csv("x,y,z\n1,2,3\n2,3,4\n# variable,\n");  // left blank, as a new data set has it
+    ASSERT_TRUE(r.read) << r.error.what;
+    EXPECT_EQ(std::string(r.set->variable), std::string(10, ' '));
 }
 
 TEST(GroupsCsv, TheLargestDataSetReads) {

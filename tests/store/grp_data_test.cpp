@@ -21,6 +21,7 @@ std::unique_ptr<store::grp_data> three_groups() {
     auto d = std::make_unique<store::grp_data>();
     store::grp_data_clear(*d);
     d->groups = 3;
+    std::memcpy(d->variable, "DBP", 3);
     std::memcpy(d->group_names[0], "Placebo", 7);
     std::memcpy(d->group_names[2], "High \x81", 6);  // code page 437 u with diaeresis
     grp_value(*d, 0, 0) = 1.5;
@@ -53,7 +54,7 @@ std::string i16(std::int16_t v) { return std::string{static_cast<char>(v & 0xFF)
 
 TEST(GroupsFile, LayoutFieldByFieldWithThePresentValuesPacked) {
     auto d = three_groups();
-    std::string name_fields = std::string("Value     ") + '\0' + "Placebo   " + '\0' + std::string(10, ' ') + '\0' +
+    std::string name_fields = std::string("DBP       ") + '\0' + "Placebo   " + '\0' + std::string(10, ' ') + '\0' +
                               "High \x81    " + '\0' + std::string(10, ' ') + '\0' + std::string(10, ' ') + '\0';
     std::string want = std::string("GRP\x01", 4) + std::string("\x03\0\0\0", 4) + name_fields + i16(2) + f64(1.5) +
                        f64(-2.25) + i16(3) + f64(3) + f64(99999999) + f64(-9999999) + i16(2) + f64(7) + f64(0.0001);
