@@ -1,4 +1,4 @@
-// The Biostatistics menu: the four analyses as kinds of data set of the shared workflow, and the
+// The Biostatistics menu: the five analyses as kinds of data set of the shared workflow, and the
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
@@ -13,22 +13,25 @@
 namespace biostat {
 namespace {
 
-constexpr int item_count = 6;
-constexpr int item_sample_size = 5;
-constexpr int item_quit = 6;
+constexpr int item_count = 7;
+constexpr int item_sample_size = 6;
+constexpr int item_quit = 7;
 
 constexpr const char* items[item_count] = {
-    "Table analysis", "Proportion Analysis", "Mean Analysis", "Linear Regression Analysis", "Sample size and power",
+    "Table analysis", "Proportion Analysis",        "Mean Analysis",
+    "Groups: ANOVA",  "Linear Regression Analysis", "Sample size and power",
     "Quit",
 };
 
 constexpr const char* descriptions[item_count] = {
     "Analysis of (2x2) or (rxc) contingency tables ", "Analysis of proportions in one or more samples",
-    "Analysis of means in one or two samples       ", "Linear regression of Y on X                   ",
-    "Number of patients a study needs, or its power", "Go back to previous menu                      ",
+    "Analysis of means in one or two samples       ", "Means of 3 to 5 groups: ANOVA, Tukey          ",
+    "Linear regression of Y on X                   ", "Number of patients a study needs, or its power",
+    "Go back to previous menu                      ",
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "ssz.hlp", "men.hlp"};
+constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "grp.hlp",
+                                                "reg.hlp", "ssz.hlp", "men.hlp"};
 
 }  // namespace
 
@@ -40,6 +43,7 @@ void biostat_module() {
         {"Proportion Analysis", &store::proportion_kind, &sets.proportion, sets.proportion.title, &proportion_entry,
          proportion_results},
         {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
+        {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results}};
     int start = 1;

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// Cells per column: grid_counts store::counts_per_column, grid_points store::points_per_column.
+// Cells per column: grid_counts store::counts_per_column, grid_points store::points_per_column
+// unless given.
 inline constexpr int reals_per_column = 5;  // grid_reals
 
 // Each heading is a writable buffer of at least 11 bytes, centred in 10 characters in place.
@@ -19,10 +20,11 @@ int grid_counts(std::int32_t* cells, int columns, int rows, int w, int top, int 
 int grid_reals(double* cells, int columns, int rows, int w, int top, int left, const char* title, char* const* headings,
                const char* const* row_labels, const char* help_file, int mode);
 
-// Up to 200 numbered rows scrolling between top and bottom: Esc, F2 to F10, Down on row 200,
-// Up on row 1, Enter on the last column of row 200; 0 in display mode.
+// Up to 200 numbered rows (or rows, cells per column, up to 9999) scrolling between top and
+// bottom: Esc, F2 to F10, Down on the last row, Up on row 1, Enter on the last column of the last
+// row; 0 in display mode.
 int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
-                char* const* headings, const char* help_file, int mode);
+                char* const* headings, const char* help_file, int mode, int rows = store::points_per_column);
 
 // Rewrites text in place as exactly width characters, centred, followed by a zero byte; the
 // buffer must hold width + 1 bytes.

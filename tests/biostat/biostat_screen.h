@@ -23,10 +23,12 @@ inline int table_entry() { return ui::entry_walk(biostat::table_entry, &sets.tab
 inline int proportion_entry() { return ui::entry_walk(biostat::proportion_entry, &sets.proportion); }
 inline int mean_entry() { return ui::entry_walk(biostat::mean_entry, &sets.mean); }
 inline int regression_entry() { return ui::entry_walk(biostat::regression_entry, &sets.regression); }
+inline int grp_entry() { return ui::entry_walk(biostat::grp_entry, &sets.groups); }
 inline void table_entry_show() { ui::entry_show(biostat::table_entry, &sets.table); }
 inline void proportion_entry_show() { ui::entry_show(biostat::proportion_entry, &sets.proportion); }
 inline void mean_entry_show() { ui::entry_show(biostat::mean_entry, &sets.mean); }
 inline void regression_entry_show() { ui::entry_show(biostat::regression_entry, &sets.regression); }
+inline void grp_entry_show() { ui::entry_show(biostat::grp_entry, &sets.groups); }
 
 inline store::catalogue_record record_of(int number) {
     store::catalogue_record record;
@@ -37,6 +39,7 @@ inline int table_results(int number) { return biostat::table_results(&sets.table
 inline int proportion_results(int number) { return biostat::proportion_results(&sets.proportion, record_of(number)); }
 inline int mean_results(int number) { return biostat::mean_results(&sets.mean, record_of(number)); }
 inline int regression_results(int number) { return biostat::regression_results(&sets.regression, record_of(number)); }
+inline int grp_results(int number) { return biostat::grp_results(&sets.groups, record_of(number)); }
 
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {

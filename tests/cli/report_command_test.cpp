@@ -76,6 +76,7 @@ void meta_set() { cli_test::meta_written(); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -110,6 +111,7 @@ const report_case cases[] = {
     {"MEC", standardized, meta::mec_results, review_keys, " REML, Hartung-Knapp limits"},
     {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
+    {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
