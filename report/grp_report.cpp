@@ -68,7 +68,8 @@ void groups_table(const sink& out, const grp_analysis& in) {
     page_line(out, heading);
     for (std::size_t g = 0; g < in.results.summaries.size(); ++g) {
         const stats::group_summary& s = in.results.summaries[g];
-        std::string line = " " + name_of(in, static_cast<int>(g));
+        std::string line(1, ' ');
+        line += name_of(in, static_cast<int>(g));
         put_right(line, std::to_string(static_cast<long>(s.n)), n_end);
         put_right(line, estimate_number(s.mean.estimate), mean_end);
         put_right(line, estimate_number(s.sd), sd_end);
