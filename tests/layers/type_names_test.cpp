@@ -3,6 +3,7 @@
 // program holds two different types of one name. Each such name once per folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
