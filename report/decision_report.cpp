@@ -1,6 +1,7 @@
 // The results report: names, inputs, likelihood ratios, post-test probabilities and thresholds.
 #include "report/decision_report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -11,7 +12,8 @@
 namespace report {
 namespace {
 
-// The text that stands for a number: "%.3lf", or a word where the number has no value.
+// The text that stands for a number: "%.3lf" ("%.3e" from 100 million, which would run into the
+// next column), or a word where the number has no value ("infinity" as in the estimate lines).
 struct number_text {
     char text[48];
 };
@@ -21,7 +23,9 @@ number_text text_of(const derived_number& n) {
     if (n.state == number_undefined) {
         std::snprintf(t.text, sizeof t.text, "undefined");
     } else if (n.state == number_infinite) {
-        std::snprintf(t.text, sizeof t.text, "infinite");
+        std::snprintf(t.text, sizeof t.text, "infinity");
+    } else if (std::fabs(n.value) >= 1e8) {
+        report::format_number(t.text, sizeof t.text, "%.3e", n.value);
     } else {
         report::format_number(t.text, sizeof t.text, "%.3lf", n.value);
     }
@@ -89,6 +93,7 @@ void decision_report(const store::decision_set& set, const report::sink& out) {
     for (const report_line& l : test_lines) number_line(out, l.format, l.numbers);
     report::format(out, "\nTreatment: %s\n", data.treatment);
     for (const report_line& l : treatment_lines) number_line(out, l.format, l.numbers);
+    if (out.printing) report::put(out, "\n");  // a printed report ends its last line
 }
 
 }  // namespace report

@@ -2,6 +2,7 @@
 // three odds ratios, each label naming its method.
 #include "report/estimate_line.h"
 #include "report/estimate_lines.h"
+#include "report/named_label.h"
 #include "stats/estimates.h"
 
 namespace report {
@@ -11,19 +12,26 @@ std::string two_by_two_compared(const std::string& row1, const std::string& row2
 }
 
 estimate_text effect_measure_lines(double a, double b, double c, double d) {
+    return effect_measure_lines(a, b, c, d, "row 1", "row 2");
+}
+
+estimate_text effect_measure_lines(double a, double b, double c, double d, const std::string& row1,
+                                   const std::string& row2) {
     stats::effect_measures e = stats::effect_measures_2x2(a, b, c, d);
     estimate_text t;
-    t.push_back(
-        estimate_line(a + b > 0 ? "Risk, row 1 (Wilson score)" : "Risk, row 1 (Wilson score); empty row", e.risk1));
-    t.push_back(
-        estimate_line(c + d > 0 ? "Risk, row 2 (Wilson score)" : "Risk, row 2 (Wilson score); empty row", e.risk2));
+    auto risk = [](const std::string& row, bool empty) {
+        return named_label(empty ? "Risk, {} (Wilson score); empty row" : "Risk, {} (Wilson score)", {row});
+    };
+    t.push_back(estimate_line(risk(row1, a + b == 0), e.risk1));
+    t.push_back(estimate_line(risk(row2, c + d == 0), e.risk2));
     std::string rr = e.risk_ratio.half_added ? "Risk ratio (Katz log, 0.5 added)" : "Risk ratio (Katz log)";
     if (a == 0 && c == 0) rr = label_with_reason(rr, "no outcome");
     t.push_back(estimate_line(rr, e.risk_ratio.value));
     t.push_back(estimate_line("Risk difference (Newcombe score)", e.risk_difference));
     if (e.needed.exists) {
-        t.push_back(estimate_line(
-            e.needed.avoided ? "Patients per outcome avoided, row 1" : "Patients per extra outcome, row 1",
+        t.push_back(whole_line(
+            named_label(e.needed.avoided ? "Patients per outcome avoided, {}" : "Patients per extra outcome, {}",
+                        {row1}),
             e.needed.value));
     } else if (a + b == 0 || c + d == 0) {
         // No risk difference at all (an empty row): nothing to say about its limits.

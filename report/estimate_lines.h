@@ -12,6 +12,9 @@ using estimate_text = std::vector<std::string>;
 // 2 x 2 table a b / c d: the line that says what is compared, and the effect measures.
 std::string two_by_two_compared(const std::string& row1, const std::string& row2, const std::string& column1);
 estimate_text effect_measure_lines(double a, double b, double c, double d);
+// The same with the two rows named ("row 1" and "row 2" above): groups of a proportion analysis.
+estimate_text effect_measure_lines(double a, double b, double c, double d, const std::string& row1,
+                                   const std::string& row2);
 
 // The same table read as a diagnostic test (row 1 test positive, column 1 condition present).
 std::string diagnostic_compared(const std::string& row1, const std::string& column1);

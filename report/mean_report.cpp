@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/glyphs.h"
+#include "report/estimate_line.h"
 #include "report/mean_report.h"
 #include "report/report_format.h"
 #include "stats/mean_analysis.h"
@@ -74,10 +75,13 @@ void independent(const report::sink& out, const char* name1, const char* name2, 
         if (std::isfinite(r.sed)) {
             report::format(out, " Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
         }
-        report::format(out, " t-test [Ho: %c1=%c2] not possible: %s.\n", mu, mu, why);
+        report::format(out, " Welch t-test [Ho: %c1=%c2] not possible: %s.\n", mu, mu, why);
     } else {
         report::format(out, " Standard error of difference  SE{%c1-%c2} =      %s\n", mu, mu, cell(r.sed).text);
-        report::format(out, " t-test [Ho: %c1=%c2]                   P  =      %s\n", mu, mu, cell(r.p).text);
+        // Welch's t: the unpooled standard error on Satterthwaite's degrees of freedom.
+        char label[48];
+        std::snprintf(label, sizeof label, " Welch t-test [Ho: %c1=%c2] df=%s", mu, mu, df_number(r.df).c_str());
+        report::format(out, "%-38sP  =      %s\n", label, cell(r.p).text);
     }
 }
 

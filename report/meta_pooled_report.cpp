@@ -7,6 +7,7 @@
 #include "platform/glyphs.h"
 #include "report/meta_report.h"
 #include "report/report_format.h"
+#include "stats/sample_size.h"
 
 namespace report {
 namespace {
@@ -63,10 +64,10 @@ void risk_difference_lines(const report::sink& out, const stats::meta_result& r)
         report::put(out, " Number needed to treat, not defined (RD = 0)\n");
     } else if (rd.value < 0) {
         report::format(out, " Number needed to treat, one event fewer  1/|RD| = %s\n",
-                       fixed8(1 / std::fabs(rd.value), 1).c_str());
+                       fixed8(static_cast<double>(stats::whole_up(1 / std::fabs(rd.value))), 0).c_str());
     } else {
         report::format(out, " Number needed to treat, one event more   1/|RD| = %s\n",
-                       fixed8(1 / std::fabs(rd.value), 1).c_str());
+                       fixed8(static_cast<double>(stats::whole_up(1 / std::fabs(rd.value))), 0).c_str());
     }
 }
 
@@ -87,7 +88,7 @@ void meta_pooled_report(const report::sink& out, const store::meta_data& data, c
     odds_ratio_line(out, "Mantel-Haenszel", r.or_mh);
     odds_ratio_line(out, "Peto", r.or_peto);
     odds_ratio_line(out, "random effects", r.or_random);
-    test_line(out, " Test of OR = 1 (Mantel-Haenszel) ", r.or_test);
+    test_line(out, " Test of OR = 1 (MH, uncorrected) ", r.or_test);
     heterogeneity_line(out, r);
     risk_difference_lines(out, r);
 }

@@ -32,9 +32,9 @@ void proportion_statistics(const report::sink& out, float x, float without, doub
     report::put(out, "\n\n");
     report::put(out, " Test of significance: {Ho: p = po}\n");
     report::format(out, " Hypothetical proportion   po = %3.2f\n", p0);
-    report::format(out, " Uncorrected  t = %6.3f,   P = %4.3f", v.t, v.p_value);
+    report::format(out, " Uncorrected  z = %6.3f,   P = %4.3f", v.t, v.p_value);
     report::put(out, "\n");
-    report::format(out, " Corrected    t = %6.3f,   P = %4.3f", v.t_corrected, v.p_corrected);
+    report::format(out, " Corrected    z = %6.3f,   P = %4.3f", v.t_corrected, v.p_corrected);
 }
 
 }  // namespace report

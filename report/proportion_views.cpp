@@ -51,7 +51,7 @@ void proportion_estimates(const sink& out, const store::proportion_data& p) {
         if (!negative) lines = proportion_lines(with[0], with[0] + without[0], p.hypothetical_proportion);
     } else if (p.groups == 2) {
         compared = " Group 1 " + names[0] + " against group 2 " + names[1] + "; outcome: " + event;
-        if (!negative) lines = effect_measure_lines(with[0], without[0], with[1], without[1]);
+        if (!negative) lines = effect_measure_lines(with[0], without[0], with[1], without[1], names[0], names[1]);
     } else {
         std::string variable = stored_text(p.group_variable);
         compared = (variable.empty() ? std::string(" Groups") : " Groups by " + variable) + "; event: " + event;

@@ -51,18 +51,22 @@ void single_column(const report::sink& out, const stats::count_matrix t, int row
 
 enum class display { counts, row, column, total };
 
+void variables_line(const report::sink& out, const char* row_variable, const char* column_variable) {
+    report::format(out, "\nRow variable: %-10s", row_variable);
+    report::format(out, "   Column variable: %-10s", column_variable);
+    report::put(out, "\n\n");
+}
+
 // Counts and their totals stand right-aligned in seven places ("  %5.0f" for the five digits a
 // count cell takes): a total of six or seven digits takes the blanks before it, the line keeps
 // its width.
 
-// Writes the table of two or more columns; false when a row or column total is zero.
+// Writes the table of two or more columns (under the line of the variables' names); false when a
+// row or column total is zero.
 bool general_table(const report::sink& out, const stats::count_matrix t, int rows, int columns,
-                   const char* row_variable, const char* column_variable, const char* const row_names[],
-                   const char* const column_names[], const stats::table_margins& m, display mode) {
+                   const char* const row_names[], const char* const column_names[], const stats::table_margins& m,
+                   display mode) {
     bool permitted = true;
-    report::format(out, "\nRow variable: %-10s", row_variable);
-    report::format(out, "   Column variable: %-10s", column_variable);
-    report::put(out, "\n\n");
     switch (mode) {
     case display::row: report::format(out, "ROW %%     %c", glyph::box_vertical); break;
     case display::column: report::format(out, "COLUMN %%  %c", glyph::box_vertical); break;
@@ -141,6 +145,23 @@ bool counts_sound(const stats::count_matrix t, int rows, int columns) {
     return true;
 }
 
+// The statistics of a table already written, or why there are none.
+void statistics_or_why(const report::sink& out, const stats::count_matrix t, int rows, int columns,
+                       const stats::table_margins& m, bool permitted) {
+    if (!counts_sound(t, rows, columns)) {
+        report::put(out, "\n\n");
+        report::put(out, " A count is negative!\n No statistics can be calculated.\n");
+    } else if (!permitted) {
+        report::put(out, "\n\n");
+        report::put(out, " A row or a column total equals zero!\n No statistics can be calculated.\n");
+    } else if (rows < 2) {
+        report::put(out, "\n\n");
+        report::put(out, " The table has only one row!\n No statistics can be calculated.\n");
+    } else {
+        table_statistics(out, t, rows, columns, m);
+    }
+}
+
 }  // namespace
 
 void table_report(const report::sink& out, const stats::count_matrix t, int rows, int columns, const char* row_variable,
@@ -158,20 +179,24 @@ void table_report(const report::sink& out, const stats::count_matrix t, int rows
                    : column_percent ? display::column
                    : total_percent  ? display::total
                                     : display::counts;
-    bool permitted =
-        general_table(out, t, rows, columns, row_variable, column_variable, row_names, column_names, m, mode);
-    if (!counts_sound(t, rows, columns)) {
-        report::put(out, "\n\n");
-        report::put(out, " A count is negative!\n No statistics can be calculated.\n");
-    } else if (!permitted) {
-        report::put(out, "\n\n");
-        report::put(out, " A row or a column total equals zero!\n No statistics can be calculated.\n");
-    } else if (rows < 2) {
-        report::put(out, "\n\n");
-        report::put(out, " The table has only one row!\n No statistics can be calculated.\n");
-    } else {
-        table_statistics(out, t, rows, columns, m);
+    variables_line(out, row_variable, column_variable);
+    bool permitted = general_table(out, t, rows, columns, row_names, column_names, m, mode);
+    statistics_or_why(out, t, rows, columns, m, permitted);
+}
+
+void table_report_in_full(const report::sink& out, const stats::count_matrix t, int rows, int columns,
+                          const char* row_variable, const char* column_variable, const char* const row_names[],
+                          const char* const column_names[], const char* title) {
+    if (rows < 1 || rows > 5 || columns < 2 || columns > 5) return;
+    stats::table_margins m = stats::margins_of(t, rows, columns);
+    report_heading(out, title);
+    variables_line(out, row_variable, column_variable);
+    bool permitted = true;
+    for (display mode : {display::counts, display::row, display::column}) {
+        if (mode != display::counts) report::put(out, "\n");
+        permitted = general_table(out, t, rows, columns, row_names, column_names, m, mode) && permitted;
     }
+    statistics_or_why(out, t, rows, columns, m, permitted);
 }
 
 }  // namespace report

@@ -12,6 +12,13 @@ void table_report(const report::sink& out, const stats::count_matrix t, int rows
                   const char* column_variable, const char* const row_names[], const char* const column_names[],
                   const char* title, double p0, bool row_percent, bool column_percent, bool total_percent);
 
+// The report as the command line prints it: the heading, the table in counts, in row percents
+// and in column percents (the variables named once), then the statistics once. Two or more
+// columns.
+void table_report_in_full(const report::sink& out, const stats::count_matrix t, int rows, int columns,
+                          const char* row_variable, const char* column_variable, const char* const row_names[],
+                          const char* const column_names[], const char* title);
+
 // The statistics lines for two or more columns, every total above zero.
 void table_statistics(const report::sink& out, const stats::count_matrix t, int rows, int columns,
                       const stats::table_margins& m);

@@ -47,17 +47,31 @@ void ordinal_association(const report::sink& out, const stats::count_matrix t, i
     }
 }
 
+namespace {
+
+// Whether a cell's count expected under independence, row total x column total / N, is below 5.
+bool small_expected(int rows, int columns, const stats::table_margins& m) {
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            if (static_cast<double>(m.row[i]) * m.column[j] / m.total < 5) return true;
+    return false;
+}
+
+}  // namespace
+
 void table_statistics(const report::sink& out, const stats::count_matrix t, int rows, int columns,
                       const stats::table_margins& m) {
     if (rows == 2 && columns == 2) {
         stats::two_by_two_values v = stats::two_by_two(t[1][1], t[1][2], t[2][1], t[2][2]);
         report::put(out, "\n");
-        report::format(out, " Odds ratio   %c = %6.3f\n", glyph::phi, v.odds_ratio);
+        report::format(out, " Odds ratio   %c = %6.3f  (0.5 added to every cell)\n", glyph::phi, v.odds_ratio);
         fisher_exact(out, t);
         report::format(out, " Chi-square (uncorrected) = %6.3f on 1 df, ", v.chi_square);
         report::format(out, "P = %5.3f\n", stats::chi_square_p(v.chi_square, 1));
         report::format(out, " Chi-square (corrected)   = %6.3f on 1 df, ", v.chi_square_corrected);
         report::format(out, "P = %5.3f\n", stats::chi_square_p(v.chi_square_corrected, 1));
+        if (small_expected(rows, columns, m))
+            report::put(out, " An expected count is below 5: read Fisher's exact test, not chi-square.\n");
     } else {
         double chi2 = stats::chi_square_overall(t, rows, columns, m);
         int df = (rows - 1) * (columns - 1);
@@ -69,6 +83,8 @@ void table_statistics(const report::sink& out, const stats::count_matrix t, int 
             report::format(out, " Chi-square (trend)       = %6.3f on 1 df, ", trend);
             report::format(out, "P = %5.3f\n", stats::chi_square_p(trend, 1));
         }
+        if (small_expected(rows, columns, m))
+            report::put(out, " An expected count is below 5: chi-square may mislead (Fisher's test: 2 x 2).\n");
     }
     kruskal_wallis(out, t, rows, columns, m);
     ordinal_association(out, t, rows, columns, m);

@@ -52,7 +52,18 @@ void table_diagnostic_page(const sink& out, const store::table_data& table) {
 }
 
 void table_reports(const sink& out, const store::table_data& table) {
-    for (int m = 0; m < table_mode_count; ++m) table_view(out, table, static_cast<table_mode>(m));
+    stats::count_matrix counts = {};
+    for (int r = 0; r < table.rows; ++r)
+        for (int c = 0; c < table.columns; ++c)
+            counts[r + 1][c + 1] = static_cast<float>(table.counts[store::counts_per_column * c + r]);
+    const char* rows[store::table_limit];
+    const char* columns[store::table_limit];
+    for (int k = 0; k < store::table_limit; ++k) {
+        rows[k] = table.row_names[k];
+        columns[k] = table.column_names[k];
+    }
+    table_report_in_full(out, counts, table.rows, table.columns, table.row_variable, table.column_variable, rows,
+                         columns, table.title);
     if (!two_by_two(table)) return;
     table_effect_page(out, table);
     table_diagnostic_page(out, table);

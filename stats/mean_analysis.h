@@ -13,12 +13,13 @@ struct mean_results {
     double s2;
     double sed;  // standard error of the difference (paired: of the mean difference)
     double p;    // two-sided P of the t test
+    double df;   // its degrees of freedom: Welch's for two independent groups
 };
 
 // x1 holds count1 values of group 1, x2 count2 values of group 2 (paired: position i of the two is
 // a pair; at most 200 pairs, the rows of the grid). One group tests the mean against the
-// hypothetical mean; two independent groups use the unpooled standard error with
-// count1 + count2 - 2 degrees of freedom.
+// hypothetical mean; two independent groups use the unpooled standard error with Welch's
+// (Satterthwaite's) degrees of freedom, as R's t.test.
 mean_results mean_statistics(bool one_group, bool paired, const double x1[], int count1, const double x2[], int count2,
                              double hypothetical_mean);
 

@@ -38,6 +38,9 @@ struct rank_test {
 };
 rank_test signed_rank_test(const std::vector<double>& x, double mu);
 rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>& y);
+// The same with the exact null counts of W already built (exact_rank_sum_counts below), or empty
+// to have them built here where the exact case needs them.
+rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& counts);
 
 // Hodges-Lehmann estimates with the limits of wilcox.test(..., conf.int = TRUE): the pseudomedian
 // of x (mu as the test's), and the shift of x against y.
@@ -48,6 +51,8 @@ struct rank_estimate {
 };
 rank_estimate hodges_lehmann_one(const std::vector<double>& x, double mu);
 rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vector<double>& y);
+rank_estimate hodges_lehmann_shift(const std::vector<double>& x, const std::vector<double>& y,
+                                   const std::vector<double>& counts);  // as rank_sum_test's
 
 // Hedges' g, bias-corrected standardized mean difference, with normal limits from its
 // large-sample variance (as metafor's escalc("SMD")).
@@ -63,11 +68,11 @@ hedges_estimate hedges_g(const std::vector<double>& x, const std::vector<double>
 // smallest q with P(V <= q) >= p (10 DBL_EPSILON of slack).
 std::vector<double> signed_rank_counts(int n);
 std::vector<double> rank_sum_counts(int m, int n);
+// The counts of W where the rank-sum test and the shift of x against y take the exact case (both
+// groups below 50, no ties in the pooled sample), else empty: built once for an analysis that
+// gives both.
+std::vector<double> exact_rank_sum_counts(const std::vector<double>& x, const std::vector<double>& y);
 double lower_sum(const std::vector<double>& counts, double q);  // P(X <= q)
 int lower_quantile(const std::vector<double>& counts, double p);
-
-// The estimate (the median of sorted) and exact limits of a Hodges-Lehmann interval, sorted the
-// Walsh averages or the differences and counts the statistic's exact null distribution.
-void exact_rank_interval(const std::vector<double>& sorted, const std::vector<double>& counts, rank_estimate& r);
 
 }  // namespace stats

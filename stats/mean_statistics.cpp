@@ -2,9 +2,10 @@
 //
 // Sums of squares are taken about the mean (two passes), so large values keep their digits; a
 // group whose values are all equal has a variance of exactly 0. One group: t = (m1 - mu0) / se1 on
-// n1 - 1 df. Independent groups: t = (m1 - m2) / sqrt(v1/n1 + v2/n2) on n1 + n2 - 2 df (variances
-// not pooled). Paired: t = mean difference / its standard error on n - 1 df. Exact to double
-// precision; the P value has the accuracy of student_t_p.
+// n1 - 1 df. Independent groups: Welch's t = (m1 - m2) / sqrt(v1/n1 + v2/n2) on Satterthwaite's
+// df (v1/n1 + v2/n2)^2 / ((v1/n1)^2/(n1 - 1) + (v2/n2)^2/(n2 - 1)), as R's t.test (variances not
+// pooled). Paired: t = mean difference / its standard error on n - 1 df. Exact to double
+// precision; the P value has the accuracy of the t distribution's tail.
 #include <cmath>
 #include <limits>
 
@@ -35,9 +36,9 @@ double variance_of(const double v[], int n, double m) {
     return equal ? 0.0 : q / (n - 1);
 }
 
-double t_test_p(double difference, double se, int df) {
-    if (std::isnan(se) || !(se > 0) || df < 1) return undefined;
-    return student_t_p(difference / se, df);
+double t_test_p(double difference, double se, double df) {
+    if (std::isnan(se) || !(se > 0) || !(df > 0)) return undefined;
+    return 2 * student_t_lower(-std::fabs(difference / se), df);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ mean_results mean_statistics(bool one_group, bool paired, const double x1[], int
     r.se1 = std::sqrt(var1 / count1);
     r.m2 = r.se2 = r.s2 = r.sed = undefined;
     if (one_group) {
-        r.p = t_test_p(r.m1 - hypothetical_mean, r.se1, count1 - 1);
+        r.df = count1 - 1;
+        r.p = t_test_p(r.m1 - hypothetical_mean, r.se1, r.df);
         return r;
     }
     r.m2 = mean_of(x2, count2);
@@ -59,8 +61,10 @@ mean_results mean_statistics(bool one_group, bool paired, const double x1[], int
     r.s2 = std::sqrt(var2);
     r.se2 = std::sqrt(var2 / count2);
     if (!paired) {
-        r.sed = std::sqrt(var1 / count1 + var2 / count2);
-        r.p = t_test_p(r.m1 - r.m2, r.sed, count1 + count2 - 2);
+        double u1 = var1 / count1, u2 = var2 / count2;
+        r.sed = std::sqrt(u1 + u2);
+        r.df = (u1 + u2) * (u1 + u2) / (u1 * u1 / (count1 - 1) + u2 * u2 / (count2 - 1));
+        r.p = t_test_p(r.m1 - r.m2, r.sed, r.df);
         return r;
     }
     int n = count1 < count2 ? count1 : count2;
@@ -70,7 +74,8 @@ mean_results mean_statistics(bool one_group, bool paired, const double x1[], int
     double md = mean_of(d, n);
     double vd = variance_of(d, n, md);
     r.sed = std::sqrt(vd / n);
-    r.p = t_test_p(md, r.sed, n - 1);
+    r.df = n - 1;
+    r.p = t_test_p(md, r.sed, r.df);
     r.m1 = md;
     r.s1 = std::sqrt(vd);
     return r;

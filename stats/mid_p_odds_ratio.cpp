@@ -1,8 +1,8 @@
 // Median-unbiased odds ratio with mid-P exact limits (Rothman and Greenland, Modern Epidemiology):
 // over the noncentral hypergeometric distribution of a given the margins, the estimate solves
 // P(X > a) + P(X = a)/2 = 0.5, the lower limit P(X > a) + P(X = a)/2 = 0.025 and the upper
-// P(X < a) + P(X = a)/2 = 0.025; 0 and infinity at the ends of the range. Solved by bisection on
-// ln psi to full double precision. NaN when the margins allow one table only.
+// P(X < a) + P(X = a)/2 = 0.025; 0 and infinity at the ends of the range. Solved by root_near on
+// ln psi to 1e-15 over the sums of noncentral_sums. NaN when the margins allow one table only.
 #include <cmath>
 #include <limits>
 
@@ -20,7 +20,9 @@ interval mid_p_odds_ratio(double a, double b, double c, double d) {
         discrete_sums s = noncentral_sums(g, a, t);
         return s.above + s.at / 2 - level;
     };
-    auto root = [&](auto f) { return std::exp(log_scale_root(f)); };
+    // Each root from the log odds ratio with 0.5 added to every cell, to 1e-15 in ln psi.
+    double guess = std::log((a + 0.5) * (d + 0.5) / ((b + 0.5) * (c + 0.5)));
+    auto root = [&](auto f) { return std::exp(root_near(f, guess, 1, -1400, 1400, 1e-15)); };
     interval r;
     r.estimate = a == g.lo ? 0 : a == g.hi ? infinity : root([&](double t) { return upper_half(t, 0.5); });
     r.lower = a == g.lo ? 0 : root([&](double t) { return upper_half(t, 0.025); });

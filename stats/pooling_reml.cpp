@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/estimate_solvers.h"
 #include "stats/pooling.h"
 #include "stats/probability.h"
 #include "stats/reml_fit.h"
@@ -25,15 +26,15 @@ void fisher_scoring(pooled_result& r, double start) {
     t.i_squared = 100 * s.tau_squared / (typical + s.tau_squared);
 }
 
-// The tau² at which the generalized Q equals target; Q falls as tau² grows, and Q(0) >= target.
+// The tau² at which the generalized Q equals target; Q falls as tau² grows, and Q(0) > target.
+// The bracket [0, high] is doubled until Q(high) is at most target, then bracketed_root solves it
+// down to a few adjacent doubles.
 double q_profile_root(const pooled_result& r, double target, double guess) {
-    double low = 0, high = std::max(1.0, 10 * guess);
-    for (int i = 0; i < 1100 && weighted_sums_at(r, high).q > target; ++i) high *= 2;
-    for (int i = 0; i < 200 && high - low > 4e-16 * high; ++i) {
-        double middle = 0.5 * (low + high);
-        (weighted_sums_at(r, middle).q > target ? low : high) = middle;
-    }
-    return 0.5 * (low + high);
+    auto f = [&](double tau2) { return weighted_sums_at(r, tau2).q - target; };
+    double high = std::max(1.0, 10 * guess), f_high = f(high);
+    for (int i = 0; i < 1100 && f_high > 0; ++i) high *= 2, f_high = f(high);
+    if (f_high > 0) return high;
+    return bracketed_root(f, 0, high, f(0), f_high);
 }
 
 // The limits are the tau² at which Q(tau²) reaches the upper and lower 2.5% points of chi-square

@@ -1,10 +1,10 @@
-// The statistics of one proportion: p with its standard error and score limits, and its t test.
+// The statistics of one proportion: p with its standard error and score limits, and its z test.
 //
 // p = x / n, SE = sqrt(p (1 - p) / n); the 95% limits are Wilson's score interval with
 // z^2 = 3.8416: k = z^2 / n, (2p + k -+ sqrt(4 p (1 - p) k + k^2)) / (2k + 2). The test of p = p0
-// uses SE0 = sqrt(p0 (1 - p0) / n), t = (p - p0) / SE0 and, with the continuity correction,
-// sign(p - p0) max(0, |p - p0| - 1 / (2n)) / SE0, both two-sided against Student's t with n
-// degrees of freedom. Exact to double precision.
+// uses SE0 = sqrt(p0 (1 - p0) / n), z = (p - p0) / SE0 and, with the continuity correction,
+// sign(p - p0) max(0, |p - p0| - 1 / (2n)) / SE0, both two-sided against the standard normal
+// distribution (the score test; z squared is prop.test's chi-square). Exact to double precision.
 #include <cmath>
 
 #include "stats/probability.h"
@@ -45,9 +45,8 @@ proportion_values proportion_measures(float x, float without, double p0) {
     double sign = p > p0 ? 1.0 : p < p0 ? -1.0 : 0.0;
     double corrected = std::fabs(p - p0) - 1 / (2 * n);
     v.t_corrected = sign * (corrected > 0 ? corrected : 0.0) / se0;
-    int df = n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
-    v.p_value = student_t_p(v.t, df);
-    v.p_corrected = student_t_p(v.t_corrected, df);
+    v.p_value = 2 * normal_lower(-std::fabs(v.t));
+    v.p_corrected = 2 * normal_lower(-std::fabs(v.t_corrected));
     return v;
 }
 

@@ -12,7 +12,9 @@
 
 namespace stats {
 
-rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>& y) {
+rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>& y) { return rank_sum_test(x, y, {}); }
+
+rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& counts) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     if (x.empty() || y.empty()) return {none, none, false, estimate_status::too_few_values};
     std::vector<double> pooled(x);
@@ -24,9 +26,10 @@ rank_test rank_sum_test(const std::vector<double>& x, const std::vector<double>&
     double ties = tie_correction(r);
     rank_test t{w, none, false, estimate_status::done};
     if (n1 < 50 && n2 < 50 && ties == 0) {
-        std::vector<double> counts = rank_sum_counts(static_cast<int>(n1), static_cast<int>(n2));
+        std::vector<double> built =
+            counts.empty() ? rank_sum_counts(static_cast<int>(n1), static_cast<int>(n2)) : std::vector<double>{};
         // The distribution is symmetric: P(W >= w) = P(W <= n1 n2 - w), summed without cancelling.
-        double p = lower_sum(counts, w > n1 * n2 / 2 ? n1 * n2 - w : w);
+        double p = lower_sum(counts.empty() ? built : counts, w > n1 * n2 / 2 ? n1 * n2 - w : w);
         t.p = std::min(2 * p, 1.0);
         t.exact = true;
         return t;

@@ -4,14 +4,15 @@
 // Cornish-Fisher expansion of t in powers of 1/df (Abramowitz & Stegun 26.7.5) to five terms,
 //   t = z + g1(z) / df + g2(z) / df^2 + ... + g5(z) / df^5,
 // whose remainder there is below 1e-10 relative (against R's qt); it takes a microsecond where
-// the bisection below evaluates the incomplete beta function on its slowest ground some sixty
-// times. Otherwise student_t_lower is inverted by bisection on a bracket grown from the normal
-// quantile, down to two adjacent doubles: the quantile is as accurate as the distribution
-// function it inverts. The distribution is symmetric, so the upper half is solved as the
-// negated lower half. p outside (0, 1): -inf at 0, +inf at 1, NaN otherwise.
+// the root finder below evaluates the incomplete beta function on its slowest ground many
+// times. Otherwise student_t_lower is inverted by bracketed_root on a bracket grown from the
+// normal quantile, down to a few adjacent doubles: the quantile is as accurate as the
+// distribution function it inverts. The distribution is symmetric, so the upper half is solved
+// as the negated lower half. p outside (0, 1): -inf at 0, +inf at 1, NaN otherwise.
 #include <cmath>
 #include <limits>
 
+#include "stats/estimate_solvers.h"
 #include "stats/probability.h"
 
 namespace stats {
@@ -38,20 +39,20 @@ double student_t_quantile(double p, double df) {
     if (p > 0.5) return -student_t_quantile(1.0 - p, df);
     if (std::isinf(df)) return normal_quantile(p);
     // The t quantile lies below the normal one in the lower tail; grow the bracket until it holds.
-    double high = normal_quantile(p);
-    if (df >= 100.0 && high >= -3.5) return cornish_fisher_t(high, df);
-    double low = 2.0 * high - 1.0;
-    while (student_t_lower(low, df) > p) {
-        high = low;
+    double z = normal_quantile(p);
+    if (df >= 100.0 && z >= -3.5) return cornish_fisher_t(z, df);
+    auto f = [&](double t) { return student_t_lower(t, df) - p; };
+    double high = z, f_high = f(high);
+    double low = 2.0 * high - 1.0, f_low = f(low);
+    while (f_low > 0) {
+        high = low, f_high = f_low;
         low *= 2.0;
         if (std::isinf(low)) return low;
+        f_low = f(low);
     }
-    for (int step = 0; step < 2000; ++step) {
-        double middle = 0.5 * (low + high);
-        if (middle <= low || middle >= high) break;
-        (student_t_lower(middle, df) > p ? high : low) = middle;
-    }
-    return 0.5 * (low + high);
+    // Far out in df the tail, good to 5e-6, may put the normal quantile just below the root.
+    if (f_high <= 0) return high;
+    return bracketed_root(f, low, high, f_low, f_high);
 }
 
 }  // namespace stats

@@ -59,7 +59,7 @@ struct proportion_values {
     int state = proportion_done;
     double p = 0, se = 0, lower = 0, upper = 0;  // the proportion, its SE and 95% score limits
     int test = test_done;
-    double t = 0, t_corrected = 0;  // with test_done
+    double t = 0, t_corrected = 0;  // with test_done: the z statistics, without and with the correction
     double p_value = 0, p_corrected = 0;
 };
 // One group: x with the event, `without` without it, hypothetical p0.

@@ -22,8 +22,8 @@ inline std::string proportion_statistics_text(const proportion_reference& ref) {
     expected.append(line_of(" 95%% confidence limits for p     %3.2f - %3.2f\n\n", ref.lower, ref.upper));
     expected.append(" Test of significance: {Ho: p = po}\n");
     expected.append(line_of(" Hypothetical proportion   po = %3.2f\n", ref.p0));
-    expected.append(line_of(" Uncorrected  t = %6.3f,   P = %4.3f\n", ref.t, ref.t_p));
-    expected.append(line_of(" Corrected    t = %6.3f,   P = %4.3f", ref.tc, ref.tc_p));
+    expected.append(line_of(" Uncorrected  z = %6.3f,   P = %4.3f\n", ref.t, ref.t_p));
+    expected.append(line_of(" Corrected    z = %6.3f,   P = %4.3f", ref.tc, ref.tc_p));
     return expected;
 }
 

@@ -45,7 +45,7 @@ TEST_F(DecisionReport, WorkedExampleInAFile) {
                            "\r\n"
                            "                        Risk of treatment: 0.050\r\n"
                            "                     Benefit of treatment: 0.400\r\n"
-                           "\r\n      Testing threshold: 0.054        Test-treatment threshold: 0.375";
+                           "\r\n      Testing threshold: 0.054        Test-treatment threshold: 0.375\r\n";
     EXPECT_EQ(report_to_text(), expected);
 }
 
@@ -83,7 +83,7 @@ TEST_F(DecisionReport, WordsWhereThereIsNoNumber) {
 
     set.record.test_values[store::sensitivity] = 0.9;
     text = report_to_text();
-    EXPECT_NE(text.find("for positive test: infinite\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("for positive test: infinity\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("if positive test: 1.000\r\n"), std::string::npos) << text;
 }
 

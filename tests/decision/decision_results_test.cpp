@@ -107,8 +107,9 @@ TEST_F(DecisionResults, PrintToFileAppendsTheReportAndRedraws) {
     std::string heading = "\r\n\r\nDecision Analysis\r\n\r\n";
     ASSERT_EQ(out.find(heading), 0u) << out;
     EXPECT_NE(out.find(heading, 1), std::string::npos);
-    EXPECT_NE(out.find(std::string(threshold_line) + "\r\n\r\nDecision Analysis"), std::string::npos);
-    EXPECT_EQ(out.substr(out.size() - 69), threshold_line);
+    // Each printed report ends its last line.
+    EXPECT_NE(out.find(std::string(threshold_line) + "\r\n\r\n\r\nDecision Analysis"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 71), std::string(threshold_line) + "\r\n");
     EXPECT_EQ(shots_showing("PRINTER OR FILE"), 2);
     EXPECT_TRUE(results_shown(screen_test::shots.back())) << screen_test::shot_text(screen_test::shots.back());
     EXPECT_EQ(file_bytes("DCS3.PRT"), "<missing>");

@@ -38,7 +38,7 @@ const std::vector<estimate> effect_measures = {
     {"Risk, row 2 (Wilson score)", "0.2000", "0.07048", "0.4519"},
     {"Risk ratio (Katz log)", "3.333", "1.139", "9.752"},
     {"Risk difference (Newcombe score)", "0.4667", "0.1121", "0.6897"},
-    {"Patients per extra outcome, row 1", "2.143", "1.450", "8.918"},
+    {"Patients per extra outcome, row 1", "3", "2", "9"},  // 2.143 (1.450 to 8.918), whole patients
     {"Odds ratio (Woolf log)", "8.000", "1.522", "42.04"},
     {"Odds ratio (conditional, Fisher exact)", "7.375", "1.220", "60.95"},
     {"Odds ratio (median-unbiased, mid-P)", "7.193", "1.463", "46.55"},

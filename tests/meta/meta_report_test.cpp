@@ -59,11 +59,11 @@ TEST(MetaReport, PooledReportText) {
                            " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
                            " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
                            " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
-                           " Test of OR = 1 (Mantel-Haenszel) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
+                           " Test of OR = 1 (MH, uncorrected) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
                            " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
                            " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
                            " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
-                           " Number needed to treat, one event fewer  1/|RD| =     15.6\r\n";
+                           " Number needed to treat, one event fewer  1/|RD| =       16\r\n";
     EXPECT_EQ(in_a_file(data_of(3, counts), report::meta_pooled_report), expected);
 }
 
@@ -73,7 +73,7 @@ TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
     std::string text = in_a_file(data_of(1, counts), report::meta_pooled_report);
     for (const char* line :
          {" Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
-          " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (Mantel-Haenszel) not computed\r\n",
+          " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (MH, uncorrected) not computed\r\n",
           " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
           " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
           " Test of RD = 0                   not computed\r\n", " Number needed to treat, not defined (RD = 0)\r\n"})

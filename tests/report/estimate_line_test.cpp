@@ -92,7 +92,7 @@ TEST(EstimateLines, TheWorkedTwoByTwo) {
     EXPECT_EQ(t[0], " Risk, row 1 (Wilson score)                0.6667      0.4171 to     0.8482");
     EXPECT_EQ(t[2], " Risk ratio (Katz log)                      3.333       1.139 to      9.752");
     EXPECT_EQ(t[3], " Risk difference (Newcombe score)          0.4667      0.1121 to     0.6897");
-    EXPECT_EQ(t[4], " Patients per extra outcome, row 1          2.143       1.450 to      8.918");
+    EXPECT_EQ(t[4], " Patients per extra outcome, row 1              3           2 to          9");
     EXPECT_EQ(t[5], " Odds ratio (Woolf log)                     8.000       1.522 to      42.04");
     EXPECT_EQ(t[6], " Odds ratio (conditional, Fisher exact)     7.375       1.220 to      60.95");
     EXPECT_EQ(t[7], " Odds ratio (median-unbiased, mid-P)        7.193       1.463 to      46.55");
@@ -158,3 +158,11 @@ TEST(EstimateLines, EveryLineOfEveryReferenceCaseIsClean) {
 }
 
 }  // namespace
+
+// Pairs that all differ by nothing: the mean difference 0 with no limits and no t, and why.
+TEST(EstimateLines, PairsWithoutAnyDifferenceSayThereIsNoVariation) {
+    report::estimate_text t = report::paired_mean_lines({120, 130, 140}, {120, 130, 140});
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], " Mean difference (paired t)                     0           - to          -");
+    EXPECT_EQ(t[1], " t: - ; no variation in the differences");
+}

@@ -70,12 +70,13 @@ TEST(EffectMeasures, TheWorkedExample) {
     EXPECT_NEAR(e.risk_ratio.value.estimate, 3.333, 5e-4);
     EXPECT_NEAR(e.risk_ratio.value.lower, 1.139, 5e-4);
     EXPECT_NEAR(e.risk_ratio.value.upper, 9.752, 5e-4);
-    // RD = 0.4667 with limits 0.1121 to 0.6897: one extra outcome per 2.143 patients (1.450 to 8.918).
+    // RD = 0.4667 with limits 0.1121 to 0.6897: one extra outcome per 2.143 patients (1.450 to
+    // 8.918), counted in whole patients: 3 (2 to 9).
     ASSERT_TRUE(e.needed.exists);
     EXPECT_FALSE(e.needed.avoided);
-    EXPECT_NEAR(e.needed.value.estimate, 1 / 0.46666666666666667, 1e-12);
-    EXPECT_NEAR(e.needed.value.lower, 1 / e.risk_difference.upper, 1e-12);
-    EXPECT_NEAR(e.needed.value.upper, 1 / e.risk_difference.lower, 1e-12);
+    EXPECT_EQ(e.needed.value.estimate, 3);
+    EXPECT_EQ(e.needed.value.lower, 2);
+    EXPECT_EQ(e.needed.value.upper, 9);
 }
 
 TEST(EffectMeasures, EpitoolsMidPWhereItConverges) {
@@ -93,9 +94,14 @@ TEST(EffectMeasures, NumberNeededOnlyWhenTheLimitsExcludeZero) {
     stats::number_needed avoided = stats::number_needed_of({-0.2, -0.3, -0.1});
     ASSERT_TRUE(avoided.exists);
     EXPECT_TRUE(avoided.avoided);
-    EXPECT_DOUBLE_EQ(avoided.value.estimate, 5);
-    EXPECT_DOUBLE_EQ(avoided.value.lower, 1 / 0.3);
-    EXPECT_DOUBLE_EQ(avoided.value.upper, 10);
+    // 1 / 0.2 and 1 / 0.1 are whole up to rounding noise and stay 5 and 10; 1 / 0.3 goes up to 4.
+    EXPECT_EQ(avoided.value.estimate, 5);
+    EXPECT_EQ(avoided.value.lower, 4);
+    EXPECT_EQ(avoided.value.upper, 10);
+    stats::number_needed harm = stats::number_needed_of({1 / 22.8, 1 / 40.1, 1 / 10.0});
+    EXPECT_EQ(harm.value.estimate, 23);
+    EXPECT_EQ(harm.value.lower, 10);
+    EXPECT_EQ(harm.value.upper, 41);
 }
 
 TEST(EffectMeasures, NothingWhereTheTableSaysNothing) {

@@ -56,7 +56,7 @@ const char* const independent_text =
     " \n"
     " Mean difference                  µ1-µ2  =         1.0000\n"
     " Standard error of difference  SE{µ1-µ2} =         1.8257\n"
-    " t-test [Ho: µ1=µ2]                   P  =         0.6036\n";
+    " Welch t-test [Ho: µ1=µ2] df=5.88     P  =         0.6040\n";
 
 const char* const paired_text =
     "\n"
@@ -190,7 +190,7 @@ TEST(MeanReport, UndefinedCasesSayWhy) {
          " Variance                             σ² =         -     4.0000\n"
          " Standard deviation                   σ  =         -     2.0000\n \n"
          " Mean difference                  µ1-µ2  =         1.0000\n"
-         " t-test [Ho: µ1=µ2] not possible: group 1 has a single value.\n",
+         " Welch t-test [Ho: µ1=µ2] not possible: group 1 has a single value.\n",
          "SE{µ1-µ2}"},
         {"both groups constant",
          false,
@@ -198,7 +198,7 @@ TEST(MeanReport, UndefinedCasesSayWhy) {
          {2, 2},
          {2, 2, 2},
          " Standard error of difference  SE{µ1-µ2} =         0.0000\n"
-         " t-test [Ho: µ1=µ2] not possible: the values do not vary.\n",
+         " Welch t-test [Ho: µ1=µ2] not possible: the values do not vary.\n",
          "P  ="},
         {"one pair",
          false,

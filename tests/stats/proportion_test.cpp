@@ -25,8 +25,8 @@ TEST(ProportionStatistics, TheTextbookGroupOfTwenty) {
               "\n"
               " Test of significance: {Ho: p = po}\n"
               " Hypothetical proportion   po = 0.50\n"
-              " Uncorrected  t = -1.342,   P = 0.195\n"
-              " Corrected    t = -1.118,   P = 0.277");
+              " Uncorrected  z = -1.342,   P = 0.180\n"
+              " Corrected    z = -1.118,   P = 0.264");
 }
 
 TEST(ProportionStatistics, AgreesWithRInPrintedDigits) {
@@ -47,17 +47,17 @@ TEST(ProportionStatistics, EdgeCases) {
         << none;
     // p equal to p0: both t are 0 and both P are 1.
     std::string equal = statistics(10, 10, 0.5);
-    EXPECT_NE(equal.find(" Uncorrected  t =  0.000,   P = 1.000\n Corrected    t =  0.000,   P = 1.000"),
+    EXPECT_NE(equal.find(" Uncorrected  z =  0.000,   P = 1.000\n Corrected    z =  0.000,   P = 1.000"),
               std::string::npos)
         << equal;
     // p within half a subject of p0: the correction stops at p0 instead of crossing it.
     std::string close = statistics(5, 5, 0.49);
-    EXPECT_NE(close.find(" Uncorrected  t =  0.063,   P = 0.951\n Corrected    t =  0.000,   P = 1.000"),
+    EXPECT_NE(close.find(" Uncorrected  z =  0.063,   P = 0.950\n Corrected    z =  0.000,   P = 1.000"),
               std::string::npos)
         << close;
     // Closer still, below p0: the corrected t is a zero with a minus sign, printed without it.
     std::string below = statistics(3, 7, 0.32);
-    EXPECT_NE(below.find(" Corrected    t =  0.000,   P = 1.000"), std::string::npos) << below;
+    EXPECT_NE(below.find(" Corrected    z =  0.000,   P = 1.000"), std::string::npos) << below;
     // p0 of 1 (or 0): the limits, then the one line and nothing more.
     for (double p0 : {0.0, 1.0}) {
         std::string text = statistics(7, 13, p0);

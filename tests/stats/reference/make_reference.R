@@ -2,9 +2,9 @@
 # Run: Rscript tests/stats/reference/make_reference.R > cli/reference/reference_values.h
 # The output is C++ source: tables of constants that the tests compare the engine with.
 # Where the report defines a test of its own the reference follows that definition, with R
-# supplying the distribution: two independent means use the unpooled standard error on
-# n1 + n2 - 2 df, the one-proportion test uses Student's t on n df, and gamma's t uses the
-# variance under no association and floor(0.4 N + 0.5) df.
+# supplying the distribution: two independent means are Welch's t.test, the one-proportion test
+# is the score test's z against the normal distribution, and gamma's t uses the variance under no
+# association and floor(0.4 N + 0.5) df.
 
 options(warn = -1)
 g <- function(x) sprintf("%.17g", x)
@@ -165,7 +165,7 @@ for (case in list(c(7, 13, 0.5), c(0, 20, 0.3), c(20, 0, 0.9), c(45, 55, 0.5), c
   se0 <- sqrt(p0 * (1 - p0) / n)
   t <- (p - p0) / se0; tc <- sign(p - p0) * max(0, abs(p - p0) - 1 / (2 * n)) / se0
   out("    {", case[1], ", ", case[2], ", ", g(p0), ", ", g(p), ", ", g(sqrt(p * (1 - p) / n)), ", ", g(ci[1]), ", ",
-      g(ci[2]), ", ", g(t), ", ", g(2 * pt(-abs(t), n)), ", ", g(tc), ", ", g(2 * pt(-abs(tc), n)), "},")
+      g(ci[2]), ", ", g(t), ", ", g(2 * pnorm(-abs(t))), ", ", g(tc), ", ", g(2 * pnorm(-abs(tc))), "},")
 }
 out("};")
 out("")
@@ -173,8 +173,7 @@ out("")
 # --- Means -------------------------------------------------------------------------------------
 set.seed(1988)
 vec <- function(x) paste0("{", paste(g(x), collapse = ", "), "}")
-out("// One sample against mu0, and paired samples: t.test. Independent samples: unpooled standard")
-out("// error on n1 + n2 - 2 df.")
+out("// One sample against mu0, and paired samples: t.test. Independent samples: Welch's t.test.")
 out("struct mean_reference { int n1, n2; double mu0; double mean1, mean2, sd1, sd2, se1, se2, sed, p; };")
 samples <- list(list(round(rnorm(8, 50, 10), 1), round(rnorm(12, 55, 12), 1), 48),
                 list(round(rnorm(30, 120, 15)), round(rnorm(25, 112, 20)), 125),
@@ -186,8 +185,8 @@ out("};")
 one <- function(s) { z <- t.test(s[[1]], mu = s[[3]]); x <- s[[1]]
   c(length(x), 0, s[[3]], mean(x), 0, sd(x), 0, sd(x) / sqrt(length(x)), 0, 0, z$p.value) }
 ind <- function(s) { x <- s[[1]]; y <- s[[2]]; n1 <- length(x); n2 <- length(y)
-  sed <- sqrt(var(x) / n1 + var(y) / n2); t <- (mean(x) - mean(y)) / sed
-  c(n1, n2, 0, mean(x), mean(y), sd(x), sd(y), sd(x) / sqrt(n1), sd(y) / sqrt(n2), sed, 2 * pt(-abs(t), n1 + n2 - 2)) }
+  sed <- sqrt(var(x) / n1 + var(y) / n2)
+  c(n1, n2, 0, mean(x), mean(y), sd(x), sd(y), sd(x) / sqrt(n1), sd(y) / sqrt(n2), sed, t.test(x, y)$p.value) }
 par <- function(s) { n <- min(length(s[[1]]), length(s[[2]])); x <- s[[1]][1:n]; y <- s[[2]][1:n]
   z <- t.test(x, y, paired = TRUE); d <- x - y
   c(n, n, 0, mean(d), mean(y), sd(d), sd(y), sd(x) / sqrt(n), sd(y) / sqrt(n), sd(d) / sqrt(n), z$p.value) }
