@@ -8,6 +8,7 @@
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
 #include "report/named_label.h"
+#include "report/result_rows.h"
 
 namespace report {
 namespace {
@@ -41,12 +42,14 @@ std::string test_label(const std::string& name, double statistic, const std::str
     return " " + name + " = " + statistic_number(statistic, 3) + " on " + df + " df";
 }
 
+// The report's data keep F without a df: it has two, which the label shows.
 std::string f_line(const std::string& name, const stats::groups_f_test& f, const std::string& df2) {
-    return test_line(test_label(name, f.statistic, df_number(f.df1) + " and " + df2, f.status), f.p);
+    return test_line(test_label(name, f.statistic, df_number(f.df1) + " and " + df2, f.status),
+                     stats::test_result{f.statistic, std::nan(""), f.p});
 }
 
 std::string chi_square_line(const std::string& name, const stats::groups_chi_square_test& c) {
-    return test_line(test_label(name, c.test.statistic, df_number(c.test.df), c.status), c.test.p);
+    return test_line(test_label(name, c.test.statistic, df_number(c.test.df), c.status), c.test);
 }
 
 std::string name_of(const grp_analysis& in, int g) { return stored_text(in.set->group_names[g]); }
@@ -132,22 +135,27 @@ estimate_text grp_tukey_lines(const grp_analysis& in) {
 }
 
 void grp_means_view(const sink& out, const grp_analysis& in) {
-    page_top(out, grp_analysis_name, in);
     std::size_t total = 0;
     for (const auto& v : in.values) total += v.size();
     std::string variable = stored_text(in.set->variable);
-    page_line(out, note_line(" Variable: " + (variable.empty() ? "Value" : variable) + "; " +
-                             std::to_string(in.values.size()) + " groups, " + std::to_string(total) + " values"));
+    std::string compared = " Variable: " + (variable.empty() ? "Value" : variable) + "; " +
+                           std::to_string(in.values.size()) + " groups, " + std::to_string(total) + " values";
+    estimate_text lines = grp_mean_lines(in);
+    record_section(std::string(grp_analysis_name) + ":" + compared);
+    page_top(out, grp_analysis_name, in);
+    page_line(out, note_line(compared));
     groups_table(out, in);
     page_line(out, "");
     page_line(out, estimate_heading());
-    for (const std::string& line : grp_mean_lines(in)) page_line(out, line);
+    for (const std::string& line : lines) page_line(out, line);
 }
 
 void grp_tukey_view(const sink& out, const grp_analysis& in) {
+    estimate_text lines = grp_tukey_lines(in);
+    record_section(grp_tukey_name);
     page_top(out, grp_tukey_name, in);
     page_line(out, estimate_heading());
-    for (const std::string& line : grp_tukey_lines(in)) page_line(out, line);
+    for (const std::string& line : lines) page_line(out, line);
 }
 
 void grp_reports(const sink& out, const store::grp_data& data) {
