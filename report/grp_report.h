@@ -28,9 +28,9 @@ void grp_analyse(const store::grp_data& data, grp_analysis& in);
 estimate_text grp_mean_lines(const grp_analysis& in);
 estimate_text grp_tukey_lines(const grp_analysis& in);
 
-// On screen from row 2, printed after the view's own heading and the date line: the title, then
-// the variable and the groups' table, the estimate heading and the mean lines (18 lines with five
-// groups); the title, the estimate heading and Tukey's lines (22 lines with five groups).
+// On screen from row 2, printed after the view's own heading and the date line: the title, the
+// variable, the groups' table and a blank line, the estimate heading and the mean lines (19 lines
+// with five groups); the title, the estimate heading and Tukey's lines (22 lines with five groups).
 void grp_means_view(const sink& out, const grp_analysis& in);
 void grp_tukey_view(const sink& out, const grp_analysis& in);
 
