@@ -3,32 +3,16 @@
 // Tukey's ten differences and every line of text) should take under 5 ms, as the screen and
 // `corvale report` make it. The smallest such data set, five groups of two values, is timed too:
 // on 5 df the studentized range's quadrature is at its longest.
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "bench/bench_timing.h"
 #include "report/grp_report.h"
 #include "store/grp_data.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // Five named groups of n values with 4 decimals, their means a little apart.
 std::unique_ptr<store::grp_data> groups_of(int n) {
@@ -59,8 +43,8 @@ int main() {
         const char* what;
         double us;
         double target_us;
-    } figures[] = {{"groups report, 5 x 1000 values", microseconds_per_call([&] { report(*large); }), 5000},
-                   {"groups report, 5 x 2 values", microseconds_per_call([&] { report(*small); }), 5000}};
+    } figures[] = {{"groups report, 5 x 1000 values", bench::microseconds_per_call([&] { report(*large); }), 5000},
+                   {"groups report, 5 x 2 values", bench::microseconds_per_call([&] { report(*small); }), 5000}};
     bool slow = false;
     for (const auto& f : figures) {
         bool over = f.us >= f.target_us;

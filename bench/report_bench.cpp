@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "report/biostat_views.h"
 #include "report/grp_report.h"
 #include "report/meta_report.h"
@@ -20,21 +21,6 @@
 #include "store/missing_values.h"
 
 namespace {
-
-// Mean time of one call in milliseconds, over at least 3 calls and about 0.3 s.
-double milliseconds_per_call(const std::function<void()>& run) {
-    using clock = std::chrono::steady_clock;
-    run();
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (calls < 3 || elapsed < std::chrono::milliseconds(300)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A name padded with blanks to the stored width (the names here are shorter).
 void named(char* field, std::string name) {
@@ -149,7 +135,7 @@ int main() {
 
     bool over = false;
     for (const figure& f : figures) {
-        double ms = milliseconds_per_call(f.run);
+        double ms = bench::milliseconds_per_call(f.run);
         bool missed = ms > 50.0;
         over = over || missed;
         std::printf("%-46s %9.3f ms  (target 50 ms)%s\n", f.what, ms, missed ? "  OVER" : "");

@@ -11,6 +11,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -22,62 +23,61 @@ using store::grp_data;
 grp_data& groups_of(void* data) { return *static_cast<grp_data*>(data); }
 const grp_data& groups_of(const void* data) { return *static_cast<const grp_data*>(data); }
 
-// The places of the elements: 0-based rows and columns for labels, the fields' own 1-based ones.
-constexpr int groups_row = 7, groups_label_col = 2;
-constexpr int variable_top = 10, variable_left = 2;  // field_text's 1-based frame
-constexpr int names_top = 8, names_left = 42;
-constexpr int grid_top = 15, grid_left = 9, grid_bottom = 23;
+// The places of the elements (0-based): the label and field of the number of groups, the frames'
+// top left corners, the grid's bottom row.
+constexpr ui::cell groups_label{7, 2}, groups_at{7, 29};
+constexpr ui::cell variable_at{9, 1}, names_at{7, 41}, grid_at{14, 8};
+constexpr int grid_bottom = 22;
 
 bool groups_valid(std::int32_t n) { return n >= store::grp_groups_least && n <= store::grp_groups_most; }
 
-int groups_field(grp_data& set, int mode) {
-    label_at(groups_row, groups_label_col, "Number of groups (3 to 5): ");
-    return ui::field_integer(&set.groups, 1, groups_row + 1, groups_label_col + 28, "int.hlp", mode);
+platform::key groups_field(grp_data& set, int mode) {
+    ui::put_at(groups_label, "Number of groups (3 to 5): ");
+    return ui::field_integer(&set.groups, 1, groups_at, "int.hlp", mode);
 }
 
-int variable_box(grp_data& set, int line, int mode) {
+platform::key variable_box(grp_data& set, int line, int mode) {
     char* values[] = {set.variable};
     const char* labels[] = {"Name of variable:"};
-    return ui::field_text("Variable", variable_top, variable_left, 1, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable", variable_at, 1, store::name_width, values, labels, line, 0, mode);
 }
 
-int group_names(grp_data& set, int line, int mode) {
-    ui::blank_area(names_top, names_left, grid_top - 1, 79);
-    if (!groups_valid(set.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key group_names(grp_data& set, int line, int mode) {
+    ui::blank_area(names_at, {grid_at.row - 1, 78});
+    if (!groups_valid(set.groups)) return platform::key_none;
     name_pointers names = pointers_of(set.group_names, set.groups);
     const char* labels[] = {"Group 1 name:", "Group 2 name:", "Group 3 name:", "Group 4 name:", "Group 5 name:"};
-    return ui::field_text("Group names", names_top, names_left, set.groups, store::name_width, names.items, labels,
-                          line, 0, mode);
+    return ui::field_text("Group names", names_at, set.groups, store::name_width, names.items, labels, line, 0, mode);
 }
 
-int values_grid(grp_data& set, int mode) {
-    if (!groups_valid(set.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key values_grid(grp_data& set, int mode) {
+    if (!groups_valid(set.groups)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, set.group_names, set.groups);
-    return ui::grid_points(set.values, set.groups, store::grp_value_width, grid_top, grid_left, grid_bottom,
-                           "Data points", headings.items, "flo.hlp", mode, store::grp_values_most);
+    return ui::grid_points(set.values, set.groups, store::grp_value_width, grid_at, grid_bottom, "Data points",
+                           headings.items, "flo.hlp", mode, store::grp_values_most);
 }
 
-int edit_title(void* data, int line) { return title_box(groups_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(groups_of(data).title, line, ui::mode_edit); }
 
-int edit_groups(void* data, int) {
+platform::key edit_groups(void* data, int) {
     grp_data& set = groups_of(data);
     std::int32_t before = set.groups;
-    int key;
+    platform::key key;
     while ((key = groups_field(set, ui::mode_edit)) != platform::key_esc && !groups_valid(set.groups)) {
         ui::error_box("There must be 3 to 5 groups.", "    Retry: enter 3, 4 or 5.");
     }
     if (key != platform::key_esc && before != set.groups) {
         group_names(set, 0, ui::mode_display);
-        ui::blank_area(grid_top, 1, grid_bottom, 80);
+        ui::blank_area({grid_at.row, 0}, {grid_bottom, 79});
         values_grid(set, ui::mode_display);
     }
     return key;
 }
 
-int edit_variable(void* data, int line) { return variable_box(groups_of(data), line, ui::mode_edit); }
-int edit_group_names(void* data, int line) { return group_names(groups_of(data), line, ui::mode_edit); }
-int edit_values(void* data, int) { return values_grid(groups_of(data), ui::mode_edit); }
+platform::key edit_variable(void* data, int line) { return variable_box(groups_of(data), line, ui::mode_edit); }
+platform::key edit_group_names(void* data, int line) { return group_names(groups_of(data), line, ui::mode_edit); }
+platform::key edit_values(void* data, int) { return values_grid(groups_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(groups_of(data).title, 0, ui::mode_display); }
 void show_groups(void* data) { groups_field(groups_of(data), ui::mode_display); }

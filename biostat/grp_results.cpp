@@ -30,7 +30,7 @@ const ui::results_screen screen{report::grp_analysis_name, "grp.hlp", "GRP", vie
 
 }  // namespace
 
-int grp_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome grp_results(void* data, const store::catalogue_record& record) {
     auto in = std::make_unique<report::grp_analysis>();
     report::grp_analyse(*static_cast<const store::grp_data*>(data), *in);
     return ui::results_run(screen, in.get(), record.number);

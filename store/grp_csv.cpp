@@ -41,26 +41,6 @@ std::string csv_of(const void* data) {
     return csv + csv_note_line(variable_note, field_utf8(set.variable));
 }
 
-std::string trimmed(const std::string& text) {
-    std::size_t from = text.find_first_not_of(' ');
-    if (from == std::string::npos) return "";
-    return text.substr(from, text.find_last_not_of(' ') - from + 1);
-}
-
-// A cell of the values: empty or NA is missing; a number must fit the entry field.
-bool value_from(const csv_record& row, int column, char separator, double& value, csv_error& error) {
-    const std::string& text = row.fields[static_cast<std::size_t>(column - 1)].text;
-    if (trimmed(text) == "NA") {
-        value = store::missing_real();
-        return true;
-    }
-    if (!cell_real(row, column, separator, true, value, error)) return false;
-    if (store::is_missing(value) || real_fits(value, grp_value_width)) return true;
-    error = {row.line, column,
-             "\"" + text + "\" does not fit the " + std::to_string(grp_value_width) + " characters of a value"};
-    return false;
-}
-
 bool values_from(set_type& set, const csv_table& table, csv_error& error) {
     int counts[grp_groups_most] = {};
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -68,7 +48,7 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
         if (!csv_columns_check(row, set.groups, error)) return false;
         for (int g = 0; g < set.groups; ++g) {
             double& value = grp_value(set, g, static_cast<int>(r));
-            if (!value_from(row, g + 1, table.separator, value, error)) return false;
+            if (!cell_real(row, g + 1, table.separator, true, value, error, point_field)) return false;
             counts[g] += !store::is_missing(value);
         }
     }

@@ -39,7 +39,7 @@ const unsigned char* get_group(const unsigned char* p, const unsigned char* end,
     if (count < 0 || count > rows || end - p < 8 * count) return nullptr;
     for (int r = 0; r < count; ++r, p += 8) {
         double value = get_f64(p);
-        if (store::is_missing(value) || !real_fits(value, grp_value_width)) return nullptr;
+        if (store::is_missing(value) || !real_field_holds(point_field, value)) return nullptr;
         grp_value(data, g, r) = value;
     }
     return p;

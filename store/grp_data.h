@@ -14,7 +14,7 @@ inline constexpr int grp_groups_least = 3;
 inline constexpr int grp_groups_most = 5;
 inline constexpr int grp_values_least = 2;           // in each group, for the analysis
 inline constexpr int grp_values_most = 1000;         // rows of a group's column
-inline constexpr int grp_value_width = point_width;  // a value is entered in 8 characters
+inline constexpr int grp_value_width = point_width;  // a value is a data point of 8 characters
 
 // "GRP", then the version of the layout: a file of another version is refused as damaged.
 inline constexpr unsigned char grp_file_magic[4] = {'G', 'R', 'P', 1};

@@ -10,9 +10,11 @@
 
 #include "biostat_screen.h"
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/grp_data.h"
 #include "store/missing_values.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/key_bar.h"
 
@@ -30,7 +32,7 @@ const std::vector<probe> probes = {
     {"names", 7, 0, "Group names"},    {"grid", 14, 0, "Data points"},
 };
 
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Groups: ANOVA");
     return biostat_test::grp_entry();
 }
@@ -66,21 +68,22 @@ TEST(GroupsEntry, WalkThroughTheElementsForFiveGroupsAndThenThree) {
         {{key_up}, "names:2"},  // three groups: back on "Group 3 name:"
     };
     walk_keys(steps);
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, probes);
     const std::string& five = shots[5];  // the grid of five groups
     EXPECT_EQ(shot_bytes(five, 7, 2, 28), "Number of groups (3 to 5): 5");
     EXPECT_EQ(shot_bytes(five, 12, 43, 13), "Group 5 name:");
     EXPECT_EQ(shot_bytes(five, 10, 3, 17), "Name of variable:");
-    EXPECT_EQ(shot_bytes(five, 14, 8, 1), "\xDA");
-    EXPECT_EQ(shot_bytes(five, 14, 76, 1), "\xBF") << "five columns: the frame to column 76\n" << shot_text(five);
+    EXPECT_EQ(shot_char(five, 14, 8), glyph::box_top_left);
+    EXPECT_EQ(shot_char(five, 14, 76), glyph::box_top_right) << "five columns: the frame to column 76\n"
+                                                             << shot_text(five);
     EXPECT_EQ(shot_bytes(five, 16, 10, 4), "   1");
     EXPECT_EQ(shot_bytes(five, 21, 10, 4), "   6");  // six data lines in view
-    EXPECT_EQ(shot_bytes(five, 22, 8, 1), "\xC0");
+    EXPECT_EQ(shot_char(five, 22, 8), glyph::box_bottom_left);
     const std::string& three = shots[18];  // after the change to three groups
-    EXPECT_EQ(shot_bytes(three, 11, 41, 28), "\xC0" + std::string(26, '\xC4') + "\xD9") << shot_text(three);
+    EXPECT_EQ(shot_bytes(three, 11, 41, 28), cp437("└──────────────────────────┘")) << shot_text(three);
     EXPECT_EQ(shot_bytes(three, 12, 41, 28), std::string(28, ' '));
-    EXPECT_EQ(shot_bytes(three, 14, 52, 1), "\xBF") << "three columns\n" << shot_text(three);
+    EXPECT_EQ(shot_char(three, 14, 52), glyph::box_top_right) << "three columns\n" << shot_text(three);
     EXPECT_EQ(shot_bytes(three, 16, 53, 24), std::string(24, ' '));
 }
 
@@ -93,7 +96,7 @@ TEST(GroupsEntry, TypedNamesHeadTheGridAndTypedValuesGoToTheirCells) {
     memory_keys({key_down, key_up});
     memory_type("7\r");
     leave_keys();
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     EXPECT_EQ(std::string(g.variable), "SBP       ");
     EXPECT_EQ(std::string(g.group_names[3]), "Top       ");
     EXPECT_EQ(grp_value(g, 0, 0), 1.5);
@@ -129,19 +132,19 @@ TEST(GroupsEntry, ChecksOfTheGroupsAndOfTheValues) {
     // 1,000 rows and once more on the last.
     const std::vector<int> down_to_the_end(6 + 999 + 1, key_down);
     const std::vector<check_case> cases = {
-        {"two groups", cleared, {key_down, '2', key_enter}, groups_message, "groups", key_esc},
-        {"six groups", cleared, {key_down, '6', key_enter}, groups_message, "groups", key_esc},
-        {"none given", cleared, {key_down, key_enter}, groups_message, "groups", key_esc},
-        {"F2 without groups", cleared, {key_f2}, incomplete, "title", key_esc},
-        {"F2 with one value in group 2", one_in_b, {key_f2}, too_few, "title", key_esc},
+        {"two groups", cleared, {key_down, '2', key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"six groups", cleared, {key_down, '6', key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"none given", cleared, {key_down, key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"F2 without groups", cleared, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"F2 with one value in group 2", one_in_b, {key_f2}, too_few, "title", ui::entry_outcome::left},
         {"F2 with an empty group 4",
          none_in_d,
          {key_f2},
          {"ERROR", "The data entered so far are incomplete:", "  group 4 has fewer than 2 values."},
          "title",
-         key_esc},
-        {"F2 on complete data", three_groups, {key_f2}, {}, "", key_enter},
-        {"Down on the grid's last row", three_groups, down_to_the_end, {}, "", key_enter},
+         ui::entry_outcome::left},
+        {"F2 on complete data", three_groups, {key_f2}, {}, "", ui::entry_outcome::analyse},
+        {"Down on the grid's last row", three_groups, down_to_the_end, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, probes, entry_new);
 }
@@ -150,7 +153,7 @@ TEST(GroupsEntry, EscLeavesAtOnceUnlessAValueWasChanged) {
     start();
     three_groups();
     memory_keys({key_esc});
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     EXPECT_EQ(shot_with({"Leave without saving the changes?"}), -1);
 
     start();
@@ -159,7 +162,7 @@ TEST(GroupsEntry, EscLeavesAtOnceUnlessAValueWasChanged) {
     for (int k = 0; k < 999; ++k) memory_keys({key_down});
     memory_keys({key_right, key_right, '9', key_esc});  // group 3's row 1000: 6 to 9, then Esc
     memory_keys({'n', key_esc, 'y'});                   // No: the grid again; then Yes
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     EXPECT_EQ(grp_value(g, 2, 999), 9.0);
     int asked = shot_with({"Leave without saving the changes?"});
     ASSERT_GE(asked, 1);
@@ -196,11 +199,11 @@ protected:
 TEST_F(GroupsResults, BothViewsAtTheirRowsAndF8BetweenThem) {
     plant_growth();
     memory_keys({key_f8, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::grp_results(0), key_esc);
+    EXPECT_EQ(biostat_test::grp_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 3u);
     const std::string& means = shots[0];
     EXPECT_EQ(shot_bytes(means, 0, 0, 44), "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print");
-    EXPECT_NE(shot_row(means, 1).find("\xC4Groups: ANOVA\xC4"), std::string::npos) << shot_text(means);
+    EXPECT_NE(shot_row(means, 1).find(cp437("─Groups: ANOVA─")), std::string::npos) << shot_text(means);
     EXPECT_EQ(shot_bytes(means, 2, 0, 22), "Dried weight of plants");
     EXPECT_EQ(shot_bytes(means, 3, 0, 38), " Variable: weight; 3 groups, 30 values");
     EXPECT_EQ(shot_bytes(means, 5, 0, 49), " ctrl              10         5.032        0.5831");
@@ -240,7 +243,7 @@ TEST_F(GroupsResults, F1ShowsItsHelpOnBothViewsAndF4PrintsTheViewShown) {
     std::ofstream("grp.hlp", std::ios::binary) << "Help on several groups\r\n";
     plant_growth();
     memory_keys({key_f1, key_enter, key_f8, key_f1, key_enter, key_f4, 'n', key_esc});
-    EXPECT_EQ(biostat_test::grp_results(0), key_esc);
+    EXPECT_EQ(biostat_test::grp_results(0), ui::results_outcome::menu);
     ASSERT_GE(shots.size(), 5u);
     EXPECT_EQ(shot_bytes(shots[1], 2, 0, 22), "Help on several groups") << shot_text(shots[1]);
     EXPECT_EQ(shot_bytes(shots[4], 2, 0, 22), "Help on several groups") << shot_text(shots[4]);
