@@ -33,6 +33,7 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
 
 const std::string mec_rows =
@@ -66,6 +67,9 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    {"GRP", groups, "Blood pressure",
+     "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
+     "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
     {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
 };
 

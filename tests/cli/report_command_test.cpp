@@ -78,6 +78,7 @@ void meta_set() { cli_test::meta_written(); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
@@ -114,6 +115,7 @@ const report_case cases[] = {
     {"MEC", standardized, meta::mec_results, review_keys, " REML, Hartung-Knapp limits"},
     {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
+    {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
     {"SUR", survival, biostat::sur_results, survival_keys, " Log-rank chi-square = "},
 };
 
@@ -359,6 +361,32 @@ TEST(ReportCommand, CsvGivesEveryEstimateAndTestLineWithItsNumbers) {
         EXPECT_GT(cells[k].size(), 10u) << "full precision: " << cells[k];
         agrees(printed[k], std::stod(cells[k]), "Woolf odds ratio");
     }
+}
+
+// --csv of several groups: each mean, the four tests with their statistics (a chi-square's df, no
+// df for F, which has two) and Tukey's pairs, under the section of their page.
+TEST(ReportCommand, CsvOfSeveralGroupsHasEveryLineUnderItsPage) {
+    file_test::scratch_dir dir;
+    memory_console_start();
+    cli_test::groups_written();
+    cli_test::run_result r = corvale("report GRP 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u + 4 + 4 + 2 * 6) << r.out;  // the header, 4 means, 4 tests, 6 pairs
+    const std::string means = "\"Groups: ANOVA: Variable: SBP; 4 groups, 14 values\",";
+    EXPECT_EQ(rows[1].rfind(means + "\"Mean, Placebo (t)\",123.25,106.344626866", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[5].rfind(means + "One-way ANOVA F = 0.409 on 3 and 10 df,,,,0.409364194", 0), 0u) << rows[5];
+    EXPECT_NE(rows[5].find(",,0.749791659"), std::string::npos) << "no df, then P: " << rows[5];
+    EXPECT_EQ(rows[7].rfind(means + "Kruskal-Wallis chi-square = 1.973 on 3 df,,,,1.973333333", 0), 0u) << rows[7];
+    EXPECT_NE(rows[7].find(",3,0.577959994"), std::string::npos) << "its df, then P: " << rows[7];
+    EXPECT_EQ(rows[9].rfind("Groups: Tukey's honestly significant differences,\"Difference, Low, 5mg - Placebo "
+                            "(Tukey)\",17999929.8166",
+                            0),
+              0u)
+        << rows[9];
+    EXPECT_NE(rows[10].find(",\"Tukey, Low, 5mg vs Placebo\",,,,,,0.831432553"), std::string::npos) << rows[10];
 }
 
 namespace {
