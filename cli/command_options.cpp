@@ -47,6 +47,14 @@ int command_options_read(const arguments& args, const char* command, unsigned ta
             options.plain = true;
         } else if (word == "--csv" && (takes & takes_csv) != 0) {
             options.csv = true;
+        } else if (word == "--width" && (takes & takes_figure) != 0) {
+            status = value_of(args, k, command, "a width in mm", options.width_given, options.width);
+        } else if (word == "--height" && (takes & takes_figure) != 0) {
+            status = value_of(args, k, command, "a height in mm", options.height_given, options.height);
+        } else if (word == "--funnel" && (takes & takes_figure) != 0) {
+            options.funnel = true;
+        } else if (word == "--limits" && (takes & takes_figure) != 0) {
+            options.limits = true;
         } else if (word.size() > 1 && word[0] == '-') {
             return usage_fault(std::string(command) + ": unknown option '" + word + "'");
         } else {

@@ -1,6 +1,6 @@
 // The options of the commands, anywhere after the command's name: --dir DIR for every command,
-// --title T, --plain and --csv where the command takes them; every other word is an operand ("-"
-// among them). The data folder that --dir names is entered before anything else is done.
+// --title T, --plain, --csv and the figure's --width W, --height H, --funnel and --limits where
+// the command takes them; every other word is an operand ("-" among them). The data folder that --dir names is entered before anything else is done.
 #pragma once
 #include <string>
 
@@ -12,6 +12,7 @@ namespace cli {
 inline constexpr unsigned takes_title = 1;
 inline constexpr unsigned takes_plain = 2;
 inline constexpr unsigned takes_csv = 4;
+inline constexpr unsigned takes_figure = 8;  // --width W, --height H, --funnel, --limits
 
 struct command_options {
     arguments operands;
@@ -21,6 +22,10 @@ struct command_options {
     std::string title;   // --title T: never empty nor blanks only
     bool plain = false;  // --plain
     bool csv = false;    // --csv
+    bool width_given = false, height_given = false;
+    std::string width, height;  // --width W, --height H as given
+    bool funnel = false;        // --funnel
+    bool limits = false;        // --limits
 };
 
 // Reads the arguments of command: exit_done, or the status of usage_fault for an option the

@@ -36,6 +36,7 @@ int list_command(const arguments& args);
 int export_command(const arguments& args);
 int import_command(const arguments& args);
 int report_command(const arguments& args);
+int plot_command(const arguments& args);
 int selftest_command(const arguments& args);
 
 // Starts the launcher on the data folder dir (the current directory when empty), made first when
