@@ -17,7 +17,7 @@ const command commands[] = {
     {"export", "KIND N [FILE]", "write data set N of KIND as CSV", export_command},
     {"import", "KIND FILE [--title T]", "add a data set of KIND from a CSV file", import_command},
     {"report", "KIND N [--csv]", "print the results of N (--csv: as data)", report_command},
-    {"plot", "KIND N FILE", "draw N as a figure: FILE.svg, .pdf or .png", plot_command},
+    {"plot", "KIND N FILE", "write the figure of N (.svg, .pdf, .png)", plot_command},
     {"selftest", "", "run the stored R reference cases", selftest_command},
 };
 const int command_count = sizeof commands / sizeof commands[0];
@@ -50,8 +50,8 @@ std::string usage_text() {
     return text + "KIND: " + store::data_kind_names() + ".\nN: the number that list shows;\n" +
            "export and report take --title T instead to name the data set by its title.\n" +
            "export --plain: the header and the data rows only, without the # lines.\n" +
-           "plot: --width W and --height H in mm (160 x 100), --title T for the figure's title,\n" +
-           "  --funnel: the funnel plot of MET, MEC and MEG; --limits: the 95% limits of SUR.\n" +
+           "plot: --width W and --height H in mm (160 x 100); --title T: the figure's title;\n" +
+           "  --funnel: the funnel plot of MET, MEC or MEG; --limits: the 95% limits of SUR.\n" +
            "Every command takes --dir DIR: the data folder (default: here; import makes it).\n";
 }
 
