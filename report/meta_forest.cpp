@@ -14,12 +14,12 @@ forest_row row_of(const char* name, const stats::estimate& e) { return {name, e.
 int forest_column(double v) { return forest_scale_column(forest_scale{}, v); }
 
 std::string forest_line(const store::meta_data& data, const stats::meta_result& r, int k) {
-    stats::study_counts counts[stats::study_limit];
+    stats::study_counts counts[store::meta_studies];
     store::meta_counts_of(data, counts);
-    double weights[stats::study_limit] = {};
+    double weights[store::meta_studies] = {};
     bool weighted = stats::mantel_haenszel_weights(r.studies, counts, weights);
-    forest_row rows[stats::study_limit];
-    for (int i = 0; i < r.studies && i < stats::study_limit; ++i) {
+    forest_row rows[store::meta_studies];
+    for (int i = 0; i < r.studies && i < store::meta_studies; ++i) {
         rows[i] = row_of(data.study_names[i], r.study[i].odds_ratio);
         rows[i].weighted = weighted;
         rows[i].weight = weights[i];

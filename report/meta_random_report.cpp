@@ -13,9 +13,9 @@ namespace report {
 
 meta_review meta_review_of(const store::meta_data& data) {
     meta_review r;
-    stats::study_counts counts[stats::study_limit];
+    stats::study_counts counts[store::meta_studies];
     store::meta_counts_of(data, counts);
-    r.studies = data.studies < 0 ? 0 : data.studies > stats::study_limit ? stats::study_limit : data.studies;
+    r.studies = data.studies < 0 ? 0 : data.studies > store::meta_studies ? store::meta_studies : data.studies;
     for (int i = 0; i < r.studies; ++i) r.effects[i] = stats::log_odds_ratio_effect(counts[i]);
     r.pooled = stats::pool_studies(r.studies, r.effects);
     r.risk_ratio = stats::mantel_haenszel_risk_ratio(r.studies, counts);

@@ -27,7 +27,7 @@ std::string forest_line(const store::meta_data& data, const stats::meta_result& 
 // Mantel-Haenszel risk ratio, for the random-effects view and the funnel plot.
 struct meta_review {
     int studies = 0;
-    stats::study_effect effects[stats::study_limit];
+    stats::study_effect effects[store::meta_studies];
     stats::pooled_result pooled;
     stats::pooled_estimate risk_ratio;
 };

@@ -11,7 +11,7 @@ void meta_print_report(const sink& out, const store::meta_data& data, const stat
 }
 
 meta_analysis meta_analysed(const store::meta_data& data) {
-    stats::study_counts counts[stats::study_limit];
+    stats::study_counts counts[store::meta_studies];
     store::meta_counts_of(data, counts);
     return {&data, stats::meta_statistics(data.studies, counts), meta_review_of(data)};
 }

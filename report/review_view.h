@@ -22,7 +22,7 @@ struct review_view {
     std::string effect_name;  // "Mean difference", "Standardized mean difference ...", or the measure
     long treated = 0, controls = 0;
     int studies = 0;
-    stats::study_effect effects[stats::pooled_study_limit];
+    stats::study_effect effects[store::meta_studies];
     stats::pooled_result pooled;
 };
 
