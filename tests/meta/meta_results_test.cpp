@@ -54,7 +54,8 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(key_bar_of(shots[k]), expected[k]) << k;
     EXPECT_TRUE(shot_has(shots[0], " Odds ratio     Mantel-Haenszel   OR = "));
     EXPECT_EQ(shot_bytes(shots[1], 4, 0, 6), " Study");
-    EXPECT_EQ(shot_bytes(shots[2], 22, 42, 15), "<- fewer events");
+    // The forest plot of two studies ends under the pooled line: no blank rows.
+    EXPECT_EQ(shot_bytes(shots[2], 9, 40, 17), "favours treatment");
 }
 
 TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
@@ -79,13 +80,11 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
 
 // The printed report as the three reports would each be written to a file, one after another.
 std::string three_reports() {
-    stats::study_counts counts[2];
-    store::meta_counts_of(current, counts);
-    stats::meta_result r = stats::meta_statistics(2, counts);
+    report::meta_analysis in = report::meta_analysed(current);
     const store::meta_data& d = current;
-    return report_test::file_bytes([&](const report::sink& out) { report::meta_pooled_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { report::meta_study_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { report::meta_forest(out, d, r); });
+    return report_test::file_bytes([&](const report::sink& out) { report::meta_pooled_report(out, d, in.result); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_study_report(out, d, in.result); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_forest(out, in); });
 }
 
 TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
@@ -118,7 +117,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     EXPECT_GE(screen_test::first_shot_with("Your results have been saved on file MET3.PRT"), 0);
     // The forest plot is drawn again after each print.
     EXPECT_EQ(key_bar_of(shots.back()), meta::forest_keys);
-    EXPECT_EQ(shot_bytes(shots.back(), 22, 42, 15), "<- fewer events");
+    EXPECT_EQ(shot_bytes(shots.back(), 9, 40, 17), "favours treatment");
 }
 
 }  // namespace

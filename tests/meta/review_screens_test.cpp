@@ -13,6 +13,7 @@
 #include "cli/reference/pooling_values.h"
 #include "meta/meta_module.h"
 #include "meta/meta_results.h"
+#include "meta/results_pages.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/key_codes.h"
@@ -259,7 +260,9 @@ TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
                                 meta::random_keys, meta::studies_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 11u);
     for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
-    EXPECT_EQ(row_text(shots[0], 24), "<F9>=Funnel plot");
+    // The pooled results run to three pages: row 24 says so.
+    EXPECT_EQ(row_text(shots[0], 24), meta::paging_line(meta::review_paged_bottom, "Page 1 of 3"));
+    EXPECT_EQ(row_text(shots[1], 24), "<F9>=Funnel plot");
     EXPECT_EQ(row_text(shots[3], 24), "<F7>=Forest plot");
 }
 
@@ -275,39 +278,50 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     };
     EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
     EXPECT_EQ(row_text(s, 8), report::estimate_heading());
+    // Each pooled estimate followed by its test (its numbers checked in tests/meta/meta_lines_test.cpp).
     EXPECT_EQ(row_text(s, 9), report::estimate_line("Fixed effect (inverse variance)",
                                                     ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
-    EXPECT_EQ(row_text(s, 10), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
-    EXPECT_EQ(row_text(s, 11), report::estimate_line("I\xFD (%)", ref.i_squared));
-    EXPECT_EQ(row_text(s, 12), report::estimate_line("Random effects (DerSimonian-Laird)",
+    for (int row : {10, 14, 16}) EXPECT_EQ(row_text(s, row).find(" Test of overall effect z = "), 0u) << row;
+    EXPECT_EQ(row_text(s, 18).find(" Test of overall effect t = "), 0u);
+    EXPECT_NE(row_text(s, 18).find(" on 4 df "), std::string::npos);
+    EXPECT_EQ(row_text(s, 11), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
+    EXPECT_EQ(row_text(s, 12), report::estimate_line("I\xFD (%)", ref.i_squared));
+    EXPECT_EQ(row_text(s, 13), report::estimate_line("Random effects (DerSimonian-Laird)",
                                                      ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
-    EXPECT_EQ(row_text(s, 13),
+    EXPECT_EQ(row_text(s, 15),
               report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(s, 14), report::estimate_line("REML, Hartung-Knapp limits",
+    EXPECT_EQ(row_text(s, 17), report::estimate_line("REML, Hartung-Knapp limits",
                                                      ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
     std::string prediction =
         report::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
     prediction.replace(39, 10, 10, ' ');
-    EXPECT_EQ(row_text(s, 15), prediction);
+    EXPECT_EQ(row_text(s, 19), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
     ASSERT_LT(ref.reml_tau2, 1e-10);
-    EXPECT_EQ(row_text(s, 16), report::estimate_line("tau\xFD (REML), Q-profile limits",
+    EXPECT_EQ(row_text(s, 20), report::estimate_line("tau\xFD (REML), Q-profile limits",
                                                      stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
-    EXPECT_EQ(row_text(s, 17), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
-    EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
+    EXPECT_EQ(row_text(s, 21), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
+    EXPECT_EQ(row_text(s, 22), "   (fewer than 10 studies: little power)");
 }
 
-TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
+TEST(ReviewResults, PooledResultsStudiesAndForestPlotPageWithPgDnAndPgUp) {
     screen_test::start();
     many_means(20);
-    // PgDn on the pooled results does nothing; on the studies it goes to studies 16 to 20, and
-    // once more does nothing; the forest plot keeps the page; PgUp goes back.
-    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgup, key_esc});
+    // PgDn on the pooled results goes to their second page; on the studies it goes to studies 16
+    // to 20, and once more does nothing; the forest plot starts on its first page, PgDn goes to
+    // the second and PgUp back.
+    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgdn, key_pgup, key_esc});
     EXPECT_EQ(meta::mec_results(&means, record_number(0)), key_esc);
-    // A shot at every key: the pooled view twice, the studies pages 1, 2 and 2 again, the forest
-    // plot's pages 2 and 1.
-    ASSERT_EQ(shots.size(), 7u);
-    EXPECT_EQ(shots[1], shots[0]);
+    ASSERT_EQ(shots.size(), 8u);
+    EXPECT_TRUE(shot_has(shots[0], " Fixed effect (inverse variance)"));
+    // A later page of the pooled results: the title (none here), the heading of the lines under
+    // it, then trim-and-fill and leave-one-out.
+    EXPECT_EQ(row_text(shots[1], 2), "");
+    EXPECT_EQ(row_text(shots[1], 3), report::estimate_heading());
+    EXPECT_EQ(row_text(shots[1], 4).find(" Trim and fill, studies filled = 6"), 0u);
+    EXPECT_EQ(row_text(shots[1], 8).find(" Omitting         Studies"), 0u);
+    EXPECT_EQ(row_text(shots[1], 9).find(" S1                    19"), 0u);
+    EXPECT_EQ(row_text(shots[1], 24), "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Page 2 of 6");
     const std::string& first_page = shots[2];
     EXPECT_EQ(shot_bytes(first_page, 5, 1, 3), "S1 ");
     EXPECT_EQ(shot_bytes(first_page, 19, 1, 3), "S15");
@@ -322,13 +336,15 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     EXPECT_EQ(row_text(second_page, 24),
               "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Studies 16-20 of 20");
     EXPECT_EQ(shots[4], shots[3]);
-    EXPECT_EQ(shot_bytes(shots[5], 4, 1, 3), "S16");
-    EXPECT_EQ(shot_bytes(shots[6], 4, 1, 3), "S1 ");
-    EXPECT_EQ(shot_bytes(shots[6], 18, 1, 3), "S15");
+    EXPECT_EQ(shot_bytes(shots[5], 4, 1, 3), "S1 ");
+    EXPECT_EQ(shot_bytes(shots[5], 19, 1, 3), "S16");
+    EXPECT_EQ(shot_bytes(shots[6], 4, 1, 3), "S17");
+    EXPECT_EQ(shot_bytes(shots[6], 8, 1, 4), "REML");
+    EXPECT_EQ(shots[7], shots[5]);
     // The weight column (REML) and the linear scale of differences, its line of no effect at 58.
-    EXPECT_EQ(shot_bytes(shots[6], 3, 31, 6), "Wt (%)");
-    EXPECT_EQ(shot_bytes(shots[6], 21, 57, 3), " 0 ");
-    EXPECT_EQ(screen_test::shot_char(shots[6], 4, 58), 0xB3);  // crossed by S1's interval
+    EXPECT_EQ(shot_bytes(shots[5], 3, 31, 6), "Wt (%)");
+    EXPECT_EQ(shot_bytes(shots[5], 21, 57, 3), " 0 ");
+    EXPECT_EQ(screen_test::shot_char(shots[5], 4, 58), 0xB3);  // crossed by S1's interval
 }
 
 TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
@@ -400,15 +416,16 @@ TEST(ReviewResults, F4PrintsTheViewInHand) {
     meta::mec_results(&means, record_number(4));
     ::setenv("PATH", old_path.c_str(), 1);
     std::string printed = file_test::file_bytes("PRINT.OUT");
-    // Both pages of the forest plot, each after its heading, and nothing of the other views.
+    // The whole forest plot after its heading, one piece, and nothing of the other views.
     EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n"), 0u);
-    EXPECT_NE(printed.find(" S1 "), std::string::npos);
-    EXPECT_NE(printed.find(" S20 "), std::string::npos);
+    EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n", 4), std::string::npos);
     EXPECT_EQ(printed.find("Fixed effect"), std::string::npos);
-    std::size_t second = printed.find("\r\n\r\nMeta-analysis\r\n\r\n", 4);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(printed.find(" S15 "), second);
-    EXPECT_GT(printed.find(" S16 "), second);
+    std::size_t s20 = printed.find(" S20 "), pooled = printed.find(" REML ");
+    ASSERT_NE(s20, std::string::npos);
+    ASSERT_NE(pooled, std::string::npos);
+    EXPECT_LT(printed.find(" S1 "), s20);
+    EXPECT_EQ(printed.find("\r\n", s20) + 2, pooled) << "the pooled line right under the last study";
+    EXPECT_NE(printed.find("favours"), std::string::npos);
 }
 
 // The two-by-two data set's new views: row 24 of the three of today, F8 and F9 from each.
@@ -428,7 +445,8 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     ASSERT_EQ(shots.size(), 9u);
     for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
     for (std::size_t k : {0u, 2u, 4u}) EXPECT_EQ(row_text(shots[k], 24), meta::more_views) << k;
-    EXPECT_EQ(row_text(shots[1], 24), meta::random_bottom);
+    // Trim-and-fill, leave-one-out and the cumulative fits run on to a second page.
+    EXPECT_EQ(row_text(shots[1], 24), meta::paging_line(meta::random_bottom, "Page 1 of 2"));
     EXPECT_EQ(row_text(shots[3], 24), meta::funnel_bottom);
     const std::string& random = shots[1];
     auto ratio = [](double lo, double e, double up) {
@@ -436,12 +454,14 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     };
     EXPECT_EQ(row_text(random, 9),
               report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(random, 10), report::estimate_line("REML, Hartung-Knapp limits",
+    EXPECT_EQ(row_text(random, 11), report::estimate_line("REML, Hartung-Knapp limits",
                                                           ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
-    EXPECT_EQ(row_text(random, 13), report::estimate_line("Risk ratio (Mantel-Haenszel)",
+    EXPECT_EQ(row_text(random, 15), report::estimate_line("Risk ratio (Mantel-Haenszel)",
                                                           ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
+    for (int row : {10, 12, 16}) EXPECT_EQ(row_text(random, row).find(" Test of overall effect "), 0u) << row;
     // Two studies: the words from the estimate's column, where a number would stand.
-    EXPECT_EQ(row_text(random, 14), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
+    EXPECT_EQ(row_text(random, 17), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
+    EXPECT_EQ(row_text(random, 19), " Trim and fill" + std::string(25, ' ') + "not computed: fewer than 3 studies");
     EXPECT_TRUE(shot_has(shots[3], " Odds ratio (log scale)   o study"));
 }
 
