@@ -24,7 +24,7 @@ stats::interval shown(const stats::pooled_estimate& e, bool ratio) {
 // An estimate line and its test of overall effect.
 void estimate_and_test(paged_lines& out, const std::string& label, const stats::pooled_estimate& e, bool ratio) {
     add_line(out, estimate_line(label, shown(e, ratio)));
-    add_line(out, overall_test_text(e.z, e.p));
+    add_line(out, overall_test_text(e.z, e.p), true);
 }
 
 // A table row: the first cell from column 1, the others right-aligned to their end columns.
@@ -120,7 +120,7 @@ void trim_and_fill_lines(paged_lines& out, const extras_view& v) {
                        : t.side == stats::funnel_side::left ? "missing on the left"
                                                             : "missing on the right";
     add_line(out, words_text("Trim and fill, studies filled = " + whole(t.missing), side));
-    if (t.few_studies) add_line(out, note_line(std::string("   ") + little_power));
+    if (t.few_studies) add_line(out, note_line(std::string("   ") + little_power), true);
     estimate_and_test(out, "Pooled, trim and fill", t.fit.estimate, v.ratio);
 }
 

@@ -58,7 +58,8 @@ paged_lines meta_random_lines(const meta_analysis& in, const char* date_time) {
     add_line(v, line);
     add_line(v, "");
     add_heading(v, estimate_heading());
-    for (const std::string& l : result_texts(random_effects_view_lines(r.pooled, r.risk_ratio))) add_line(v, l);
+    for (const std::string& l : result_texts(random_effects_view_lines(r.pooled, r.risk_ratio)))
+        add_line(v, l, with_previous(l));
     extras_view x;
     x.extras = &r.extras;
     x.effects = r.effects;

@@ -21,6 +21,8 @@ page_span span_at(const paged_lines& v, std::size_t from, int rows) {
     s.from = from;
     std::size_t room = static_cast<std::size_t>(rows) - s.head.size();
     s.to = from + room < v.lines.size() ? from + room : v.lines.size();
+    // A line that goes with the one before it takes that one to the next page.
+    while (s.to < v.lines.size() && v.with_previous[s.to] && s.to > from + 1) --s.to;
     return s;
 }
 
@@ -36,14 +38,19 @@ std::vector<page_span> spans_of(const paged_lines& v, int rows) {
 
 }  // namespace
 
-void add_line(paged_lines& view, const std::string& line) {
+void add_line(paged_lines& view, const std::string& line, bool with_previous) {
     view.lines.push_back(line);
     view.heading_of.push_back(view.heading);
+    view.with_previous.push_back(with_previous);
 }
 
 void add_heading(paged_lines& view, const std::string& line) {
     view.heading = static_cast<int>(view.lines.size());
     add_line(view, line);
+}
+
+bool with_previous(const std::string& line) {
+    return line.rfind(" Test of overall effect ", 0) == 0 || line.rfind("   (", 0) == 0;
 }
 
 void end_heading(paged_lines& view) { view.heading = -1; }

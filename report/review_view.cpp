@@ -170,7 +170,8 @@ paged_lines review_pooled_paged(const review_view& v, const char* date_time) {
     for (const std::string& l : {cut(v.title), effect_line(v), names_line(v), count_line(v), std::string()})
         add_line(p, l);
     add_heading(p, report::estimate_heading());
-    for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio))) add_line(p, l);
+    for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio)))
+        add_line(p, l, with_previous(l));
     extras_view x;
     x.extras = &v.extras;
     x.effects = v.effects;
