@@ -23,7 +23,7 @@ int title_field(char* title, int mode) {
 int studies_field(std::int32_t* studies, int mode) {
     ui::cursor_to(7, 2);
     ui::put_string("Number of studies: ");
-    return ui::field_integer(studies, 2, 8, 23, "int.hlp", mode);
+    return ui::field_integer(studies, 3, 8, 23, "int.hlp", mode);
 }
 
 int edit_studies(std::int32_t* studies, int limit, void (*redraw)(void* data), void* data) {

@@ -8,7 +8,7 @@ namespace meta {
 // The title box at row 4, column 9 (1-based).
 int title_field(char* title, int mode);
 
-// "Number of studies: " at row 8, its field at column 23.
+// "Number of studies: " at row 8, its field of 3 digits at column 23.
 int studies_field(std::int32_t* studies, int mode);
 
 // The number of studies edited until it lies in 1 to limit (an ERROR box says so otherwise) or

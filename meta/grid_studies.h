@@ -29,11 +29,12 @@ struct study_table {
 int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title, const char* help_file,
                      int mode);
 
-// The table of the two-by-two data set: the name and the four counts.
+// The table of the two-by-two data set: the name, the four counts and the subgroup.
 int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
                  int mode);
 
-// The screen column (1-based) of cell column c (0 the name, 1 to 4 the counts) of a grid at left.
+// The screen column (1-based) of cell column c (0 the name, 1 to 4 the counts, 5 the subgroup) of a
+// grid at left.
 int study_cell_col(int left, int c);
 
 }  // namespace meta

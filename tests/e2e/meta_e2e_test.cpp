@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,13 +37,14 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
-    for (const char* text : {"Beta blockers", "2", "Death", "Drug", "Placebo", "Alpha", "12", "100", "20", "100",
-                             "Beta", "8", "80", "10", "82"})
+    // Each study's counts, then its subgroup, left empty.
+    for (const char* text : {"Beta blockers", "2", "Death", "Drug", "Placebo", "Alpha", "12", "100", "20", "100", "",
+                             "Beta", "8", "80", "10", "82", ""})
         field(text);
     ASSERT_TRUE(session.wait_for("<F6>=Studies  <F7>=Forest plot", 0)) << session.screen();
     ASSERT_TRUE(session.wait_for(" Number of studies: 2      Patients: 180 treated, 182 controls")) << session.screen();
     EXPECT_TRUE(exists("MET.DAT"));
-    EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET0.DAT"), 442u);
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET0.DAT"), 442u) << "the first layout";
 
     session.key("F6");
     ASSERT_TRUE(session.wait_for(" Study        Treated     Control   Odds ratio (95% CI)  Risk diff. (95% CI)", 4))
@@ -119,6 +121,7 @@ TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
         for (int k = 0; k < 3; ++k) std::snprintf(value[k], sizeof value[k], "%.2f", ref.study[i].data[k]);
         field(("Trial " + std::to_string(i + 1)).c_str());
         for (const char* v : value) field(v);
+        field("");
     }
     ASSERT_TRUE(session.wait_for(" Hazard rat: ratios, pooled on the log scale", 4)) << session.screen();
     EXPECT_EQ(std::filesystem::file_size(session.directory + "/MEG0.DAT"), 1091u);
@@ -161,6 +164,55 @@ TEST_F(MetaE2E, FiveHazardRatiosPooledAsMetaforPoolsThem) {
     ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Published ratios or differences with their 95% limits", 24)) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
+}
+
+// Twenty studies in two subgroups, imported from CSV: the Studies table scrolls to the last with
+// its subgroup; the forest plot shows each subgroup under its name with its diamond, over two
+// pages; the random-effects view pages on to the subgroups' lines and their test.
+TEST_F(MetaE2E, TwentyStudiesInSubgroupsFromACsvFile) {
+    std::string csv = "study,events treated,patients treated,events control,patients control,subgroup\n";
+    for (int i = 1; i <= 20; ++i)
+        csv += "S" + std::to_string(i) + "," + std::to_string(5 + i % 7) + ",100," + std::to_string(9 + i % 5) +
+               ",100," + (i % 2 == 1 ? "Young" : "Old") + "\n";
+    std::ofstream(session.directory + "/twenty.csv") << csv;
+    ASSERT_EQ(std::system(("cd '" + session.directory + "' && ./corvale import MET twenty.csv >/dev/null").c_str()), 0);
+    EXPECT_EQ(std::filesystem::file_size(session.directory + "/MET0.DAT"), 3841u) << "the second layout";
+
+    session.type("m");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Down");
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("1 - twenty", 3)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Subgroup", 13)) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(14), "Young"), 67) << session.screen();
+    session.key("F2");
+    ASSERT_TRUE(session.wait_for(" Number of studies: 20")) << session.screen();
+
+    session.key("F7");
+    ASSERT_TRUE(session.wait_for(" Young", 4)) << session.screen();
+    EXPECT_EQ(session.row(5).substr(0, 3), " S1") << session.screen();
+    ASSERT_TRUE(session.wait_for("Page 1 of 2", 24)) << session.screen();
+    session.key("PageDown");
+    ASSERT_TRUE(session.wait_for("Page 2 of 2", 24)) << session.screen();
+    EXPECT_TRUE(session.wait_for(" M-H pooled")) << session.screen();
+    EXPECT_TRUE(session.wait_for("favours treatment")) << session.screen();
+
+    session.key("F8");
+    ASSERT_TRUE(session.wait_for(" Random effects (REML)", 9)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Page 1 of", 24)) << session.screen();
+    session.key("PageDown");
+    ASSERT_TRUE(session.wait_for("Page 2 of", 24)) << session.screen();
+    ASSERT_TRUE(session.wait_for(" Subgroup differences chi-square = ")) << session.screen();
+    EXPECT_TRUE(session.wait_for(" Young, random effects (REML)")) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Escape");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
 }

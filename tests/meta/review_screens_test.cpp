@@ -88,11 +88,12 @@ store::catalogue_record record_number(std::int16_t n) {
 TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     file_test::scratch_dir dir;
     screen_test::start();
-    // Means and SDs: Create; title, 2 studies, not standardized, the names; then two studies.
+    // Means and SDs: Create; title, 2 studies, not standardized, the names; then two studies, the
+    // second in a subgroup.
     memory_keys({key_down, key_enter, key_enter});
     memory_type("Lipids\r2\rn\r\r\r\r");
-    memory_type("A\r10\r5.5\r1.2\r12\r6\r1.1\r");
-    memory_type("B\r20\r5.1\r1.0\r21\r5.9\r1.3\r");
+    memory_type("A\r10\r5.5\r1.2\r12\r6\r1.1\r\r");
+    memory_type("B\r20\r5.1\r1.0\r21\r5.9\r1.3\rAdults\r");
     memory_keys({key_esc, key_esc, key_esc});
     meta::meta_module();
     EXPECT_EQ(key_bar_of(shots[0]), "<Esc>=Previous menu  <F1>=Help");
@@ -105,7 +106,6 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     EXPECT_NE(screen_test::shot_row(shots[2], 1).find("Means and standard deviations"), std::string::npos);
     int pooled = screen_test::first_shot_with("Patients: 30 treated, 33 controls");
     ASSERT_GE(pooled, 0);
-    EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 1571u);
     EXPECT_TRUE(std::filesystem::exists("MEC.DAT"));
     EXPECT_FALSE(std::filesystem::exists("MET.DAT"));
     store::mec_data back;
@@ -115,6 +115,8 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     EXPECT_EQ(back.head.kind, 0);
     EXPECT_EQ(back.study[1].patients_control, 21);
     EXPECT_EQ(back.study[1].sd_control, 1.3);
+    EXPECT_STREQ(back.head.subgroup_names[1], "Adults    ");
+    EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 6245u) << "a subgroup: the second layout";
     // Esc from the data-set menu comes back to the first menu on the same item.
     EXPECT_EQ(row_text(shots.back(), 24), "Patients, mean and SD in each group of each study");
 }
@@ -141,23 +143,25 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     many_means(3);
     ui::entry_show(meta::mec_entry, &means);
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
-    EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
+    EXPECT_EQ(screen_bytes(7, 22, 3), "__3");
     EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Outcome:");
-    // Frame columns 3 to 77 (1-based); the row number, the name and the six cells.
-    EXPECT_EQ(char_at(12, 2), 0xDA);
-    EXPECT_EQ(char_at(12, 76), 0xBF);
-    EXPECT_EQ(char_at(22, 76), 0xD9);
-    EXPECT_EQ(screen_bytes(13, 22, 5), "Trt n");
-    EXPECT_EQ(screen_bytes(13, 29, 8), "Trt mean");
-    EXPECT_EQ(screen_bytes(13, 67, 6), "Ctl SD");
-    EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
-    EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
-    EXPECT_EQ(screen_bytes(14, 22, 5), "___20");
-    EXPECT_EQ(screen_bytes(14, 29, 8), "______10");
-    EXPECT_EQ(screen_bytes(14, 39, 8), "_______3");
-    EXPECT_EQ(screen_bytes(15, 49, 5), "___23");
-    EXPECT_EQ(screen_bytes(14, 66, 8), "_____3.5");
+    // Frame columns 1 to 79 (1-based); the row number, the name, the six cells and the subgroup.
+    EXPECT_EQ(char_at(12, 0), 0xDA);
+    EXPECT_EQ(char_at(12, 78), 0xBF);
+    EXPECT_EQ(char_at(22, 78), 0xD9);
+    EXPECT_EQ(screen_bytes(13, 19, 5), "Trt n");
+    EXPECT_EQ(screen_bytes(13, 25, 8), "Trt mean");
+    EXPECT_EQ(screen_bytes(13, 58, 8), " Ctl SD ");
+    EXPECT_EQ(screen_bytes(13, 67, 10), " Subgroup ");
+    EXPECT_EQ(screen_bytes(14, 2, 3), "  1");
+    EXPECT_EQ(screen_bytes(14, 7, 10), "S1        ");
+    EXPECT_EQ(screen_bytes(14, 19, 5), "___20");
+    EXPECT_EQ(screen_bytes(14, 25, 8), "______10");
+    EXPECT_EQ(screen_bytes(14, 34, 8), "_______3");
+    EXPECT_EQ(screen_bytes(15, 43, 5), "___23");
+    EXPECT_EQ(screen_bytes(14, 58, 8), "_____3.5");
+    EXPECT_EQ(screen_bytes(14, 67, 10), std::string(10, ' '));
 
     screen_test::start();
     five_hazard_ratios();
@@ -165,30 +169,31 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     EXPECT_EQ(screen_bytes(9, 2, 15), "Ratios (Y/N): Y");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Measure:");
     EXPECT_EQ(screen_bytes(8, 53, 10), "Hazard rat");
-    EXPECT_EQ(char_at(12, 58), 0xBF);
+    EXPECT_EQ(char_at(12, 70), 0xBF);
     EXPECT_EQ(screen_bytes(13, 21, 10), " Estimate ");
     EXPECT_EQ(screen_bytes(13, 34, 9), "Lower 95%");
+    EXPECT_EQ(screen_bytes(13, 57, 10), " Subgroup ");
     EXPECT_EQ(screen_bytes(14, 22, 9), "_____0.82");
     EXPECT_EQ(screen_bytes(18, 46, 9), "_____0.98");
 }
 
-TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
+TEST(ReviewEntry, StudiesUpToAHundredAndTheTableScrollsToTheLast) {
     screen_test::start();
-    many_means(30);
+    many_means(100);
     ui::entry_show(meta::mec_entry, &means);
-    // Title, then 31 refused, 30 accepted; the answer, three names, then Down through the table.
-    memory_keys(
-        {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
-    for (int k = 0; k < 29; ++k) memory_keys({key_down});
+    // Title, then 101 refused, 100 accepted; the answer, three names, then Down through the table.
+    memory_keys({key_enter, 'x', '1', '0', '1', key_enter, 'x', '1', '0', '0', key_enter, key_enter, key_enter,
+                 key_enter, key_enter});
+    for (int k = 0; k < 99; ++k) memory_keys({key_down});
     memory_keys({key_esc});
     EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
-    EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
-    EXPECT_EQ(means.head.studies, 30);
-    EXPECT_EQ(screen_bytes(21, 4, 3), " 30");
-    EXPECT_EQ(screen_bytes(21, 9, 3), "S30");
-    EXPECT_EQ(screen_bytes(14, 4, 3), " 23");
+    EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 100. Retry."));
+    EXPECT_EQ(means.head.studies, 100);
+    EXPECT_EQ(screen_bytes(21, 2, 3), "100");
+    EXPECT_EQ(screen_bytes(21, 7, 4), "S100");
+    EXPECT_EQ(screen_bytes(14, 2, 3), " 93");
 }
 
 TEST(ReviewEntry, TheAnswerIsYOrN) {
