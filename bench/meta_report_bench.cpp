@@ -2,10 +2,10 @@
 // SDs, published ratios), in five subgroups: every view as F4 prints it, with leave-one-out, the
 // cumulative fits, trim-and-fill, the subgroups, the forest and the funnel plots, written to a
 // file. Target: under 50 ms each.
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "bench/bench_timing.h"
 #include "report/meta_report.h"
 #include "report/report_sinks.h"
 #include "report/review_view.h"
@@ -14,22 +14,6 @@
 #include "store/meta_data_file.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.5 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(500)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A generator of the same studies every run.
 struct uniform {
@@ -107,16 +91,17 @@ int main() {
     bool computed = in.review.extras.trim_fill.status == stats::trim_fill_status::computed &&
                     in.review.extras.by_subgroup && in.review.extras.leave_one_out[99].computed;
 
+    const std::chrono::milliseconds span(500);
     struct {
         const char* what;
         double us;
     } figures[] = {
         {"2 x 2 counts, 100 studies: every view printed",
-         microseconds_per_call([&] { report::meta_reports(out, counts); })},
+         bench::microseconds_per_call([&] { report::meta_reports(out, counts); }, span)},
         {"means and SDs, 100 studies: every view printed",
-         microseconds_per_call([&] { report::mec_reports(out, means); })},
+         bench::microseconds_per_call([&] { report::mec_reports(out, means); }, span)},
         {"published ratios, 100 studies: every view printed",
-         microseconds_per_call([&] { report::meg_reports(out, ratios); })},
+         bench::microseconds_per_call([&] { report::meg_reports(out, ratios); }, span)},
     };
     std::fclose(file);
 

@@ -2,6 +2,7 @@
 // analysed by its results screen.
 #pragma once
 
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
@@ -14,6 +15,7 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::grp_data groups;
 };
 
 }  // namespace biostat

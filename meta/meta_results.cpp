@@ -81,10 +81,10 @@ void random_print(const report::sink& out, void* results) {
 
 void funnel_print(const report::sink& out, void* results) { report::meta_funnel(out, inputs_of(results).analysis); }
 
-int page_key(int key, void* results) {
+ui::key_effect page_key(platform::key key, void* results) {
     meta_inputs& in = inputs_of(results);
-    if (in.shown == pooled_view || in.shown == funnel_view) return ui::key_unheeded;
-    return page_moved(key, in.page, in.pages) ? ui::key_redraw : ui::key_unheeded;
+    if (in.shown == pooled_view || in.shown == funnel_view) return ui::key_effect::unheeded;
+    return page_moved(key, in.page, in.pages) ? ui::key_effect::redraw : ui::key_effect::unheeded;
 }
 
 constexpr auto f5 = platform::key_f5;
@@ -138,7 +138,7 @@ const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeo
 
 }  // namespace
 
-int meta_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome meta_results(void* data, const store::catalogue_record& record) {
     meta_inputs in;
     in.analysis = report::meta_analysed(*static_cast<const store::meta_data*>(data));
     in.forest = report::meta_forest_plot(in.analysis);

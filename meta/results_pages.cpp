@@ -25,7 +25,7 @@ void page_bottom(const report::sink& out, const char* bottom, int page, int page
     report::put(out, paging_line(bottom, "Page " + std::to_string(page + 1) + " of " + std::to_string(pages)));
 }
 
-bool page_moved(int key, int& page, int pages) {
+bool page_moved(platform::key key, int& page, int pages) {
     int to = key == platform::key_pgdn ? page + 1 : key == platform::key_pgup ? page - 1 : page;
     if (to == page || to < 0 || to >= pages) return false;
     page = to;

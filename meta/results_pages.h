@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "report/report_sink.h"
 
 namespace meta {
@@ -18,6 +19,6 @@ std::string paging_line(const char* bottom, const std::string& where);
 void page_bottom(const report::sink& out, const char* bottom, int page, int pages);
 
 // PgDn and PgUp within pages 0 to pages - 1: true when the page changed.
-bool page_moved(int key, int& page, int pages);
+bool page_moved(platform::key key, int& page, int pages);
 
 }  // namespace meta

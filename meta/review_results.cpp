@@ -97,10 +97,10 @@ void funnel_print(const report::sink& out, void* results) {
 }
 
 // PgDn and PgUp on the pooled results, the studies and the forest plot, within their pages.
-int page_key(int key, void* results) {
+ui::key_effect page_key(platform::key key, void* results) {
     review_inputs& in = inputs_of(results);
-    if (in.shown == funnel_view) return ui::key_unheeded;
-    return page_moved(key, in.page, in.pages) ? ui::key_redraw : ui::key_unheeded;
+    if (in.shown == funnel_view) return ui::key_effect::unheeded;
+    return page_moved(key, in.page, in.pages) ? ui::key_effect::redraw : ui::key_effect::unheeded;
 }
 
 constexpr auto f5 = platform::key_f5;
@@ -137,7 +137,7 @@ const ui::results_screen meg_screen{
     "Meta-analysis", "meg.hlp", "MEG", views, sizeof views / sizeof views[0], true, true, ui::results_hint, page_key};
 
 template <typename Data>
-int results_of(const ui::results_screen& screen, void* data, const store::catalogue_record& record) {
+ui::results_outcome results_of(const ui::results_screen& screen, void* data, const store::catalogue_record& record) {
     review_inputs in;
     in.data = report::review_view_of(*static_cast<const Data*>(data));
     in.forest = report::review_forest_plot(in.data);
@@ -146,11 +146,11 @@ int results_of(const ui::results_screen& screen, void* data, const store::catalo
 
 }  // namespace
 
-int mec_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome mec_results(void* data, const store::catalogue_record& record) {
     return results_of<store::mec_data>(mec_screen, data, record);
 }
 
-int meg_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome meg_results(void* data, const store::catalogue_record& record) {
     return results_of<store::meg_data>(meg_screen, data, record);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/glyphs.h"
 #include "report/estimate_line.h"
 #include "report/meta_extras.h"
 #include "report/named_label.h"
@@ -12,8 +13,9 @@
 namespace report {
 namespace {
 
-constexpr const char* i_squared_heading = "I\xFD (%)";
-constexpr const char* tau_squared_heading = "tau\xFD";
+const std::string squared(1, static_cast<char>(glyph::squared));
+const std::string i_squared_heading = "I" + squared + " (%)";
+const std::string tau_squared_heading = "tau" + squared;
 
 // The estimate on the scale shown.
 stats::interval shown(const stats::pooled_estimate& e, bool ratio) {
@@ -155,7 +157,8 @@ void subgroups_lines(paged_lines& out, const extras_view& v) {
         add_line(out, note_line(" Subgroups: only " + x.subgroups.names[0] + " is named; two or more are compared."));
         return;
     }
-    add_heading(out, table_row({"Subgroup", "Studies", i_squared_heading, "tau\xFD (REML)"}, subgroup_ends));
+    add_heading(out,
+                table_row({"Subgroup", "Studies", i_squared_heading, tau_squared_heading + " (REML)"}, subgroup_ends));
     for (const stats::subgroup_result& g : x.analysis.subgroups) {
         const std::string& name = x.subgroups.names[static_cast<std::size_t>(g.subgroup)];
         bool many = g.pooled >= 2;

@@ -161,8 +161,8 @@ std::string funnel_line(const funnel_input& in, int k) {
              [static_cast<std::size_t>(funnel_column(f, e.y))] = 'o';
         }
         std::string key = std::string(" ") + in.effect_name + (in.ratio ? " (log scale)" : "") + "   o study  " +
-                          (in.filled.empty() ? "\xB3 fixed effect  / \\ pseudo 95% limits"
-                                             : "* filled  \xB3 fixed effect  / \\ 95% limits");
+                          (in.filled.empty() ? "" : "* filled  ") + vertical + " fixed effect  / \\ " +
+                          (in.filled.empty() ? "pseudo 95% limits" : "95% limits");
         put(g[funnel_lines - 1], 0, key);
     }
     std::string& line = g[static_cast<std::size_t>(k)];

@@ -7,6 +7,7 @@
 #include "platform/glyphs.h"
 #include "report/meta_report.h"
 #include "report/report_format.h"
+#include "report/result_rows.h"
 #include "report/result_text.h"
 #include "stats/sample_size.h"
 
@@ -119,6 +120,7 @@ void meta_pooled_report(const report::sink& out, const store::meta_data& data, c
     test_line(out, " Test of OR = 1 (MH, uncorrected) ", r.or_test);
     heterogeneity_line(out, r);
     risk_difference_lines(out, r);
+    record_section("Meta-analysis: pooled odds ratios and risk difference");
 }
 
 }  // namespace report

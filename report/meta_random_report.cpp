@@ -8,6 +8,7 @@
 #include "report/estimate_line.h"
 #include "report/funnel_plot.h"
 #include "report/meta_report.h"
+#include "report/result_rows.h"
 #include "report/result_text.h"
 #include "stats/study_effects.h"
 #include "store/missing_values.h"
@@ -70,6 +71,7 @@ paged_lines meta_random_lines(const meta_analysis& in, const char* date_time) {
         x.left_out.push_back(r.effects[i].present ? "" : left_out_of(r.counts[i]));
     }
     extras_lines(v, x);
+    record_section("Meta-analysis: odds ratios, random effects (REML)");
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "report/estimate_line.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
+#include "report/result_rows.h"
 #include "report/result_text.h"
 #include "report/review_effects.h"
 #include "store/missing_values.h"
@@ -181,6 +182,7 @@ paged_lines review_pooled_paged(const review_view& v, const char* date_time) {
         x.left_out.push_back(v.effects[i].present ? "" : left_out_of(v));
     }
     extras_lines(p, x);
+    record_section("Meta-analysis: " + v.effect_name);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
@@ -27,6 +28,7 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::grp_data groups;
 };
 
 struct data_kind {
@@ -79,10 +81,10 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG" and "GRP"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or GRP".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -93,5 +95,6 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind grp_kind;
 
 }  // namespace store

@@ -3,8 +3,6 @@
 // name, subgroup name and the same 24 bytes.
 #include "store/meg_data_file.h"
 
-#include <cmath>
-
 #include "store/byte_order.h"
 #include "store/data_field.h"
 #include "store/data_file_io.h"
@@ -62,7 +60,8 @@ int meg_data_decode(meg_data& data, const unsigned char* bytes, int size) {
         }
         if (layout == 2) p = get_study_names(p, d.head, i);
         p = get_study(p, s);
-        if (!(std::isfinite(s.estimate) && std::isfinite(s.lower) && std::isfinite(s.upper))) return -1;
+        for (double value : {s.estimate, s.lower, s.upper})
+            if (!store::real_field_holds(store::any_real_field, value)) return -1;
     }
     data = d;
     return 0;

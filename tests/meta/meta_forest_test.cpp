@@ -10,12 +10,14 @@
 
 #include "meta/meta_results.h"
 #include "meta/review_results.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
 #include "stats/study_effects.h"
 #include "store/mec_data_file.h"
 #include "store/meta_data_file.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 
 namespace {
@@ -49,7 +51,7 @@ std::string with(std::string line, int col, const std::string& s) {
 
 std::string run(char c, int from, int to) { return std::string(static_cast<std::size_t>(to - from + 1), c); }
 
-const std::string bar(1, '\xB3');
+const std::string bar(1, glyph::box_vertical);
 
 TEST(MetaForest, TheDefaultScaleColumns) {
     const double values[] = {0.1, 0.2, 0.5, 1, 2, 5, 10};
@@ -103,17 +105,18 @@ TEST(MetaForest, LinesOfAKnownCase) {
     EXPECT_EQ(lines[0], "Aspirin after infarction");
     EXPECT_EQ(lines[1], with(" Study       OR (95% CI)", 31, "Wt (%)"));
     // Mantel-Haenszel weights b c / n: 14.85, 0.4 and 5.4, in percent of their sum, in columns 32 to 36.
-    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)  71.9", 39, run('\xC4', 39, 52));
-    EXPECT_EQ(lines[2], with(with(alpha, 46, "\xFE"), 58, bar));
-    std::string beta = with(with(" Beta       36.00 ( 7.85-165.2)   1.9", 58, bar), 65, run('\xC4', 65, 74));
-    EXPECT_EQ(lines[3], with(beta, 70, "\xFE"));
+    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)  71.9", 39, run(glyph::box_horizontal, 39, 52));
+    EXPECT_EQ(lines[2], with(with(alpha, 46, std::string(1, glyph::square)), 58, bar));
+    std::string beta =
+        with(with(" Beta       36.00 ( 7.85-165.2)   1.9", 58, bar), 65, run(glyph::box_horizontal, 65, 74));
+    EXPECT_EQ(lines[3], with(beta, 70, std::string(1, glyph::square)));
     // Gamma: the interval crosses the line of no effect, which stays in sight.
-    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)  26.2", 54, run('\xC4', 54, 60));
-    EXPECT_EQ(lines[4], with(with(gamma, 57, "\xFE"), 58, bar));
-    EXPECT_EQ(lines[5], with(" M-H pooled  0.93 ( 0.60- 1.44) 100.0", 56, run('\x04', 56, 59)));
-    std::string axis = with("", 38, run('\xC4', 38, 78));
-    for (int col : {38, 43, 51, 65, 73, 78}) axis[static_cast<std::size_t>(col)] = '\xC2';
-    axis[58] = '\xC5';
+    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)  26.2", 54, run(glyph::box_horizontal, 54, 60));
+    EXPECT_EQ(lines[4], with(with(gamma, 57, std::string(1, glyph::square)), 58, bar));
+    EXPECT_EQ(lines[5], with(" M-H pooled  0.93 ( 0.60- 1.44) 100.0", 56, run(glyph::diamond, 56, 59)));
+    std::string axis = with("", 38, run(glyph::box_horizontal, 38, 78));
+    for (int col : {38, 43, 51, 65, 73, 78}) axis[static_cast<std::size_t>(col)] = glyph::box_tee_down;
+    axis[58] = glyph::box_cross;
     EXPECT_EQ(lines[6], axis);
     // "0.01" would run into "0.002": left out.
     std::string labels;
@@ -165,7 +168,7 @@ TEST(MetaForest, SubgroupsUnderTheirNamesWithTheirDiamonds) {
     std::vector<std::string> lines = report::forest_plot_lines(p);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[2], with(" Women", 58, bar));
-    EXPECT_NE(lines[5].find("\x04\x04"), std::string::npos) << "the subgroup's diamond";
+    EXPECT_NE(lines[5].find(std::string(2, glyph::diamond)), std::string::npos) << "the subgroup's diamond";
     EXPECT_EQ(lines[12].find(" M-H pooled"), 0u);
 }
 
@@ -182,9 +185,7 @@ TEST(MetaForest, OnTheScreenARatioScaleAndItsFavours) {
     const std::string& s = shots[1];
     EXPECT_EQ(shot_bytes(s, 4, 1, 5), "Alpha");
     EXPECT_EQ(shot_bytes(s, 7, 1, 10), "M-H pooled");
-    EXPECT_EQ(shot_bytes(s, 8, 38, 41), "\xC2\xC4\xC4\xC4\xC4\xC2" + run('\xC4', 44, 50) + "\xC2" +
-                                            run('\xC4', 52, 57) + "\xC5" + run('\xC4', 59, 64) + "\xC2" +
-                                            run('\xC4', 66, 72) + "\xC2" + run('\xC4', 74, 77) + "\xC2");
+    EXPECT_EQ(shot_bytes(s, 8, 38, 41), screen_test::cp437("┬────┬───────┬──────┼──────┬───────┬────┬"));
     EXPECT_EQ(shot_bytes(s, 9, 36, 5), "0.002");
     EXPECT_EQ(shot_bytes(s, 9, 77, 3), "500");
     EXPECT_EQ(shot_bytes(s, 10, 42, 33), "favours Aspirin   favours Placebo");
@@ -213,7 +214,7 @@ TEST(MetaForest, OnTheScreenADifferenceScaleAndItsPages) {
     EXPECT_EQ(shot_bytes(first, 3, 1, 23), "Study       MD (95% CI)");
     EXPECT_EQ(shot_bytes(first, 4, 1, 3), "S1 ");
     EXPECT_EQ(shot_bytes(first, 19, 1, 3), "S16");
-    EXPECT_EQ(screen_test::shot_char(first, 20, 58), 0xC5);
+    EXPECT_EQ(screen_test::shot_char(first, 20, 58), glyph::box_cross);
     EXPECT_EQ(shot_bytes(first, 21, 37, 42), "-5       -2.5        0        2.5        5");
     EXPECT_EQ(shot_bytes(first, 22, 41, 37), "favours Exercise   favours Usual care");
     EXPECT_EQ(shot_bytes(first, 24, 0, 80),
@@ -221,8 +222,8 @@ TEST(MetaForest, OnTheScreenADifferenceScaleAndItsPages) {
     const std::string& second = shots[2];
     EXPECT_EQ(shot_bytes(second, 4, 1, 3), "S17");
     EXPECT_EQ(shot_bytes(second, 8, 1, 4), "REML");
-    EXPECT_NE(screen_test::shot_row(second, 8).find("\x04\x04"), std::string::npos);
-    EXPECT_EQ(screen_test::shot_char(second, 9, 58), 0xC5) << "the axis right under the diamond";
+    EXPECT_NE(screen_test::shot_row(second, 8).find(std::string(2, glyph::diamond)), std::string::npos);
+    EXPECT_EQ(screen_test::shot_char(second, 9, 58), glyph::box_cross) << "the axis right under the diamond";
 }
 
 TEST(MetaForest, RatioTextIsAlwaysFiveCharacters) {

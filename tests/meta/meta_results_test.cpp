@@ -10,6 +10,7 @@
 #include "meta/meta_results.h"
 #include "meta/results_pages.h"
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "report/estimate_line.h"
 #include "report/meta_report.h"
@@ -49,7 +50,7 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     record.number = 0;
     // F5 on the pooled screen, F6 on the studies and F7 on the forest plot are not in their bars.
     memory_keys({key_f6, key_f7, key_f5, key_f7, key_f6, key_f5, key_f2});
-    EXPECT_EQ(meta::meta_results(&current, record), key_enter);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::edit);
     const char* const expected[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::pooled_keys,
                                     meta::forest_keys, meta::studies_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 7u);
@@ -70,7 +71,7 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
     // F1 and its page, two keys and F5 (no switch here) are four keys read; the fifth and the
     // sixth show the hint, each closed by a key.
     memory_keys({key_f1, ' ', 'x', 'x', key_f5, 'x', ' ', 'x', ' ', key_esc});
-    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
     std::filesystem::current_path(old_dir);
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(shot_has(shots[1], "META-ANALYSIS"));
@@ -101,7 +102,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     const char* path = std::getenv("PATH");
     std::string old_path = path != nullptr ? path : "";
     ::setenv("PATH", "/nothing", 1);
-    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
     ::setenv("PATH", old_path.c_str(), 1);
     std::string expected = three_reports();
     platform::clock_real();
@@ -137,7 +138,7 @@ TEST(MetaResults, LongViewsPageWithPgDnAndPgUp) {
     store::catalogue_record record;
     record.number = 0;
     memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_pgup, key_f8, key_pgdn, key_f6, key_esc});
-    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 9u);
     EXPECT_EQ(shots[1], shots[0]) << "the pooled results are one page";
     EXPECT_EQ(shot_bytes(shots[2], 6, 0, 4), " S1 ");

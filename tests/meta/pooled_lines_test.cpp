@@ -6,6 +6,7 @@
 
 #include "report/pooled_lines.h"
 #include "stats/study_effects.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
     report::result_lines lines = report::pooled_view_lines(r, true);
     // Every pooled estimate followed by its test of overall effect.
     EXPECT_EQ(labels(lines),
-              "Fixed effect (inverse variance)|Test of overall effect|Heterogeneity|I\xFD (%)|"
-              "Random effects (DerSimonian-Laird)|Test of overall effect|Random effects (REML)|Test of overall effect|"
-              "REML, Hartung-Knapp limits|Test of overall effect|Prediction interval|"
-              "tau\xFD (REML), Q-profile limits|Egger's test|");
+              screen_test::cp437("Fixed effect (inverse variance)|Test of overall effect|Heterogeneity|I² (%)|"
+                                 "Random effects (DerSimonian-Laird)|Test of overall effect|Random effects (REML)|"
+                                 "Test of overall effect|REML, Hartung-Knapp limits|Test of overall effect|"
+                                 "Prediction interval|tau² (REML), Q-profile limits|Egger's test|"));
     const report::result_line& fixed = lines.line[0];
     EXPECT_EQ(fixed.kind, report::line_kind::estimate);
     EXPECT_DOUBLE_EQ(fixed.estimate, std::exp(r.fixed.value));
@@ -67,14 +68,14 @@ TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
 TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
     struct expectation {
         int studies;
-        const char* words;  // label: words, for every line that has no number
+        std::string words;  // label: words, for every line that has no number
     };
     const expectation cases[] = {
-        {1,
-         "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
-         "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
-         "Prediction interval: not computed: one study|tau\xFD (REML), Q-profile limits: not computed: one study|"
-         "Egger's test: not computed: fewer than 3 studies|"},
+        {1, screen_test::cp437(
+                "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
+                "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
+                "Prediction interval: not computed: one study|tau² (REML), Q-profile limits: not computed: one study|"
+                "Egger's test: not computed: fewer than 3 studies|")},
         {2, "Egger's test: not computed: fewer than 3 studies|"},
         {3, ""},
     };
@@ -97,9 +98,9 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
     stats::pooled_estimate rr = stats::mantel_haenszel_risk_ratio(3, counts);
     report::result_lines lines = report::random_effects_view_lines(r, rr);
     EXPECT_EQ(labels(lines),
-              "Random effects (REML)|Test of overall effect|REML, Hartung-Knapp limits|Test of overall effect|"
-              "Prediction interval|tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|"
-              "Test of overall effect|Egger's test|");
+              screen_test::cp437("Random effects (REML)|Test of overall effect|REML, Hartung-Knapp limits|"
+                                 "Test of overall effect|Prediction interval|tau² (REML), Q-profile limits|"
+                                 "Risk ratio (Mantel-Haenszel)|Test of overall effect|Egger's test|"));
     EXPECT_NEAR(lines.line[6].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
     EXPECT_NEAR(lines.line[7].value, 0, 1e-9);
     // A risk ratio that cannot be computed has no test under it.
@@ -112,3 +113,23 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
 }
 
 }  // namespace
+
+// Effects exactly on a line in their standard errors: Egger's t would be rounding noise, so the
+// line shows no t and no P and says the fit is exact.
+TEST(PooledLines, EggersTestOnAnExactFitShowsNoTAndSaysSo) {
+    stats::study_effect effects[4];
+    const double se[] = {0.1, 0.2, 0.3, 0.5};
+    for (int i = 0; i < 4; ++i) effects[i] = {true, 0.1 + 0.7 * se[i], se[i] * se[i]};
+    stats::pooled_result r = stats::pool_studies(4, effects);
+    EXPECT_TRUE(r.egger.exact_fit);
+    EXPECT_FALSE(r.egger.computed);
+    report::result_lines lines = report::pooled_view_lines(r, false);
+    const report::result_line& egger = lines.line[lines.count - 1];
+    EXPECT_STREQ(egger.label, "Egger's test");
+    EXPECT_TRUE(std::isnan(egger.value));
+    EXPECT_TRUE(std::isnan(egger.p));
+    EXPECT_NE(std::string(egger.words).find("exact fit"), std::string::npos);
+    // Off the line by a little more than rounding: t is given again.
+    effects[2].y += 1e-3;
+    EXPECT_TRUE(stats::pool_studies(4, effects).egger.computed);
+}
