@@ -1,4 +1,4 @@
-// The Biostatistics menu: the five analyses as kinds of data set of the shared workflow, and the
+// The Biostatistics menu: the analyses as kinds of data set of the shared workflow, and the
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
@@ -30,6 +30,7 @@ const ui::menu_item items[] = {
     {"Mean Analysis", "Analysis of means in one or two samples       ", "mea.hlp", analysis<2>},
     {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
+    {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -54,7 +55,8 @@ void biostat_module() {
         {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results},
-        {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results}};
+        {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
+        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);
 }

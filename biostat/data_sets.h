@@ -6,6 +6,7 @@
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -16,6 +17,7 @@ struct data_sets {
     store::mean_data mean;
     store::regression_data regression;
     store::grp_data groups;
+    store::sur_data sur;
 };
 
 }  // namespace biostat

@@ -14,6 +14,7 @@
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -29,6 +30,7 @@ struct data_sets {
     store::mec_data mec;
     store::meg_data meg;
     store::grp_data groups;
+    store::sur_data sur;
 };
 
 struct data_kind {
@@ -81,10 +83,10 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG" and "GRP"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP" and "SUR"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or GRP".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP or SUR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -96,5 +98,6 @@ extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
+extern const data_kind sur_kind;
 
 }  // namespace store

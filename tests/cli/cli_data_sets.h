@@ -14,6 +14,7 @@
 #include "store/meta_data_file.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 #include "tests/decision/decision_fixture.h"
@@ -230,6 +231,30 @@ inline void groups_written() {
     }
     store::catalogue_record record = added("GRP.DAT", "Blood pressure");
     store::grp_data_write(*d, record);
+}
+
+// The aml data of R's survival package (weeks to relapse, maintained chemotherapy or not), one
+// time with two decimals, a group name with a comma, rows left empty between them, and two
+// reporting times.
+inline void sur_written() {
+    auto d = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*d);
+    put(d->title, "AML", store::title_width);
+    put(d->time_name, "Weeks");
+    put(d->event_name, "Relapse");
+    put(d->group_name, "Arm");
+    const double weeks[] = {9, 13, 13, 18, 23, 28, 31, 34, 45, 48, 161, 5, 5, 8, 8, 12, 16, 23, 27, 30, 33, 43, 45.25};
+    const int relapse[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    for (int k = 0; k < 23; ++k) {
+        int r = k < 11 ? k : k + 5;
+        d->time[r] = weeks[k];
+        d->event[r] = static_cast<std::int8_t>(relapse[k]);
+        put(d->group[r], k < 11 ? "Maintained" : "None, \x81");
+    }
+    d->times[0] = 12;
+    d->times[1] = 24;
+    store::catalogue_record record = added("SUR.DAT", "AML");
+    store::sur_data_write(*d, record);
 }
 
 }  // namespace cli_test

@@ -36,6 +36,7 @@ void differences() { cli_test::meg_written(false); }
 void meta_subgroups() { cli_test::meta_subgroups_written(); }
 void meg_subgroups() { cli_test::meg_subgroups_written(); }
 void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -77,6 +78,7 @@ const round_trip trips[] = {
     {"GRP", groups, "Blood pressure",
      "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
      "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
+    {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
