@@ -74,8 +74,9 @@ int main() {
     two->groups = 2;
     figures.push_back({"PRO 2 groups of 99999 / 99999", [&] { report::proportion_reports(out, *two); }});
 
+    std::vector<std::unique_ptr<store::mean_data>> mean_sets;
     for (int paired = 0; paired < 2; ++paired) {
-        auto means = std::make_unique<store::mean_data>();
+        auto& means = mean_sets.emplace_back(std::make_unique<store::mean_data>());
         store::mean_data_clear(*means);
         means->groups = 2;
         means->paired = paired;
@@ -84,7 +85,7 @@ int main() {
             means->values[store::points_per_column + r] = 104 + std::fmod(r * 3.17, 19.0);
         }
         means->count1 = means->count2 = store::points_per_column;
-        const store::mean_data* m = means.release();
+        const store::mean_data* m = means.get();
         figures.push_back(
             {paired ? "MEA 200 pairs" : "MEA 2 groups of 200", [&out, m] { report::mean_reports(out, *m); }});
     }

@@ -2,6 +2,9 @@
 #include "report/pooled_lines.h"
 
 #include <cmath>
+#include <string>
+
+#include "platform/glyphs.h"
 
 namespace report {
 namespace {
@@ -58,7 +61,9 @@ void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) 
     overall_line(lines, r.hartung_knapp, r.pooled - 1);
     estimate_line(lines, "Prediction interval", r.prediction, ratio, missing, line_kind::interval);
     stats::pooled_estimate tau{r.reml_tau.computed, r.reml_tau.value, 0, r.reml_tau.lower, r.reml_tau.upper};
-    estimate_line(lines, "tau\xFD (REML), Q-profile limits", tau, false, missing);
+    static const std::string tau_label =
+        std::string("tau") + static_cast<char>(glyph::squared) + " (REML), Q-profile limits";
+    estimate_line(lines, tau_label.c_str(), tau, false, missing);
 }
 
 void egger_line(result_lines& lines, const stats::pooled_result& r) {
@@ -94,7 +99,8 @@ result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio) {
         q.p = r.heterogeneity.p;
         result_line& i2 = added(lines);
         i2.kind = line_kind::value;
-        i2.label = "I\xFD (%)";
+        static const std::string i2_label = std::string("I") + static_cast<char>(glyph::squared) + " (%)";
+        i2.label = i2_label.c_str();
         i2.estimate = r.heterogeneity.i_squared;
     } else {
         words_line(lines, "Heterogeneity", too_few(r));
