@@ -17,7 +17,8 @@ namespace cli {
 
 // A number as the figures print an estimate: two decimals (0.75, 12.30), two significant digits
 // below 0.1 in size (0.047), the rules of the estimate lines (report::estimate_number) from
-// 100000 on; "infinity" for an infinite value, "-" for none; never "-0.00".
+// 100000 on and below 0.0001 (1.000e-05); "infinity" for an infinite value, "-" for none; never
+// "-0.00".
 std::string figure_number(double v);
 // "0.75 (0.52, 1.08)".
 std::string figure_estimate(double estimate, double lower, double upper);
@@ -33,15 +34,18 @@ figure::scatter_input regression_figure(const report::regression_analysis& a);
 // more. The analysis must be of a data set that passed its check.
 figure::survival_input survival_figure(const report::sur_analysis& a, bool limits);
 
-// The forest plots: each study's data, estimate, limits and weight, and the pooled diamond, as the
-// report's forest plot weighs and pools them (2 x 2 counts: Mantel-Haenszel odds ratios; means and
-// published estimates: REML random effects), with the heterogeneity and overall-test lines.
+// The forest plots: the rows of the report's forest plot (report::meta_forest_plot and
+// report::review_forest_plot: 2 x 2 counts as Mantel-Haenszel odds ratios, means and published
+// estimates by REML random effects), each study with its data columns, each subgroup under its
+// name with its diamond and heterogeneity line, the pooled diamond, and the lines of
+// heterogeneity, of the test for overall effect and of the test for subgroup differences.
 figure::forest_input meta_forest_figure(const report::meta_analysis& a);
 figure::forest_input mec_forest_figure(const store::mec_data& data, const report::review_view& v);
 figure::forest_input meg_forest_figure(const report::review_view& v);
 
-// The funnel plots: each study's effect against its standard error, the fixed-effect estimate with
-// its pseudo 95% limits (as the report's funnel plot), and the studies trim-and-fill adds.
+// The funnel plots of the report's funnel plot (report::meta_funnel_input and
+// report::review_funnel_input): each study's effect against its standard error, the fixed-effect
+// estimate with its pseudo 95% limits, and the studies trim-and-fill adds.
 figure::funnel_input meta_funnel_figure(const report::meta_analysis& a);
 figure::funnel_input review_funnel_figure(const report::review_view& v);
 

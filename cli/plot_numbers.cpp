@@ -9,7 +9,7 @@
 namespace cli {
 
 std::string figure_number(double v) {
-    if (!std::isfinite(v) || std::fabs(v) >= 1e5) return report::estimate_number(v);
+    if (!std::isfinite(v) || std::fabs(v) >= 1e5 || (v != 0 && std::fabs(v) < 1e-4)) return report::estimate_number(v);
     char text[32];
     if (v != 0 && std::fabs(v) < 0.1) {
         // Two significant digits: as many decimals as the first digit's place needs, and one more.

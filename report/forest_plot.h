@@ -27,6 +27,7 @@ struct forest_row {
     double value = 0, lower = 0, upper = 0;  // ratios on their own scale
     bool weighted = false;
     double weight = 0;  // percent
+    int study = -1;     // a study row's index among the data set's studies, for its data columns
 };
 
 struct forest_scale {

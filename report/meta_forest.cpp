@@ -34,7 +34,10 @@ forest_plot meta_forest_plot(const meta_analysis& in) {
     double weights[store::meta_studies] = {};
     bool weighted = stats::mantel_haenszel_weights(r.studies, review.counts, weights);
     auto study_row = [&](int i) {
-        return row_of(forest_row_kind::study, data.study_names[i], r.study[i].odds_ratio, weighted, weights[i]);
+        forest_row row =
+            row_of(forest_row_kind::study, data.study_names[i], r.study[i].odds_ratio, weighted, weights[i]);
+        row.study = i;
+        return row;
     };
     forest_plot p;
     p.title = data.title;

@@ -214,8 +214,10 @@ std::vector<std::string> review_study_lines(const review_view& v, int first, int
 forest_plot review_forest_plot(const review_view& v) {
     bool weighted = v.pooled.reml.computed;
     auto study_row = [&](int i) {
-        return forest_row_of(forest_row_kind::study, v.head->study_names[i], study_estimate(v, i), weighted,
-                             v.pooled.weight_reml[i]);
+        forest_row row = forest_row_of(forest_row_kind::study, v.head->study_names[i], study_estimate(v, i), weighted,
+                                       v.pooled.weight_reml[i]);
+        row.study = i;
+        return row;
     };
     forest_plot p;
     p.title = v.title;
