@@ -1,7 +1,7 @@
 // The cairo back ends (cairo_canvas.h). User space is millimetres from the top-left corner; text
 // goes through cairo's text calls with the family each text names (fontconfig finds DejaVu), its
 // anchor placed by cairo's own measure of the string, with hinting off so a PNG spaces text as the
-// PDF does.
+// PDF does. The PNG's pixels are encoded by png_encoding.h.
 #include "figure/cairo_canvas.h"
 
 #include <cairo-pdf.h>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <numbers>
 
+#include "figure/png_encoding.h"
 #include "figure/text_metrics.h"
 
 namespace figure {
@@ -142,37 +143,6 @@ bool surface_ok(cairo_surface_t* s, std::string& error) {
     return false;
 }
 
-std::uint32_t crc32(const unsigned char* data, std::size_t length) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void put_be32(unsigned char* at, std::uint32_t v) {
-    at[0] = static_cast<unsigned char>(v >> 24);
-    at[1] = static_cast<unsigned char>(v >> 16);
-    at[2] = static_cast<unsigned char>(v >> 8);
-    at[3] = static_cast<unsigned char>(v);
-}
-
-// Puts a pHYs chunk (pixels per metre, both ways) after the IHDR chunk, which cairo writes first.
-void record_resolution(std::string& png, double dots_per_inch) {
-    const std::size_t after_header = 8 + 4 + 4 + 13 + 4;
-    if (png.size() < after_header || png.compare(12, 4, "IHDR") != 0) return;
-    auto per_metre = static_cast<std::uint32_t>(std::lround(dots_per_inch / 0.0254));
-    unsigned char chunk[4 + 4 + 9 + 4];
-    put_be32(chunk, 9);
-    std::memcpy(chunk + 4, "pHYs", 4);
-    put_be32(chunk + 8, per_metre);
-    put_be32(chunk + 12, per_metre);
-    chunk[16] = 1;  // the unit is the metre
-    put_be32(chunk + 17, crc32(chunk + 4, 4 + 9));
-    png.insert(after_header, reinterpret_cast<const char*>(chunk), sizeof chunk);
-}
-
 }  // namespace
 
 int pixels_of(double mm, double dots_per_inch) { return static_cast<int>(std::lround(mm / 25.4 * dots_per_inch)); }
@@ -213,13 +183,8 @@ bool png_image(const canvas& c, double dots_per_inch, std::string& bytes, std::s
     if (!draw_all(cr.get(), c, error)) return false;
     cr.reset();
     cairo_surface_flush(surface.get());
-    cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), append_bytes, &bytes);
-    if (written != CAIRO_STATUS_SUCCESS) {
-        error = std::string("cairo could not write the PNG: ") + cairo_status_to_string(written);
-        return false;
-    }
-    record_resolution(bytes, dots_per_inch);
-    return true;
+    return png_of_pixels(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get())), width,
+                         height, cairo_image_surface_get_stride(surface.get()), dots_per_inch, bytes, error);
 }
 
 }  // namespace figure
