@@ -60,6 +60,9 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::ratio_not_positive: return study + "a ratio and its limits must be above 0";
     case store::check_outcome::limits_out_of_order: return study + "lower <= estimate <= upper is needed";
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
+    case store::check_outcome::empty_table: return "the table holds no pairs";
+    case store::check_outcome::empty_stratum:
+        return "stratum " + std::to_string(check.study + 1) + ": its four counts are all 0";
     }
     return "these data cannot be analysed";
 }

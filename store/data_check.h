@@ -18,11 +18,13 @@ enum class check_outcome {
     ratio_not_positive,      // a study's ratio or a limit of it is not above 0
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
+    empty_table,             // a paired table counts no pairs
+    empty_stratum,           // a stratum's four counts are all 0 (the study field names the stratum)
 };
 
 struct data_check {
     check_outcome outcome = check_outcome::complete;
-    int study = -1;  // the study (from 0) the outcome is about, or -1
+    int study = -1;  // the study or stratum (from 0) the outcome is about, or -1
 
     bool complete() const { return outcome == check_outcome::complete; }
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
@@ -13,6 +14,7 @@
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -27,6 +29,8 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    agr_data agr;
+    str_data str;
 };
 
 struct data_kind {
@@ -79,10 +83,10 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "AGR" and "STR"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, AGR or STR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -93,5 +97,7 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind agreement_kind;
+extern const data_kind stratified_kind;
 
 }  // namespace store
