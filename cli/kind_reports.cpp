@@ -3,10 +3,12 @@
 
 #include <cstring>
 
+#include "report/agr_report.h"
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/str_report.h"
 
 namespace cli {
 namespace {
@@ -34,6 +36,8 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"AGR", report_as<store::agr_data, report::agr_reports>},
+    {"STR", report_as<store::str_data, report::str_reports>},
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
                                 ".SH ENVIRONMENT", ".SH EXIT STATUS", ".SH EXAMPLES"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
     for (const char* name : {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT",
-                             "MEG.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG"})
+                             "MEG.DAT", "AGR.DAT", "STR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 

@@ -33,6 +33,10 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -65,6 +69,17 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    {"AGR", two_readers, "Two readers",
+     "Reader A,Normal,Bénin,Cancer\nNormal,22,5,2\nBénin,7,14,4\nCancer,1,3,19\n# column variable,Reader B\n"},
+    {"AGR", before_after, "Before and after", "Before,Yes,No\nYes,794,150\nNo,86,570\n# column variable,After\n"},
+    {"STR", cohort_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,cohort\n"},
+    {"STR", case_control_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,case-control\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
