@@ -24,9 +24,10 @@ bool cohort(const store::str_data& data) { return data.design == store::str_coho
 std::vector<stats::stratum_counts> strata_of(const store::str_data& data) {
     std::vector<stats::stratum_counts> strata;
     for (int s = 0; s < data.strata && s < store::str_strata_most; ++s) {
-        const std::int32_t* n = data.counts[s];
-        strata.push_back({double(n[store::exposed_with]), double(n[store::exposed_without]),
-                          double(n[store::unexposed_with]), double(n[store::unexposed_without])});
+        strata.push_back({double(store::str_count(data, s, store::exposed_with)),
+                          double(store::str_count(data, s, store::exposed_without)),
+                          double(store::str_count(data, s, store::unexposed_with)),
+                          double(store::str_count(data, s, store::unexposed_without))});
     }
     return strata;
 }

@@ -25,7 +25,7 @@ std::string csv_of(const void* data) {
                                 "unexposed without outcome"});
     for (int s = 0; s < set.strata; ++s) {
         std::vector<std::string> cells{field_utf8(set.stratum_names[s])};
-        for (std::int32_t n : set.counts[s]) cells.push_back(count_cell(n));
+        for (int c = 0; c < 4; ++c) cells.push_back(count_cell(str_count(set, s, c)));
         csv += csv_line(cells);
     }
     csv += csv_note_line(exposure_note, field_utf8(set.exposure_name));
@@ -38,8 +38,8 @@ bool stratum_from(set_type& set, const csv_record& row, int s, csv_error& error)
         return false;
     bool all_zero = true;
     for (int c = 0; c < 4; ++c) {
-        if (!cell_count(row, c + 2, set.counts[s][c], error)) return false;
-        all_zero = all_zero && set.counts[s][c] == 0;
+        if (!cell_count(row, c + 2, str_count(set, s, c), error)) return false;
+        all_zero = all_zero && str_count(set, s, c) == 0;
     }
     if (!all_zero) return true;
     error = {row.line, 0, "the four counts of the stratum are all 0"};

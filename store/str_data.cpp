@@ -25,8 +25,7 @@ void str_data_clear(str_data& data) {
     name_blank(data.exposure_name);
     name_blank(data.outcome_name);
     for (char* name : data.stratum_names) name_blank(name);
-    for (auto& stratum : data.counts)
-        for (std::int32_t& n : stratum) n = store::missing_integer;
+    for (std::int32_t& n : data.counts) n = store::missing_integer;
 }
 
 data_check str_check(const str_data& data) {
@@ -35,7 +34,8 @@ data_check str_check(const str_data& data) {
     int empty = -1;
     for (int s = 0; s < data.strata; ++s) {
         bool all_zero = true;
-        for (std::int32_t n : data.counts[s]) {
+        for (int c = 0; c < 4; ++c) {
+            std::int32_t n = str_count(data, s, c);
             if (store::is_missing(n)) return {check_outcome::incomplete};
             if (n < 0) negative = true;
             all_zero = all_zero && n == 0;
@@ -54,8 +54,8 @@ int str_data_encode(const str_data& data, unsigned char* out) {
     p = put_text(p, data.exposure_name, store::name_width + 1);
     p = put_text(p, data.outcome_name, store::name_width + 1);
     for (const char* name : data.stratum_names) p = put_text(p, name, store::name_width + 1);
-    for (const auto& stratum : data.counts)
-        for (std::int32_t n : stratum) p = put_i32(p, n);
+    for (int s = 0; s < str_strata_most; ++s)
+        for (int c = 0; c < 4; ++c) p = put_i32(p, str_count(data, s, c));
     return static_cast<int>(p - out);
 }
 
@@ -71,11 +71,8 @@ int str_data_decode(str_data& data, const unsigned char* bytes, int size) {
     const unsigned char* p = get_text(bytes + 12, data.exposure_name, store::name_width + 1);
     p = get_text(p, data.outcome_name, store::name_width + 1);
     for (char* name : data.stratum_names) p = get_text(p, name, store::name_width + 1);
-    for (auto& stratum : data.counts)
-        for (std::int32_t& n : stratum) {
-            n = get_i32(p);
-            p += 4;
-        }
+    for (int s = 0; s < str_strata_most; ++s)
+        for (int c = 0; c < 4; ++c, p += 4) str_count(data, s, c) = get_i32(p);
     return 0;
 }
 

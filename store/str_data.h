@@ -35,8 +35,18 @@ struct str_data {
     char exposure_name[store::name_width + 1];
     char outcome_name[store::name_width + 1];
     char stratum_names[str_strata_most][store::name_width + 1];
-    std::int32_t counts[str_strata_most][4];  // by str_count_column
+    // The cell array of grid_counts, one column per str_count_column: stratum s (from 0), column c
+    // at 10 c + s.
+    std::int32_t counts[4 * store::counts_per_column];
 };
+
+static_assert(str_strata_most <= store::counts_per_column);
+
+// The count of stratum s in column c (a str_count_column), both from 0.
+inline std::int32_t& str_count(str_data& data, int s, int c) { return data.counts[store::counts_per_column * c + s]; }
+inline std::int32_t str_count(const str_data& data, int s, int c) {
+    return data.counts[store::counts_per_column * c + s];
+}
 
 // A new data set: title and names blank, strata and counts missing, a cohort.
 void str_data_clear(str_data& data);

@@ -210,7 +210,7 @@ inline void str_written(bool cohort) {
     const int counts[3][4] = {{41, 13, 216, 147}, {66, 31, 373, 259}, {25, 10, 120, 90}};
     for (int s = 0; s < 3; ++s) {
         put(d.stratum_names[s], names[s]);
-        for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[s][c];
+        for (int c = 0; c < 4; ++c) store::str_count(d, s, c) = counts[s][c];
     }
     store::catalogue_record record = added("STR.DAT", "Smoking by age");
     store::str_data_write(d, record);

@@ -188,7 +188,7 @@ store::str_data str_of(const str_case& c) {
     data.strata = c.strata;
     for (int s = 0; s < c.strata; ++s) {
         name_put(data.stratum_names[s], "Site " + std::to_string(s + 1));
-        for (int k = 0; k < 4; ++k) data.counts[s][k] = c.count[s][k];
+        for (int k = 0; k < 4; ++k) store::str_count(data, s, k) = c.count[s][k];
     }
     return data;
 }

@@ -46,7 +46,7 @@ TEST(StratifiedCsv, StrataReadAreWrittenBackAsTheyWere) {
     EXPECT_EQ(data.strata, 3);
     EXPECT_EQ(data.design, store::str_case_control);
     EXPECT_EQ(std::string(data.stratum_names[1]), "40 to 59  ");
-    EXPECT_EQ(data.counts[1][store::unexposed_with], 373);
+    EXPECT_EQ(store::str_count(data, 1, store::unexposed_with), 373);
     EXPECT_EQ(std::string(data.exposure_name), "Smoker    ");
     EXPECT_TRUE(store::str_check(data).complete());
     EXPECT_EQ(store::stratified_kind.csv_of(&data), three_strata);
@@ -95,15 +95,15 @@ TEST(StratifiedCheck, StrataCountsAndEmptyStrata) {
     EXPECT_EQ(store::str_check(data).outcome, store::check_outcome::incomplete);
     data.strata = 3;
     for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 4; ++c) data.counts[s][c] = s + c;  // stratum 1 has a 0, not all
+        for (int c = 0; c < 4; ++c) store::str_count(data, s, c) = s + c;  // stratum 1 has a 0, not all
     EXPECT_TRUE(store::str_check(data).complete());
-    for (std::int32_t& n : data.counts[2]) n = 0;
+    for (int c = 0; c < 4; ++c) store::str_count(data, 2, c) = 0;
     store::data_check empty = store::str_check(data);
     EXPECT_EQ(empty.outcome, store::check_outcome::empty_stratum);
     EXPECT_EQ(empty.study, 2);
-    data.counts[0][1] = -4;  // a negative count is said before an empty stratum
+    store::str_count(data, 0, 1) = -4;  // a negative count is said before an empty stratum
     EXPECT_EQ(store::str_check(data).outcome, store::check_outcome::negative_count);
-    data.counts[0][1] = store::missing_integer;
+    store::str_count(data, 0, 1) = store::missing_integer;
     EXPECT_EQ(store::str_check(data).outcome, store::check_outcome::incomplete);
     data.strata = 11;
     EXPECT_EQ(store::str_check(data).outcome, store::check_outcome::incomplete);
