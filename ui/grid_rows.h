@@ -1,0 +1,36 @@
+// A grid of numbered rows, one per item (a study, a stratum): its name and its numbers in columns
+// laid out by a table, scrolling one line at a time inside its frame.
+#pragma once
+
+namespace ui {
+
+// One column: the heading is centred in the first slot - 1 characters of its slot, the cell
+// (width characters) in the whole slot. cell edits or draws the value of row R.
+struct row_column {
+    const char* heading;
+    int offset;  // of the slot's first character from the frame's left column
+    int slot;
+    int width;
+    int (*cell)(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode);
+};
+
+struct row_table {
+    void* data;
+    int rows;  // exactly as many as there are items
+    const row_column* columns;
+    int column_count;
+    int inner;  // the right frame column is left + inner
+    // A paste that began in cell (R, c), whose cell gave key_paste_begin: read and put into the
+    // data (nullptr: each cell takes its paste itself). The grid draws its rows again after it.
+    void (*paste)(void* data, int R, int c) = nullptr;
+};
+
+// Rows and columns 1-based. Gives 0 in display mode, else the key that ended the edit: Esc,
+// F2 to F10, Down on the last row, Up on the first, Enter on the last cell.
+int grid_row_table(const row_table& table, int top, int left, int bottom, const char* title, const char* help_file,
+                   int mode);
+
+// The screen column (1-based) of a column's cell in a grid at left.
+int row_cell_col(const row_column& column, int left);
+
+}  // namespace ui
