@@ -4,10 +4,12 @@
 // 13 (F2, edit again).
 #pragma once
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
 
@@ -18,10 +20,14 @@ extern const ui::entry_screen table_entry;
 extern const ui::entry_screen proportion_entry;
 extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
+extern const ui::entry_screen agr_entry;  // on agr_data
+extern const ui::entry_screen str_entry;  // on str_data
 
 int table_results(void* table, const store::catalogue_record& record);
 int proportion_results(void* proportion, const store::catalogue_record& record);
 int mean_results(void* mean, const store::catalogue_record& record);
 int regression_results(void* regression, const store::catalogue_record& record);
+int agr_results(void* agr, const store::catalogue_record& record);
+int str_results(void* str, const store::catalogue_record& record);
 
 }  // namespace biostat

@@ -2,9 +2,11 @@
 // analysed by its results screen.
 #pragma once
 
+#include "store/agr_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -14,6 +16,8 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::agr_data agr;
+    store::str_data str;
 };
 
 }  // namespace biostat
