@@ -59,7 +59,7 @@ int count_cell(void* data, int R, int c, int width, int row, int col, const char
 void counts_paste(void* data, int R, int c) {
     str_data& d = str_of(data);
     ui::grid_cells cells{d.counts, nullptr, store::counts_per_column, "int.hlp"};
-    ui::grid_paste(cells, d.strata, 4, store::count_digits, R, c - 1);
+    ui::grid_paste(cells, d.strata, 4, store::count_digits, R, c - 1, 2);  // the name is column 1
 }
 
 // Slots of 11 characters every 12 columns, as the studies of a meta-analysis.

@@ -27,6 +27,8 @@ inline void table_entry_show() { ui::entry_show(biostat::table_entry, &sets.tabl
 inline void proportion_entry_show() { ui::entry_show(biostat::proportion_entry, &sets.proportion); }
 inline void mean_entry_show() { ui::entry_show(biostat::mean_entry, &sets.mean); }
 inline void regression_entry_show() { ui::entry_show(biostat::regression_entry, &sets.regression); }
+inline int agr_entry() { return ui::entry_walk(biostat::agr_entry, &sets.agr); }
+inline int str_entry() { return ui::entry_walk(biostat::str_entry, &sets.str); }
 
 inline store::catalogue_record record_of(int number) {
     store::catalogue_record record;
@@ -37,6 +39,8 @@ inline int table_results(int number) { return biostat::table_results(&sets.table
 inline int proportion_results(int number) { return biostat::proportion_results(&sets.proportion, record_of(number)); }
 inline int mean_results(int number) { return biostat::mean_results(&sets.mean, record_of(number)); }
 inline int regression_results(int number) { return biostat::regression_results(&sets.regression, record_of(number)); }
+inline int agr_results(int number) { return biostat::agr_results(&sets.agr, record_of(number)); }
+inline int str_results(int number) { return biostat::str_results(&sets.str, record_of(number)); }
 
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {
