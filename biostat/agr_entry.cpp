@@ -6,6 +6,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -21,46 +22,46 @@ const char* const category_labels[] = {"Category 1:", "Category 2:", "Category 3
 
 bool size_valid(std::int32_t n) { return n >= store::agr_categories_least && n <= store::agr_categories_most; }
 
-int categories_field(agr_data& data, int mode) {
-    label_at(7, 2, "Number of categories: ");
-    return ui::field_integer(&data.categories, 1, 8, 26, "int.hlp", mode);
+platform::key categories_field(agr_data& data, int mode) {
+    ui::put_at({7, 2}, "Number of categories: ");
+    return ui::field_integer(&data.categories, 1, {7, 25}, "int.hlp", mode);
 }
 
-int rating_names(agr_data& data, int line, int mode) {
+platform::key rating_names(agr_data& data, int line, int mode) {
     char* values[] = {data.row_variable, data.column_variable};
     const char* labels[] = {"First, rows:", "Second, columns:"};
-    return ui::field_text("Ratings", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Ratings", {10, 2}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
-int category_names(agr_data& data, int line, int mode) {
-    ui::blank_area(8, 42, 15, 79);
-    if (!size_valid(data.categories)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key category_names(agr_data& data, int line, int mode) {
+    ui::blank_area({7, 41}, {14, 78});
+    if (!size_valid(data.categories)) return platform::key_none;
     name_pointers names = pointers_of(data.category_names, data.categories);
-    return ui::field_text("Categories", 8, 42, data.categories, store::name_width, names.items, category_labels, line,
+    return ui::field_text("Categories", {7, 41}, data.categories, store::name_width, names.items, category_labels, line,
                           0, mode);
 }
 
 // The blanked area reaches the bottom of a five-row grid (row 23), so a smaller table leaves
 // nothing of a larger one behind.
-int counts_grid(agr_data& data, int mode) {
-    ui::blank_area(16, 3, 23, 79);
-    if (!size_valid(data.categories)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key counts_grid(agr_data& data, int mode) {
+    ui::blank_area({15, 2}, {22, 78});
+    if (!size_valid(data.categories)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, data.category_names, data.categories);
     const char* labels[store::agr_categories_most];
     for (int r = 0; r < data.categories; ++r) labels[r] = data.category_names[r];
-    return ui::grid_counts(data.counts, data.categories, data.categories, store::count_digits, 16, 3, "Pairs",
+    return ui::grid_counts(data.counts, data.categories, data.categories, store::count_digits, {15, 2}, "Pairs",
                            headings.items, labels, "int.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(agr_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(agr_of(data).title, line, ui::mode_edit); }
 
 // The number of categories edited until it holds 2 to 5 (Esc leaves as it is); a new valid number
 // redraws the names box and the grid that depend on it.
-int edit_categories(void* data, int) {
+platform::key edit_categories(void* data, int) {
     agr_data& d = agr_of(data);
     std::int32_t before = d.categories;
-    int key;
+    platform::key key;
     while ((key = categories_field(d, ui::mode_edit)) != platform::key_esc && !size_valid(d.categories)) {
         ui::error_box("The number of categories must be", "     between 2 and 5. Retry.");
     }
@@ -71,9 +72,9 @@ int edit_categories(void* data, int) {
     return key;
 }
 
-int edit_rating_names(void* data, int line) { return rating_names(agr_of(data), line, ui::mode_edit); }
-int edit_category_names(void* data, int line) { return category_names(agr_of(data), line, ui::mode_edit); }
-int edit_counts(void* data, int) { return counts_grid(agr_of(data), ui::mode_edit); }
+platform::key edit_rating_names(void* data, int line) { return rating_names(agr_of(data), line, ui::mode_edit); }
+platform::key edit_category_names(void* data, int line) { return category_names(agr_of(data), line, ui::mode_edit); }
+platform::key edit_counts(void* data, int) { return counts_grid(agr_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(agr_of(data).title, 0, ui::mode_display); }
 void show_categories(void* data) { categories_field(agr_of(data), ui::mode_display); }

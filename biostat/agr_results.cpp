@@ -19,7 +19,7 @@ const ui::results_screen screen{"Agreement, paired tables", "agr.hlp", "AGR", vi
 
 }  // namespace
 
-int agr_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome agr_results(void* data, const store::catalogue_record& record) {
     return ui::results_run(screen, data, record.number);
 }
 

@@ -6,31 +6,42 @@
 #include "biostat/data_sets.h"
 #include "biostat/sample_size_screens.h"
 #include "ui/data_set_workflow.h"
-#include "ui/help.h"
-#include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace biostat {
 namespace {
 
-constexpr int item_count = 8;
-constexpr int item_sample_size = 7;
-constexpr int item_quit = 8;
-
-constexpr const char* items[item_count] = {
-    "Table analysis",           "Proportion Analysis",     "Mean Analysis",         "Linear Regression Analysis",
-    "Agreement, paired tables", "Cochran-Mantel-Haenszel", "Sample size and power", "Quit",
+// What the items work on: the data set of each analysis and the calculators' values.
+struct module_context {
+    const ui::data_set_kind* kinds;
+    sample_size_forms& calculators;
 };
 
-constexpr const char* descriptions[item_count] = {
-    "Analysis of (2x2) or (rxc) contingency tables ", "Analysis of proportions in one or more samples",
-    "Analysis of means in one or two samples       ", "Linear regression of Y on X                   ",
-    "Agreement of two ratings: kappa, McNemar test ", "Stratified 2 x 2 tables                       ",
-    "Number of patients a study needs, or its power", "Go back to previous menu                      ",
+template <int k>
+void analysis(void* context) {
+    ui::data_set_menu(static_cast<module_context*>(context)->kinds[k]);
+}
+
+void sample_size(void* context) { sample_size_menu(static_cast<module_context*>(context)->calculators); }
+
+const ui::menu_item items[] = {
+    {"Table analysis", "Analysis of (2x2) or (rxc) contingency tables ", "tab.hlp", analysis<0>},
+    {"Proportion Analysis", "Analysis of proportions in one or more samples", "pro.hlp", analysis<1>},
+    {"Mean Analysis", "Analysis of means in one or two samples       ", "mea.hlp", analysis<2>},
+    {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
+    {"Agreement, paired tables", "Agreement of two ratings: kappa, McNemar test ", "agr.hlp", analysis<4>},
+    {"Cochran-Mantel-Haenszel", "Stratified 2 x 2 tables                       ", "cmh.hlp", analysis<5>},
+    {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
+    {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp",
-                                                "agr.hlp", "cmh.hlp", "ssz.hlp", "men.hlp"};
+const ui::menu_table menu{"Biostatistics",
+                          "<Esc>=Previous menu  <F1>=Help",
+                          items,
+                          sizeof items / sizeof items[0],
+                          "men.hlp",
+                          ui::menu_return::first_item,
+                          ui::menu_return::same_item};
 
 }  // namespace
 
@@ -46,23 +57,8 @@ void biostat_module() {
          &regression_entry, regression_results},
         {"Agreement, paired tables", &store::agreement_kind, &sets.agr, sets.agr.title, &agr_entry, agr_results},
         {"Cochran-Mantel-Haenszel", &store::stratified_kind, &sets.str, sets.str.title, &str_entry, str_results}};
-    int start = 1;
-    for (;;) {
-        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
-        int choice = ui::menu_choose(item_count, items, descriptions, start);
-        if (choice < 0) {
-            ui::help_show(help_files[-choice - 1]);
-            start = -choice;
-            continue;
-        }
-        if (choice == 0 || choice == item_quit) return;
-        if (choice == item_sample_size) {
-            sample_size_menu(calculators);
-        } else {
-            ui::data_set_menu(kinds[choice - 1]);
-        }
-        start = 1;
-    }
+    module_context context{kinds, calculators};
+    ui::menu_run(menu, &context);
 }
 
 }  // namespace biostat

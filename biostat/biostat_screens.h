@@ -1,7 +1,7 @@
 // The entry and results screens of the four analyses. Each entry screen is a table of the kit
 // (ui/entry_screen.h) over its data set; each results screen takes its data set and the
-// catalogue record whose number names the print file of F4, and gives 27 (back to the menu) or
-// 13 (F2, edit again).
+// catalogue record whose number names the print file of F4, and says whether it was left for the
+// menu or (F2) to edit the data again.
 #pragma once
 
 #include "store/agr_data.h"
@@ -12,6 +12,7 @@
 #include "store/str_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
+#include "ui/results_screen.h"
 
 namespace biostat {
 
@@ -23,11 +24,11 @@ extern const ui::entry_screen regression_entry;
 extern const ui::entry_screen agr_entry;  // on agr_data
 extern const ui::entry_screen str_entry;  // on str_data
 
-int table_results(void* table, const store::catalogue_record& record);
-int proportion_results(void* proportion, const store::catalogue_record& record);
-int mean_results(void* mean, const store::catalogue_record& record);
-int regression_results(void* regression, const store::catalogue_record& record);
-int agr_results(void* agr, const store::catalogue_record& record);
-int str_results(void* str, const store::catalogue_record& record);
+ui::results_outcome table_results(void* table, const store::catalogue_record& record);
+ui::results_outcome proportion_results(void* proportion, const store::catalogue_record& record);
+ui::results_outcome mean_results(void* mean, const store::catalogue_record& record);
+ui::results_outcome regression_results(void* regression, const store::catalogue_record& record);
+ui::results_outcome agr_results(void* agr, const store::catalogue_record& record);
+ui::results_outcome str_results(void* str, const store::catalogue_record& record);
 
 }  // namespace biostat

@@ -12,6 +12,7 @@
 #include "ui/field_cell.h"
 #include "ui/field_letter.h"
 #include "ui/field_name.h"
+#include "ui/frame.h"
 #include "ui/grid_cells.h"
 #include "ui/grid_rows.h"
 #include "ui/screen.h"
@@ -25,34 +26,34 @@ str_data& str_of(void* data) { return *static_cast<str_data*>(data); }
 
 bool strata_valid(std::int32_t n) { return n >= store::str_strata_least && n <= store::str_strata_most; }
 
-int strata_field(str_data& data, int mode) {
-    label_at(7, 2, "Number of strata: ");
-    return ui::field_integer(&data.strata, 2, 8, 26, "int.hlp", mode);
+platform::key strata_field(str_data& data, int mode) {
+    ui::put_at({7, 2}, "Number of strata: ");
+    return ui::field_integer(&data.strata, 2, {7, 25}, "int.hlp", mode);
 }
 
 // The design as the letter of its field: Y a cohort, N a case-control study.
-int design_field(str_data& data, char& letter, int mode) {
-    label_at(8, 2, "Cohort study (Y or N)? ");
+platform::key design_field(str_data& data, char& letter, int mode) {
+    ui::put_at({8, 2}, "Cohort study (Y or N)? ");
     letter = data.design == store::str_case_control ? 'N' : 'Y';
-    return ui::field_letter(&letter, 9, 26, "cmh.hlp", mode);
+    return ui::field_letter(&letter, {8, 25}, "cmh.hlp", mode);
 }
 
-int names_box(str_data& data, int line, int mode) {
+platform::key names_box(str_data& data, int line, int mode) {
     char* values[] = {data.exposure_name, data.outcome_name};
     const char* labels[] = {"Exposure:", "Outcome:"};
-    return ui::field_text("Names", 8, 42, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Names", {7, 41}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
 // The grid's cells: the stratum's name, then its four counts (the kit's cells, which hand a paste
 // to the grid).
-int name_cell(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(str_of(data).stratum_names[R], width, row, col, mode);
+platform::key name_cell(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(str_of(data).stratum_names[R], width, at, mode);
 }
 
-int count_cell(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    std::int32_t* cell = &store::str_count(str_of(data), R, c - 1);
-    if (mode == ui::mode_display) return ui::field_integer(cell, width, row, col, help_file, mode);
-    return ui::cell_integer(cell, width, row, col, help_file);
+platform::key count_cell(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+    std::int32_t* count = &store::str_count(str_of(data), R, c - 1);
+    if (mode == ui::mode_display) return ui::field_integer(count, width, at, help_file, mode);
+    return ui::cell_integer(count, width, at, help_file);
 }
 
 // A paste begun in a count: rows of values across the counts from there, as in every grid.
@@ -68,22 +69,22 @@ const ui::row_column strata_columns[] = {
     {"Unexp with", 43, 11, 5, count_cell}, {"Unexp w/o", 55, 11, 5, count_cell},
 };
 
-int strata_grid(str_data& data, int mode) {
-    ui::blank_area(13, 3, 23, 79);
+platform::key strata_grid(str_data& data, int mode) {
+    ui::blank_area({12, 2}, {22, 78});
+    if (!strata_valid(data.strata)) return platform::key_none;
     int rows = std::clamp(static_cast<int>(data.strata), 0, store::str_strata_most);
-    if (!strata_valid(data.strata)) return mode == ui::mode_edit ? ui::element_passed : 0;
     ui::row_table table{&data, rows, strata_columns, 5, 68, counts_paste};
-    return ui::grid_row_table(table, 13, 3, 23, "Strata: counts with and without the outcome", "int.hlp", mode);
+    return ui::grid_row_table(table, {12, 2}, 22, "Strata: counts with and without the outcome", "int.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(str_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(str_of(data).title, line, ui::mode_edit); }
 
 // The number of strata edited until it holds 2 to 10 (Esc leaves as it is); a new valid number
 // redraws the grid.
-int edit_strata(void* data, int) {
+platform::key edit_strata(void* data, int) {
     str_data& d = str_of(data);
     std::int32_t before = d.strata;
-    int key;
+    platform::key key;
     while ((key = strata_field(d, ui::mode_edit)) != platform::key_esc && !strata_valid(d.strata)) {
         ui::error_box("The number of strata must be", "     between 2 and 10. Retry.");
     }
@@ -92,11 +93,11 @@ int edit_strata(void* data, int) {
 }
 
 // The design edited until it is Y or N (Esc leaves it as it was).
-int edit_design(void* data, int) {
+platform::key edit_design(void* data, int) {
     str_data& d = str_of(data);
     for (;;) {
         char letter = ' ';
-        int key = design_field(d, letter, ui::mode_edit);
+        platform::key key = design_field(d, letter, ui::mode_edit);
         if (key == platform::key_esc) return key;
         if (letter == 'Y' || letter == 'y' || letter == 'N' || letter == 'n') {
             d.design = letter == 'N' || letter == 'n' ? store::str_case_control : store::str_cohort;
@@ -107,8 +108,8 @@ int edit_design(void* data, int) {
     }
 }
 
-int edit_names(void* data, int line) { return names_box(str_of(data), line, ui::mode_edit); }
-int edit_grid(void* data, int) { return strata_grid(str_of(data), ui::mode_edit); }
+platform::key edit_names(void* data, int line) { return names_box(str_of(data), line, ui::mode_edit); }
+platform::key edit_grid(void* data, int) { return strata_grid(str_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(str_of(data).title, 0, ui::mode_display); }
 void show_strata(void* data) { strata_field(str_of(data), ui::mode_display); }

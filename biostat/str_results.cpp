@@ -54,7 +54,7 @@ const ui::results_screen case_control_screen{analysis, "cmh.hlp",        "STR", 
 
 }  // namespace
 
-int str_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome str_results(void* data, const store::catalogue_record& record) {
     const store::str_data& strata = *static_cast<const store::str_data*>(data);
     report::str_analysis in;
     report::str_analyse(strata, in);

@@ -8,7 +8,13 @@
 install(TARGETS corvale RUNTIME DESTINATION bin)
 install(TARGETS launcher z61seg1 z61seg2 RUNTIME DESTINATION lib/corvale)
 install(FILES ${help_files} DESTINATION share/corvale)
-install(FILES ${CMAKE_SOURCE_DIR}/cli/corvale.1 DESTINATION share/man/man1)
+# The manual page names the installed folders under the prefix of the install (cmake --install
+# --prefix P, or /usr for the Debian package): @CORVALE_PREFIX@ is put in when installing.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/cli/corvale.1\" page)
+  string(REPLACE \"@CORVALE_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" page \"\${page}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/installed/corvale.1\" \"\${page}\")")
+install(FILES ${CMAKE_BINARY_DIR}/installed/corvale.1 DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/COPYING DESTINATION share/doc/corvale)
 
 set(CPACK_GENERATOR DEB)
@@ -24,11 +30,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "CORVALE developers <corvale@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (dpkg-dev) reads the libraries the programs are linked with; without it the
-# packages of an ordinary build are named by hand.
+# packages of an ordinary build are named by hand. The figures need cairo and the DejaVu fonts
+# they name, whichever way: fonts are no library dpkg-shlibdeps could find, and cairo is named
+# here too so that the package asks for it before any installed program links it (cpack appends
+# what dpkg-shlibdeps finds to these).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16.0), fonts-dejavu-core")
 find_program(CORVALE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CORVALE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libtinfo6 (>= 6)")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+    ", libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libtinfo6 (>= 6)")
 endif()
 include(CPack)

@@ -10,12 +10,12 @@ namespace meta {
 namespace {
 
 // The two-by-two table: slots of 11 characters every 12 columns.
-int name_of_2x2(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, row, col, mode);
+platform::key name_of_2x2(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, at, mode);
 }
 
-int count_of_2x2(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
-    return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, row, col, help_file, mode);
+platform::key count_of_2x2(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+    return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, at, help_file, mode);
 }
 
 const study_column columns_2x2[] = {
@@ -30,11 +30,11 @@ constexpr int inner_2x2 = 68;
 
 int study_cell_col(int left, int c) { return ui::row_cell_col(columns_2x2[c], left); }
 
-int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
-                 int mode) {
+platform::key grid_studies(store::meta_data& data, ui::cell top_left, int bottom, const char* title,
+                           const char* help_file, int mode) {
     study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, stats::study_limit), columns_2x2, 5,
                       inner_2x2};
-    return grid_study_table(table, top, left, bottom, title, help_file, mode);
+    return grid_study_table(table, top_left, bottom, title, help_file, mode);
 }
 
 }  // namespace meta

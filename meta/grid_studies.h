@@ -2,8 +2,10 @@
 // out by a table, scrolling one line at a time inside its frame.
 #pragma once
 
+#include "platform/key_codes.h"
 #include "store/meta_data.h"
 #include "ui/grid_rows.h"
+#include "ui/screen.h"
 
 namespace meta {
 
@@ -11,18 +13,20 @@ namespace meta {
 using study_column = ui::row_column;
 using study_table = ui::row_table;
 
-// Rows and columns 1-based. Gives 0 in display mode, else the key that ended the edit: Esc,
-// F2 to F10, Down on the last study, Up on the first, Enter on the last cell.
-inline int grid_study_table(const study_table& table, int top, int left, int bottom, const char* title,
-                            const char* help_file, int mode) {
-    return ui::grid_row_table(table, top, left, bottom, title, help_file, mode);
+// The frame from its top left corner at top_left to its bottom border on row bottom (0-based).
+// Gives key_none in display mode and for a table without studies, else the key that ended the
+// edit: Esc, F2 to F10, Down on the last study, Up on the first, Enter on the last cell.
+inline platform::key grid_study_table(const study_table& table, ui::cell top_left, int bottom, const char* title,
+                                      const char* help_file, int mode) {
+    return ui::grid_row_table(table, top_left, bottom, title, help_file, mode);
 }
 
 // The table of the two-by-two data set: the name and the four counts.
-int grid_studies(store::meta_data& data, int top, int left, int bottom, const char* title, const char* help_file,
-                 int mode);
+platform::key grid_studies(store::meta_data& data, ui::cell top_left, int bottom, const char* title,
+                           const char* help_file, int mode);
 
-// The screen column (1-based) of cell column c (0 the name, 1 to 4 the counts) of a grid at left.
+// The screen column of cell column c (0 the name, 1 to 4 the counts) of a grid whose frame's left
+// side is in column left.
 int study_cell_col(int left, int c);
 
 }  // namespace meta

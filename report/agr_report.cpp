@@ -7,6 +7,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/result_rows.h"
 #include "report/table_report.h"
 
 namespace report {
@@ -21,7 +22,7 @@ std::string chi_square_label(const char* name, const stats::test_result& t) {
 
 // A test line, or when there is no test its label with "= -" and the reason after the P.
 std::string chi_square_line(const char* name, const stats::test_result& t, bool exists, const char* reason) {
-    if (exists) return test_line(chi_square_label(name, t), t.p);
+    if (exists) return test_line(chi_square_label(name, t), t);
     return missing_test_line(std::string(" ") + name + " = -", reason);
 }
 
@@ -83,6 +84,9 @@ estimate_text agreement_lines(const stats::agreement_measures& m) {
 }
 
 void agr_view(const sink& out, const store::agr_data& data) {
+    // The lines are made first: the section named after them is theirs (report --csv).
+    estimate_text lines = agreement_lines(stats::agreement_measures_of(agr_table_of(data)));
+    record_section(std::string(analysis) + ":" + compared_of(data));
     heading(out, analysis);
     if (out.printing) date_line(out);
     page_line(out, note_line(stored_text(data.title)));
@@ -99,8 +103,7 @@ void agr_view(const sink& out, const store::agr_data& data) {
     counts_table(out, counts, k, k, names, names);
     put(out, "\n");
     page_line(out, estimate_heading());
-    for (const std::string& line : agreement_lines(stats::agreement_measures_of(agr_table_of(data))))
-        page_line(out, line);
+    for (const std::string& line : lines) page_line(out, line);
 }
 
 void agr_reports(const sink& out, const store::agr_data& data) { agr_view(out, data); }

@@ -9,6 +9,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/result_rows.h"
 
 namespace report {
 namespace {
@@ -146,13 +147,13 @@ void test_lines(estimate_text& t, const stats::stratified_measures& m) {
     for (bool corrected : {false, true}) {
         const char* name = corrected ? "MH chi-square (corrected)" : "MH chi-square";
         const stats::test_result& r = corrected ? m.mh_test.corrected : m.mh_test.uncorrected;
-        t.push_back(mh ? test_line(chi_square_label(name, r), r.p)
+        t.push_back(mh ? test_line(chi_square_label(name, r), r)
                        : missing_test_line(std::string(" ") + name + " = -", nothing_adds));
     }
     t.push_back(test_line(" Exact conditional test", m.exact.p));
     const char* breslow = "Breslow-Day chi-square";
     if (m.breslow_day.exists) {
-        t.push_back(test_line(chi_square_label(breslow, m.breslow_day.test), m.breslow_day.test.p));
+        t.push_back(test_line(chi_square_label(breslow, m.breslow_day.test), m.breslow_day.test));
     } else {
         int used = 0;
         for (const stats::stratum_measures& s : m.strata) used += s.in_odds_ratio;
@@ -189,14 +190,14 @@ void str_analyse(const store::str_data& data, str_analysis& in) {
 
 void str_strata_view(const sink& out, const str_analysis& in, stratum_ratio ratio) {
     const store::str_data& data = *in.set;
-    page_top(out, data);
     const stats::stratified_measures& m = in.measures;
     if (m.status != stats::stratified_status::done) {
+        page_top(out, data);
         page_line(out, note_line(" A count is negative or missing, or the strata are not 2 to 10: no estimates."));
         return;
     }
-    page_line(out, table_heading(ratio));
-    page_line(out, columns_heading());
+    // The lines are made first: the section named after them is theirs (report --csv).
+    estimate_text lines;
     std::vector<stats::stratum_counts> strata = strata_of(data);
     bool marked = false;
     stats::stratum_counts all{0, 0, 0, 0};
@@ -205,22 +206,25 @@ void str_strata_view(const sink& out, const str_analysis& in, stratum_ratio rati
         const double counts[4] = {s.a, s.b, s.c, s.d};
         std::string label = counts_label(stored_text(data.stratum_names[k]), counts);
         const stats::stratum_measures& sm = m.strata[k];
-        std::string line = ratio == stratum_ratio::odds_ratio
-                               ? stratum_line(label, sm.odds_ratio, odds_ratio_reason(s))
-                               : stratum_line(label, sm.risk_ratio, risk_ratio_reason(s));
-        marked = marked || line.back() == '*';
-        page_line(out, line);
+        lines.push_back(ratio == stratum_ratio::odds_ratio ? stratum_line(label, sm.odds_ratio, odds_ratio_reason(s))
+                                                           : stratum_line(label, sm.risk_ratio, risk_ratio_reason(s)));
+        marked = marked || lines.back().back() == '*';
         all.a += s.a, all.b += s.b, all.c += s.c, all.d += s.d;
     }
     const double totals[4] = {all.a, all.b, all.c, all.d};
     std::string label = counts_label("All strata", totals);
-    std::string line =
+    lines.push_back(
         ratio == stratum_ratio::odds_ratio
             ? stratum_line(label, m.crude_odds_ratio, odds_ratio_reason(all))
-            : stratum_line(label, stats::katz_risk_ratio(all.a, all.b, all.c, all.d), risk_ratio_reason(all));
-    marked = marked || line.back() == '*';
-    page_line(out, line);
-    if (marked) page_line(out, note_line(" * 0.5 added to every cell: a cell of the table is 0."));
+            : stratum_line(label, stats::katz_risk_ratio(all.a, all.b, all.c, all.d), risk_ratio_reason(all)));
+    marked = marked || lines.back().back() == '*';
+    if (marked) lines.push_back(note_line(" * 0.5 added to every cell: a cell of the table is 0."));
+    const char* which = ratio == stratum_ratio::odds_ratio ? ", odds ratios by stratum:" : ", risk ratios by stratum:";
+    record_section(std::string(analysis) + which + compared_of(data));
+    page_top(out, data);
+    page_line(out, table_heading(ratio));
+    page_line(out, columns_heading());
+    for (const std::string& line : lines) page_line(out, line);
 }
 
 estimate_text stratified_lines(const stats::stratified_measures& m) {
@@ -243,9 +247,11 @@ estimate_text stratified_lines(const stats::stratified_measures& m) {
 }
 
 void str_pooled_view(const sink& out, const str_analysis& in) {
+    estimate_text lines = stratified_lines(in.measures);
+    record_section(std::string(analysis) + ":" + compared_of(*in.set));
     page_top(out, *in.set);
     page_line(out, estimate_heading());
-    for (const std::string& line : stratified_lines(in.measures)) page_line(out, line);
+    for (const std::string& line : lines) page_line(out, line);
 }
 
 void str_reports(const sink& out, const store::str_data& data) {

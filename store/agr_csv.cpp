@@ -21,7 +21,7 @@ std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::string> cells{field_utf8(set.row_variable)};
     for (int c = 0; c < set.categories; ++c) cells.push_back(field_utf8(set.category_names[c]));
-    std::string csv = csv_line(cells);
+    std::string csv = csv_header_line(cells);
     for (int r = 0; r < set.categories; ++r) {
         cells = {field_utf8(set.category_names[r])};
         for (int c = 0; c < set.categories; ++c) cells.push_back(count_cell(agr_count(set, r, c)));

@@ -48,11 +48,11 @@ void paste(const std::string& text) {
     memory_keys({key_paste_end});
 }
 
-int agr_new() {
+ui::entry_outcome agr_new() {
     ui::key_bar(biostat::agr_entry.key_hints, biostat::agr_entry.title);
     return biostat_test::agr_entry();
 }
-int str_new() {
+ui::entry_outcome str_new() {
     ui::key_bar(biostat::str_entry.key_hints, biostat::str_entry.title);
     return biostat_test::str_entry();
 }
@@ -68,7 +68,7 @@ protected:
 TEST_F(AgreementEntry, ATableTypedInIsStoredWithItsNamesHeadingRowsAndColumns) {
     memory_type("Readers\r3\rReader A\rReader B\rNormal\rBenign\rCancer\r");
     memory_type("22\r5\r2\r7\r14\r4\r1\r3\r19\r");  // the last cell: the analysis is asked for
-    EXPECT_EQ(agr_new(), key_enter);
+    EXPECT_EQ(agr_new(), ui::entry_outcome::analyse);
     EXPECT_EQ(agr.categories, 3);
     EXPECT_EQ(std::string(agr.row_variable), "Reader A  ");
     EXPECT_EQ(std::string(agr.column_variable), "Reader B  ");
@@ -97,7 +97,7 @@ TEST_F(AgreementEntry, EnterDownAndUpMoveBetweenTheElements) {
         {{key_up, key_up, key_up, key_up}, "categories"},
     };
     walk_keys(steps);
-    EXPECT_EQ(agr_new(), key_esc);
+    EXPECT_EQ(agr_new(), ui::entry_outcome::left);
     walk_check(steps, agr_probes);
 }
 
@@ -119,26 +119,26 @@ TEST_F(AgreementEntry, EveryCheckShowsItsMessage) {
          {key_enter, '6', key_enter},
          {"ERROR", "The number of categories must be", "     between 2 and 5. Retry."},
          "categories",
-         27},
+         ui::entry_outcome::left},
         {"every count 0",
          [] { agr_two_by_two(0, 0, 0, 0); },
          {key_f2},
          {"ERROR", "Every count is 0: the table holds no pairs.", "   The analysis cannot be performed."},
          "title",
-         27},
+         ui::entry_outcome::left},
         {"a negative count",
          [] { agr_two_by_two(3, -1, 2, 5); },
          {key_f2},
          {"ERROR", "Counts cannot be negative."},
          "title",
-         27},
+         ui::entry_outcome::left},
         {"a count missing",
          [] { agr_two_by_two(3, 1, store::missing_integer, 5); },
          {key_f2},
          {"ERROR", "The data entered so far are incomplete."},
          "title",
-         27},
-        {"complete", [] { agr_two_by_two(3, 1, 2, 5); }, {key_f2}, {}, "", 13},
+         ui::entry_outcome::left},
+        {"complete", [] { agr_two_by_two(3, 1, 2, 5); }, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, agr_probes, agr_new);
 }
@@ -154,7 +154,7 @@ protected:
 TEST_F(StratifiedEntry, StrataTypedInAreStoredInTheGridOfRows) {
     memory_type("Smoking\r3\rn\rSmoker\rCancer\r");
     memory_type("Under 40\r41\r13\r216\r147\r40 to 59\r66\r31\r373\r259\r60 on\r25\r10\r120\r90\r");
-    EXPECT_EQ(str_new(), key_enter);
+    EXPECT_EQ(str_new(), ui::entry_outcome::analyse);
     EXPECT_EQ(strata.strata, 3);
     EXPECT_EQ(strata.design, store::str_case_control);
     EXPECT_EQ(std::string(strata.exposure_name), "Smoker    ");
@@ -176,7 +176,7 @@ TEST_F(StratifiedEntry, APasteFillsTheCountsAcrossAndDownFromItsCell) {
     paste("9 10 11");                                         // one value more than the row holds
     memory_keys({key_enter});                                 // closes the message
     leave_keys();
-    EXPECT_EQ(str_new(), key_esc);
+    EXPECT_EQ(str_new(), ui::entry_outcome::left);
     for (int s = 0; s < 2; ++s)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(store::str_count(strata, s, c), 4 * s + c + 1) << s << " " << c;
     EXPECT_EQ(store::str_count(strata, 2, 2), 9);
@@ -197,7 +197,7 @@ TEST_F(StratifiedEntry, TenStrataScrollInsideTheFrame) {
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});  // the grid
     for (int k = 0; k < 9; ++k) memory_keys({key_down});                   // down to stratum 10
     leave_keys();
-    EXPECT_EQ(str_new(), key_esc);
+    EXPECT_EQ(str_new(), ui::entry_outcome::left);
     const std::string& first = shots[5];
     EXPECT_EQ(shot_bytes(first, 14, 4, 13), "  1  Site 1  ") << shot_text(first);
     EXPECT_EQ(shot_bytes(first, 21, 4, 13), "  8  Site 8  ");
@@ -221,19 +221,19 @@ TEST_F(StratifiedEntry, EveryCheckShowsItsMessage) {
          {key_enter, '1', '1', key_enter},
          {"ERROR", "The number of strata must be", "     between 2 and 10. Retry."},
          "strata",
-         27},
+         ui::entry_outcome::left},
         {"one stratum",
          [] {},
          {key_enter, '1', key_enter},
          {"ERROR", "The number of strata must be", "     between 2 and 10. Retry."},
          "strata",
-         27},
+         ui::entry_outcome::left},
         {"a design neither Y nor N",
          three_strata,
          {key_enter, key_enter, 'x', key_enter},
          {"ERROR", "Please enter 'Y' for a cohort study", "   and 'N' for a case-control study."},
          "design",
-         27},
+         ui::entry_outcome::left},
         {"a stratum of four zeros",
          [] {
              three_strata();
@@ -242,7 +242,7 @@ TEST_F(StratifiedEntry, EveryCheckShowsItsMessage) {
          {key_f2},
          {"ERROR", "Stratum 2: its four counts are all 0.", "   The analysis cannot be performed."},
          "title",
-         27},
+         ui::entry_outcome::left},
         {"a negative count",
          [] {
              three_strata();
@@ -251,7 +251,7 @@ TEST_F(StratifiedEntry, EveryCheckShowsItsMessage) {
          {key_f2},
          {"ERROR", "Counts cannot be negative."},
          "title",
-         27},
+         ui::entry_outcome::left},
         {"a count missing",
          [] {
              three_strata();
@@ -260,8 +260,8 @@ TEST_F(StratifiedEntry, EveryCheckShowsItsMessage) {
          {key_f2},
          {"ERROR", "The data entered so far are incomplete."},
          "title",
-         27},
-        {"complete", three_strata, {key_f2}, {}, "", 13},
+         ui::entry_outcome::left},
+        {"complete", three_strata, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, str_probes, str_new);
 }

@@ -86,7 +86,7 @@ protected:
 TEST_F(AgrStrResults, AgreementShowsTheTableAboveItsLinesAndPrintsThem) {
     agr_two_by_two();
     memory_keys({key_f4, 'n', key_f2});
-    EXPECT_EQ(biostat_test::agr_results(0), key_enter);
+    EXPECT_EQ(biostat_test::agr_results(0), ui::results_outcome::edit);
     ASSERT_GE(shots.size(), 2u);
     const std::string& shot = shots[0];
     EXPECT_EQ(row_of(shot, 0), bar_plain);
@@ -128,7 +128,7 @@ TEST_F(AgrStrResults, AgreementShowsTheTableAboveItsLinesAndPrintsThem) {
 TEST_F(AgrStrResults, ACohortsStrataSwitchBetweenOddsRatiosRiskRatiosAndThePooledResults) {
     three_strata(true);
     memory_keys({key_f6, key_f5, key_f8, key_f8, key_f6, key_f8, key_f5, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::str_results(0), key_esc);
+    EXPECT_EQ(biostat_test::str_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 9u);
     const std::vector<std::string> bars = {bar_odds,  bar_risks,  bar_odds,   bar_pooled, bar_odds,
                                            bar_risks, bar_pooled, bar_pooled, bar_odds};
@@ -155,7 +155,7 @@ TEST_F(AgrStrResults, ACohortsStrataSwitchBetweenOddsRatiosRiskRatiosAndThePoole
 TEST_F(AgrStrResults, ACaseControlStudyHasNoRiskRatiosAndPrintsEachView) {
     three_strata(false);
     memory_keys({key_f6, key_f4, 'n', key_f8, key_f4, 'n', key_f2});
-    EXPECT_EQ(biostat_test::str_results(0), key_enter);
+    EXPECT_EQ(biostat_test::str_results(0), ui::results_outcome::edit);
     ASSERT_GE(shots.size(), 4u);
     EXPECT_EQ(row_of(shots[0], 0), bar_case_control);
     EXPECT_EQ(shots[1], shots[0]) << "F6 does nothing";

@@ -13,6 +13,7 @@
 #include "biostat_screen.h"
 #include "platform/key_codes.h"
 #include "store/catalogue.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/small_disk.h"
 
@@ -89,7 +90,7 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     EXPECT_EQ(shot_bytes(shots[2], 2, 0, 19), "Help on sample size");
     EXPECT_EQ(shot_attr(shots[3], 17, 26), ui::attr_inverse);  // the new item again
     EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
-    EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), "\xC4Sample Size and Power\xC4") << shot_text(shots[4]);
+    EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), screen_test::cp437("─Sample Size and Power─")) << shot_text(shots[4]);
     const char* items[] = {"Two proportions",
                            "Two means",
                            "One mean or paired means",
@@ -176,7 +177,8 @@ TEST_F(BiostatModule, TableCreatedFromKeystrokesThenUsedEditedAndDeleted) {
 }
 
 TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
-    fs::create_directory("TAB0.DAT");  // where the data file should go
+    // Where every data file could go: a folder, which a save skips to the next number.
+    for (int n = 0; n < 40; ++n) fs::create_directory("TAB" + std::to_string(n) + ".DAT");
     memory_keys({key_enter, key_enter});
     type("Lost\r2\r2\r\r\r\r\r\r\r1\r2\r3\r4\r");
     memory_keys({key_enter});  // closes the message
@@ -189,8 +191,8 @@ TEST_F(BiostatModule, ADataFileThatCannotBeWrittenLeavesNoCatalogueRecord) {
 // Reads the memory console's keys; while "Unable to write on the disk" is shown, the user makes
 // room on the disk before pressing a key.
 file_test::small_disk* full_disk = nullptr;
-int (*memory_read_key)() = nullptr;
-int key_making_room() {
+platform::key (*memory_read_key)() = nullptr;
+platform::key key_making_room() {
     if (full_disk != nullptr && shot_has(screen_now(), "Unable to write on the disk")) {
         full_disk->make_room();
         full_disk = nullptr;

@@ -60,7 +60,7 @@ TEST(AgreementCsv, FilesThatAreRefusedSayWhereAndWhy) {
          "\"Y\" is not the category \"y\" of column 3: the rows take the columns' categories in the same order"},
         {"A,x,y\nx,1,-2\ny,4,5\n", 2, 3, "\"-2\" is a negative count"},
         {"A,x,y\nx,1,2\ny,4.5,5\n", 3, 2, "\"4.5\" is not a whole number"},
-        {"A,x,y\nx,1,\ny,4,5\n", 2, 3, "the count is missing"},
+        {"A,x,y\nx,1,\ny,4,5\n", 2, 3, "the count is missing: this kind of data set has no missing values"},
         {"A,x,y\nx,0,0\ny,0,0\n", 0, 0, "every count is 0: the table holds no pairs"},
         {"A,x\nx,1\n", 1, 0, "1 category names; a table of paired ratings has 2 to 5"},
         {"A,a,b,c,d,e,f\na,1,1,1,1,1,1\n", 1, 0, "6 category names; a table of paired ratings has 2 to 5"},

@@ -17,4 +17,14 @@ TEST(HelpFiles, EveryLineAppearsOnItsOwnRowOfThePage) {
     for (const char* name : help_names) help_test::expect_shown_line_for_line(name);
 }
 
+// Esc on an entry screen asks before changes are lost: the pages of its fields say so.
+TEST(HelpFiles, TheFieldPagesSayEscAsksBeforeChangesAreLost) {
+    for (const char* name : {"int.hlp", "flo.hlp", "str.hlp"}) {
+        std::string page = help_test::page_bytes(name);
+        EXPECT_EQ(page.find("not saved"), std::string::npos) << name;
+        EXPECT_NE(page.find("  Esc "), std::string::npos) << name;
+        EXPECT_NE(page.find("goes back to the menu, asking first if changes would be lost"), std::string::npos) << name;
+    }
+}
+
 }  // namespace
