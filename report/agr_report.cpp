@@ -47,14 +47,27 @@ void mcnemar_lines(estimate_text& t, const stats::mcnemar_result& m) {
 void symmetry_lines(estimate_text& t, const stats::symmetry_test& b) {
     t.push_back(chi_square_line("Bowker symmetry chi-square", b.test, b.exists, no_discordant));
     if (!b.exists || b.pairs_left_out == 0) return;
-    std::string pairs =
-        b.pairs_left_out == 1 ? " 1 pair of cells" : " " + std::to_string(b.pairs_left_out) + " pairs of cells";
-    t.push_back(note_line(pairs + " off the diagonal left out of Bowker's test: both counts 0."));
+    // Built by appends, here and below: GCC 12 at -O2 takes a literal plus a string for an overlap
+    // of the two (its bug 105329) and warns.
+    std::string line = " ";
+    line.append(std::to_string(b.pairs_left_out)).append(b.pairs_left_out == 1 ? " pair" : " pairs");
+    line.append(" of cells off the diagonal left out of Bowker's test: both counts 0.");
+    t.push_back(note_line(line));
+}
+
+// "Reader A (first rating)", or "the first rating" when the rating has no name.
+std::string rating(const char* name, const char* which) {
+    std::string text = stored_text(name), words;
+    if (text.empty()) return words.append("the ").append(which).append(" rating");
+    return words.append(text).append(" (").append(which).append(" rating)");
 }
 
 std::string compared_of(const store::agr_data& data) {
-    return note_line(" Rows: " + stored_text(data.row_variable) +
-                     " (first rating); columns: " + stored_text(data.column_variable) + " (second rating)");
+    std::string line = " Rows: ";
+    line.append(rating(data.row_variable, "first"))
+        .append("; columns: ")
+        .append(rating(data.column_variable, "second"));
+    return note_line(line);
 }
 
 }  // namespace

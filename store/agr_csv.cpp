@@ -45,9 +45,12 @@ bool row_name(const csv_record& row, int r, set_type& set, csv_error& error) {
     char name[store::name_width + 1];
     if (!cell_name(row, 1, name, store::name_width, error)) return false;
     if (std::memcmp(name, set.category_names[r], sizeof name) == 0) return true;
-    error = {row.line, 1,
-             "\"" + field_utf8(name) + "\" is not the category \"" + field_utf8(set.category_names[r]) +
-                 "\" of column " + std::to_string(r + 2) + ": the rows take the columns' categories in the same order"};
+    // Built by appends: GCC 12 at -O2 takes a literal plus a string for an overlap (its bug 105329).
+    std::string what = "\"";
+    what.append(field_utf8(name)).append("\" is not the category \"").append(field_utf8(set.category_names[r]));
+    what.append("\" of column ").append(std::to_string(r + 2));
+    what.append(": the rows take the columns' categories in the same order");
+    error = {row.line, 1, what};
     return false;
 }
 
