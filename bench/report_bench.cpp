@@ -2,7 +2,8 @@
 // largest data set each kind accepts: a 2 x 2 table of 10 / 99999 / 99999 / 99999 and of 99999 in
 // every cell, a 5 x 5 table of 99999s, five proportions of 99999 / 99999, two groups of 200 means
 // (independent and paired), 200 regression points, 15 two-by-two studies of 99999 patients, and
-// 30 studies of means and of published estimates. Each must take at most 50 ms.
+// 30 studies of means and of published estimates, five groups of 1,000 values. Each must take at
+// most 50 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "bench/bench_timing.h"
 #include "report/biostat_views.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
 #include "report/report_sinks.h"
 #include "report/review_view.h"
@@ -120,6 +122,16 @@ int main() {
     }
     figures.push_back({"MEC 30 studies", [&] { report::mec_reports(out, *mec); }});
     figures.push_back({"MEG 30 studies", [&] { report::meg_reports(out, *meg); }});
+
+    auto groups = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*groups);
+    groups->groups = store::grp_groups_most;
+    for (int g = 0; g < store::grp_groups_most; ++g) {
+        named(groups->group_names[g], "Group " + std::to_string(g + 1));
+        for (int r = 0; r < store::grp_values_most; ++r)
+            store::grp_value(*groups, g, r) = 100 + std::fmod(r * 7.31 + g, 23.0);
+    }
+    figures.push_back({"GRP 5 groups of 1000", [&] { report::grp_reports(out, *groups); }});
 
     bool over = false;
     for (const figure& f : figures) {

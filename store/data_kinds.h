@@ -8,6 +8,7 @@
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
@@ -15,6 +16,7 @@
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/str_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -29,6 +31,8 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::grp_data groups;
+    store::sur_data sur;
     agr_data agr;
     str_data str;
 };
@@ -83,10 +87,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "AGR" and "STR"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR" and "STR"; nullptr
+// for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, AGR or STR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR or STR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -97,6 +102,8 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind grp_kind;
+extern const data_kind sur_kind;
 extern const data_kind agreement_kind;
 extern const data_kind stratified_kind;
 

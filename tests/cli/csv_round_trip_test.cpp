@@ -33,6 +33,8 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
 void two_readers() { cli_test::agr_written(true); }
 void before_after() { cli_test::agr_written(false); }
 void cohort_strata() { cli_test::str_written(true); }
@@ -69,6 +71,10 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    {"GRP", groups, "Blood pressure",
+     "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
+     "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
+    {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
     {"AGR", two_readers, "Two readers",
      "Reader A,Normal,Bénin,Cancer\nNormal,22,5,2\nBénin,7,14,4\nCancer,1,3,19\n# column variable,Reader B\n"},
     {"AGR", before_after, "Before and after", "Before,Yes,No\nYes,794,150\nNo,86,570\n# column variable,After\n"},

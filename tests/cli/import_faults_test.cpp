@@ -162,6 +162,14 @@ const bad_file bad_files[] = {
     {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
      ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
     {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"GRP", "a,b\n1,2\n3,4\n", ":1: 2 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c,d,e,f\n1,2,3,4,5,6\n", ":1: 6 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c\n1,2,3\n4,NA,6\n", ":1: column 2: the group \"b\" has 1 value; each group needs at least 2"},
+    {"GRP", "a,b,c\n1,2,3\n4,5,six\n", ":3: column 3: \"six\" is not a number"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n-2,0,B\n", ":3: column 1: \"-2\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n9,2,A\n", ":2: column 2: \"2\" is not an event: 1 (the event) or 0 (censored)"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n# survival at,12,-1\n", ":3: column 3: \"-1\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n", ": 0 data rows; 1 to 2000 rows are needed"},
     {"AGR", "A,x,y,z\nx,1,2,3\ny,4,5,6\n", ": 2 rows under 3 categories: the table of paired ratings must be square"},
     {"AGR", "A,x,y\ny,1,2\nx,4,5\n",
      ":2: column 1: \"y\" is not the category \"x\" of column 2: the rows take the columns' categories in the same "
@@ -183,6 +191,7 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     cli_test::regression_written(3);
     cli_test::mec_written(false);
     cli_test::meg_written(true);
+    cli_test::sur_written();
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();
