@@ -1,4 +1,4 @@
-// The Biostatistics menu: the four analyses as kinds of data set of the shared workflow, and the
+// The Biostatistics menu: the analyses as kinds of data set of the shared workflow, and the
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
@@ -28,7 +28,9 @@ const ui::menu_item items[] = {
     {"Table analysis", "Analysis of (2x2) or (rxc) contingency tables ", "tab.hlp", analysis<0>},
     {"Proportion Analysis", "Analysis of proportions in one or more samples", "pro.hlp", analysis<1>},
     {"Mean Analysis", "Analysis of means in one or two samples       ", "mea.hlp", analysis<2>},
+    {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
+    {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -52,7 +54,9 @@ void biostat_module() {
          proportion_results},
         {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
-         &regression_entry, regression_results}};
+         &regression_entry, regression_results},
+        {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
+        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);
 }

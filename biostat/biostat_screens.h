@@ -5,9 +5,11 @@
 #pragma once
 
 #include "store/catalogue.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
 #include "ui/results_screen.h"
@@ -19,10 +21,14 @@ extern const ui::entry_screen table_entry;
 extern const ui::entry_screen proportion_entry;
 extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
+extern const ui::entry_screen grp_entry;  // on grp_data
+extern const ui::entry_screen sur_entry;  // on a sur_data
 
 ui::results_outcome table_results(void* table, const store::catalogue_record& record);
 ui::results_outcome proportion_results(void* proportion, const store::catalogue_record& record);
 ui::results_outcome mean_results(void* mean, const store::catalogue_record& record);
 ui::results_outcome regression_results(void* regression, const store::catalogue_record& record);
+ui::results_outcome grp_results(void* groups, const store::catalogue_record& record);
+ui::results_outcome sur_results(void* sur, const store::catalogue_record& record);
 
 }  // namespace biostat

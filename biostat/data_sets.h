@@ -2,9 +2,11 @@
 // analysed by its results screen.
 #pragma once
 
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -14,6 +16,8 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::grp_data groups;
+    store::sur_data sur;
 };
 
 }  // namespace biostat

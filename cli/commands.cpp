@@ -46,7 +46,7 @@ std::string usage_text() {
         text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
-    return text + "KIND: " + store::data_kind_names() + ". N: the number that list shows;\n" +
+    return text + "KIND: " + store::data_kind_names() + ".\nN: the number that list shows;\n" +
            "export and report take --title T instead to name the data set by its title.\n" +
            "export --plain: the header and the data rows only, without the # lines.\n" +
            "Every command takes --dir DIR: the data folder (default: here; import makes it).\n";

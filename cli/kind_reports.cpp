@@ -5,8 +5,10 @@
 
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/sur_report.h"
 
 namespace cli {
 namespace {
@@ -34,6 +36,8 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"GRP", report_as<store::grp_data, report::grp_reports>},
+    {"SUR", report_as<store::sur_data, report::sur_reports>},
 };
 
 }  // namespace
@@ -46,6 +50,7 @@ kind_report report_of(const store::data_kind& kind) {
 
 std::string check_words(const store::data_check& check) {
     std::string study = "study " + std::to_string(check.study + 1) + ": ";
+    std::string row = "row " + std::to_string(check.study + 1) + ": ";
     switch (check.outcome) {
     case store::check_outcome::complete: return "the data are complete";
     case store::check_outcome::incomplete: return "these data are incomplete";
@@ -60,6 +65,12 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::ratio_not_positive: return study + "a ratio and its limits must be above 0";
     case store::check_outcome::limits_out_of_order: return study + "lower <= estimate <= upper is needed";
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
+    case store::check_outcome::too_few_values:
+        return "group " + std::to_string(check.study + 1) + " has fewer than 2 values";
+    case store::check_outcome::row_incomplete: return row + "a time, an event (1 or 0) and a group are needed";
+    case store::check_outcome::negative_time:
+        return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
+    case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
     }
     return "these data cannot be analysed";
 }

@@ -18,6 +18,10 @@ enum class check_outcome {
     ratio_not_positive,      // a study's ratio or a limit of it is not above 0
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
+    too_few_values,          // a group of several groups has fewer than 2 values (study: the group)
+    row_incomplete,          // survival: a row lacks its time, its event or its group (study: the row)
+    negative_time,           // survival: a time below 0 (study: the row, or -1 - k for reporting time k)
+    too_many_groups,         // survival: a sixth group (study: its first row)
 };
 
 struct data_check {

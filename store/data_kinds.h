@@ -7,12 +7,14 @@
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -27,6 +29,8 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::grp_data groups;
+    store::sur_data sur;
 };
 
 struct data_kind {
@@ -79,10 +83,10 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP" and "SUR"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP or SUR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -93,5 +97,7 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind grp_kind;
+extern const data_kind sur_kind;
 
 }  // namespace store
