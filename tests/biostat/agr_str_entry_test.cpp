@@ -1,6 +1,6 @@
 // The entry screens of agreement and of stratified tables: a data set typed from the keyboard,
 // the categories named once heading the grid's rows and columns, the strata in the grid of rows
-// with their paste and scrolling, and every check with its message.
+// with their paste (whole, or refused whole) and scrolling, and every check with its message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -179,16 +179,14 @@ TEST_F(StratifiedEntry, APasteFillsTheCountsAcrossAndDownFromItsCell) {
     EXPECT_EQ(str_new(), ui::entry_outcome::left);
     for (int s = 0; s < 2; ++s)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(store::str_count(strata, s, c), 4 * s + c + 1) << s << " " << c;
-    EXPECT_EQ(store::str_count(strata, 2, 2), 9);
-    EXPECT_EQ(store::str_count(strata, 2, 3), 10);
-    EXPECT_TRUE(store::is_missing(store::str_count(strata, 2, 0)));
+    // The paste that does not fit is refused whole, its cell named as the screen counts columns.
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(store::is_missing(store::str_count(strata, 2, c))) << c;
     int refused = shot_with({"Row 3, column 6: \"11\" is outside the grid."});
     ASSERT_GE(refused, 0) << shot_text(shots.back());
-    // Once the box is closed, the grid shows what was pasted.
     const std::string& after = shots[static_cast<std::size_t>(refused) + 1];
     EXPECT_TRUE(shows(after, 15, 4, "  2                 ____5       ____6       ____7       ____8"))
         << shot_text(after);
-    EXPECT_TRUE(shows(after, 16, 4, "  3                 _____       _____       ____9       ___10"));
+    EXPECT_TRUE(shows(after, 16, 4, "  3                 _____       _____       _____       _____"));
 }
 
 TEST_F(StratifiedEntry, TenStrataScrollInsideTheFrame) {

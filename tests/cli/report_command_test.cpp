@@ -456,9 +456,10 @@ TEST(ReportCommand, PoolingOfHugeValuesSaysTheyAreOutOfRangeOrPoolsThemScaled) {
         std::string label = plain[k].substr(0, 38);
         EXPECT_EQ(large[k].substr(0, 38), label);
         bool scaled = label.find("Heterogeneity") == std::string::npos && label.find("I\u00b2") == std::string::npos &&
-                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos;
+                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos &&
+                      label.find("Test of overall effect") == std::string::npos;
         if (!scaled) {
-            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2 and Egger's test do not change with the scale";
+            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2, the tests and Egger's test do not change with the scale";
             continue;
         }
         std::vector<double> big = numbers_in(large[k].substr(38)), small = numbers_in(plain[k].substr(38));
