@@ -101,12 +101,12 @@ TEST(PlotForest, CountsInSubgroupsAsTheReportGroupsThem) {
     // either group) has a row but no odds ratio and no square.
     EXPECT_EQ(texts_top_down(svg, "group-heading"),
               (std::vector<std::string>{"Young", "Old", "Single", "In no subgroup"}));
-    const std::vector<std::string> order = {"Alpha", "Beta", "Gamma", "Delta", "Eps", "Eta", "Zeta"};
+    const std::vector<std::string> order = {"Alpha", "Beta", "Gamma", "Delta", "Göteborg", "Eta", "Zeta"};
     EXPECT_EQ(texts_top_down(svg, "study-name"), order);
     std::vector<svg_element> names = figure_test::by_height(svg.with_role("study-name"));
     std::vector<svg_element> squares = figure_test::by_height(svg.with_role("study"));
     ASSERT_EQ(squares.size(), 6u);
-    // Each square on its study's row (Delta's row skipped), the largest the weightiest study's (Eps).
+    // Each square on its study's row (Delta's row skipped), the largest the weightiest study's (Göteborg).
     std::size_t row = 0;
     for (const svg_element& square : squares) {
         if (names[row].text == "Delta") ++row;

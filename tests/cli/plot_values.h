@@ -8,7 +8,7 @@ Alpha,12,100,20,98,Young
 Beta,5,60,9,62,Young
 Gamma,0,40,3,41,Old
 Delta,0,30,0,30,Old
-Eps,22,150,30,148,Old
+Göteborg,22,150,30,148,Old
 Zeta,3,60,9,61,
 Eta,4,50,10,52,Single
 # outcome,Stroke

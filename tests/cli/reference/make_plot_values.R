@@ -1,7 +1,7 @@
 # Reference values for the figures of corvale plot: the data sets the tests import (as CSV text)
 # and what their figures must show, from R's survival and metafor and from lm.
 # - MET: 2 x 2 counts in subgroups (a study without events, a subgroup of one study, a study in
-#   none): rma.mh's odds ratios overall and by subgroup, Cochran's Q of the log odds ratios
+#   none, a name beyond ASCII): rma.mh's odds ratios overall and by subgroup, Cochran's Q of the log odds ratios
 #   (rma(method = "FE")), the subgroups' Q (rma.mh), the test for subgroup differences and the
 #   studies trim-and-fill adds (trimfill on REML).
 # - MEG: published hazard ratios in three subgroups, REML overall and trim-and-fill on the left.
@@ -31,7 +31,8 @@ out("namespace plot_values {")
 out("")
 
 # ---- MET ---------------------------------------------------------------------------------------
-d <- data.frame(study = c("Alpha", "Beta", "Gamma", "Delta", "Eps", "Zeta", "Eta"),
+# A name beyond ASCII, as UTF-8 bytes whatever the locale: the data file keeps it in code page 437.
+d <- data.frame(study = c("Alpha", "Beta", "Gamma", "Delta", "G\xc3\xb6teborg", "Zeta", "Eta"),
                 a = c(12, 5, 0, 0, 22, 3, 4), n1 = c(100, 60, 40, 30, 150, 60, 50),
                 c = c(20, 9, 3, 0, 30, 9, 10), n2 = c(98, 62, 41, 30, 148, 61, 52),
                 subgroup = c("Young", "Young", "Old", "Old", "Old", "", "Single"), stringsAsFactors = FALSE)
