@@ -18,6 +18,15 @@ enum class check_outcome {
     ratio_not_positive,      // a study's ratio or a limit of it is not above 0
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
+
+    // ROC curves (study: the patient's row) and incidence rates (study: the group).
+    status_not_binary,         // a patient's status is not 0 or 1
+    test_value_missing,        // a patient has no value of test A
+    no_cases,                  // no patient has status 1
+    no_controls,               // no patient has status 0
+    events_not_whole,          // a group's events are not a whole number from 0 to 9,999,999
+    person_time_not_positive,  // a group's person-time is not above 0
+    multiplier_not_allowed,    // the multiplier of the rates is not 1, 100, 1000, 10000 or 100000
 };
 
 struct data_check {

@@ -12,7 +12,9 @@
 #include "store/meg_data.h"
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -27,6 +29,8 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    roc_data roc;
+    rate_data rate;
 };
 
 struct data_kind {
@@ -79,10 +83,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "ROC" and "RAT"; nullptr for another
+// name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, ROC or RAT".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -93,5 +98,7 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind roc_kind;
+extern const data_kind rate_kind;
 
 }  // namespace store
