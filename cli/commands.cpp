@@ -40,7 +40,7 @@ std::string usage_text() {
         text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
-    return text + "KIND: " + store::data_kind_names() + ". N: the number that list shows.\n";
+    return text + "KIND: " + store::data_kind_names() + ".\nN: the number that list shows.\n";
 }
 
 int usage_fault(const std::string& message) {

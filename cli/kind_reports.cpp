@@ -6,7 +6,9 @@
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
 #include "report/meta_report.h"
+#include "report/rate_report.h"
 #include "report/review_view.h"
+#include "report/roc_report.h"
 
 namespace cli {
 namespace {
@@ -34,6 +36,8 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"ROC", report_as<store::roc_data, report::roc_reports>},
+    {"RAT", report_as<store::rate_data, report::rate_reports>},
 };
 
 }  // namespace
