@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,38 +16,27 @@
 namespace report {
 namespace {
 
+// The text after one blank, as test lines and notes start (appended rather than added to a
+// literal, which GCC 12 at -O2 misreads as an overlapping copy).
+std::string indented(const std::string& text) {
+    std::string line(1, ' ');
+    line.append(text);
+    return line;
+}
+
 // Columns (0-based) where the group table's columns end.
 constexpr int events_end = 21, time_end = 35, rate_end = 63;
-
-struct rate_groups {
-    std::vector<stats::rate_group> groups;
-    std::vector<std::string> names;
-    std::string per;  // "per 1000 years"
-    stats::rates_analysis analysis;
-};
-
-rate_groups groups_of(const store::rate_data& set) {
-    rate_groups in;
-    int n = std::clamp(static_cast<int>(set.groups), 0, store::rate_groups_most);
-    for (int g = 0; g < n; ++g) {
-        in.groups.push_back({set.cells[store::rate_events_at(g)], set.cells[store::rate_time_at(g)]});
-        std::string name = stored_text(set.group_names[g]);
-        in.names.push_back(name.empty() ? "group " + std::to_string(g + 1) : name);
-    }
-    in.per = "per " + std::to_string(set.multiplier) + " " + stored_text(set.time_unit);
-    in.analysis = stats::analyse_rates(in.groups, set.multiplier);
-    return in;
-}
 
 void put_right(std::string& line, const std::string& text, int end) {
     int start = std::max(0, end + 1 - static_cast<int>(text.size()));
     line.replace(static_cast<std::size_t>(start), text.size(), text);
 }
 
-// A value as it was entered: the shortest text that reads back the same, when it fits 10 columns.
+// A value as it was entered: the shortest fixed text that reads back the same, when it fits 10
+// columns.
 std::string value_text(double v) {
     char text[32];
-    auto [end, fault] = std::to_chars(text, text + sizeof text, v);
+    auto [end, fault] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
     std::string s = fault == std::errc{} ? std::string(text, end) : std::string();
     return !s.empty() && s.size() <= 10 ? s : estimate_number(v);
 }
@@ -54,17 +44,19 @@ std::string value_text(double v) {
 std::string table_line(const std::string& name, double events, double time, double rate) {
     std::string line(line_width, ' ');
     line.replace(1, name.size(), name);
-    put_right(line, statistic_number(events, 0), events_end);
+    char whole[32];
+    std::snprintf(whole, sizeof whole, "%.0f", events);  // to 5 x 9,999,999 in full
+    put_right(line, whole, events_end);
     put_right(line, value_text(time), time_end);
     put_right(line, estimate_number(rate), rate_end);
     line.resize(line.find_last_not_of(' ') + 1);
     return line;
 }
 
-void page_head(const sink& out, const store::rate_data& set) {
+void page_head(const sink& out, const rate_analysis& in) {
     heading(out, rate_analysis_name);
     if (out.printing) date_line(out);
-    page_line(out, note_line(stored_text(set.title)));
+    page_line(out, note_line(stored_text(in.set->title)));
 }
 
 // Why the groups were not analysed (data no entry screen would have let through).
@@ -72,11 +64,24 @@ void not_analysed(const sink& out) { page_line(out, note_line(" These data are i
 
 }  // namespace
 
-void rate_view(const sink& out, const store::rate_data& set) {
-    rate_groups in = groups_of(set);
-    page_head(out, set);
+void rate_analyse(const store::rate_data& set, rate_analysis& in) {
+    in.set = &set;
+    in.groups.clear();
+    in.names.clear();
+    int n = std::clamp(static_cast<int>(set.groups), 0, store::rate_groups_most);
+    for (int g = 0; g < n; ++g) {
+        in.groups.push_back({set.cells[store::rate_events_at(g)], set.cells[store::rate_time_at(g)]});
+        std::string name = stored_text(set.group_names[g]);
+        in.names.push_back(name.empty() ? "group " + std::to_string(g + 1) : name);
+    }
+    in.per = "per " + std::to_string(set.multiplier) + " " + stored_text(set.time_unit);
+    in.results = stats::analyse_rates(in.groups, set.multiplier);
+}
+
+void rate_view(const sink& out, const rate_analysis& in) {
+    page_head(out, in);
     page_line(out, note_line(" Incidence rates " + in.per));
-    if (in.analysis.status != stats::rate_status::done) return not_analysed(out);
+    if (in.results.status != stats::rate_status::done) return not_analysed(out);
     std::string head(line_width, ' ');
     head.replace(1, 5, "Group");
     put_right(head, "Events", events_end);
@@ -87,18 +92,17 @@ void rate_view(const sink& out, const store::rate_data& set) {
     page_line(out, head);
     double events = 0, time = 0;
     for (std::size_t g = 0; g < in.groups.size(); ++g) {
-        page_line(
-            out, table_line(in.names[g], in.groups[g].events, in.groups[g].person_time, in.analysis.rates[g].estimate));
+        page_line(out,
+                  table_line(in.names[g], in.groups[g].events, in.groups[g].person_time, in.results.rates[g].estimate));
         events += in.groups[g].events;
         time += in.groups[g].person_time;
     }
-    if (in.groups.size() > 1) page_line(out, table_line("TOTAL", events, time, events / time * set.multiplier));
+    if (in.groups.size() > 1) page_line(out, table_line("TOTAL", events, time, events / time * in.set->multiplier));
 }
 
-void rate_estimates(const sink& out, const store::rate_data& set) {
-    rate_groups in = groups_of(set);
-    page_head(out, set);
-    const stats::rates_analysis& a = in.analysis;
+void rate_estimates(const sink& out, const rate_analysis& in) {
+    page_head(out, in);
+    const stats::rates_analysis& a = in.results;
     if (a.status != stats::rate_status::done) return not_analysed(out);
     std::string compared = " Rate " + in.per;
     if (in.groups.size() > 1) {
@@ -113,7 +117,7 @@ void rate_estimates(const sink& out, const store::rate_data& set) {
         const stats::rate_comparison& c = a.against_first[g - 1];
         std::vector<std::string> names = {in.names[g], in.names[0]};
         page_line(out, estimate_line(named_label("Rate ratio, {} vs {} (exact)", names), c.ratio.ratio));
-        page_line(out, test_line(" " + named_label("Exact rate ratio test, {} vs {}", names), c.ratio.p));
+        page_line(out, test_line(indented(named_label("Exact rate ratio test, {} vs {}", names)), c.ratio.p));
         page_line(out, estimate_line(named_label("Rate difference, {} - {}", names), c.difference));
     }
     if (in.groups.size() < 3) return;
@@ -125,8 +129,10 @@ void rate_estimates(const sink& out, const store::rate_data& set) {
 }
 
 void rate_reports(const sink& out, const store::rate_data& set) {
-    rate_view(out, set);
-    rate_estimates(out, set);
+    rate_analysis in;
+    rate_analyse(set, in);
+    rate_view(out, in);
+    rate_estimates(out, in);
 }
 
 }  // namespace report

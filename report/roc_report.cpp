@@ -16,6 +16,14 @@
 namespace report {
 namespace {
 
+// The text after one blank, as test lines and notes start (appended rather than added to a
+// literal, which GCC 12 at -O2 misreads as an overlapping copy).
+std::string indented(const std::string& text) {
+    std::string line(1, ' ');
+    line.append(text);
+    return line;
+}
+
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 // Columns (0-based) where the cut-off table's columns end.
@@ -31,11 +39,11 @@ std::string trimmed(std::string line) {
     return line;
 }
 
-// An observed value as it was entered: the shortest text that reads back the same, when it fits
+// An observed value as it was entered: the shortest fixed text that reads back the same, when it fits
 // the estimate's columns; else four significant digits.
 std::string value_text(double v) {
     char text[32];
-    auto [end, fault] = std::to_chars(text, text + sizeof text, v);
+    auto [end, fault] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
     std::string s = fault == std::errc{} ? std::string(text, end) : std::string();
     return !s.empty() && s.size() <= 10 ? s : estimate_number(v);
 }
@@ -75,7 +83,8 @@ void test_lines(const roc_analysis& in, int test, estimate_text& lines) {
     const stats::roc_result& r = in.results[test];
     std::string name = roc_test_name(in, test);
     if (nothing_computed(r.status)) {
-        lines.push_back(note_line(" " + name + ": " + nobody_text(r.status) + " has a value, so there is no curve."));
+        lines.push_back(
+            note_line(indented(name + ": " + nobody_text(r.status) + " has a value, so there is no curve.")));
         return;
     }
     std::string reason = single_reason(r.status, r.cases);
@@ -95,7 +104,7 @@ void comparison_lines(const roc_analysis& in, estimate_text& lines) {
     std::string reason = single_reason(c.status, c.cases);
     lines.push_back(estimate_line(with_reason(named_label("Difference in AUC, {} - {}", names), reason), c.difference));
     std::string z = statistic_number(c.test.statistic, 3);
-    lines.push_back(test_line(" " + named_label("DeLong test, {} vs {}, z = " + z, names), c.test.p));
+    lines.push_back(test_line(indented(named_label("DeLong test, {} vs {}, z = " + z, names)), c.test.p));
     if (c.cases + c.controls < in.results[0].cases + in.results[0].controls)
         lines.push_back(note_line(" The difference and the test: the " + std::to_string(c.cases + c.controls) +
                                   " patients with values of both tests."));
@@ -202,7 +211,7 @@ void roc_cutoffs(const sink& out, const roc_analysis& in, int test) {
     put_right(head, "LR-", lr_negative_end);
     page_line(out, trimmed(head));
     if (nothing_computed(r.status)) {
-        page_line(out, note_line(" " + nobody_text(r.status) + " has a value: no cut-offs."));
+        page_line(out, note_line(indented(nobody_text(r.status) + " has a value: no cut-offs.")));
         return;
     }
     for (const stats::roc_cutoff& c : r.table) {

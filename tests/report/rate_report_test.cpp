@@ -106,8 +106,7 @@ TEST(RateReport, AReferenceWithoutEventsGivesAnInfiniteRatioAndSaysWhy) {
     const rate_set_reference& r = rate_sets[1];  // 0 of 500, 4 of 800, per 100
     std::vector<std::string> lines = report_lines(set_of(r, {"Placebo", "Drug"}, "days"));
     SCOPED_TRACE(all_of(lines));
-    EXPECT_TRUE(
-        has_line(lines, " Rates and differences per 100 days; against Placebo, with no events"));
+    EXPECT_TRUE(has_line(lines, " Rates and differences per 100 days; against Placebo, with no events"));
     const rate_comparison_reference& c = r.against_first[0];
     std::string ratio = report::estimate_line("Rate ratio, Drug vs Placebo (exact)", interval_of(c.ratio));
     EXPECT_TRUE(has_line(lines, ratio));
@@ -117,6 +116,13 @@ TEST(RateReport, AReferenceWithoutEventsGivesAnInfiniteRatioAndSaysWhy) {
         has_line(lines, report::estimate_line("Rate per 100 days, Placebo (exact)", interval_of(r.group[0].rate))));
     EXPECT_FALSE(has_line(lines, report::test_line(" Chi-square for equal rates = - on 1 df", r.p)));  // two groups
     for (const std::string& line : lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+}
+
+TEST(RateReport, TenMillionEventsAreCountedInFull) {
+    const rate_set_reference& r = rate_sets[5];  // 9999999, 9000000 and 12 events in 1e9 each
+    std::vector<std::string> lines = report_lines(set_of(r, {"A", "B", "C"}, "years"));
+    EXPECT_TRUE(has_line(lines, " A             9999999    1000000000                        1000")) << all_of(lines);
+    EXPECT_TRUE(has_line(lines, " TOTAL        19000011    3000000000                       633.3")) << all_of(lines);
 }
 
 TEST(RateReport, FiveGroupsWithLongNamesFitTheirLabelsAndTheScreen) {
@@ -142,7 +148,9 @@ TEST(RateReport, FiveGroupsWithLongNamesFitTheirLabelsAndTheScreen) {
     std::string screen;
     report::sink out{[](void* t, std::string_view b) { static_cast<std::string*>(t)->append(b); }, &screen, false, "",
                      nullptr};
-    report::rate_estimates(out, set);
+    report::rate_analysis in;
+    report::rate_analyse(set, in);
+    report::rate_estimates(out, in);
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 21) << screen;
 }
 
