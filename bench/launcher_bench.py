@@ -6,8 +6,11 @@ Measures, over a number of runs:
   * the bytes the launcher writes for one highlight move (Down in the main menu) against the
     bytes of the cells that move changes (two per cell, character and attribute, as in video
     memory), the cells being counted on a terminal emulator (pyte).
-Targets: a highlight move sends at most twice the bytes of the cells it changes; the first frame
-comes in under 20 ms and no later than dialog's.
+  * the time from exec to the first complete frame of the two module programs (Z61SEG1's
+    Biostatistics menu, Z61SEG2's Meta-analysis menu, started as the launcher starts them).
+Targets: a highlight move sends at most twice the bytes of the cells it changes; the launcher's
+and each module's first frame come in under 20 ms and take at most 0.8 of dialog's in the same
+run (medians).
 
 Usage: bench/launcher_bench.py BIN_DIR [RUNS]   (BIN_DIR holds launcher, Z61SEG1.EXE, Z61SEG2.EXE)
 """
@@ -125,6 +128,19 @@ def launcher_run(work):
     return first, move_bytes, move_cells
 
 
+def module_run(work, program, argument, shown):
+    t = Terminal([("./" + program).encode(), argument], work)
+    first = t.read_until(lambda: shown in "\n".join(t.screen.display) and "Quit" in "\n".join(t.screen.display))
+    t.send(b"\x1b")
+    t.end()
+    return first
+
+
+# Each as the launcher starts it: Z61SEG1 with the Biostatistics code byte, Z61SEG2 with "4".
+MODULES = [("Z61SEG1.EXE", bytes([0xB1]), "Sample size and power"),
+           ("Z61SEG2.EXE", b"4", "Estimates with confidence limits")]
+
+
 def dialog_run(work):
     argv = ["dialog", "--menu", "CORVALE", str(ROWS), str(COLS), "6"]
     for key, label in ITEMS:
@@ -155,11 +171,14 @@ def main():
     work = programs_copied(bin_dir, "corvale-bench-")
     try:
         launcher_first, dialog_first, moves = [], [], []
-        for _ in range(runs):  # interleaved, so both see the same machine load
+        module_first = {m[0]: [] for m in MODULES}
+        for _ in range(runs):  # interleaved, so all see the same machine load
             first, move_bytes, move_cells = launcher_run(work)
             launcher_first.append(first * 1000)
             moves.append((move_bytes, move_cells))
             dialog_first.append(dialog_run(work) * 1000)
+            for program, code, shown in MODULES:
+                module_first[program].append(module_run(work, program, code, shown) * 1000)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -173,7 +192,12 @@ def main():
           f"max {max(launcher_first):.2f} (target < 20 ms)")
     print(f"first frame, dialog:   median {d_med:.2f} ms, min {min(dialog_first):.2f}, max {max(dialog_first):.2f}")
     ok_move = move_bytes <= 2 * cell_bytes
-    ok_first = l_med < 20.0 and l_med <= d_med
+    ok_first = l_med < 20.0 and l_med <= 0.8 * d_med
+    print(f"first frame, launcher / dialog: {l_med / d_med:.2f} (target <= 0.80)")
+    for program, _, _ in MODULES:
+        m_med = statistics.median(module_first[program])
+        print(f"first frame, {program}: median {m_med:.2f} ms, {m_med / d_med:.2f} of dialog's (target <= 0.80)")
+        ok_first = ok_first and m_med < 20.0 and m_med <= 0.8 * d_med
     print(f"highlight move target: {'met' if ok_move else 'MISSED'}; "
           f"first frame target: {'met' if ok_first else 'MISSED'}")
     return 0 if ok_move and ok_first else 1

@@ -11,7 +11,7 @@ const command commands[] = {
     {"list", "KIND", "list the data sets of KIND", list_command},
     {"export", "KIND N [FILE]", "write data set N of KIND as CSV", export_command},
     {"import", "KIND FILE [--title T]", "add a data set of KIND from a CSV file", import_command},
-    {"report", "KIND N", "print the results of data set N as text", report_command},
+    {"report", "KIND N [--csv]", "print the results of N (--csv: as data)", report_command},
     {"selftest", "", "run the stored R reference cases", selftest_command},
 };
 const int command_count = sizeof commands / sizeof commands[0];

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/kind_reports.h"
 #include "report/report_sinks.h"
+#include "report/result_rows.h"
 #include "store/catalogue_table.h"
 #include "store/cp437_text.h"
 #include "store/data_file_names.h"
@@ -141,12 +142,31 @@ int export_command(const arguments& args) {
 }
 
 int report_command(const arguments& args) {
-    if (args.size() != 2) return usage_fault("report: KIND and N are needed");
-    const store::data_kind* kind = kind_of(args[0], "report");
+    arguments plain;
+    bool as_csv = false;
+    for (const std::string& a : args) {
+        if (a == "--csv") as_csv = true;
+        else plain.push_back(a);
+    }
+    if (plain.size() != 2) return usage_fault("report: KIND and N are needed");
+    const store::data_kind* kind = kind_of(plain[0], "report");
     if (kind == nullptr) return exit_usage;
     auto sets = std::make_unique<store::data_sets>();
     void* data = nullptr;
-    if (int status = data_set_of(*kind, args[1], "report", *sets, data); status != exit_done) return status;
+    if (int status = data_set_of(*kind, plain[1], "report", *sets, data); status != exit_done) return status;
+    if (as_csv) {
+        // The report written nowhere, its estimate and test lines kept as data.
+        report::result_capture capture;
+        report::report_target target;
+        std::FILE* nowhere = std::fopen("/dev/null", "w");
+        if (nowhere == nullptr) return fault("cannot open /dev/null");
+        report_of (*kind)(report::utf8_sink(target, nowhere), data);
+        std::fclose(nowhere);
+        std::string csv = report::results_csv(capture.rows);
+        if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0)
+            return fault("cannot write the output");
+        return exit_done;
+    }
     report::report_target target;
     report_of (*kind)(report::utf8_sink(target, stdout), data);
     if (target.failed || std::fflush(stdout) != 0) return fault("cannot write the output");

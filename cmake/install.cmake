@@ -24,11 +24,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "CORVALE developers <corvale@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (dpkg-dev) reads the libraries the programs are linked with; without it the
-# packages of an ordinary build are named by hand.
+# packages of an ordinary build are named by hand. The figures need cairo and the DejaVu fonts
+# they name, whichever way: fonts are no library dpkg-shlibdeps could find, and cairo is named
+# here too so that the package asks for it before any installed program links it (cpack appends
+# what dpkg-shlibdeps finds to these).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16.0), fonts-dejavu-core")
 find_program(CORVALE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CORVALE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libtinfo6 (>= 6)")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+    ", libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libtinfo6 (>= 6)")
 endif()
 include(CPack)

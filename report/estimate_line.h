@@ -39,7 +39,9 @@ std::string estimate_heading();
 std::string estimate_line(const std::string& label, const stats::interval& v);  // value and limits
 std::string estimate_line(const std::string& label, double estimate);           // value, no limits
 std::string whole_line(const std::string& label, const stats::interval& v);     // whole numbers: patients
-std::string test_line(const std::string& label, double p);                      // label from column 0, P at column 51
-std::string note_line(const std::string& text);                                 // free text, cut after column 79
+std::string test_line(const std::string& label, double p);
+// The same with the test's statistic and df, which the label shows, kept for the report's data.
+std::string test_line(const std::string& label, const stats::test_result& t);  // label from column 0, P at column 51
+std::string note_line(const std::string& text);                                // free text, cut after column 79
 
 }  // namespace report

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "report/result_rows.h"
+
 namespace report {
 namespace {
 
@@ -24,6 +26,20 @@ std::string finished(std::string line) {
     return line;
 }
 
+std::string value_line(const std::string& label, double estimate) {
+    std::string line(line_width, ' ');
+    put_left(line, label, label_column, label_width);
+    put_right(line, estimate_number(estimate), estimate_end);
+    return finished(line);
+}
+
+std::string p_line(const std::string& label, double p) {
+    std::string line(line_width, ' ');
+    put_left(line, label, 0, p_column - 1);
+    put_left(line, p_text(p), p_column, line_width - p_column);
+    return finished(line);
+}
+
 }  // namespace
 
 std::string label_with_reason(const std::string& label, const std::string& reason) {
@@ -39,14 +55,13 @@ std::string estimate_heading() {
 }
 
 std::string estimate_line(const std::string& label, double estimate) {
-    std::string line(line_width, ' ');
-    put_left(line, label, label_column, label_width);
-    put_right(line, estimate_number(estimate), estimate_end);
-    return finished(line);
+    record_estimate(label, {estimate, std::nan(""), std::nan("")});
+    return value_line(label, estimate);
 }
 
 std::string estimate_line(const std::string& label, const stats::interval& v) {
-    std::string line = estimate_line(label, v.estimate);
+    record_estimate(label, v);
+    std::string line = value_line(label, v.estimate);
     line.resize(line_width, ' ');
     put_right(line, estimate_number(v.lower), lower_end);
     put_left(line, " to ", to_column, 4);
@@ -55,6 +70,7 @@ std::string estimate_line(const std::string& label, const stats::interval& v) {
 }
 
 std::string whole_line(const std::string& label, const stats::interval& v) {
+    record_estimate(label, v);
     auto whole = [](double x) { return std::isfinite(x) ? statistic_number(x, 0) : estimate_number(x); };
     std::string line(line_width, ' ');
     put_left(line, label, label_column, label_width);
@@ -66,10 +82,13 @@ std::string whole_line(const std::string& label, const stats::interval& v) {
 }
 
 std::string test_line(const std::string& label, double p) {
-    std::string line(line_width, ' ');
-    put_left(line, label, 0, p_column - 1);
-    put_left(line, p_text(p), p_column, line_width - p_column);
-    return finished(line);
+    record_test(label, {std::nan(""), std::nan(""), p});
+    return p_line(label, p);
+}
+
+std::string test_line(const std::string& label, const stats::test_result& t) {
+    record_test(label, t);
+    return p_line(label, t.p);
 }
 
 std::string note_line(const std::string& text) { return text.substr(0, line_width); }

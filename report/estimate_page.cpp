@@ -2,6 +2,7 @@
 #include "report/estimate_page.h"
 
 #include "report/estimate_line.h"
+#include "report/result_rows.h"
 
 namespace report {
 
@@ -15,6 +16,7 @@ void page_line(const sink& out, const std::string& line) { put(out, line + "\n")
 
 void estimate_page(const sink& out, const char* analysis, const char* title, const std::string& compared,
                    const estimate_text& lines) {
+    record_section(std::string(analysis) + ":" + compared);  // compared begins with its blank
     heading(out, analysis);
     if (out.printing) date_line(out);
     page_line(out, note_line(stored_text(title)));

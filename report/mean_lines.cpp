@@ -36,7 +36,7 @@ void t_lines(estimate_text& t, const std::string& label, const std::string& test
     std::string statistic =
         " " + test_name + "t = " + statistic_number(e.test.statistic, 3) + " on " + df_number(e.test.df) + " df";
     if (e.status != stats::estimate_status::done) statistic = " " + test_name + "t: -";
-    t.push_back(test_line(statistic, e.test.p));
+    t.push_back(test_line(statistic, e.test));
 }
 
 std::string rank_statistic(const std::string& name, const stats::rank_test& r) {
@@ -45,7 +45,8 @@ std::string rank_statistic(const std::string& name, const stats::rank_test& r) {
 
 void signed_rank_line(estimate_text& t, const std::vector<double>& x, double mu0) {
     stats::rank_test v = stats::signed_rank_test(x, mu0);
-    t.push_back(test_line(labelled(rank_statistic("Wilcoxon signed-rank V", v), v.status), v.p));
+    t.push_back(test_line(labelled(rank_statistic("Wilcoxon signed-rank V", v), v.status),
+                          stats::test_result{v.statistic, std::nan(""), v.p}));
 }
 
 void pseudomedian_line(estimate_text& t, const std::vector<double>& x, const std::string& label) {
@@ -79,7 +80,8 @@ estimate_text two_mean_lines(const std::string& name1, const std::string& name2,
     t_lines(t, "Difference of means (pooled SD)", "Student ", stats::pooled_t(x, y));
     std::vector<double> counts = stats::exact_rank_sum_counts(x, y);  // once, for the test and the shift
     stats::rank_test w = stats::rank_sum_test(x, y, counts);
-    t.push_back(test_line(labelled(rank_statistic("Mann-Whitney W", w), w.status), w.p));
+    t.push_back(test_line(labelled(rank_statistic("Mann-Whitney W", w), w.status),
+                          stats::test_result{w.statistic, std::nan(""), w.p}));
     stats::rank_estimate shift = stats::hodges_lehmann_shift(x, y, counts);
     t.push_back(estimate_line(labelled("Shift (Hodges-Lehmann)", shift.status), shift.value));
     stats::hedges_estimate g = stats::hedges_g(x, y);
@@ -89,7 +91,14 @@ estimate_text two_mean_lines(const std::string& name1, const std::string& name2,
 
 estimate_text paired_mean_lines(const std::vector<double>& x, const std::vector<double>& y) {
     estimate_text t;
-    t_lines(t, "Mean difference (paired t)", "", stats::paired_t(x, y));
+    stats::t_estimate d = stats::paired_t(x, y);
+    if (d.status == stats::estimate_status::all_equal) {
+        // Every pair differs by the same amount: the mean difference with no limits and no t.
+        t.push_back(estimate_line("Mean difference (paired t)", d.value));
+        t.push_back(note_line(" t: - ; no variation in the differences"));
+    } else {
+        t_lines(t, "Mean difference (paired t)", "", d);
+    }
     std::vector<double> differences;
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) differences.push_back(x[i] - y[i]);
     signed_rank_line(t, differences, 0);

@@ -6,6 +6,7 @@
 #include "report/estimate_line.h"
 #include "report/funnel_plot.h"
 #include "report/meta_report.h"
+#include "report/result_rows.h"
 #include "report/result_text.h"
 #include "stats/study_effects.h"
 
@@ -28,6 +29,7 @@ void meta_random_report(const report::sink& out, const store::meta_data& data, c
     report::format(out, "%s\n", report::estimate_heading().c_str());
     for (const std::string& l : result_texts(random_effects_view_lines(r.pooled, r.risk_ratio)))
         report::format(out, "%s\n", l.c_str());
+    record_section("Meta-analysis: odds ratios, random effects (REML)");
 }
 
 std::string meta_funnel_line(const store::meta_data& data, const meta_review& r, int k) {

@@ -46,15 +46,17 @@ void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) 
 void egger_line(result_lines& lines, const stats::pooled_result& r) {
     const char* label = "Egger's test";
     if (r.pooled < 3) return words_line(lines, label, "not computed: fewer than 3 studies");
-    if (!r.egger.computed) return words_line(lines, label, "not computed: standard errors all equal");
+    if (!r.egger.computed && !r.egger.exact_fit)
+        return words_line(lines, label, "not computed: standard errors all equal");
     result_line& l = added(lines);
     l.kind = line_kind::test;
     l.label = label;
     l.statistic = "t";
-    l.value = r.egger.t;
+    l.value = r.egger.exact_fit ? std::nan("") : r.egger.t;
     l.df = r.egger.df;
-    l.p = r.egger.p;
-    if (r.pooled < 10) l.words = little_power;
+    l.p = r.egger.exact_fit ? std::nan("") : r.egger.p;
+    if (r.egger.exact_fit) l.words = "exact fit: the line goes through every study";
+    else if (r.pooled < 10) l.words = little_power;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ estimate_text proportion_lines(double x, double n, double p0) {
     if (!(p0 > 0 && p0 < 1)) return t;
     t.push_back(test_line(" Exact binomial test against p0 = " + p0_text(p0), stats::binomial_test_p(x, n, p0)));
     stats::test_result score = stats::proportion_score_test(x, n, p0);
-    t.push_back(test_line(" Score test, chi-square = " + statistic_number(score.statistic, 3), score.p));
+    t.push_back(test_line(" Score test, chi-square = " + statistic_number(score.statistic, 3), score));
     return t;
 }
 

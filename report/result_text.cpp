@@ -1,6 +1,8 @@
 // result_text: each kind of record in the estimate-line layout.
 #include "report/result_text.h"
 
+#include <cmath>
+
 #include "report/estimate_line.h"
 
 namespace report {
@@ -22,12 +24,13 @@ std::string words_text(const std::string& label, const std::string& words) {
 std::string test_text(const result_line& l) {
     std::string label = std::string(" ") + l.label + "  " + l.statistic + " = " + report::statistic_number(l.value, 3) +
                         " on " + report::df_number(l.df) + " df";
-    return report::test_line(label, l.p);
+    return report::test_line(label, stats::test_result{l.value, static_cast<double>(l.df), l.p});
 }
 
 // The limits alone: the estimate's columns left blank.
 std::string interval_text(const result_line& l) {
-    std::string line = report::estimate_line(l.label, stats::interval{0, l.lower, l.upper});
+    // NaN in the estimate's place: blank on the page (below) and empty in the report's data.
+    std::string line = report::estimate_line(l.label, stats::interval{std::nan(""), l.lower, l.upper});
     line.replace(estimate_start, report::estimate_end + 1 - estimate_start,
                  static_cast<std::size_t>(report::estimate_end + 1 - estimate_start), ' ');
     return line;

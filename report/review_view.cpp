@@ -10,6 +10,7 @@
 #include "report/estimate_line.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
+#include "report/result_rows.h"
 #include "report/result_text.h"
 #include "report/review_effects.h"
 #include "store/missing_values.h"
@@ -167,6 +168,7 @@ std::vector<std::string> review_pooled_lines(const review_view& v, const char* d
     std::vector<std::string> lines = {
         date, cut(v.title), effect_line(v), names_line(v), count_line(v), "", report::estimate_heading()};
     for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
+    record_section("Meta-analysis: " + v.effect_name);
     return lines;
 }
 

@@ -47,6 +47,18 @@ void ordinal_association(const report::sink& out, const stats::count_matrix t, i
     }
 }
 
+namespace {
+
+// Whether a cell's count expected under independence, row total x column total / N, is below 5.
+bool small_expected(int rows, int columns, const stats::table_margins& m) {
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            if (static_cast<double>(m.row[i]) * m.column[j] / m.total < 5) return true;
+    return false;
+}
+
+}  // namespace
+
 void table_statistics(const report::sink& out, const stats::count_matrix t, int rows, int columns,
                       const stats::table_margins& m) {
     if (rows == 2 && columns == 2) {
@@ -58,6 +70,8 @@ void table_statistics(const report::sink& out, const stats::count_matrix t, int 
         report::format(out, "P = %5.3f\n", stats::chi_square_p(v.chi_square, 1));
         report::format(out, " Chi-square (corrected)   = %6.3f on 1 df, ", v.chi_square_corrected);
         report::format(out, "P = %5.3f\n", stats::chi_square_p(v.chi_square_corrected, 1));
+        if (small_expected(rows, columns, m))
+            report::put(out, " An expected count is below 5: read Fisher's exact test, not chi-square.\n");
     } else {
         double chi2 = stats::chi_square_overall(t, rows, columns, m);
         int df = (rows - 1) * (columns - 1);
@@ -69,6 +83,8 @@ void table_statistics(const report::sink& out, const stats::count_matrix t, int 
             report::format(out, " Chi-square (trend)       = %6.3f on 1 df, ", trend);
             report::format(out, "P = %5.3f\n", stats::chi_square_p(trend, 1));
         }
+        if (small_expected(rows, columns, m))
+            report::put(out, " An expected count is below 5: chi-square may mislead (Fisher's test: 2 x 2).\n");
     }
     kruskal_wallis(out, t, rows, columns, m);
     ordinal_association(out, t, rows, columns, m);

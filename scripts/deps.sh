@@ -2,11 +2,14 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev)
+# cairo draws the PDF and PNG figures, in the DejaVu fonts the figures name.
+packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies;
-  # clang-format (14, as Debian 12 has it) checks the layout of the C++ files.
-  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime groff-base man-db dpkg-dev clang-format)
+  # clang-format (14, as Debian 12 has it) checks the layout of the C++ files; libxml2-dev reads
+  # the figures' SVG back, poppler-utils (pdfinfo, pdftotext) their PDF.
+  packages+=(libgtest-dev tmux python3 python3-pyte dialog faketime groff-base man-db dpkg-dev clang-format
+             libxml2-dev poppler-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -52,6 +52,7 @@ struct reml_tau_squared {
 // standard normal deviate on precision), its standard error, t on df = k - 2 and two-sided P.
 struct egger_test {
     bool computed = false;
+    bool exact_fit = false;  // the line goes through every study: no residual scale, no t (computed false)
     double bias = 0, se = 0, t = 0, p = 1;
     int df = 0;
 };

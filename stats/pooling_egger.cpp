@@ -8,7 +8,8 @@
 namespace stats {
 
 // y = b0 + b1 se with weights 1 / v; b1 is tested by t on k - 2 df with the residual variance
-// estimated from the data.
+// estimated from the data. When the line goes through every study (the residual scale 0, or below
+// 1e-12 of the effects' own weighted spread) there is no t: what it would be is rounding noise.
 void pool_egger(pooled_result& r) {
     int k = r.pooled;
     if (k < 3) return;
@@ -25,15 +26,20 @@ void pool_egger(pooled_result& r) {
     double det = sw * swss - sws * sws;
     if (!(det > 1e-12 * sw * swss)) return;  // the standard errors (nearly) all equal
     double b1 = (sw * swsy - sws * swy) / det, b0 = (swss * swy - sws * swsy) / det;
-    double rss = 0;
+    double rss = 0, tss = 0, mean = swy / sw;
     for (int i = 0; i < r.studies; ++i) {
         if (!r.study[i].present) continue;
-        double e = r.study[i].y - b0 - b1 * std::sqrt(r.study[i].v);
+        double e = r.study[i].y - b0 - b1 * std::sqrt(r.study[i].v), d = r.study[i].y - mean;
         rss += e * e / r.study[i].v;
+        tss += d * d / r.study[i].v;
     }
     egger_test& g = r.egger;
     g.df = k - 2;
     g.bias = b1;
+    if (!(rss > 1e-24 * tss)) {
+        g.exact_fit = true;
+        return;
+    }
     g.se = std::sqrt(rss / g.df * sw / det);
     if (!(g.se > 0 && std::isfinite(g.se))) return;
     g.t = b1 / g.se;

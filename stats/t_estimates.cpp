@@ -34,7 +34,8 @@ moments moments_of(const std::vector<double>& x) {
 // estimate -+ t SE with the test of (estimate - null) / SE on df.
 t_estimate t_of(double estimate, double null, double se, double df, double scale) {
     t_estimate r{{estimate, none, none}, {none, none, none}, estimate_status::done};
-    if (se < 10 * std::numeric_limits<double>::epsilon() * scale) {
+    // No spread, also where the estimate itself is 0 (every difference 0): no limits, no t.
+    if (se <= 10 * std::numeric_limits<double>::epsilon() * scale) {
         r.status = estimate_status::all_equal;
         return r;
     }

@@ -16,7 +16,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatusZero) {
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: corvale [DIR]\n", 0), 0u) << help.out;
     for (const char* line : {"\n  corvale [DIR]  ", "\n  corvale list KIND  ", "\n  corvale export KIND N [FILE]  ",
-                             "\n  corvale import KIND FILE [--title T]  ", "\n  corvale report KIND N  ",
+                             "\n  corvale import KIND FILE [--title T]  ", "\n  corvale report KIND N [--csv]  ",
                              "\n  corvale selftest  ", "\n  corvale --help  ", "\n  corvale --version  "})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     std::size_t start = 0;

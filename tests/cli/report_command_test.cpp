@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,3 +258,40 @@ TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
 }
 
 }  // namespace
+
+// --csv: every estimate and test line as a row with its numbers in full precision, the page it is
+// on as its section; the same numbers as the text report prints, to its digits.
+TEST(ReportCommand, CsvGivesEveryEstimateAndTestLineWithItsNumbers) {
+    file_test::scratch_dir dir;
+    memory_console_start();
+    two_by_two();
+    cli_test::run_result text = corvale("report TAB 1");
+    cli_test::run_result r = corvale("report TAB 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "section,label,estimate,lower,upper,statistic,df,p");
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    // 8 effect lines (two risks, risk ratio and difference, number needed, three odds ratios) and
+    // the 10 lines of the diagnostic test.
+    ASSERT_EQ(rows.size(), 18u) << r.out;
+    EXPECT_NE(rows[0].find("Table Analysis: Row 1 "), std::string::npos) << rows[0];
+    EXPECT_NE(rows[10].find("Table Analysis: Test positive: row 1 "), std::string::npos) << rows[10];
+    // The Woolf odds ratio: its cells, and the numbers the text prints for it, rounded.
+    std::string woolf;
+    for (const std::string& row : rows)
+        if (row.find(",Odds ratio (Woolf log),") != std::string::npos) woolf = row;
+    ASSERT_FALSE(woolf.empty()) << r.out;
+    std::vector<std::string> cells;
+    std::stringstream split(woolf.substr(woolf.find(",Odds ratio (Woolf log),") + 24));
+    for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+    ASSERT_GE(cells.size(), 3u) << woolf;
+    std::vector<std::string> printed = numbers_after(text.out, " Odds ratio (Woolf log)");
+    ASSERT_EQ(printed.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(cells[k].size(), 10u) << "full precision: " << cells[k];
+        agrees(printed[k], std::stod(cells[k]), "Woolf odds ratio");
+    }
+}

@@ -17,11 +17,10 @@ using decision_test::set;
 
 using decision_test::file_bytes;
 using file_test::file_put;
-using file_test::from_hex;
 using screen_test::shots_showing;
 
 // The worked example's data file with the specificity never entered.
-const std::string fixture_hex = decision_test::worked_example_hex.substr(0, 238) + "E48CA039593E39C6";
+const std::string fixture_file = decision_test::worked_example_file.substr(0, 119) + byte_fixture::missing_f64();
 
 void fixture_data() {
     decision_test::worked_example();
@@ -46,10 +45,10 @@ protected:
 
 TEST_F(DecisionFile, LayoutByteForByte) {
     fixture_data();
-    EXPECT_EQ(encoded(), from_hex(fixture_hex));
+    EXPECT_EQ(encoded(), fixture_file);
 
     store::decision_data_clear(set);
-    std::string bytes = from_hex(fixture_hex);
+    std::string bytes = fixture_file;
     store::decision_data_decode(reinterpret_cast<const unsigned char*>(bytes.data()), set.record);
     EXPECT_STREQ(set.record.disease, "Appendicitis        ");
     EXPECT_STREQ(set.record.test, "Ultrasound          ");
@@ -72,7 +71,7 @@ TEST_F(DecisionFile, ClearedDataSet) {
     store::decision_data_clear(set);
     EXPECT_EQ(std::string(set.title), std::string(60, ' '));
     std::string names = std::string(20, ' ') + '\0';
-    std::string missing = from_hex("E48CA039593E39C6");
+    std::string missing = byte_fixture::missing_f64();
     std::string expected = names + names + names;
     for (int k = 0; k < 8; ++k) expected += missing;
     EXPECT_EQ(encoded(), expected);
@@ -81,12 +80,12 @@ TEST_F(DecisionFile, ClearedDataSet) {
 }
 
 TEST_F(DecisionFile, ReadFillsTheRecord) {
-    file_put("DCS7.DAT", from_hex(fixture_hex));
+    file_put("DCS7.DAT", fixture_file);
     store::decision_data_clear(set);
     store::catalogue_record record;
     record.number = 7;
     ASSERT_EQ(store::decision_data_read(set, record), 0);
-    EXPECT_EQ(encoded(), from_hex(fixture_hex));
+    EXPECT_EQ(encoded(), fixture_file);
     const double expected_utilities[] = {1, 0.5, 0.9, 0.01, 0.05};
     for (int k = 0; k < store::utility_count; ++k) EXPECT_EQ(set.record.utilities[k], expected_utilities[k]) << k;
     EXPECT_EQ(set.record.test_values[0], 0.9);
@@ -106,7 +105,7 @@ TEST_F(DecisionFile, MissingFileKeepsTheDataInMemory) {
 }
 
 TEST_F(DecisionFile, ShortFileIsDamagedAndClearedUnderItsTitle) {
-    file_put("DCS2.DAT", from_hex(fixture_hex).substr(0, 126));
+    file_put("DCS2.DAT", fixture_file.substr(0, 126));
     decision_test::worked_example();
     store::catalogue_record record;
     record.number = 2;
@@ -138,7 +137,7 @@ TEST_F(DecisionFile, NumbersNoFieldCouldHoldAreDamage) {
     };
     for (const damage& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string bytes = from_hex(fixture_hex);
+        std::string bytes = fixture_file;
         unsigned char value[8];
         store::put_f64(value, c.value);
         bytes.replace(c.offset, 8, reinterpret_cast<const char*>(value), 8);
@@ -164,7 +163,7 @@ TEST_F(DecisionFile, WriteStoresTheBytesAndRenamesInTheCatalogue) {
     store::catalogue_record record;
     record.number = 3;
     EXPECT_EQ(store::decision_data_write(set, record), 0);
-    EXPECT_EQ(file_bytes("DCS3.DAT"), from_hex(fixture_hex));
+    EXPECT_EQ(file_bytes("DCS3.DAT"), fixture_file);
     EXPECT_EQ(file_bytes("DCS.DAT"),
               decision_test::catalogue_bytes("First", 0) + decision_test::catalogue_bytes("New name", 3));
 }
@@ -176,7 +175,7 @@ TEST_F(DecisionFile, WriteStoresWhatTheGridsEdited) {
     store::catalogue_record record;
     record.number = 0;
     ASSERT_EQ(store::decision_data_write(set, record), 0);
-    EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), from_hex("9A9999999999E93F"));
+    EXPECT_EQ(file_bytes("DCS0.DAT").substr(119), byte_fixture::f64(0.8));
 }
 
 TEST_F(DecisionFile, FailedWriteSavesNothing) {

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/memory_console.h"
 #include "store/decision_data.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
@@ -33,17 +34,14 @@ inline std::string padded(const char* text, int width) {
     return s;
 }
 
-// The worked example as its 127-byte data file: Appendicitis / Ultrasound / Surgery, p 0.3,
-// utilities 1, 0.5, 0.9, risks 0.01 and 0.05, sensitivity 0.9, specificity 0.8 (the last 8 bytes).
-inline const std::string worked_example_hex =
-    "417070656E6469636974697320202020"
-    "2020202000556C747261736F756E6420"
-    "20202020202020202000537572676572"
-    "79202020202020202020202020200033"
-    "3333333333D33F000000000000F03F00"
-    "0000000000E03FCDCCCCCCCCCCEC3F7B"
-    "14AE47E17A843F9A9999999999A93FCD"
-    "CCCCCCCCCCEC3F9A9999999999E93F";
+// The worked example as its 127-byte data file: the three names in 20 characters each, then the
+// pre-test probability, the utilities of no disease, untreated and treated disease, the risks of
+// test and treatment, and the sensitivity and specificity.
+inline const std::string worked_example_file = [] {
+    using namespace byte_fixture;
+    return text("Appendicitis", 20) + text("Ultrasound", 20) + text("Surgery", 20) + f64(0.3) + f64(1) + f64(0.5) +
+           f64(0.9) + f64(0.01) + f64(0.05) + f64(0.9) + f64(0.8);
+}();
 
 // The data set the tests hand to the screens.
 inline store::decision_set set;

@@ -18,7 +18,6 @@ using decision_test::keys;
 using decision_test::typed;
 using decision_test::operator+;
 using file_test::file_put;
-using file_test::from_hex;
 using platform::key_down;
 using platform::key_enter;
 using platform::key_esc;
@@ -26,7 +25,7 @@ using platform::key_f2;
 using screen_test::shot_bytes;
 using screen_test::shots_showing;
 
-const std::string& worked_hex = decision_test::worked_example_hex;
+const std::string& worked_file = decision_test::worked_example_file;
 
 const keys worked_entry = typed("Worked example") + keys{key_enter} + typed("Appendicitis") + keys{key_enter} +
                           typed("Ultrasound") + keys{key_enter} + typed("Surgery") + keys{key_enter} + typed("0.3") +
@@ -75,7 +74,7 @@ TEST_F(DecisionModule, MenuHelpKeepsTheHighlight) {
 TEST_F(DecisionModule, CreateWritesCatalogueAndDataAndShowsTheResults) {
     run(keys{key_enter} + worked_entry + keys{key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue_bytes("Worked example", 0));
-    EXPECT_EQ(file_bytes("DCS0.DAT"), from_hex(worked_hex));
+    EXPECT_EQ(file_bytes("DCS0.DAT"), worked_file);
     EXPECT_EQ(shots_showing(threshold_line), 1);
 }
 
@@ -102,7 +101,7 @@ protected:
         DecisionModule::SetUp();
         catalogue = catalogue_bytes("First set", 0) + catalogue_bytes("Worked example", 5);
         file_put("DCS.DAT", catalogue);
-        file_put("DCS5.DAT", from_hex(worked_hex));
+        file_put("DCS5.DAT", worked_file);
     }
     // Use, then the second title of the list.
     const keys use_second = {key_down, key_enter, key_down, key_enter};
@@ -113,13 +112,13 @@ TEST_F(ExistingDataSet, EscInTheEntryLeavesTheFilesUnchanged) {
     run(use_second + typed("Changed title") + keys{key_enter} + typed("Other disease") + keys{key_down, key_down} +
         typed("0.7") + keys{key_esc, 'y', key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
-    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), worked_file);
 }
 
 TEST_F(ExistingDataSet, FinishingRenamesTheTitleInPlace) {
     run(use_second + typed("Renamed set!!!") + keys{key_f2, key_esc, key_esc});
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue_bytes("First set", 0) + catalogue_bytes("Renamed set!!!", 5));
-    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), worked_file);
     EXPECT_EQ(shots_showing(threshold_line), 1);
 }
 
@@ -127,14 +126,14 @@ TEST_F(ExistingDataSet, EditAgainFromTheResultsWritesAgain) {
     run(use_second + keys{key_f2, key_f2} + keys{key_down, key_down, key_down, key_down} + typed("0.5") +
         keys{key_f2, key_esc, key_esc});
     std::string written = file_bytes("DCS5.DAT");
-    EXPECT_EQ(written.substr(63, 8), from_hex("000000000000E03F"));
-    EXPECT_EQ(written.substr(0, 63), from_hex(worked_hex).substr(0, 63));
+    EXPECT_EQ(written.substr(63, 8), byte_fixture::f64(0.5));
+    EXPECT_EQ(written.substr(0, 63), worked_file.substr(0, 63));
 }
 
 // A data file gone from the disk: its message, then empty fields under the catalogue's title,
 // not the numbers of the data set used before.
 TEST_F(ExistingDataSet, MissingDataFileShowsNoOldNumbers) {
-    file_put("DCS0.DAT", from_hex(worked_hex));
+    file_put("DCS0.DAT", worked_file);
     std::remove("DCS5.DAT");
     const keys use_first = {key_down, key_enter, key_enter};
     run(use_first + keys{key_esc} + use_second + keys{' ', key_esc, key_esc});
@@ -157,7 +156,7 @@ TEST_F(ExistingDataSet, DeleteAnsweredNoKeepsBoth) {
     run({key_down, key_down, key_enter, key_down, key_enter, key_enter, key_esc});
     EXPECT_EQ(shots_showing("Are you sure you want to delete these data?"), 1);
     EXPECT_EQ(file_bytes("DCS.DAT"), catalogue);
-    EXPECT_EQ(file_bytes("DCS5.DAT"), from_hex(worked_hex));
+    EXPECT_EQ(file_bytes("DCS5.DAT"), worked_file);
 }
 
 }  // namespace

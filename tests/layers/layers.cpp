@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 // programs -> the modules biostat, decision, trials, meta, launcher, and cli -> ui -> report ->
 // store -> platform. stats uses nothing of the project, and every folder above platform may use
 // it. No module uses another; launcher uses only platform; cli uses only store, report, stats
-// and platform (to start the launcher). tests/, bench/ and fuzz/ may include anything.
+// and platform (to start the launcher), and the figures. figure draws from plain inputs and, like
+// stats, uses nothing of the project. tests/, bench/ and fuzz/ may include anything.
 const std::vector<layer>& table() {
     static const std::vector<layer> layers = {
         {"tests", 7, {"*"}},
@@ -31,12 +32,13 @@ const std::vector<layer>& table() {
         {"trials", 5, {"ui", "report", "store", "platform", "stats"}},
         {"meta", 5, {"ui", "report", "store", "platform", "stats"}},
         {"launcher", 5, {"platform", "stats"}},
-        {"cli", 5, {"report", "store", "platform", "stats"}},
+        {"cli", 5, {"report", "store", "platform", "stats", "figure"}},
         {"ui", 4, {"report", "store", "platform", "stats"}},
         {"report", 3, {"store", "platform", "stats"}},
         {"store", 2, {"platform", "stats"}},
         {"platform", 1, {}},
         {"stats", 0, {}},
+        {"figure", 0, {}},
         {"cmake", 0, {}},
     };
     return layers;

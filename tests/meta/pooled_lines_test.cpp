@@ -97,3 +97,23 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
 }
 
 }  // namespace
+
+// Effects exactly on a line in their standard errors: Egger's t would be rounding noise, so the
+// line shows no t and no P and says the fit is exact.
+TEST(PooledLines, EggersTestOnAnExactFitShowsNoTAndSaysSo) {
+    stats::study_effect effects[4];
+    const double se[] = {0.1, 0.2, 0.3, 0.5};
+    for (int i = 0; i < 4; ++i) effects[i] = {true, 0.1 + 0.7 * se[i], se[i] * se[i]};
+    stats::pooled_result r = stats::pool_studies(4, effects);
+    EXPECT_TRUE(r.egger.exact_fit);
+    EXPECT_FALSE(r.egger.computed);
+    report::result_lines lines = report::pooled_view_lines(r, false);
+    const report::result_line& egger = lines.line[lines.count - 1];
+    EXPECT_STREQ(egger.label, "Egger's test");
+    EXPECT_TRUE(std::isnan(egger.value));
+    EXPECT_TRUE(std::isnan(egger.p));
+    EXPECT_NE(std::string(egger.words).find("exact fit"), std::string::npos);
+    // Off the line by a little more than rounding: t is given again.
+    effects[2].y += 1e-3;
+    EXPECT_TRUE(stats::pool_studies(4, effects).egger.computed);
+}

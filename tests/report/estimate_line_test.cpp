@@ -158,3 +158,11 @@ TEST(EstimateLines, EveryLineOfEveryReferenceCaseIsClean) {
 }
 
 }  // namespace
+
+// Pairs that all differ by nothing: the mean difference 0 with no limits and no t, and why.
+TEST(EstimateLines, PairsWithoutAnyDifferenceSayThereIsNoVariation) {
+    report::estimate_text t = report::paired_mean_lines({120, 130, 140}, {120, 130, 140});
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], " Mean difference (paired t)                     0           - to          -");
+    EXPECT_EQ(t[1], " t: - ; no variation in the differences");
+}

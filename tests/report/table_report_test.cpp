@@ -102,6 +102,7 @@ const char* const dose_column_percent =
     "\n"
     " Chi-square (overall)     =  9.352 on 2 df, P = 0.009\n"
     " Chi-square (trend)       =  9.246 on 1 df, P = 0.002\n"
+    " An expected count is below 5: chi-square may mislead (Fisher's test: 2 x 2).\n"
     "\n"
     " Kruskal-Wallis h         =  9.197 on 2 df, P = 0.010\n"
     " Gamma  Γ =  0.699,     t =  3.317,         P = 0.003\n"
@@ -126,6 +127,7 @@ const char* const grade_overall_percent =
     "TOTAL     │     27%        37%        37%  │    100%\n"
     "\n"
     " Chi-square (overall)     = 19.790 on 4 df, P = 0.001\n"
+    " An expected count is below 5: chi-square may mislead (Fisher's test: 2 x 2).\n"
     "\n"
     " Kruskal-Wallis h         = 15.574 on 2 df, P = 0.000\n"
     " Gamma  Γ =  0.698,     t =  4.881,         P = 0.000\n"
@@ -274,3 +276,17 @@ TEST(TableReport, ShapesWithoutStatistics) {
 }
 
 }  // namespace
+
+// An expected count below 5 (row total x column total / N): the chi-square lines are followed by
+// a warning, which for a 2 x 2 table names Fisher's exact test printed above them; none otherwise.
+TEST(TableReport, SmallExpectedCountsWarnUnderTheChiSquare) {
+    table_case few = table_of(2, 2, {{6, 1}, {2, 7}}, "Test      ", "Disease   ", {"Positive  ", "Negative  "},
+                              {"Yes       ", "No        "}, "Sixteen patients");  // 8 x 7 / 16 = 3.5
+    std::string text = lines(file_text([&](const report::sink& out) { write_report(out, few); }));
+    EXPECT_NE(text.find(" Chi-square (corrected)   =  4.063 on 1 df, P = 0.044\n"
+                        " An expected count is below 5: read Fisher's exact test, not chi-square.\n"),
+              std::string::npos)
+        << text;
+    std::string plenty = lines(file_text([&](const report::sink& out) { write_report(out, smoking); }));
+    EXPECT_EQ(plenty.find("An expected count"), std::string::npos) << plenty;
+}

@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "platform/video.h"
 #include "store/catalogue.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/files_fixture.h"
 #include "ui/catalogue_select.h"
 
@@ -17,10 +18,9 @@ using platform::key_down;
 using platform::key_enter;
 using platform::key_up;
 
-const char* const two_records_hex =
-    "466972737420747269616C206F66206173706972696E20202020202020202020202020202020202020202020202020202020"
-    "2020202020202020202000000042424242424242424242424242424242424242424242424242424242424242424242424242"
-    "4242424242424242424242424242424242424242424242000100";
+// Two catalogue records, each a title of 60 characters and its NUL, then the data-set number.
+const std::string two_records = byte_fixture::title("First trial of aspirin") + byte_fixture::i16(0) +
+                                byte_fixture::title(std::string(60, 'B')) + byte_fixture::i16(1);
 
 std::string catalogue_of(std::initializer_list<int> numbers) {
     std::string bytes;
@@ -43,7 +43,7 @@ TEST_F(FilesFixture, CatalogueRecordsAreSixtyThreeBytes) {
     ASSERT_EQ(store::catalogue_add("TAB.DAT", &second), 0);
     EXPECT_EQ(second.number, 1);
     EXPECT_EQ(second.title[60], '\0');
-    EXPECT_EQ(hex(file_bytes("TAB.DAT")), two_records_hex);
+    EXPECT_EQ(hex(file_bytes("TAB.DAT")), hex(two_records));
 
     platform::memory_keys({key_down, key_enter});
     store::catalogue_record chosen;

@@ -12,29 +12,43 @@
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/table_data.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/files_fixture.h"
 
 namespace {
 
 using namespace files_test;
 
-const char* const table_hex =
-    "0200000003000000536D6F6B696E672020200043616E636572202020200059657320202020202020004E6F2020202020202020"
-    "002020202020202020202000202020202020202020200020202020202020202020004C756E67202020202020005468726F6174"
-    "20202020004E6F6E6520202020202000202020202020202020200020202020202020202020000A00000014000000C0BDF0FFC0"
-    "BDF0FFC0BDF0FF1E00000028000000C0BDF0FFC0BDF0FFC0BDF0FF0500000006000000C0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FF"
-    "C0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FF07000000C0BDF0FF";
-const char* const proportion_hex =
-    "03000000000000000000000052656C617073652020200054726561746D656E742000412020202020202020200042202020202020"
-    "202020004320202020202020202000202020202020202020200020202020202020202020000C0000001E00000008000000220000"
-    "000F0000001B000000C0BDF0FFC0BDF0FFC0BDF0FFC0BDF0FF";
-const char* const mean_hex =
-    "0200000000000000000000004265666F7265202020200041667465722020202020004E202020202020202020000300000000000000"
-    "F83F000000000000024000000000000008C00400000000000000244000000000000026400000000000002940000000000000"
-    "2A40";
-const char* const regression_hex =
-    "446F736520202020202000526573706F6E73652020000200000000000000F03F00000000000004400000000000001040000000"
-    "000000C0BF";
+// The files these tests write, field by field as their layouts have them.
+const std::string table_file = [] {
+    using namespace byte_fixture;
+    const std::string m = missing_i32();
+    return i32(2) + i32(3) + name("Smoking") + name("Cancer") + names({"Yes", "No"}, 5) +
+           names({"Lung", "Throat", "None"}, 5)
+           // the 5 x 5 counts column by column: three columns of two rows, and the count 7 entered in
+           // row 4 of column 5 outside the table's 2 x 3
+           + i32(10) + i32(20) + times(3, m) + i32(30) + i32(40) + times(3, m) + i32(5) + i32(6) + times(3, m) +
+           times(5, m) + times(3, m) + i32(7) + m;
+}();
+const std::string proportion_file = [] {
+    using namespace byte_fixture;
+    return i32(3) + f64(0.0) + name("Relapse") + name("Treatment") +
+           names({"A", "B", "C"}, 5)
+           // with and without the event, group by group; groups 4 and 5 empty
+           + i32(12) + i32(30) + i32(8) + i32(34) + i32(15) + i32(27) + times(4, missing_i32());
+}();
+const std::string mean_file = [] {
+    using namespace byte_fixture;
+    return i32(2) + f64(0.0) + name("Before") + name("After") +
+           name("N")
+           // each group: its count, then its present values in row order
+           + i16(3) + f64(1.5) + f64(2.25) + f64(-3.0) + i16(4) + f64(10) + f64(11) + f64(12.5) + f64(13);
+}();
+const std::string regression_file = [] {
+    using namespace byte_fixture;
+    // the count of pairs, then each pair x, y
+    return name("Dose") + name("Response") + i16(2) + f64(1.0) + f64(2.5) + f64(4.0) + f64(-0.125);
+}();
 
 void set_name(char* name, const char* text) {
     std::memset(name, ' ', 10);
@@ -75,7 +89,7 @@ TEST_F(FilesFixture, TableFileIs240BytesWhateverTheSizeAndReadsBack) {
     store::catalogue_record record = catalogued("TAB.DAT");
     store::table_data data = two_by_three();
     ASSERT_EQ(store::table_data_write(data, record), 0);
-    EXPECT_EQ(hex(file_bytes("TAB0.DAT")), table_hex);
+    EXPECT_EQ(hex(file_bytes("TAB0.DAT")), hex(table_file));
     EXPECT_EQ(catalogue_title("TAB.DAT"), std::string(data.title, 61));
     EXPECT_EQ(std::string(record.title), std::string(data.title));
 
@@ -110,7 +124,7 @@ TEST_F(FilesFixture, ProportionFileKeepsTheHypotheticalProportionWithThreeGroups
         data.counts[10 * g + 1] = cells[g][1];
     }
     ASSERT_EQ(store::proportion_data_write(data, record), 0);
-    EXPECT_EQ(hex(file_bytes("PRO0.DAT")), proportion_hex);
+    EXPECT_EQ(hex(file_bytes("PRO0.DAT")), hex(proportion_file));
 
     store::proportion_data back;
     store::proportion_data_clear(back);
@@ -141,7 +155,7 @@ TEST_F(FilesFixture, MeanFileStoresOnlyThePresentValuesCounted) {
     data.count2 = 4;
     ASSERT_EQ(store::mean_data_write(data, record), 0);
     EXPECT_EQ(file_bytes("MEA0.DAT").size(), 49u + 8 * 7);
-    EXPECT_EQ(hex(file_bytes("MEA0.DAT")), mean_hex);
+    EXPECT_EQ(hex(file_bytes("MEA0.DAT")), hex(mean_file));
 
     store::mean_data back;
     store::mean_data_clear(back);
@@ -170,13 +184,9 @@ TEST_F(FilesFixture, MeanWithOneGroupWritesNoSecondGroup) {
     ASSERT_EQ(store::mean_data_write(data, record), 0);
     std::string bytes = file_bytes("MEA0.DAT");
     ASSERT_EQ(bytes.size(), 49u + 8);
-    EXPECT_EQ(hex(bytes.substr(0, 12)),
-              "01000000"
-              "E48CA039593E39C6");
-    EXPECT_EQ(hex(bytes.substr(45)),
-              "0100"
-              "0000000000001040"
-              "0000");
+    using namespace byte_fixture;
+    EXPECT_EQ(hex(bytes.substr(0, 12)), hex(i32(1) + missing_f64()));
+    EXPECT_EQ(hex(bytes.substr(45)), hex(i16(1) + f64(4.0) + i16(0)));
 
     store::mean_data back;
     store::mean_data_clear(back);
@@ -194,7 +204,7 @@ TEST_F(FilesFixture, PairedAnswerDecidesPairedOnItsFirstCharacter) {
     };
     const paired_case cases[] = {{"Y", 0, 1},  {"y", 0, 1}, {"yes", 0, 1}, {"N", 1, 0},
                                  {"no", 1, 0}, {"?", 1, 1}, {"?", 0, 0},   {" Y", 0, 0}};
-    std::string fixture = from_hex(mean_hex);
+    std::string fixture = mean_file;
     for (const paired_case& c : cases) {
         std::string bytes = fixture;
         char answer[11];
@@ -225,7 +235,7 @@ TEST_F(FilesFixture, RegressionFileHoldsThePairsOfTheFilledRows) {
     data.count = 2;
     ASSERT_EQ(store::regression_data_write(data, record), 0);
     EXPECT_EQ(file_bytes("REG0.DAT").size(), 24u + 32);
-    EXPECT_EQ(hex(file_bytes("REG0.DAT")), regression_hex);
+    EXPECT_EQ(hex(file_bytes("REG0.DAT")), hex(regression_file));
 
     store::regression_data back;
     store::regression_data_clear(back);
@@ -333,8 +343,7 @@ int read_case(const damaged_case& c, bool& cleared) {
 }
 
 TEST_F(FilesFixture, DamagedDataFilesAreReportedAndTreatedAsMissing) {
-    const std::string table = from_hex(table_hex), proportion = from_hex(proportion_hex), mean = from_hex(mean_hex),
-                      regression = from_hex(regression_hex);
+    const std::string table = table_file, proportion = proportion_file, mean = mean_file, regression = regression_file;
     const damaged_case cases[] = {
         {"table empty", "TAB1.DAT", ""},
         {"table one byte short", "TAB1.DAT", table.substr(0, 239)},
@@ -375,19 +384,19 @@ TEST_F(FilesFixture, DamagedDataFilesAreReportedAndTreatedAsMissing) {
 
 TEST_F(FilesFixture, FilesAtTheLimitsAreNotDamaged) {
     // Missing sizes, the smallest and largest sizes, 200 values and a file longer than its layout.
-    std::string mean200 = from_hex(mean_hex).substr(0, 45);
-    mean200 += from_hex("C800") + std::string(8 * 200, '\0') + from_hex("0000");
-    std::string regression200 = from_hex(regression_hex).substr(0, 22) + from_hex("C800") + std::string(16 * 200, '\0');
+    std::string mean200 = mean_file.substr(0, 45);
+    mean200 += byte_fixture::i16(200) + std::string(8 * 200, '\0') + byte_fixture::i16(0);
+    std::string regression200 = regression_file.substr(0, 22) + byte_fixture::i16(200) + std::string(16 * 200, '\0');
     const damaged_case cases[] = {
-        {"table of missing size", "TAB1.DAT", with_i32(with_i32(from_hex(table_hex), 0, -1000000), 4, -1000000)},
-        {"table 5 by 2", "TAB1.DAT", with_i32(with_i32(from_hex(table_hex), 0, 5), 4, 2)},
-        {"table with a byte more", "TAB1.DAT", from_hex(table_hex) + "x"},
-        {"proportion of 1 group", "PRO1.DAT", with_i32(from_hex(proportion_hex), 0, 1)},
-        {"proportion of missing groups", "PRO1.DAT", with_i32(from_hex(proportion_hex), 0, -1000000)},
+        {"table of missing size", "TAB1.DAT", with_i32(with_i32(table_file, 0, -1000000), 4, -1000000)},
+        {"table 5 by 2", "TAB1.DAT", with_i32(with_i32(table_file, 0, 5), 4, 2)},
+        {"table with a byte more", "TAB1.DAT", table_file + "x"},
+        {"proportion of 1 group", "PRO1.DAT", with_i32(proportion_file, 0, 1)},
+        {"proportion of missing groups", "PRO1.DAT", with_i32(proportion_file, 0, -1000000)},
         {"mean of 200 values", "MEA1.DAT", mean200},
-        {"mean of missing groups", "MEA1.DAT", with_i32(from_hex(mean_hex), 0, -1000000)},
+        {"mean of missing groups", "MEA1.DAT", with_i32(mean_file, 0, -1000000)},
         {"regression of 200 pairs", "REG1.DAT", regression200},
-        {"regression of none", "REG1.DAT", from_hex(regression_hex).substr(0, 22) + from_hex("0000")},
+        {"regression of none", "REG1.DAT", regression_file.substr(0, 22) + byte_fixture::i16(0)},
     };
     for (const damaged_case& c : cases) {
         file_put(c.file, c.bytes);
@@ -399,7 +408,7 @@ TEST_F(FilesFixture, FilesAtTheLimitsAreNotDamaged) {
 }
 
 TEST_F(FilesFixture, NameFieldsWithoutTheirNulReadAsTenCharacters) {
-    std::string bytes = from_hex(table_hex);
+    std::string bytes = table_file;
     for (std::size_t k = 8; k < 140; ++k) bytes[k] = 'Z';  // every name field, its NUL too
     file_put("TAB1.DAT", bytes);
     store::table_data data;
