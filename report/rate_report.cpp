@@ -11,6 +11,7 @@
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
 #include "report/named_label.h"
+#include "report/result_rows.h"
 #include "stats/rates.h"
 
 namespace report {
@@ -120,12 +121,13 @@ void rate_estimates(const sink& out, const rate_analysis& in) {
         page_line(out, test_line(indented(named_label("Exact rate ratio test, {} vs {}", names)), c.ratio.p));
         page_line(out, estimate_line(named_label("Rate difference, {} - {}", names), c.difference));
     }
-    if (in.groups.size() < 3) return;
+    if (in.groups.size() < 3) return record_section(std::string(rate_analysis_name) + ":" + compared);
     const stats::test_result& t = a.equal.test;
     std::string label =
         " Chi-square for equal rates = " + statistic_number(t.statistic, 3) + " on " + df_number(t.df) + " df";
     if (a.equal.status == stats::rate_status::no_events) label += "; no events";
-    page_line(out, test_line(label, t.p));
+    page_line(out, test_line(label, t));
+    record_section(std::string(rate_analysis_name) + ":" + compared);
 }
 
 void rate_reports(const sink& out, const store::rate_data& set) {

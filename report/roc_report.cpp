@@ -11,6 +11,7 @@
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
 #include "report/named_label.h"
+#include "report/result_rows.h"
 #include "store/missing_values.h"
 
 namespace report {
@@ -48,8 +49,10 @@ std::string value_text(double v) {
     return !s.empty() && s.size() <= 10 ? s : estimate_number(v);
 }
 
-// A label and a value without limits, as estimate_line lays them out.
-std::string value_line(const std::string& label, const std::string& value) {
+// A label and an observed value without limits, as estimate_line lays them out (and records).
+std::string value_line(const std::string& label, double v) {
+    record_estimate(label, {v, none, none});
+    std::string value = value_text(v);
     std::string line(line_width, ' ');
     line.replace(label_column, std::min<std::size_t>(label.size(), label_width), label.substr(0, label_width));
     put_right(line, value, estimate_end);
@@ -89,7 +92,7 @@ void test_lines(const roc_analysis& in, int test, estimate_text& lines) {
     }
     std::string reason = single_reason(r.status, r.cases);
     lines.push_back(estimate_line(with_reason(named_label("AUC, {} (DeLong)", {name}), reason), r.auc));
-    lines.push_back(value_line(named_label("Youden cut-off, {}", {name}), value_text(r.youden.cutoff)));
+    lines.push_back(value_line(named_label("Youden cut-off, {}", {name}), r.youden.cutoff));
     lines.push_back(estimate_line(named_label("Sensitivity at cut-off, {}", {name}), r.sensitivity));
     lines.push_back(estimate_line(named_label("Specificity at cut-off, {}", {name}), r.specificity));
 }
@@ -104,7 +107,7 @@ void comparison_lines(const roc_analysis& in, estimate_text& lines) {
     std::string reason = single_reason(c.status, c.cases);
     lines.push_back(estimate_line(with_reason(named_label("Difference in AUC, {} - {}", names), reason), c.difference));
     std::string z = statistic_number(c.test.statistic, 3);
-    lines.push_back(test_line(indented(named_label("DeLong test, {} vs {}, z = " + z, names)), c.test.p));
+    lines.push_back(test_line(indented(named_label("DeLong test, {} vs {}, z = " + z, names)), c.test));
     if (c.cases + c.controls < in.results[0].cases + in.results[0].controls)
         lines.push_back(note_line(" The difference and the test: the " + std::to_string(c.cases + c.controls) +
                                   " patients with values of both tests."));
@@ -189,12 +192,14 @@ void roc_estimates(const sink& out, const roc_analysis& in) {
     heading(out, roc_analysis_name);
     if (out.printing) date_line(out);
     page_line(out, note_line(stored_text(in.set->title)));
-    page_line(out, note_line(compared_line(in)));
+    std::string compared = compared_line(in);
+    page_line(out, note_line(compared));
     tests_table(out, in);
     estimate_text lines;
     for (int t = 0; t < in.tests; ++t) test_lines(in, t, lines);
     if (in.tests == 2) comparison_lines(in, lines);
     small_group_line(in, lines);
+    record_section(std::string(roc_analysis_name) + ":" + compared);
     page_line(out, estimate_heading());
     for (const std::string& line : lines) page_line(out, line);
 }
