@@ -1,4 +1,4 @@
-// The Biostatistics menu: the four analyses as kinds of data set of the shared workflow, and the
+// The Biostatistics menu: the analyses as kinds of data set of the shared workflow, and the
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
@@ -13,22 +13,24 @@
 namespace biostat {
 namespace {
 
-constexpr int item_count = 6;
-constexpr int item_sample_size = 5;
-constexpr int item_quit = 6;
+constexpr int item_count = 8;
+constexpr int item_sample_size = 7;
+constexpr int item_quit = 8;
 
 constexpr const char* items[item_count] = {
-    "Table analysis", "Proportion Analysis", "Mean Analysis", "Linear Regression Analysis", "Sample size and power",
-    "Quit",
+    "Table analysis",       "Proportion Analysis", "Mean Analysis",         "Linear Regression Analysis",
+    "Diagnostic ROC curve", "Incidence rates",     "Sample size and power", "Quit",
 };
 
 constexpr const char* descriptions[item_count] = {
     "Analysis of (2x2) or (rxc) contingency tables ", "Analysis of proportions in one or more samples",
     "Analysis of means in one or two samples       ", "Linear regression of Y on X                   ",
+    "ROC curves of one or two diagnostic tests     ", "Events per person-time in one to five groups  ",
     "Number of patients a study needs, or its power", "Go back to previous menu                      ",
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp", "ssz.hlp", "men.hlp"};
+constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp",
+                                                "roc.hlp", "rat.hlp", "ssz.hlp", "men.hlp"};
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void biostat_module() {
          proportion_results},
         {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
-         &regression_entry, regression_results}};
+         &regression_entry, regression_results},
+        {"Diagnostic ROC curve", &store::roc_kind, &sets.roc, sets.roc.title, &roc_entry, roc_results},
+        {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results}};
     int start = 1;
     for (;;) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");

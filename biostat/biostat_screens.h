@@ -7,7 +7,9 @@
 #include "store/catalogue.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
 
@@ -18,10 +20,14 @@ extern const ui::entry_screen table_entry;
 extern const ui::entry_screen proportion_entry;
 extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
+extern const ui::entry_screen roc_entry;   // on roc_data
+extern const ui::entry_screen rate_entry;  // on rate_data
 
 int table_results(void* table, const store::catalogue_record& record);
 int proportion_results(void* proportion, const store::catalogue_record& record);
 int mean_results(void* mean, const store::catalogue_record& record);
 int regression_results(void* regression, const store::catalogue_record& record);
+int roc_results(void* roc, const store::catalogue_record& record);
+int rate_results(void* rate, const store::catalogue_record& record);
 
 }  // namespace biostat

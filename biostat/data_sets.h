@@ -4,7 +4,9 @@
 
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -14,6 +16,8 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::roc_data roc;
+    store::rate_data rate;
 };
 
 }  // namespace biostat

@@ -23,6 +23,10 @@ int grid_reals(double* cells, int columns, int rows, int w, int top, int left, c
 // Up on row 1, Enter on the last column of row 200; 0 in display mode.
 int grid_points(double* cells, int columns, int w, int top, int left, int bottom, const char* title,
                 char* const* headings, const char* help_file, int mode);
+// The same with rows numbered rows (at most 9999), each column rows cells long: row r and column c
+// at rows c + r.
+int grid_points_rows(double* cells, int rows, int columns, int w, int top, int left, int bottom, const char* title,
+                     char* const* headings, const char* help_file, int mode);
 
 // Rewrites text in place as exactly width characters, centred, followed by a zero byte; the
 // buffer must hold width + 1 bytes.

@@ -3,9 +3,16 @@
 // with the file's name, line and reason, status 1 and nothing written.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "biostat/biostat_screens.h"
+#include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "store/catalogue_table.h"
+#include "store/data_kinds.h"
 #include "tests/cli/command_run.h"
 
 namespace {
@@ -107,6 +114,54 @@ TEST(RocRateCommands, BadFilesAreOneLineStatusOneAndNothingWritten) {
     cli_test::run_result r = corvale("import ROC bad.csv");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "corvale: bad.csv:2002: row 2001: at most 2000 patients can be stored\n");
+}
+
+// PRINT.OUT's CR LF as line feeds, and every date line (the clock differs from run to run) as
+// "<date>".
+std::string comparable(const std::string& text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n')) out += text[k];
+    return std::regex_replace(
+        out, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"), "<date>\n");
+}
+
+TEST(RocRateCommands, TheReportIsWhatF4PrintsFromEveryViewInTurn) {
+    using namespace platform;
+    struct screen_case {
+        const char* kind;
+        const char* csv;
+        int (*results)(void* data, const store::catalogue_record& record);
+        std::vector<int> keys;  // F4 and "n" (no more copies) on every view in turn, then Esc
+    } cases[] = {
+        {"ROC",
+         roc_csv,
+         biostat::roc_results,
+         {key_f4, 'n', key_f5, key_f4, 'n', key_f5, key_f4, 'n', key_f6, key_f4, 'n', key_esc}},
+        {"RAT", rate_csv, biostat::rate_results, {key_f4, 'n', key_f8, key_f4, 'n', key_esc}},
+    };
+    for (const screen_case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        file_test::scratch_dir dir;
+        file_test::file_put("cohort.csv", c.csv);
+        ASSERT_EQ(corvale(std::string("import ") + c.kind + " cohort.csv").status, 0);
+        cli_test::run_result report = corvale(std::string("report ") + c.kind + " 1");
+        ASSERT_EQ(report.status, 0) << report.err;
+
+        memory_console_start();
+        const store::data_kind& kind = *store::data_kind_named(c.kind);
+        store::catalogue_table listed;
+        ASSERT_TRUE(store::catalogue_table_load(kind.catalogue_file, listed));
+        auto sets = std::make_unique<store::data_sets>();
+        void* data = kind.data_in(*sets);
+        ASSERT_EQ(kind.read(data, listed.records[0]), 0);
+        for (int key : c.keys) memory_keys({key});
+        c.results(data, listed.records[0]);
+        EXPECT_EQ(memory_keys_left(), 0);
+        std::string printed = comparable(file_test::file_bytes("PRINT.OUT"));
+        ASSERT_FALSE(printed.empty());
+        EXPECT_EQ(comparable(report.out), printed);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+// The ROC entry screen: title, number of tests, the names with each test's direction, and the
+// patients (a status and one or two values) in a grid of up to 2,000 rows, with their checks.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "biostat/biostat_screens.h"
+#include "biostat/entry_parts.h"
+#include "platform/key_codes.h"
+#include "store/roc_data.h"
+#include "store/widths.h"
+#include "ui/entry_messages.h"
+#include "ui/field.h"
+#include "ui/grid.h"
+#include "ui/screen.h"
+
+namespace biostat {
+namespace {
+
+using store::roc_data;
+
+roc_data& roc_of(void* data) { return *static_cast<roc_data*>(data); }
+const roc_data& roc_of(const void* data) { return *static_cast<const roc_data*>(data); }
+
+// Places, 0-based: the tests field, the names box on the left and the patients' grid on the right.
+constexpr int tests_row = 7, tests_col = 20;
+constexpr int names_top = 9, names_left = 1;
+constexpr int grid_top = 7, grid_left = 34, grid_bottom = 22;
+constexpr int legend_row = 17;
+
+bool tests_valid(std::int32_t n) { return n == 1 || n == 2; }
+int tests_of(const roc_data& roc) { return roc.tests == 2 ? 2 : 1; }
+int name_lines(const roc_data& roc) { return 1 + 2 * tests_of(roc); }
+// The lines of the names box that hold the answers "Higher" or "Lower".
+int answer_line(const roc_data& roc, int test) { return 1 + tests_of(roc) + test; }
+
+int tests_field(roc_data& roc, int mode) {
+    label_at(tests_row, 2, "Number of tests: ");
+    return ui::field_integer(&roc.tests, 1, tests_row + 1, tests_col + 1, "int.hlp", mode);
+}
+
+int names_box(roc_data& roc, int line, int mode) {
+    ui::blank_area(names_top + 1, names_left + 1, names_top + 7, grid_left);  // 1-based
+    if (!tests_valid(roc.tests)) return mode == ui::mode_edit ? ui::element_passed : 0;
+    char* values[] = {roc.status_name, roc.test_names[0], roc.test_names[1], nullptr, nullptr};
+    const char* labels[] = {"Status:", "Test A:", "Test B:", "A positive when:", "B positive when:"};
+    int tests = tests_of(roc);
+    if (tests == 1) {
+        values[2] = roc.direction_answers[0];
+        labels[2] = labels[3];
+    } else {
+        values[3] = roc.direction_answers[0];
+        values[4] = roc.direction_answers[1];
+    }
+    int shown = ui::field_text("Names", names_top + 1, names_left + 1, name_lines(roc), store::name_width, values,
+                               labels, line, 0, mode);
+    label_at(legend_row, 2, "Status: 1 = condition present,");
+    label_at(legend_row + 1, 2, "        0 = absent.");
+    label_at(legend_row + 2, 2, "Positive when: Higher or Lower");
+    label_at(legend_row + 3, 2, "values point to the condition.");
+    return shown;
+}
+
+// Heading copies of the status's and the tests' names, which the grid centres in place.
+struct grid_headings {
+    char text[store::roc_columns][store::name_width + 1] = {};
+    char* items[store::roc_columns] = {};
+};
+
+grid_headings headings_of(const roc_data& roc) {
+    grid_headings h;
+    const char* names[] = {roc.status_name, roc.test_names[0], roc.test_names[1]};
+    for (int c = 0; c < store::roc_columns; ++c) {
+        std::memcpy(h.text[c], names[c], store::name_width);
+        h.items[c] = h.text[c];
+    }
+    return h;
+}
+
+int patients_grid(roc_data& roc, int mode) {
+    if (!tests_valid(roc.tests)) return mode == ui::mode_edit ? ui::element_passed : 0;
+    grid_headings headings = headings_of(roc);
+    return ui::grid_points_rows(roc.cells, store::roc_patients_most, 1 + tests_of(roc), store::roc_value_width,
+                                grid_top + 1, grid_left + 1, grid_bottom + 1, "Patients", headings.items, "flo.hlp",
+                                mode);
+}
+
+int edit_title(void* data, int line) { return title_box(roc_of(data).title, line, ui::mode_edit); }
+
+int edit_tests(void* data, int) {
+    roc_data& roc = roc_of(data);
+    std::int32_t before = roc.tests;
+    int key;
+    while ((key = tests_field(roc, ui::mode_edit)) != platform::key_esc && !tests_valid(roc.tests)) {
+        ui::error_box("There must be one or two tests.", "      Retry: enter 1 or 2.");
+    }
+    if (key != platform::key_esc && tests_valid(before) && before != roc.tests) {
+        names_box(roc, 0, ui::mode_display);
+        ui::blank_area(grid_top + 1, grid_left + 1, grid_bottom + 1, 80);  // 1-based
+        patients_grid(roc, ui::mode_display);
+    }
+    return key;
+}
+
+// Each answer counts by its first letter, H or L; the box is edited again on one that does not.
+int edit_names(void* data, int line) {
+    roc_data& roc = roc_of(data);
+    for (;;) {
+        int key = names_box(roc, line, ui::mode_edit);
+        if (key == platform::key_esc || key == ui::element_passed) return key;
+        int unknown = -1;
+        for (int t = tests_of(roc) - 1; t >= 0; --t)
+            if (!store::roc_direction_known(roc.direction_answers[t])) unknown = t;
+        if (unknown < 0) {
+            patients_grid(roc, ui::mode_display);  // the headings as the names now stand
+            return key;
+        }
+        ui::error_box("Please enter 'Higher' if higher values", "point to the condition, 'Lower' if",
+                      "lower values do.");
+        line = answer_line(roc, unknown);
+    }
+}
+
+int edit_patients(void* data, int) { return patients_grid(roc_of(data), ui::mode_edit); }
+
+void show_title(void* data) { title_box(roc_of(data).title, 0, ui::mode_display); }
+void show_tests(void* data) { tests_field(roc_of(data), ui::mode_display); }
+void show_names(void* data) { names_box(roc_of(data), 0, ui::mode_display); }
+void show_patients(void* data) { patients_grid(roc_of(data), ui::mode_display); }
+
+int last_name(const void* data) { return name_lines(roc_of(data)) - 1; }
+
+const ui::entry_element elements[] = {
+    {edit_title, show_title, nullptr},
+    {edit_tests, show_tests, nullptr},
+    {edit_names, show_names, last_name},
+    {edit_patients, show_patients, nullptr},
+};
+
+bool roc_complete(void* data) {
+    store::data_check check = store::roc_check(roc_of(data));
+    char line[48];
+    std::snprintf(line, sizeof line, "The status of patient %d must be", check.study + 1);
+    switch (check.outcome) {
+    case store::check_outcome::status_not_binary:
+        ui::error_box(line, "1 (the condition present) or 0 (absent).");
+        return false;
+    case store::check_outcome::test_value_missing:
+        std::snprintf(line, sizeof line, "Patient %d has no value of test A.", check.study + 1);
+        ui::error_box(line, "   The analysis cannot be performed.");
+        return false;
+    case store::check_outcome::no_cases:
+        ui::error_box("No patient has status 1: the condition", "must be present in some patients.");
+        return false;
+    case store::check_outcome::no_controls:
+        ui::error_box("No patient has status 0: the condition", "must be absent in some patients.");
+        return false;
+    default: return ui::check_passed(check);
+    }
+}
+
+// The data set is larger than the kit keeps for the question on Esc: its fields, then a digest
+// (64-bit FNV-1a) of the cells, which a change of any cell changes.
+int roc_state(const void* data, unsigned char* out) {
+    const roc_data& roc = roc_of(data);
+    unsigned char* p = out;
+    auto put = [&p](const void* bytes, std::size_t n) {
+        std::memcpy(p, bytes, n);
+        p += n;
+    };
+    put(roc.title, sizeof roc.title);
+    put(&roc.tests, sizeof roc.tests);
+    put(roc.status_name, sizeof roc.status_name);
+    put(roc.test_names, sizeof roc.test_names);
+    put(roc.direction_answers, sizeof roc.direction_answers);
+    std::uint64_t digest = 14695981039346656037ULL;
+    const unsigned char* cells = reinterpret_cast<const unsigned char*>(roc.cells);
+    for (std::size_t k = 0; k < sizeof roc.cells; ++k) digest = (digest ^ cells[k]) * 1099511628211ULL;
+    put(&digest, sizeof digest);
+    return static_cast<int>(p - out);
+}
+
+}  // namespace
+
+const ui::entry_screen roc_entry{
+    "Diagnostic ROC curve", entry_key_hints, elements, sizeof elements / sizeof elements[0], roc_complete, roc_state};
+
+}  // namespace biostat
