@@ -112,8 +112,11 @@ void rate_estimates(const sink& out, const rate_analysis& in) {
     }
     page_line(out, note_line(compared));
     page_line(out, estimate_heading());
+    // The unit is shortened with the group's name where the label would not fit.
+    std::string unit = stored_text(in.set->time_unit);
+    std::string rate_pattern = "Rate per " + std::to_string(in.set->multiplier) + " {}, {} (exact)";
     for (std::size_t g = 0; g < in.groups.size(); ++g)
-        page_line(out, estimate_line(named_label("Rate " + in.per + ", {} (exact)", {in.names[g]}), a.rates[g]));
+        page_line(out, estimate_line(named_label(rate_pattern, {unit, in.names[g]}), a.rates[g]));
     for (std::size_t g = 1; g < in.groups.size(); ++g) {
         const stats::rate_comparison& c = a.against_first[g - 1];
         std::vector<std::string> names = {in.names[g], in.names[0]};

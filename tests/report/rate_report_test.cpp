@@ -134,9 +134,11 @@ TEST(RateReport, FiveGroupsWithLongNamesFitTheirLabelsAndTheScreen) {
     SCOPED_TRACE(all_of(lines));
     // Names in full in the table; in the labels cut to one width so that each fits 38 columns.
     EXPECT_TRUE(has_line(lines, " Oncology            0            60                           0"));
+    // The unit shortened with the names: "Rate per 10000 pt-years, Nephrology (exact)" would be 43.
     EXPECT_TRUE(
-        has_line(lines, report::estimate_line("Rate per 10000 pt-years, Nephr (exact)", interval_of(r.group[0].rate))))
-        << "the rate's label";
+        has_line(lines, report::estimate_line("Rate per 10000 pt-yea, Nephro (exact)", interval_of(r.group[0].rate))));
+    EXPECT_TRUE(
+        has_line(lines, report::estimate_line("Rate per 10000 pt-yea, Oncolo (exact)", interval_of(r.group[2].rate))));
     EXPECT_TRUE(has_line(
         lines, report::estimate_line("Rate ratio, Oncolog vs Nephrol (exact)", interval_of(r.against_first[1].ratio))));
     EXPECT_TRUE(has_line(lines, report::estimate_line("Rate difference, Pediatric - Nephrolog",
