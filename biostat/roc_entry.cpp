@@ -140,9 +140,9 @@ const ui::entry_element elements[] = {
 bool roc_complete(void* data) {
     store::data_check check = store::roc_check(roc_of(data));
     char line[48];
-    std::snprintf(line, sizeof line, "The status of patient %d must be", check.study + 1);
     switch (check.outcome) {
     case store::check_outcome::status_not_binary:
+        std::snprintf(line, sizeof line, "The status of patient %d must be", check.study + 1);
         ui::error_box(line, "1 (the condition present) or 0 (absent).");
         return false;
     case store::check_outcome::test_value_missing:
