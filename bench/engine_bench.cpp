@@ -3,30 +3,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/bench_timing.h"
 #include "report/regression_report.h"
 #include "report/report_sinks.h"
 #include "report/table_report.h"
 #include "stats/regression_analysis.h"
 
-namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
     std::FILE* sink = std::fopen("/dev/null", "wb");
@@ -44,7 +27,7 @@ int main() {
     }
     const char* rows[] = {"Grade 1   ", "Grade 2   ", "Grade 3   ", "Grade 4   ", "Grade 5   "};
     const char* columns[] = {"None      ", "Mild      ", "Moderate  ", "Severe    ", "Extreme   "};
-    double table = microseconds_per_call([&] {
+    double table = bench::microseconds_per_call([&] {
         report::table_report(out, t, 5, 5, "Grade     ", "Symptoms  ", rows, columns, "Grade and symptoms", 0.0, false,
                              false, false);
     });
@@ -52,14 +35,14 @@ int main() {
     stats::count_matrix large = {};
     large[1][1] = 10;
     large[1][2] = large[2][1] = large[2][2] = 99999;
-    double fisher = microseconds_per_call([&] { report::fisher_exact(out, large); });
+    double fisher = bench::microseconds_per_call([&] { report::fisher_exact(out, large); });
 
     double x[200], y[200];
     for (int i = 0; i < 200; ++i) {
         x[i] = 150 + (i * 37 % 41);
         y[i] = 0.9 * x[i] - 90 + (i * 13 % 17) - 8;
     }
-    double regression = microseconds_per_call([&] {
+    double regression = bench::microseconds_per_call([&] {
         stats::regression_results r = stats::regression_statistics(x, y, 200);
         report::regression_report(out, "Height and weight", "Height    ", "Weight    ", 200, r);
     });

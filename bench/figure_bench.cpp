@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "figure/figure_file.h"
 #include "figure/forest_figure.h"
 #include "figure/survival_figure.h"
@@ -20,22 +21,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
-
-// Mean time of one call of run in milliseconds, over enough calls to last about 0.5 s.
-template <typename Run>
-double milliseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up: fontconfig loads its fonts once
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(500)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A fixed stream of uniform numbers in (0, 1), the same on every machine.
 struct uniform {
@@ -146,7 +131,7 @@ int main() {
         std::string path = std::string(folder) + "/" + name;
         // A forest plot of 100 studies wants a tall page; the KM figure the default one.
         double height = f != nullptr ? 250 : 100;
-        return milliseconds_per_call([&] {
+        return bench::milliseconds_per_call([&] {
             bool ok = figure::write_figure(
                 path, format, 160, height,
                 [&](figure::canvas& c) {

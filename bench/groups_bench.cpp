@@ -8,25 +8,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "stats/groups.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // k groups of n values with 4 decimals, their means a little apart.
 std::vector<std::vector<double>> groups_of(int k, int n) {
@@ -51,8 +36,8 @@ int main() {
         const char* what;
         double us;
         double target_us;
-    } figures[] = {{"several groups, 5 x 1000 values", microseconds_per_call([&] { analyse(large); }), 1000},
-                   {"several groups, 5 x 2 values", microseconds_per_call([&] { analyse(small); }), 3000}};
+    } figures[] = {{"several groups, 5 x 1000 values", bench::microseconds_per_call([&] { analyse(large); }), 1000},
+                   {"several groups, 5 x 2 values", bench::microseconds_per_call([&] { analyse(small); }), 3000}};
     bool slow = false;
     for (const auto& f : figures) {
         bool over = f.us >= f.target_us;

@@ -5,28 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench/bench_timing.h"
 #include "stats/meta_sensitivity.h"
 #include "stats/pooling.h"
 
-namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
     // 100 heterogeneous studies whose small ones show larger effects, so that trim-and-fill fills.
@@ -44,7 +27,7 @@ int main() {
 
     int filled = 0;
     bool all_computed = true;
-    double us = microseconds_per_call([&] {
+    double us = bench::microseconds_per_call([&] {
         stats::pooled_result pooled = stats::pool_studies(100, effects);
         std::vector<stats::reml_fit> without = stats::leave_one_out(100, effects);
         std::vector<stats::reml_fit> cumulative = stats::cumulative_fits(100, effects);

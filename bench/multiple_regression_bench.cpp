@@ -8,25 +8,10 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_timing.h"
 #include "stats/multiple_regression.h"
 
 namespace {
-
-// Mean time of one call of run in milliseconds, over enough calls to last about 0.5 s.
-template <typename Run>
-double milliseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(500)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(calls);
-}
 
 // 5000 rows: `categorical` of the 10 predictors have eight levels, the rest are normal; the
 // numeric outcome is linear in them with normal noise, the 0/1 one logistic in them.
@@ -82,12 +67,13 @@ int main() {
         const char* what;
         double ms;
     } figures[] = {
-        {"linear, 5000 rows, 10 numeric", milliseconds_per_call([&] { stats::linear_model(numeric.linear); })},
-        {"logistic, 5000 rows, 10 numeric", milliseconds_per_call([&] { stats::logistic_model(numeric.logistic); })},
+        {"linear, 5000 rows, 10 numeric", bench::milliseconds_per_call([&] { stats::linear_model(numeric.linear); })},
+        {"logistic, 5000 rows, 10 numeric",
+         bench::milliseconds_per_call([&] { stats::logistic_model(numeric.logistic); })},
         {"linear, 5000 rows, 6 numeric + 4 of 8 levels",
-         milliseconds_per_call([&] { stats::linear_model(mixed.linear); })},
+         bench::milliseconds_per_call([&] { stats::linear_model(mixed.linear); })},
         {"logistic, 5000 rows, 6 numeric + 4 of 8 levels",
-         milliseconds_per_call([&] { stats::logistic_model(mixed.logistic); })},
+         bench::milliseconds_per_call([&] { stats::logistic_model(mixed.logistic); })},
     };
     constexpr double target = 10.0;
     bool slow = false;

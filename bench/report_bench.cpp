@@ -2,7 +2,8 @@
 // largest data set each kind accepts: a 2 x 2 table of 10 / 99999 / 99999 / 99999 and of 99999 in
 // every cell, a 5 x 5 table of 99999s, five proportions of 99999 / 99999, two groups of 200 means
 // (independent and paired), 200 regression points, 15 two-by-two studies of 99999 patients, and
-// 30 studies of means and of published estimates. Each must take at most 50 ms.
+// 30 studies of means and of published estimates, five groups of 1,000 values, 2,000 patients with
+// two tests, five groups of rates of 9,999,999 events. Each must take at most 50 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,28 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "report/biostat_views.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
+#include "report/rate_report.h"
 #include "report/report_sinks.h"
 #include "report/review_view.h"
+#include "report/roc_report.h"
 #include "store/missing_values.h"
 
 namespace {
-
-// Mean time of one call in milliseconds, over at least 3 calls and about 0.3 s.
-double milliseconds_per_call(const std::function<void()>& run) {
-    using clock = std::chrono::steady_clock;
-    run();
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (calls < 3 || elapsed < std::chrono::milliseconds(300)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::milli>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A name padded with blanks to the stored width (the names here are shorter).
 void named(char* field, std::string name) {
@@ -135,9 +125,39 @@ int main() {
     figures.push_back({"MEC 30 studies", [&] { report::mec_reports(out, *mec); }});
     figures.push_back({"MEG 30 studies", [&] { report::meg_reports(out, *meg); }});
 
+    auto groups = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*groups);
+    groups->groups = store::grp_groups_most;
+    for (int g = 0; g < store::grp_groups_most; ++g) {
+        named(groups->group_names[g], "Group " + std::to_string(g + 1));
+        for (int r = 0; r < store::grp_values_most; ++r)
+            store::grp_value(*groups, g, r) = 100 + std::fmod(r * 7.31 + g, 23.0);
+    }
+    figures.push_back({"GRP 5 groups of 1000", [&] { report::grp_reports(out, *groups); }});
+
+    auto roc = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*roc);
+    roc->tests = 2;
+    for (int r = 0; r < store::roc_patients_most; ++r) {
+        roc->cells[store::roc_cell_at(0, r)] = r % 3 == 0 ? 1 : 0;
+        roc->cells[store::roc_cell_at(1, r)] = std::fmod(r * 7.31, 23.0) + 4 * (r % 3 == 0);
+        roc->cells[store::roc_cell_at(2, r)] = std::fmod(r * 3.17, 19.0) + 3 * (r % 3 == 0);
+    }
+    figures.push_back({"ROC 2000 patients, two tests", [&] { report::roc_reports(out, *roc); }});
+
+    auto rates = std::make_unique<store::rate_data>();
+    store::rate_data_clear(*rates);
+    rates->groups = store::rate_groups_most;
+    for (int g = 0; g < store::rate_groups_most; ++g) {
+        named(rates->group_names[g], "Group " + std::to_string(g + 1));
+        rates->cells[store::rate_events_at(g)] = 9999999 - 1000 * g;
+        rates->cells[store::rate_time_at(g)] = 9999999999.0;
+    }
+    figures.push_back({"RAT 5 groups of 9999999 events", [&] { report::rate_reports(out, *rates); }});
+
     bool over = false;
     for (const figure& f : figures) {
-        double ms = milliseconds_per_call(f.run);
+        double ms = bench::milliseconds_per_call(f.run);
         bool missed = ms > 50.0;
         over = over || missed;
         std::printf("%-46s %9.3f ms  (target 50 ms)%s\n", f.what, ms, missed ? "  OVER" : "");

@@ -7,25 +7,10 @@
 #include <limits>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "stats/roc.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A uniform number in [0, 1) from a fixed linear congruential sequence.
 double next_uniform(std::uint64_t& state) {
@@ -49,11 +34,11 @@ int main() {
                                 : static_cast<int>((15 * shared + 12 * ill + 12 * next_uniform(state)) * 10) / 10.0);
     }
     volatile double sink = 0;
-    double one = microseconds_per_call([&] {
+    double one = bench::microseconds_per_call([&] {
         stats::roc_result r = stats::roc_of(status, a, stats::roc_direction::higher_positive);
         sink = sink + r.auc.lower;
     });
-    double all = microseconds_per_call([&] {
+    double all = bench::microseconds_per_call([&] {
         stats::roc_result ra = stats::roc_of(status, a, stats::roc_direction::higher_positive);
         stats::roc_result rb = stats::roc_of(status, b, stats::roc_direction::higher_positive);
         stats::roc_comparison c = stats::compare_roc_tests(status, a, stats::roc_direction::higher_positive, b,

@@ -2,34 +2,18 @@
 // of B missing) taken from the data set, both areas with their limits, the Youden cut-offs, the
 // tables of cut-offs, DeLong's comparison and the plot of the curves, written to a sink that
 // keeps the text. Also the rates report of five groups at ten million events. Target: 5 ms each.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "bench/bench_timing.h"
 #include "report/rate_report.h"
 #include "report/roc_report.h"
 #include "store/missing_values.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // A uniform number in [0, 1) from a fixed linear congruential sequence.
 double next_uniform(std::uint64_t& state) {
@@ -70,11 +54,11 @@ int main() {
 
     std::string text;
     report::sink out{write_text, &text, true, "Mon Feb  1 14:05:09 1988", nullptr};
-    double roc_us = microseconds_per_call([&] {
+    double roc_us = bench::microseconds_per_call([&] {
         text.clear();
         report::roc_reports(out, roc);
     });
-    double rates_us = microseconds_per_call([&] {
+    double rates_us = bench::microseconds_per_call([&] {
         text.clear();
         report::rate_reports(out, rates);
     });

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/estimate_lines.h"
+#include "bench/bench_timing.h"
+#include "report/estimate_lines.h"
 #include "stats/estimates.h"
 #include "stats/mean_estimates.h"
 #include "stats/pooling.h"
@@ -51,23 +52,6 @@ void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s (at least 3).
-template <typename Run>
-double microseconds_per_call(Run run) {
-    run();  // warm up
-    long calls = 0;
-    auto start = clock_type::now();
-    auto elapsed = clock_type::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200) || calls < 3) {
-        run();
-        ++calls;
-        elapsed = clock_type::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
-
 // The most memory one call of run holds at once, in bytes, beyond what was held before it.
 template <typename Run>
 double peak_bytes(Run run) {
@@ -88,7 +72,7 @@ std::vector<figure> figures;
 
 template <typename Run>
 void time_it(const std::string& what, double target_us, Run run) {
-    figures.push_back({what, microseconds_per_call(run), target_us, "us"});
+    figures.push_back({what, bench::microseconds_per_call(run), target_us, "us"});
 }
 
 template <typename Run>
@@ -99,7 +83,7 @@ void memory_of(const std::string& what, double target_mb, Run run) {
 // Values that keep the compiler from dropping a call whose result is not used.
 volatile double kept = 0;
 void keep(const stats::interval& v) { kept = kept + v.estimate + v.lower + v.upper; }
-void keep(const stats::estimate_text& t) { kept = kept + static_cast<double>(t.size()); }
+void keep(const report::estimate_text& t) { kept = kept + static_cast<double>(t.size()); }
 
 // n values spread like a skewed measurement, distinct (rounded to 1e-6) or with ties (whole).
 std::vector<double> sample(int n, double shift, bool ties, unsigned seed) {
@@ -116,11 +100,11 @@ std::vector<double> sample(int n, double shift, bool ties, unsigned seed) {
 }
 
 void two_by_two() {
-    time_it("2 x 2 effect lines, 10 5 / 3 12", 1000, [] { keep(stats::effect_measure_lines(10, 5, 3, 12)); });
+    time_it("2 x 2 effect lines, 10 5 / 3 12", 1000, [] { keep(report::effect_measure_lines(10, 5, 3, 12)); });
     time_it("2 x 2 effect lines, 10 / 99999 / 99999 / 99999", 5000,
-            [] { keep(stats::effect_measure_lines(10, 99999, 99999, 99999)); });
+            [] { keep(report::effect_measure_lines(10, 99999, 99999, 99999)); });
     time_it("2 x 2 effect lines, 99999 x 4", 5000,
-            [] { keep(stats::effect_measure_lines(99999, 99999, 99999, 99999)); });
+            [] { keep(report::effect_measure_lines(99999, 99999, 99999, 99999)); });
     time_it("conditional odds ratio, 10 / 99999 / 99999 / 99999", 1000,
             [] { keep(stats::conditional_odds_ratio(10, 99999, 99999, 99999)); });
     time_it("mid-P odds ratio, 10 / 99999 / 99999 / 99999", 1000,
@@ -134,10 +118,10 @@ void two_by_two() {
 }
 
 void diagnostic() {
-    time_it("diagnostic lines, 45 10 / 5 90", 1000, [] { keep(stats::diagnostic_lines(45, 10, 5, 90)); });
-    time_it("diagnostic lines, 99999 x 4", 1000, [] { keep(stats::diagnostic_lines(99999, 99999, 99999, 99999)); });
+    time_it("diagnostic lines, 45 10 / 5 90", 1000, [] { keep(report::diagnostic_lines(45, 10, 5, 90)); });
+    time_it("diagnostic lines, 99999 x 4", 1000, [] { keep(report::diagnostic_lines(99999, 99999, 99999, 99999)); });
     time_it("diagnostic lines, 10 / 99999 / 99999 / 99999", 1000,
-            [] { keep(stats::diagnostic_lines(10, 99999, 99999, 99999)); });
+            [] { keep(report::diagnostic_lines(10, 99999, 99999, 99999)); });
 }
 
 void proportions() {
@@ -145,19 +129,22 @@ void proportions() {
     for (double n : {20.0, 99999.0, 399996.0}) {
         double slowest[2] = {0, 0};
         for (double x : {0.0, 1.0, std::floor(n / 2), n - 1, n}) {
-            slowest[0] = std::max(slowest[0], microseconds_per_call([&] { keep(stats::exact_binomial_limits(x, n)); }));
-            slowest[1] = std::max(slowest[1], microseconds_per_call([&] { keep(stats::mid_p_binomial_limits(x, n)); }));
+            slowest[0] =
+                std::max(slowest[0], bench::microseconds_per_call([&] { keep(stats::exact_binomial_limits(x, n)); }));
+            slowest[1] =
+                std::max(slowest[1], bench::microseconds_per_call([&] { keep(stats::mid_p_binomial_limits(x, n)); }));
         }
         std::string of = std::to_string(static_cast<long>(n));
         figures.push_back({"Clopper-Pearson limits, slowest x of n = " + of, slowest[0], 50, "us"});
         figures.push_back({"mid-P limits, slowest x of n = " + of, slowest[1], 50, "us"});
     }
-    time_it("proportion lines, 7 of 20 against 0.3", 1000, [] { keep(stats::proportion_lines(7, 20, 0.3)); });
-    time_it("proportion lines, 300 of 1000 against 0.27", 1000, [] { keep(stats::proportion_lines(300, 1000, 0.27)); });
+    time_it("proportion lines, 7 of 20 against 0.3", 1000, [] { keep(report::proportion_lines(7, 20, 0.3)); });
+    time_it("proportion lines, 300 of 1000 against 0.27", 1000,
+            [] { keep(report::proportion_lines(300, 1000, 0.27)); });
     time_it("proportion lines, 49999 of 99999 against 0.51", 1000,
-            [] { keep(stats::proportion_lines(49999, 99999, 0.51)); });
+            [] { keep(report::proportion_lines(49999, 99999, 0.51)); });
     time_it("proportion lines, 12 of 99999 against 0.0002", 1000,
-            [] { keep(stats::proportion_lines(12, 99999, 0.0002)); });
+            [] { keep(report::proportion_lines(12, 99999, 0.0002)); });
 }
 
 void ranks() {
@@ -173,7 +160,7 @@ void ranks() {
             time_it("Hodges-Lehmann shift, " + size + " per group", target,
                     [&] { keep(stats::hodges_lehmann_shift(x, y).value); });
             time_it("two-group mean lines, " + size + " per group", target,
-                    [&] { keep(stats::two_mean_lines("A", "B", x, y)); });
+                    [&] { keep(report::two_mean_lines("A", "B", x, y)); });
             if (n < 10000) continue;
             memory_of("  memory of the pseudomedian, " + size, 10,
                       [&] { keep(stats::hodges_lehmann_one(d, 0).value); });

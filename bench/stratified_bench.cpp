@@ -5,27 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "stats/stratified.h"
 
-namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        run();
-        ++calls;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
     // Every cell 99,999: no association, the largest variance the cells allow.
@@ -49,12 +32,12 @@ int main() {
         double us;
     } figures[] = {
         {"exact odds ratio, 10 strata of 4 x 99,999",
-         microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(even).odds_ratio.lower; })},
+         bench::microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(even).odds_ratio.lower; })},
         {"exact odds ratio, 10 strata to 99,999, OR 1.33",
-         microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(associated).odds_ratio.lower; })},
+         bench::microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(associated).odds_ratio.lower; })},
         {"exact odds ratio, 10 strata of 150 to 1,500",
-         microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(middling).odds_ratio.lower; })},
-        {"all stratified measures, 10 strata to 99,999", microseconds_per_call([&] {
+         bench::microseconds_per_call([&] { sink += stats::exact_common_odds_ratio(middling).odds_ratio.lower; })},
+        {"all stratified measures, 10 strata to 99,999", bench::microseconds_per_call([&] {
              sink += stats::stratified_measures_of(associated, stats::study_design::cohort).exact.odds_ratio.upper;
          })},
     };

@@ -11,25 +11,10 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "stats/survival.h"
 
 namespace {
-
-// Mean time of one call of run in microseconds, over enough calls to last about 0.2 s.
-template <typename Run>
-double microseconds_per_call(Run run) {
-    using clock = std::chrono::steady_clock;
-    run();  // warm up
-    long calls = 0;
-    auto start = clock::now();
-    auto elapsed = clock::duration::zero();
-    while (elapsed < std::chrono::milliseconds(200)) {
-        for (int i = 0; i < 10; ++i) run();
-        calls += 10;
-        elapsed = clock::now() - start;
-    }
-    return std::chrono::duration<double, std::micro>(elapsed).count() / static_cast<double>(calls);
-}
 
 // n subjects in five groups with exponential times (hazards 0.05 to 0.13 a day), censored at
 // uniform times up to three years, in whole days as such data come (so with ties).
@@ -48,7 +33,7 @@ std::vector<stats::survival_row> trial(int n) {
 }
 
 double cox_microseconds(const std::vector<stats::survival_row>& rows) {
-    return microseconds_per_call([&] {
+    return bench::microseconds_per_call([&] {
         stats::risk_table table = stats::risk_table_of(stats::sorted_by_time(rows), 5);
         stats::cox_result cox = stats::cox_efron_of(table);
         if (!cox.converged) std::puts("the Cox fit did not converge");
@@ -60,7 +45,7 @@ double cox_microseconds(const std::vector<stats::survival_row>& rows) {
 int main() {
     const std::vector<stats::survival_row> rows = trial(2000);
     const double times[] = {90, 180, 365, 730, 1095};
-    double everything = microseconds_per_call([&] {
+    double everything = bench::microseconds_per_call([&] {
         stats::survival_analysis a = stats::analyze_survival(rows, 5, times);
         if (!a.cox.converged) std::puts("the Cox fit did not converge");
     });

@@ -6,31 +6,43 @@
 #include "biostat/data_sets.h"
 #include "biostat/sample_size_screens.h"
 #include "ui/data_set_workflow.h"
-#include "ui/help.h"
-#include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace biostat {
 namespace {
 
-constexpr int item_count = 8;
-constexpr int item_sample_size = 7;
-constexpr int item_quit = 8;
-
-constexpr const char* items[item_count] = {
-    "Table analysis",       "Proportion Analysis", "Mean Analysis",         "Linear Regression Analysis",
-    "Diagnostic ROC curve", "Incidence rates",     "Sample size and power", "Quit",
+// What the items work on: the data set of each analysis and the calculators' values.
+struct module_context {
+    const ui::data_set_kind* kinds;
+    sample_size_forms& calculators;
 };
 
-constexpr const char* descriptions[item_count] = {
-    "Analysis of (2x2) or (rxc) contingency tables ", "Analysis of proportions in one or more samples",
-    "Analysis of means in one or two samples       ", "Linear regression of Y on X                   ",
-    "ROC curves of one or two diagnostic tests     ", "Events per person-time in one to five groups  ",
-    "Number of patients a study needs, or its power", "Go back to previous menu                      ",
+template <int k>
+void analysis(void* context) {
+    ui::data_set_menu(static_cast<module_context*>(context)->kinds[k]);
+}
+
+void sample_size(void* context) { sample_size_menu(static_cast<module_context*>(context)->calculators); }
+
+const ui::menu_item items[] = {
+    {"Table analysis", "Analysis of (2x2) or (rxc) contingency tables ", "tab.hlp", analysis<0>},
+    {"Proportion Analysis", "Analysis of proportions in one or more samples", "pro.hlp", analysis<1>},
+    {"Mean Analysis", "Analysis of means in one or two samples       ", "mea.hlp", analysis<2>},
+    {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
+    {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
+    {"Diagnostic ROC curve", "ROC curves of one or two diagnostic tests     ", "roc.hlp", analysis<5>},
+    {"Incidence rates", "Events per person-time in one to five groups  ", "rat.hlp", analysis<6>},
+    {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
+    {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
 
-constexpr const char* help_files[item_count] = {"tab.hlp", "pro.hlp", "mea.hlp", "reg.hlp",
-                                                "roc.hlp", "rat.hlp", "ssz.hlp", "men.hlp"};
+const ui::menu_table menu{"Biostatistics",
+                          "<Esc>=Previous menu  <F1>=Help",
+                          items,
+                          sizeof items / sizeof items[0],
+                          "men.hlp",
+                          ui::menu_return::first_item,
+                          ui::menu_return::same_item};
 
 }  // namespace
 
@@ -44,25 +56,11 @@ void biostat_module() {
         {"Mean Analysis", &store::mean_kind, &sets.mean, sets.mean.title, &mean_entry, mean_results},
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results},
+        {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
         {"Diagnostic ROC curve", &store::roc_kind, &sets.roc, sets.roc.title, &roc_entry, roc_results},
         {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results}};
-    int start = 1;
-    for (;;) {
-        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Biostatistics");
-        int choice = ui::menu_choose(item_count, items, descriptions, start);
-        if (choice < 0) {
-            ui::help_show(help_files[-choice - 1]);
-            start = -choice;
-            continue;
-        }
-        if (choice == 0 || choice == item_quit) return;
-        if (choice == item_sample_size) {
-            sample_size_menu(calculators);
-        } else {
-            ui::data_set_menu(kinds[choice - 1]);
-        }
-        start = 1;
-    }
+    module_context context{kinds, calculators};
+    ui::menu_run(menu, &context);
 }
 
 }  // namespace biostat

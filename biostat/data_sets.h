@@ -2,6 +2,7 @@
 // analysed by its results screen.
 #pragma once
 
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/rate_data.h"
@@ -16,6 +17,7 @@ struct data_sets {
     store::proportion_data proportion;
     store::mean_data mean;
     store::regression_data regression;
+    store::grp_data groups;
     store::roc_data roc;
     store::rate_data rate;
 };

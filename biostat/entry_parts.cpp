@@ -12,15 +12,10 @@
 
 namespace biostat {
 
-int title_box(char* title, int start_line, int mode) {
+platform::key title_box(char* title, int start_line, int mode) {
     char* values[] = {title};
     const char* labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, start_line, 0, mode);
-}
-
-void label_at(int row, int col, const char* text) {
-    ui::cursor_to(row, col);
-    ui::put_string(text);
+    return ui::field_text("Analysis title", {3, 8}, 1, store::title_width, values, labels, start_line, 0, mode);
 }
 
 void headings_of(heading_copies& h, const char (*names)[store::name_width + 1], int n) {

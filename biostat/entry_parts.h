@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "store/data_field.h"
 #include "store/widths.h"
 
@@ -10,11 +11,8 @@ namespace biostat {
 
 inline constexpr const char* entry_key_hints = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 
-// The "Analysis title" box: one field 60 wide at row 4, column 9.
-int title_box(char* title, int start_line, int mode);
-
-// A label written directly at a 0-based screen row and column.
-void label_at(int row, int col, const char* text);
+// The "Analysis title" box: one field 60 wide, its frame from row 3, column 8 (0-based).
+platform::key title_box(char* title, int start_line, int mode);
 
 // Copies of name fields for grid headings, which the grids centre in place: the stored names
 // keep the form they were typed in.

@@ -7,6 +7,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -23,53 +24,53 @@ constexpr int paired_line = 2;
 bool groups_valid(std::int32_t n) { return n == 1 || n == 2; }
 int name_lines(const mean_data& mean) { return mean.groups == 2 ? 3 : 1; }
 
-int groups_field(mean_data& mean, int mode) {
-    label_at(7, 2, "Number of groups: ");
-    return ui::field_integer(&mean.groups, 1, 8, 28, "int.hlp", mode);
+platform::key groups_field(mean_data& mean, int mode) {
+    ui::put_at({7, 2}, "Number of groups: ");
+    return ui::field_integer(&mean.groups, 1, {7, 27}, "int.hlp", mode);
 }
 
-int hypothesis_field(mean_data& mean, int mode) {
-    label_at(8, 2, "Hypothetical mean: ");
-    return ui::field_real(&mean.hypothetical_mean, 5, 9, 22, "flo.hlp", mode);
+platform::key hypothesis_field(mean_data& mean, int mode) {
+    ui::put_at({8, 2}, "Hypothetical mean: ");
+    return ui::field_real(&mean.hypothetical_mean, 5, {8, 21}, "flo.hlp", mode);
 }
 
-int group_names(mean_data& mean, int line, int mode) {
-    ui::blank_area(8, 42, 15, 79);
-    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key group_names(mean_data& mean, int line, int mode) {
+    ui::blank_area({7, 41}, {14, 78});
+    if (!groups_valid(mean.groups)) return platform::key_none;
     char* values[] = {mean.group_names[0], mean.group_names[1], mean.paired_answer};
     const char* labels[] = {"Group 1 name:", "Group 2 name:", "Paired data (Y or N)?"};
-    return ui::field_text("Group names", 8, 42, name_lines(mean), store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Group names", {7, 41}, name_lines(mean), store::name_width, values, labels, line, 0, mode);
 }
 
-int points_grid(mean_data& mean, int mode) {
-    if (!groups_valid(mean.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key points_grid(mean_data& mean, int mode) {
+    if (!groups_valid(mean.groups)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, mean.group_names, mean.groups);
-    return ui::grid_points(mean.values, mean.groups, 8, 13, 9, 23, "Data points", headings.items, "flo.hlp", mode);
+    return ui::grid_points(mean.values, mean.groups, 8, {12, 8}, 22, "Data points", headings.items, "flo.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(mean_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(mean_of(data).title, line, ui::mode_edit); }
 
-int edit_groups(void* data, int) {
+platform::key edit_groups(void* data, int) {
     mean_data& mean = mean_of(data);
     std::int32_t before = mean.groups;
-    int key;
+    platform::key key;
     while ((key = groups_field(mean, ui::mode_edit)) != platform::key_esc && !groups_valid(mean.groups)) {
         ui::error_box("There must be one or two groups.", "      Retry: enter 1 or 2.");
     }
     if (key != platform::key_esc && groups_valid(before) && before != mean.groups) {
         group_names(mean, 0, ui::mode_display);
-        ui::blank_area(13, 9, 23, 79);
+        ui::blank_area({12, 8}, {22, 78});
         points_grid(mean, ui::mode_display);
     }
     return key;
 }
 
-int edit_hypothesis(void* data, int) {
+platform::key edit_hypothesis(void* data, int) {
     mean_data& mean = mean_of(data);
     if (mean.groups != 1) {
-        ui::blank_area(9, 2, 9, 36);
-        return ui::element_passed;
+        ui::blank_area({8, 1}, {8, 35});
+        return platform::key_none;
     }
     return hypothesis_field(mean, ui::mode_edit);
 }
@@ -85,17 +86,17 @@ bool paired_answer_read(mean_data& mean) {
     }
 }
 
-int edit_group_names(void* data, int line) {
+platform::key edit_group_names(void* data, int line) {
     mean_data& mean = mean_of(data);
     for (;;) {
-        int key = group_names(mean, line, ui::mode_edit);
+        platform::key key = group_names(mean, line, ui::mode_edit);
         if (key == platform::key_esc || mean.groups != 2 || paired_answer_read(mean)) return key;
         ui::error_box("Please enter 'Yes' if the data", "are paired, and 'No' otherwise.");
         line = paired_line;
     }
 }
 
-int edit_points(void* data, int) { return points_grid(mean_of(data), ui::mode_edit); }
+platform::key edit_points(void* data, int) { return points_grid(mean_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(mean_of(data).title, 0, ui::mode_display); }
 void show_groups(void* data) { groups_field(mean_of(data), ui::mode_display); }

@@ -23,7 +23,7 @@ const ui::results_screen screen{"Mean Analysis", "mea.hlp", "MEA", views, 2, tru
 
 }  // namespace
 
-int mean_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome mean_results(void* data, const store::catalogue_record& record) {
     report::mean_analysis in;
     report::mean_analyse(*static_cast<const store::mean_data*>(data), in);
     return ui::results_run(screen, &in, record.number);

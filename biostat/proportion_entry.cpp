@@ -5,6 +5,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -22,45 +23,45 @@ const char* const count_labels[] = {"With event", "Without   "};
 bool groups_valid(std::int32_t n) { return n >= 1 && n <= 5; }
 bool proportion_valid(double value) { return value >= 0.0 && value <= 1.0; }
 
-int groups_field(proportion_data& proportion, int mode) {
-    label_at(7, 2, "Number of groups: ");
-    return ui::field_integer(&proportion.groups, 1, 8, 28, "int.hlp", mode);
+platform::key groups_field(proportion_data& proportion, int mode) {
+    ui::put_at({7, 2}, "Number of groups: ");
+    return ui::field_integer(&proportion.groups, 1, {7, 27}, "int.hlp", mode);
 }
 
-int hypothesis_field(proportion_data& proportion, int mode) {
-    label_at(8, 2, "Hypothetical proportion: ");
-    return ui::field_real(&proportion.hypothetical_proportion, 5, 9, 28, "flo.hlp", mode);
+platform::key hypothesis_field(proportion_data& proportion, int mode) {
+    ui::put_at({8, 2}, "Hypothetical proportion: ");
+    return ui::field_real(&proportion.hypothetical_proportion, 5, {8, 27}, "flo.hlp", mode);
 }
 
-int names_box(proportion_data& proportion, int line, int mode) {
+platform::key names_box(proportion_data& proportion, int line, int mode) {
     char* values[] = {proportion.event_name, proportion.group_variable};
     const char* labels[] = {"Name of event:", "Name of group:"};
-    return ui::field_text("Names", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Names", {10, 2}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
-int group_names(proportion_data& proportion, int line, int mode) {
-    ui::blank_area(8, 42, 15, 65);
-    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key group_names(proportion_data& proportion, int line, int mode) {
+    ui::blank_area({7, 41}, {14, 64});
+    if (!groups_valid(proportion.groups)) return platform::key_none;
     name_pointers names = pointers_of(proportion.group_names, proportion.groups);
-    return ui::field_text("Group names", 8, 42, proportion.groups, store::name_width, names.items, group_labels, line,
+    return ui::field_text("Group names", {7, 41}, proportion.groups, store::name_width, names.items, group_labels, line,
                           0, mode);
 }
 
-int counts_grid(proportion_data& proportion, int mode) {
-    ui::blank_area(16, 3, 21, 79);
-    if (!groups_valid(proportion.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key counts_grid(proportion_data& proportion, int mode) {
+    ui::blank_area({15, 2}, {20, 78});
+    if (!groups_valid(proportion.groups)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, proportion.group_names, proportion.groups);
-    return ui::grid_counts(proportion.counts, proportion.groups, 2, store::count_digits, 16, 3, "Table", headings.items,
-                           count_labels, "int.hlp", mode);
+    return ui::grid_counts(proportion.counts, proportion.groups, 2, store::count_digits, {15, 2}, "Table",
+                           headings.items, count_labels, "int.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(proportion_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(proportion_of(data).title, line, ui::mode_edit); }
 
-int edit_groups(void* data, int) {
+platform::key edit_groups(void* data, int) {
     proportion_data& proportion = proportion_of(data);
     std::int32_t before = proportion.groups;
-    int key;
+    platform::key key;
     while ((key = groups_field(proportion, ui::mode_edit)) != platform::key_esc && !groups_valid(proportion.groups)) {
         ui::error_box("The number of groups must be", "   between 1 and 5. Retry.");
     }
@@ -72,13 +73,13 @@ int edit_groups(void* data, int) {
 }
 
 // Only one group is compared with a hypothetical proportion; with more the line goes.
-int edit_hypothesis(void* data, int) {
+platform::key edit_hypothesis(void* data, int) {
     proportion_data& proportion = proportion_of(data);
     if (proportion.groups != 1) {
-        ui::blank_area(9, 2, 9, 36);
-        return ui::element_passed;
+        ui::blank_area({8, 1}, {8, 35});
+        return platform::key_none;
     }
-    int key;
+    platform::key key;
     while ((key = hypothesis_field(proportion, ui::mode_edit)) != platform::key_esc &&
            !proportion_valid(proportion.hypothetical_proportion)) {
         ui::error_box("The hypothetical proportion must be", "   between 0.0 and 1.0. Retry.");
@@ -86,9 +87,9 @@ int edit_hypothesis(void* data, int) {
     return key;
 }
 
-int edit_names(void* data, int line) { return names_box(proportion_of(data), line, ui::mode_edit); }
-int edit_group_names(void* data, int line) { return group_names(proportion_of(data), line, ui::mode_edit); }
-int edit_counts(void* data, int) { return counts_grid(proportion_of(data), ui::mode_edit); }
+platform::key edit_names(void* data, int line) { return names_box(proportion_of(data), line, ui::mode_edit); }
+platform::key edit_group_names(void* data, int line) { return group_names(proportion_of(data), line, ui::mode_edit); }
+platform::key edit_counts(void* data, int) { return counts_grid(proportion_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(proportion_of(data).title, 0, ui::mode_display); }
 void show_groups(void* data) { groups_field(proportion_of(data), ui::mode_display); }

@@ -38,7 +38,7 @@ const ui::results_screen& screen_of(const proportion_data& proportion) {
 
 }  // namespace
 
-int proportion_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome proportion_results(void* data, const store::catalogue_record& record) {
     return ui::results_run(screen_of(*static_cast<const proportion_data*>(data)), data, record.number);
 }
 

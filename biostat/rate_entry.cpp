@@ -11,6 +11,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -29,46 +30,45 @@ const char* const value_labels[] = {"Events", "Person-time"};
 
 bool groups_valid(std::int32_t n) { return n >= 1 && n <= store::rate_groups_most; }
 
-// Fields at 0-based rows; the kit's fields take 1-based places.
-int groups_field(rate_data& rate, int mode) {
-    label_at(7, 2, "Number of groups: ");
-    return ui::field_integer(&rate.groups, 1, 8, 28, "int.hlp", mode);
+platform::key groups_field(rate_data& rate, int mode) {
+    ui::put_at({7, 2}, "Number of groups: ");
+    return ui::field_integer(&rate.groups, 1, {7, 27}, "int.hlp", mode);
 }
 
-int multiplier_field(rate_data& rate, int mode) {
-    label_at(8, 2, "Rates per: ");
-    return ui::field_integer(&rate.multiplier, 6, 9, 28, "int.hlp", mode);
+platform::key multiplier_field(rate_data& rate, int mode) {
+    ui::put_at({8, 2}, "Rates per: ");
+    return ui::field_integer(&rate.multiplier, 6, {8, 27}, "int.hlp", mode);
 }
 
-int unit_box(rate_data& rate, int line, int mode) {
+platform::key unit_box(rate_data& rate, int line, int mode) {
     char* values[] = {rate.time_unit};
     const char* labels[] = {"Unit of time:"};
-    return ui::field_text("Time", 11, 3, 1, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Time", {10, 2}, 1, store::name_width, values, labels, line, 0, mode);
 }
 
-int group_names(rate_data& rate, int line, int mode) {
-    ui::blank_area(8, 42, 15, 65);
-    if (!groups_valid(rate.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key group_names(rate_data& rate, int line, int mode) {
+    ui::blank_area({7, 41}, {14, 64});
+    if (!groups_valid(rate.groups)) return platform::key_none;
     name_pointers names = pointers_of(rate.group_names, rate.groups);
-    return ui::field_text("Group names", 8, 42, rate.groups, store::name_width, names.items, group_labels, line, 0,
+    return ui::field_text("Group names", {7, 41}, rate.groups, store::name_width, names.items, group_labels, line, 0,
                           mode);
 }
 
-int values_grid(rate_data& rate, int mode) {
-    ui::blank_area(16, 3, 21, 79);
-    if (!groups_valid(rate.groups)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key values_grid(rate_data& rate, int mode) {
+    ui::blank_area({15, 2}, {20, 78});
+    if (!groups_valid(rate.groups)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, rate.group_names, rate.groups);
-    return ui::grid_reals(rate.cells, rate.groups, 2, store::rate_value_width, 16, 3, "Events and person-time",
+    return ui::grid_reals(rate.cells, rate.groups, 2, store::rate_value_width, {15, 2}, "Events and person-time",
                           headings.items, value_labels, "flo.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(rate_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(rate_of(data).title, line, ui::mode_edit); }
 
-int edit_groups(void* data, int) {
+platform::key edit_groups(void* data, int) {
     rate_data& rate = rate_of(data);
     std::int32_t before = rate.groups;
-    int key;
+    platform::key key;
     while ((key = groups_field(rate, ui::mode_edit)) != platform::key_esc && !groups_valid(rate.groups)) {
         ui::error_box("The number of groups must be", "   between 1 and 5. Retry.");
     }
@@ -79,9 +79,9 @@ int edit_groups(void* data, int) {
     return key;
 }
 
-int edit_multiplier(void* data, int) {
+platform::key edit_multiplier(void* data, int) {
     rate_data& rate = rate_of(data);
-    int key;
+    platform::key key;
     while ((key = multiplier_field(rate, ui::mode_edit)) != platform::key_esc &&
            !stats::allowed_rate_multiplier(rate.multiplier)) {
         ui::error_box("The rates must be per 1, 100, 1000,", "    10000 or 100000. Retry.");
@@ -89,13 +89,16 @@ int edit_multiplier(void* data, int) {
     return key;
 }
 
-int edit_unit(void* data, int line) { return unit_box(rate_of(data), line, ui::mode_edit); }
-int edit_group_names(void* data, int line) {
-    int key = group_names(rate_of(data), line, ui::mode_edit);
-    if (key != platform::key_esc && key != ui::element_passed) values_grid(rate_of(data), ui::mode_display);
+platform::key edit_unit(void* data, int line) { return unit_box(rate_of(data), line, ui::mode_edit); }
+
+// The names head the table's columns: the table is drawn again with them.
+platform::key edit_group_names(void* data, int line) {
+    platform::key key = group_names(rate_of(data), line, ui::mode_edit);
+    if (key != platform::key_esc && key != platform::key_none) values_grid(rate_of(data), ui::mode_display);
     return key;
 }
-int edit_values(void* data, int) { return values_grid(rate_of(data), ui::mode_edit); }
+
+platform::key edit_values(void* data, int) { return values_grid(rate_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(rate_of(data).title, 0, ui::mode_display); }
 void show_groups(void* data) { groups_field(rate_of(data), ui::mode_display); }

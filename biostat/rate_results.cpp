@@ -24,7 +24,7 @@ const ui::results_screen screen{report::rate_analysis_name, "rat.hlp", "RAT", vi
 
 }  // namespace
 
-int rate_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome rate_results(void* data, const store::catalogue_record& record) {
     report::rate_analysis in;
     report::rate_analyse(*static_cast<const store::rate_data*>(data), in);
     return ui::results_run(screen, &in, record.number);

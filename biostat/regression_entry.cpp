@@ -17,30 +17,30 @@ using store::regression_data;
 
 regression_data& regression_of(void* data) { return *static_cast<regression_data*>(data); }
 
-int names_box(regression_data& regression, int line, int mode) {
+platform::key names_box(regression_data& regression, int line, int mode) {
     char* values[] = {regression.x_name, regression.y_name};
     const char* labels[] = {"Independent variable (X):", "Dependent   variable (Y):"};
-    return ui::field_text("Variable names", 8, 9, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", {7, 8}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
-int points_grid(regression_data& regression, int mode) {
+platform::key points_grid(regression_data& regression, int mode) {
     char names[2][store::name_width + 1];
     std::memcpy(names[0], regression.x_name, store::name_width + 1);
     std::memcpy(names[1], regression.y_name, store::name_width + 1);
     heading_copies headings;
     headings_of(headings, names, 2);
-    return ui::grid_points(regression.points, 2, 8, 12, 9, 23, "Data points", headings.items, "flo.hlp", mode);
+    return ui::grid_points(regression.points, 2, 8, {11, 8}, 22, "Data points", headings.items, "flo.hlp", mode);
 }
 
-int edit_title(void* data, int line) { return title_box(regression_of(data).title, line, ui::mode_edit); }
-int edit_names(void* data, int line) { return names_box(regression_of(data), line, ui::mode_edit); }
-int edit_points(void* data, int) { return points_grid(regression_of(data), ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(regression_of(data).title, line, ui::mode_edit); }
+platform::key edit_names(void* data, int line) { return names_box(regression_of(data), line, ui::mode_edit); }
+platform::key edit_points(void* data, int) { return points_grid(regression_of(data), ui::mode_edit); }
 int last_name(const void*) { return 1; }
 
 void show_title(void* data) { title_box(regression_of(data).title, 0, ui::mode_display); }
 void show_names(void* data) { names_box(regression_of(data), 0, ui::mode_display); }
 void show_points(void* data) {
-    ui::blank_area(12, 9, 21, 79);
+    ui::blank_area({11, 8}, {20, 78});
     points_grid(regression_of(data), ui::mode_display);
 }
 

@@ -43,7 +43,7 @@ const ui::results_screen screen{
 
 }  // namespace
 
-int regression_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome regression_results(void* data, const store::catalogue_record& record) {
     report::regression_analysis in;
     report::regression_analyse(*static_cast<const store::regression_data*>(data), in);
     return ui::results_run(screen, &in, record.number);

@@ -11,6 +11,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -22,11 +23,12 @@ using store::roc_data;
 roc_data& roc_of(void* data) { return *static_cast<roc_data*>(data); }
 const roc_data& roc_of(const void* data) { return *static_cast<const roc_data*>(data); }
 
-// Places, 0-based: the tests field, the names box on the left and the patients' grid on the right.
-constexpr int tests_row = 7, tests_col = 20;
-constexpr int names_top = 9, names_left = 1;
-constexpr int grid_top = 7, grid_left = 34, grid_bottom = 22;
-constexpr int legend_row = 17;
+// Places (0-based): the tests' label and field, the names box on the left with the legend below
+// it, the patients' grid on the right.
+constexpr ui::cell tests_label{7, 2}, tests_at{7, 20};
+constexpr ui::cell names_at{9, 1}, legend_at{17, 2};
+constexpr ui::cell grid_at{7, 34};
+constexpr int grid_bottom = 22;
 
 bool tests_valid(std::int32_t n) { return n == 1 || n == 2; }
 int tests_of(const roc_data& roc) { return roc.tests == 2 ? 2 : 1; }
@@ -34,31 +36,27 @@ int name_lines(const roc_data& roc) { return 1 + 2 * tests_of(roc); }
 // The lines of the names box that hold the answers "Higher" or "Lower".
 int answer_line(const roc_data& roc, int test) { return 1 + tests_of(roc) + test; }
 
-int tests_field(roc_data& roc, int mode) {
-    label_at(tests_row, 2, "Number of tests: ");
-    return ui::field_integer(&roc.tests, 1, tests_row + 1, tests_col + 1, "int.hlp", mode);
+platform::key tests_field(roc_data& roc, int mode) {
+    ui::put_at(tests_label, "Number of tests: ");
+    return ui::field_integer(&roc.tests, 1, tests_at, "int.hlp", mode);
 }
 
-int names_box(roc_data& roc, int line, int mode) {
-    ui::blank_area(names_top + 1, names_left + 1, names_top + 7, grid_left);  // 1-based
-    if (!tests_valid(roc.tests)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key names_box(roc_data& roc, int line, int mode) {
+    ui::blank_area({names_at.row, names_at.col}, {names_at.row + 6, grid_at.col - 1});
+    if (!tests_valid(roc.tests)) return platform::key_none;
     char* values[] = {roc.status_name, roc.test_names[0], roc.test_names[1], nullptr, nullptr};
     const char* labels[] = {"Status:", "Test A:", "Test B:", "A positive when:", "B positive when:"};
-    int tests = tests_of(roc);
-    if (tests == 1) {
+    if (tests_of(roc) == 1) {
         values[2] = roc.direction_answers[0];
         labels[2] = labels[3];
     } else {
         values[3] = roc.direction_answers[0];
         values[4] = roc.direction_answers[1];
     }
-    int shown = ui::field_text("Names", names_top + 1, names_left + 1, name_lines(roc), store::name_width, values,
-                               labels, line, 0, mode);
-    label_at(legend_row, 2, "Status: 1 = condition present,");
-    label_at(legend_row + 1, 2, "        0 = absent.");
-    label_at(legend_row + 2, 2, "Positive when: Higher or Lower");
-    label_at(legend_row + 3, 2, "values point to the condition.");
-    return shown;
+    const char* legend[] = {"Status: 1 = condition present,", "        0 = absent.", "Positive when: Higher or Lower",
+                            "values point to the condition."};
+    for (int k = 0; k < 4; ++k) ui::put_at({legend_at.row + k, legend_at.col}, legend[k]);
+    return ui::field_text("Names", names_at, name_lines(roc), store::name_width, values, labels, line, 0, mode);
 }
 
 // Heading copies of the status's and the tests' names, which the grid centres in place.
@@ -77,37 +75,36 @@ grid_headings headings_of(const roc_data& roc) {
     return h;
 }
 
-int patients_grid(roc_data& roc, int mode) {
-    if (!tests_valid(roc.tests)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key patients_grid(roc_data& roc, int mode) {
+    if (!tests_valid(roc.tests)) return platform::key_none;
     grid_headings headings = headings_of(roc);
-    return ui::grid_points_rows(roc.cells, store::roc_patients_most, 1 + tests_of(roc), store::roc_value_width,
-                                grid_top + 1, grid_left + 1, grid_bottom + 1, "Patients", headings.items, "flo.hlp",
-                                mode);
+    return ui::grid_points(roc.cells, 1 + tests_of(roc), store::roc_value_width, grid_at, grid_bottom, "Patients",
+                           headings.items, "flo.hlp", mode, store::roc_patients_most);
 }
 
-int edit_title(void* data, int line) { return title_box(roc_of(data).title, line, ui::mode_edit); }
+platform::key edit_title(void* data, int line) { return title_box(roc_of(data).title, line, ui::mode_edit); }
 
-int edit_tests(void* data, int) {
+platform::key edit_tests(void* data, int) {
     roc_data& roc = roc_of(data);
     std::int32_t before = roc.tests;
-    int key;
+    platform::key key;
     while ((key = tests_field(roc, ui::mode_edit)) != platform::key_esc && !tests_valid(roc.tests)) {
         ui::error_box("There must be one or two tests.", "      Retry: enter 1 or 2.");
     }
-    if (key != platform::key_esc && tests_valid(before) && before != roc.tests) {
+    if (key != platform::key_esc && before != roc.tests) {
         names_box(roc, 0, ui::mode_display);
-        ui::blank_area(grid_top + 1, grid_left + 1, grid_bottom + 1, 80);  // 1-based
+        ui::blank_area(grid_at, {grid_bottom, 79});
         patients_grid(roc, ui::mode_display);
     }
     return key;
 }
 
 // Each answer counts by its first letter, H or L; the box is edited again on one that does not.
-int edit_names(void* data, int line) {
+platform::key edit_names(void* data, int line) {
     roc_data& roc = roc_of(data);
     for (;;) {
-        int key = names_box(roc, line, ui::mode_edit);
-        if (key == platform::key_esc || key == ui::element_passed) return key;
+        platform::key key = names_box(roc, line, ui::mode_edit);
+        if (key == platform::key_esc || key == platform::key_none) return key;
         int unknown = -1;
         for (int t = tests_of(roc) - 1; t >= 0; --t)
             if (!store::roc_direction_known(roc.direction_answers[t])) unknown = t;
@@ -121,7 +118,7 @@ int edit_names(void* data, int line) {
     }
 }
 
-int edit_patients(void* data, int) { return patients_grid(roc_of(data), ui::mode_edit); }
+platform::key edit_patients(void* data, int) { return patients_grid(roc_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(roc_of(data).title, 0, ui::mode_display); }
 void show_tests(void* data) { tests_field(roc_of(data), ui::mode_display); }

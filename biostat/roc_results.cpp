@@ -61,7 +61,7 @@ const ui::results_screen two_test_screen{report::roc_analysis_name, "roc.hlp", "
 
 }  // namespace
 
-int roc_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome roc_results(void* data, const store::catalogue_record& record) {
     report::roc_analysis in;
     report::roc_analyse(*static_cast<const store::roc_data*>(data), in);
     return ui::results_run(in.tests == 2 ? two_test_screen : one_test_screen, &in, record.number);

@@ -7,6 +7,7 @@
 #include "biostat/sample_size_layout.h"
 #include "ui/field.h"
 #include "ui/field_letter.h"
+#include "ui/frame.h"
 
 namespace biostat {
 namespace {
@@ -34,25 +35,25 @@ int field_column(const store::calculator_form& form) {
     int longest = 0;
     for (int k = 0; k < form.count; ++k)
         longest = std::max(longest, static_cast<int>(std::strlen(form.fields[k].label)));
-    return std::max(40, label_column + longest + 1);
+    return std::max(39, label_column + longest + 1);
 }
 
 bool field_skipped(store::calculator c, const calculator_entries& e, int field) {
     return has_patients_field(c) && field == store::patients_field && !store::is_missing(e.number[store::power_field]);
 }
 
-int form_field(store::calculator c, calculator_entries& e, int k, int mode) {
+platform::key form_field(store::calculator c, calculator_entries& e, int k, int mode) {
     const store::calculator_form& form = store::form_of(c);
     const int row = first_field_row + k;
     const int col = field_column(form);
-    label_at(row - 1, label_column - 1, form.fields[k].label);
+    ui::put_at({row, label_column}, form.fields[k].label);
     switch (form.fields[k].kind) {
     case store::field_kind::whole_number:
-        return ui::field_integer(&e.whole[k], number_width, row, col, help_file, mode);
-    case store::field_kind::yes_no: return ui::field_letter(&e.letter[k], row, col, help_file, mode);
+        return ui::field_integer(&e.whole[k], number_width, {row, col}, help_file, mode);
+    case store::field_kind::yes_no: return ui::field_letter(&e.letter[k], {row, col}, help_file, mode);
     case store::field_kind::number: break;
     }
-    return ui::field_real(&e.number[k], number_width, row, col, help_file, mode);
+    return ui::field_real(&e.number[k], number_width, {row, col}, help_file, mode);
 }
 
 bool same_value(const calculator_entries& a, const calculator_entries& b, int k) {

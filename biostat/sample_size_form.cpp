@@ -1,12 +1,13 @@
-// A sample-size calculator's form: the fields edited in order, F2 to check and calculate, F4 to
-// print. The entry walk of the kit ends on F2 and starts again from its first element; this form
-// stays open after F2 and goes back to the field that failed the check, so it has its own loop.
+// A sample-size calculator's form as an entry screen of the kit: the fields walked in order (the
+// patients skipped while the power is given), F2 to check and calculate in place, F4 to print.
+#include <array>
+#include <utility>
+
 #include "biostat/sample_size_layout.h"
-#include "platform/key_codes.h"
 #include "store/data_file_names.h"
 #include "ui/entry_messages.h"
+#include "ui/entry_screen.h"
 #include "ui/field.h"
-#include "ui/key_bar.h"
 #include "ui/print_results.h"
 
 namespace biostat {
@@ -19,17 +20,10 @@ constexpr int print_number = 0;
 struct form_state {
     store::calculator c;
     calculator_entries& e;
-    int count;
     form_results results;
 };
 
-// The next field in the direction (+1 or -1) that is edited; the same one at the ends.
-int next_field(const form_state& s, int k, int direction) {
-    for (int j = k + direction; j >= 0 && j < s.count; j += direction) {
-        if (!field_skipped(s.c, s.e, j)) return j;
-    }
-    return k;
-}
+form_state& state_of(void* data) { return *static_cast<form_state*>(data); }
 
 // A changed value makes the results out of date: they go, with the patients computed for them.
 void values_changed(form_state& s) {
@@ -41,9 +35,33 @@ void values_changed(form_state& s) {
     }
 }
 
+// Field k, or no key when it is skipped.
+template <int k>
+platform::key field_edit(void* data, int) {
+    form_state& s = state_of(data);
+    if (field_skipped(s.c, s.e, k)) return platform::key_none;
+    const calculator_entries before = s.e;
+    platform::key key = form_field(s.c, s.e, k, ui::mode_edit);
+    if (!same_value(before, s.e, k)) values_changed(s);
+    return key;
+}
+
+template <int k>
+void field_show(void* data) {
+    form_state& s = state_of(data);
+    form_field(s.c, s.e, k, ui::mode_display);
+}
+
+// One element a field, for as many fields as a form can have.
+template <int... k>
+constexpr std::array<ui::entry_element, sizeof...(k)> field_elements(std::integer_sequence<int, k...>) {
+    return {{{field_edit<k>, field_show<k>, nullptr}...}};
+}
+
 // Checks the values and shows the results; gives the field whose value is not allowed (after its
 // message), or -1.
-int calculate_shown(form_state& s) {
+int calculate_shown(void* data) {
+    form_state& s = state_of(data);
     store::form_values v = values_of(s.c, s.e);
     store::field_problem problem = store::check_form(s.c, v);
     if (problem.field >= 0) {
@@ -61,7 +79,8 @@ int calculate_shown(form_state& s) {
     return -1;
 }
 
-void print(const form_state& s) {
+void print(void* data) {
+    const form_state& s = state_of(data);
     char name[store::print_file_name_size];
     store::print_file_name(name, print_prefix, print_number);
     ui::print_results(name, [&s](const report::sink& out) { sample_size_report(out, s.c, s.e, s.results); });
@@ -70,33 +89,19 @@ void print(const form_state& s) {
 }  // namespace
 
 void sample_size_form(store::calculator c, calculator_entries& entries) {
+    static constexpr auto fields = field_elements(std::make_integer_sequence<int, store::max_fields>());
     entries_start(c, entries);
-    form_state s{c, entries, store::form_of(c).count, {}};
-    ui::key_bar(key_hints, store::form_of(c).name);
-    for (int k = 0; k < s.count; ++k) form_field(c, entries, k, ui::mode_display);
-    int k = 0;
-    for (;;) {
-        const calculator_entries before = entries;
-        int key = form_field(c, entries, k, ui::mode_edit);
-        if (!same_value(before, entries, k)) values_changed(s);
-        int bad = -1;
-        switch (key) {
-        case platform::key_esc: return;
-        case platform::key_enter:
-        case platform::key_down:
-            if (next_field(s, k, 1) != k) k = next_field(s, k, 1);
-            else bad = calculate_shown(s);
-            break;
-        case platform::key_up: k = next_field(s, k, -1); break;
-        case platform::key_f2: bad = calculate_shown(s); break;
-        case platform::key_f4:
-            bad = calculate_shown(s);
-            if (bad < 0) print(s);
-            break;
-        default: break;  // the same field again
-        }
-        if (bad >= 0) k = bad;
-    }
+    form_state s{c, entries, {}};
+    const ui::entry_screen form{.title = store::form_of(c).name,
+                                .key_hints = key_hints,
+                                .elements = fields.data(),
+                                .element_count = store::form_of(c).count,
+                                .complete = nullptr,
+                                .state = nullptr,
+                                .compute = calculate_shown,
+                                .print = print};
+    ui::entry_show(form, &s);
+    ui::entry_walk(form, &s);
 }
 
 }  // namespace biostat

@@ -3,21 +3,22 @@
 #pragma once
 
 #include "biostat/sample_size_screens.h"
+#include "platform/key_codes.h"
 #include "report/report_sink.h"
 
 namespace biostat {
 
-// Screen positions, 1-based as the fields take them: field k on row first_field_row + k, the
-// result lines from row first_result_row with their first character in column 1.
-inline constexpr int first_field_row = 4;
-inline constexpr int first_result_row = 16;
-inline constexpr int label_column = 2;
+// Screen positions, 0-based: field k on row first_field_row + k, its label from label_column, the
+// result lines from row first_result_row with their first character in column 0.
+inline constexpr int first_field_row = 3;
+inline constexpr int first_result_row = 15;
+inline constexpr int label_column = 1;
 inline constexpr int number_width = 10;
 
 // The defaults of the form's fields, the first time it opens.
 void entries_start(store::calculator c, calculator_entries& e);
 
-// The fields' column: 40, or one blank after the form's longest label when that reaches it.
+// The fields' column: 39, or one blank after the form's longest label when that reaches it.
 int field_column(const store::calculator_form& form);
 
 // The patients field of a form where the power is given: not edited, it shows the number
@@ -26,7 +27,7 @@ bool field_skipped(store::calculator c, const calculator_entries& e, int field);
 
 // Draws field k's label and runs its field in mode (ui::mode_edit or ui::mode_display); gives
 // the field's key.
-int form_field(store::calculator c, calculator_entries& e, int k, int mode);
+platform::key form_field(store::calculator c, calculator_entries& e, int k, int mode);
 
 bool same_value(const calculator_entries& a, const calculator_entries& b, int k);
 

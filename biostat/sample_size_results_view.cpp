@@ -29,9 +29,9 @@ void value_text(const store::calculator_field& f, const calculator_entries& e, i
 }  // namespace
 
 void results_show(const form_results& results) {
-    ui::blank_area(first_result_row, 1, first_result_row + report::max_result_lines - 1, 80);
+    ui::blank_area({first_result_row, 0}, {first_result_row + report::max_result_lines - 1, 79});
     for (int k = 0; k < results.count; ++k) {
-        ui::cursor_to(first_result_row - 1 + k, 0);
+        ui::cursor_to(first_result_row + k, 0);
         ui::put_string(results.lines[k]);
     }
 }

@@ -5,6 +5,7 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/screen.h"
 
@@ -22,56 +23,56 @@ const char* const column_labels[] = {"Column 1:", "Column 2:", "Column 3:", "Col
 bool size_valid(std::int32_t n) { return n >= 2 && n <= 5; }
 bool table_sized(const table_data& table) { return size_valid(table.rows) && size_valid(table.columns); }
 
-int rows_field(table_data& table, int mode) {
-    label_at(7, 2, "Number of rows: ");
-    return ui::field_integer(&table.rows, 1, 8, 25, "int.hlp", mode);
+platform::key rows_field(table_data& table, int mode) {
+    ui::put_at({7, 2}, "Number of rows: ");
+    return ui::field_integer(&table.rows, 1, {7, 24}, "int.hlp", mode);
 }
 
-int columns_field(table_data& table, int mode) {
-    label_at(8, 2, "Number of columns: ");
-    return ui::field_integer(&table.columns, 1, 9, 25, "int.hlp", mode);
+platform::key columns_field(table_data& table, int mode) {
+    ui::put_at({8, 2}, "Number of columns: ");
+    return ui::field_integer(&table.columns, 1, {8, 24}, "int.hlp", mode);
 }
 
-int variable_names(table_data& table, int line, int mode) {
+platform::key variable_names(table_data& table, int line, int mode) {
     char* values[] = {table.row_variable, table.column_variable};
     const char* labels[] = {"Row variable:", "Column variable:"};
-    return ui::field_text("Variable names", 11, 3, 2, store::name_width, values, labels, line, 0, mode);
+    return ui::field_text("Variable names", {10, 2}, 2, store::name_width, values, labels, line, 0, mode);
 }
 
-int row_names(table_data& table, int line, int mode) {
-    ui::blank_area(8, 35, 15, 55);
-    if (!size_valid(table.rows)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key row_names(table_data& table, int line, int mode) {
+    ui::blank_area({7, 34}, {14, 54});
+    if (!size_valid(table.rows)) return platform::key_none;
     name_pointers names = pointers_of(table.row_names, table.rows);
-    return ui::field_text("Row names", 8, 35, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
+    return ui::field_text("Row names", {7, 34}, table.rows, store::name_width, names.items, row_labels, line, 0, mode);
 }
 
-int column_names(table_data& table, int line, int mode) {
-    ui::blank_area(8, 56, 15, 79);
-    if (!size_valid(table.columns)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key column_names(table_data& table, int line, int mode) {
+    ui::blank_area({7, 55}, {14, 78});
+    if (!size_valid(table.columns)) return platform::key_none;
     name_pointers names = pointers_of(table.column_names, table.columns);
-    return ui::field_text("Column names", 8, 56, table.columns, store::name_width, names.items, column_labels, line, 0,
-                          mode);
+    return ui::field_text("Column names", {7, 55}, table.columns, store::name_width, names.items, column_labels, line,
+                          0, mode);
 }
 
 // The blanked area reaches the bottom of a five-row grid (row 23), so a smaller table leaves
 // nothing of a larger one behind.
-int counts_grid(table_data& table, int mode) {
-    ui::blank_area(16, 3, 23, 79);
-    if (!table_sized(table)) return mode == ui::mode_edit ? ui::element_passed : 0;
+platform::key counts_grid(table_data& table, int mode) {
+    ui::blank_area({15, 2}, {22, 78});
+    if (!table_sized(table)) return platform::key_none;
     heading_copies headings;
     headings_of(headings, table.column_names, table.columns);
     const char* labels[5];
     for (int r = 0; r < table.rows; ++r) labels[r] = table.row_names[r];
-    return ui::grid_counts(table.counts, table.columns, table.rows, store::count_digits, 16, 3, "Table", headings.items,
-                           labels, "int.hlp", mode);
+    return ui::grid_counts(table.counts, table.columns, table.rows, store::count_digits, {15, 2}, "Table",
+                           headings.items, labels, "int.hlp", mode);
 }
 
 // A size field edited until it holds 2 to 5 (Esc leaves as it is); a new valid size redraws
 // the names box and the grid that depend on it.
-int size_edit(table_data& table, int (*field)(table_data&, int), std::int32_t& size, const char* line1,
-              const char* line2, int (*names)(table_data&, int, int)) {
+platform::key size_edit(table_data& table, platform::key (*field)(table_data&, int), std::int32_t& size,
+                        const char* line1, const char* line2, platform::key (*names)(table_data&, int, int)) {
     std::int32_t before = size;
-    int key;
+    platform::key key;
     while ((key = field(table, ui::mode_edit)) != platform::key_esc && !size_valid(size)) {
         ui::error_box(line1, line2);
     }
@@ -82,21 +83,21 @@ int size_edit(table_data& table, int (*field)(table_data&, int), std::int32_t& s
     return key;
 }
 
-int edit_title(void* data, int line) { return title_box(table_of(data).title, line, ui::mode_edit); }
-int edit_rows(void* data, int) {
+platform::key edit_title(void* data, int line) { return title_box(table_of(data).title, line, ui::mode_edit); }
+platform::key edit_rows(void* data, int) {
     table_data& table = table_of(data);
     return size_edit(table, rows_field, table.rows, "The number of rows must be", "  between 2 and 5. Retry.",
                      row_names);
 }
-int edit_columns(void* data, int) {
+platform::key edit_columns(void* data, int) {
     table_data& table = table_of(data);
     return size_edit(table, columns_field, table.columns, "The number of columns must be", "   between 2 and 5. Retry.",
                      column_names);
 }
-int edit_variable_names(void* data, int line) { return variable_names(table_of(data), line, ui::mode_edit); }
-int edit_row_names(void* data, int line) { return row_names(table_of(data), line, ui::mode_edit); }
-int edit_column_names(void* data, int line) { return column_names(table_of(data), line, ui::mode_edit); }
-int edit_counts(void* data, int) { return counts_grid(table_of(data), ui::mode_edit); }
+platform::key edit_variable_names(void* data, int line) { return variable_names(table_of(data), line, ui::mode_edit); }
+platform::key edit_row_names(void* data, int line) { return row_names(table_of(data), line, ui::mode_edit); }
+platform::key edit_column_names(void* data, int line) { return column_names(table_of(data), line, ui::mode_edit); }
+platform::key edit_counts(void* data, int) { return counts_grid(table_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_box(table_of(data).title, 0, ui::mode_display); }
 void show_rows(void* data) { rows_field(table_of(data), ui::mode_display); }

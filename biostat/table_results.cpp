@@ -40,7 +40,7 @@ const ui::results_screen& screen_of(void* data) {
 
 }  // namespace
 
-int table_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome table_results(void* data, const store::catalogue_record& record) {
     return ui::results_run(screen_of(data), data, record.number);
 }
 

@@ -1,8 +1,13 @@
 // The command table, the usage and the command line read against them.
 #include "cli/commands.h"
 
-#include <cstdio>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/messages.h"
 #include "store/data_kinds.h"
 
 namespace cli {
@@ -36,34 +41,68 @@ std::string usage_line(const std::string& call, const char* summary) {
 std::string usage_text() {
     std::string text = "Usage: corvale [DIR]\n       corvale COMMAND ARGUMENTS\n";
     text += usage_line("corvale [DIR]", "start on data folder DIR (default: here)");
+    text += usage_line("corvale --dir DIR", "the same, DIR made when missing");
     for (const command& c : commands)
         text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
-    return text + "KIND: " + store::data_kind_names() + ".\nN: the number that list shows.\n";
+    return text + "KIND: " + store::data_kind_names() + ".\nN: the number that list shows;\n" +
+           "export and report take --title T instead to name the data set by its title.\n" +
+           "export --plain: the header and the data rows only, without the # lines.\n" +
+           "Every command takes --dir DIR: the data folder (default: here; import makes it).\n";
 }
 
 int usage_fault(const std::string& message) {
-    std::fprintf(stderr, "corvale: %s\n%s", message.c_str(), usage_text().c_str());
+    say(message);
+    std::fputs(usage_text().c_str(), stderr);
     return exit_usage;
 }
 
-int corvale_run(int argc, char** argv) {
-    arguments args(argv + 1, argv + argc);
-    if (args.empty()) return launcher_command("");
+namespace {
+
+bool is_folder(const std::string& name) {
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The command line once "--dir DIR" before the command is taken: the command, the launcher on
+// an existing folder, or the launcher on DIR (made when missing).
+int command_line_run(const arguments& args, const std::string* dir) {
+    if (args.empty()) return launcher_command(dir != nullptr ? *dir : "", dir != nullptr);
     const std::string& first = args[0];
-    if (first == "--help" || first == "-h") {
-        std::fputs(usage_text().c_str(), stdout);
-        return exit_done;
-    }
-    if (first == "--version") {
-        std::puts("corvale " CORVALE_VERSION);
-        return exit_done;
+    if (const command* c = command_named(first)) {
+        arguments rest(args.begin() + 1, args.end());
+        if (dir != nullptr) rest.insert(rest.end(), {"--dir", *dir});
+        return c->run(rest);
     }
     if (first.size() > 1 && first[0] == '-') return usage_fault("unknown option '" + first + "'");
-    if (const command* c = command_named(first)) return c->run(arguments(args.begin() + 1, args.end()));
-    if (args.size() > 1) return usage_fault("unknown command '" + first + "'");
-    return launcher_command(first);
+    if (args.size() > 1 || dir != nullptr) return usage_fault("unknown command '" + first + "'");
+    if (!is_folder(first)) return usage_fault("no command or folder '" + first + "'");
+    return launcher_command(first, false);
+}
+
+}  // namespace
+
+int corvale_run(int argc, char** argv) {
+    arguments args(argv + 1, argv + argc);
+    int status = exit_done;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(usage_text().c_str(), stdout);
+    } else if (!args.empty() && args[0] == "--version") {
+        std::puts("corvale " CORVALE_VERSION);
+    } else if (!args.empty() && args[0] == "--dir") {
+        if (args.size() < 2) return usage_fault("--dir needs a folder after it");
+        if (args[1].empty()) return usage_fault("the folder given with --dir is empty");
+        status = command_line_run(arguments(args.begin() + 2, args.end()), &args[1]);
+    } else {
+        status = command_line_run(args, nullptr);
+    }
+    // What went to standard output must have got there: a full disk or a closed pipe is a fault.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        int why = errno;
+        if (status == exit_done) status = fault(std::string("cannot write the output: ") + std::strerror(why));
+    }
+    return status;
 }
 
 }  // namespace cli

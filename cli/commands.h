@@ -38,9 +38,9 @@ int import_command(const arguments& args);
 int report_command(const arguments& args);
 int selftest_command(const arguments& args);
 
-// Starts the launcher on the data folder dir (the current directory when empty), made when
-// missing; gives exit_fault with a message when it cannot.
-int launcher_command(const std::string& dir);
+// Starts the launcher on the data folder dir (the current directory when empty), made first when
+// it is missing and make is set; gives exit_fault with a message when it cannot.
+int launcher_command(const std::string& dir, bool make);
 
 // The whole command line.
 int corvale_run(int argc, char** argv);

@@ -5,6 +5,7 @@
 
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
 #include "report/rate_report.h"
 #include "report/review_view.h"
@@ -36,6 +37,7 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"GRP", report_as<store::grp_data, report::grp_reports>},
     {"ROC", report_as<store::roc_data, report::roc_reports>},
     {"RAT", report_as<store::rate_data, report::rate_reports>},
 };
@@ -66,6 +68,8 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::ratio_not_positive: return study + "a ratio and its limits must be above 0";
     case store::check_outcome::limits_out_of_order: return study + "lower <= estimate <= upper is needed";
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
+    case store::check_outcome::too_few_values:
+        return "group " + std::to_string(check.study + 1) + " has fewer than 2 values";
     case store::check_outcome::status_not_binary: return patient + "the status must be 0 or 1";
     case store::check_outcome::test_value_missing: return patient + "the value of test A is missing";
     case store::check_outcome::no_cases: return "no patient has status 1: the condition must be present in some";

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "cli/messages.h"
 #include "platform/program_directory.h"
 
 namespace cli {
@@ -26,30 +27,26 @@ std::string launcher_path() {
 }
 
 int folder_fault(const char* what, const std::string& dir, const std::string& why) {
-    std::fprintf(stderr, "corvale: cannot %s the data folder '%s': %s\n", what, dir.c_str(), why.c_str());
-    return exit_fault;
+    return fault(std::string("cannot ") + what + " the data folder '" + dir + "': " + why);
 }
 
 }  // namespace
 
-int launcher_command(const std::string& dir) {
+int launcher_command(const std::string& dir, bool make) {
     if (!dir.empty()) {
         std::error_code fault;
-        std::filesystem::create_directories(dir, fault);
+        if (make) std::filesystem::create_directories(dir, fault);
         if (fault) return folder_fault("make", dir, fault.message());
         if (::chdir(dir.c_str()) != 0) return folder_fault("enter", dir, std::strerror(errno));
     }
     std::string path = launcher_path();
     if (path.empty()) {
-        std::fprintf(stderr, "corvale: the launcher is missing from %s%s\n", platform::program_directory().c_str(),
-                     launcher_places[0]);
-        return exit_fault;
+        return fault("the launcher is missing from " + platform::program_directory() + launcher_places[0]);
     }
     char name[] = "launcher";
     char* argv[] = {name, nullptr};
     ::execv(path.c_str(), argv);
-    std::fprintf(stderr, "corvale: cannot start %s: %s\n", path.c_str(), std::strerror(errno));
-    return exit_fault;
+    return fault("cannot start " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace cli

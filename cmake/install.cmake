@@ -8,7 +8,13 @@
 install(TARGETS corvale RUNTIME DESTINATION bin)
 install(TARGETS launcher z61seg1 z61seg2 RUNTIME DESTINATION lib/corvale)
 install(FILES ${help_files} DESTINATION share/corvale)
-install(FILES ${CMAKE_SOURCE_DIR}/cli/corvale.1 DESTINATION share/man/man1)
+# The manual page names the installed folders under the prefix of the install (cmake --install
+# --prefix P, or /usr for the Debian package): @CORVALE_PREFIX@ is put in when installing.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/cli/corvale.1\" page)
+  string(REPLACE \"@CORVALE_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" page \"\${page}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/installed/corvale.1\" \"\${page}\")")
+install(FILES ${CMAKE_BINARY_DIR}/installed/corvale.1 DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/COPYING DESTINATION share/doc/corvale)
 
 set(CPACK_GENERATOR DEB)

@@ -20,35 +20,35 @@ constexpr const char* real_help = "flo.hlp";
 char blank_heading[store::name_width + 1] = " ";
 char* const headings[] = {blank_heading};
 
-int title_group(store::decision_set& set, int mode) {
+platform::key title_group(store::decision_set& set, int mode) {
     char* const values[] = {set.title};
     const char* const labels[] = {""};
-    return ui::field_text("Analysis title", 4, 9, 1, store::title_width, values, labels, 0, 0, mode);
+    return ui::field_text("Analysis title", {3, 8}, 1, store::title_width, values, labels, 0, 0, mode);
 }
 
-int names_group(store::decision_set& set, int mode) {
+platform::key names_group(store::decision_set& set, int mode) {
     store::decision_data& data = set.record;
     char* const values[] = {data.disease, data.test, data.treatment};
     const char* const labels[] = {"Name of disease:", "Name of test:", "Name of treatment:"};
-    return ui::field_text("Names", 8, 9, 3, store::decision_name_width, values, labels, 0, 0, mode);
+    return ui::field_text("Names", {7, 8}, 3, store::decision_name_width, values, labels, 0, 0, mode);
 }
 
-int pretest_group(store::decision_set& set, int mode) {
+platform::key pretest_group(store::decision_set& set, int mode) {
     ui::cursor_to(13, 2);
     ui::put_string("Pre-test probability of disease: ");
-    return ui::field_real(&set.record.pretest, 7, 14, 37, real_help, mode);
+    return ui::field_real(&set.record.pretest, 7, {13, 36}, real_help, mode);
 }
 
-int test_group(store::decision_set& set, int mode) {
+platform::key test_group(store::decision_set& set, int mode) {
     const char* const labels[] = {"Sensitivity:", "Specificity:"};
-    return ui::grid_reals(set.record.test_values, 1, store::test_count, 7, 16, 3, "Test", headings, labels, real_help,
+    return ui::grid_reals(set.record.test_values, 1, store::test_count, 7, {15, 2}, "Test", headings, labels, real_help,
                           mode);
 }
 
-int utilities_group(store::decision_set& set, int mode) {
+platform::key utilities_group(store::decision_set& set, int mode) {
     const char* const labels[] = {"Utility of: No disease:", "            Disease untreated:",
                                   "            Disease treated:", "Risk of:    Test:", "            Treatment:"};
-    return ui::grid_reals(set.record.utilities, 1, store::utility_count, 7, 16, 33, "Utilities", headings, labels,
+    return ui::grid_reals(set.record.utilities, 1, store::utility_count, 7, {15, 32}, "Utilities", headings, labels,
                           real_help, mode);
 }
 
@@ -56,7 +56,8 @@ bool is_probability(double value) { return value >= 0 && value <= 1; }  // the m
 bool is_very_small(double value) { return value > 0 && value < store::very_small; }
 
 // Sets each very small value of the n to 0 with its message, redrawing the group; true if any was.
-bool small_values_to_zero(store::decision_set& set, double* values, int n, int (*group)(store::decision_set&, int)) {
+bool small_values_to_zero(store::decision_set& set, double* values, int n,
+                          platform::key (*group)(store::decision_set&, int)) {
     bool any = false;
     for (int k = 0; k < n; ++k) {
         if (!is_very_small(values[k])) continue;
@@ -101,16 +102,16 @@ bool utilities_check(store::decision_set& set) {
 store::decision_set& set_of(void* data) { return *static_cast<store::decision_set*>(data); }
 
 // Each group is edited again until its check passes; Esc leaves at once.
-template <int (*group)(store::decision_set&, int), bool (*check)(store::decision_set&)>
-int group_edit(void* data, int) {
+template <platform::key (*group)(store::decision_set&, int), bool (*check)(store::decision_set&)>
+platform::key group_edit(void* data, int) {
     store::decision_set& set = set_of(data);
     for (;;) {
-        int key = group(set, ui::mode_edit);
+        platform::key key = group(set, ui::mode_edit);
         if (key == platform::key_esc || check(set)) return key;
     }
 }
 
-template <int (*group)(store::decision_set&, int)>
+template <platform::key (*group)(store::decision_set&, int)>
 void group_show(void* data) {
     group(set_of(data), ui::mode_display);
 }

@@ -45,7 +45,7 @@ void decision_report_show(const store::decision_set& set, const report::sink& sc
     report::decision_report(set, screen);
 }
 
-int decision_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome decision_results(void* data, const store::catalogue_record& record) {
     return ui::results_run(screen, data, record.number);
 }
 

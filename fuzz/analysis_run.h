@@ -10,13 +10,14 @@
 #include "platform/memory_console.h"
 #include "store/catalogue.h"
 #include "ui/entry_screen.h"
+#include "ui/results_screen.h"
 
 namespace fuzz {
 
 // In a key script: F4, then No to "PRINTER OR FILE", so that the report goes to PRINT.OUT.
 inline constexpr int print = -1;
 
-using results_screen_run = int (*)(void* data, const store::catalogue_record& record);
+using results_screen_run = ui::results_outcome (*)(void* data, const store::catalogue_record& record);
 
 // The keys of a script, print expanded.
 inline void script_keys(std::initializer_list<int> script) {
@@ -54,7 +55,7 @@ inline bool analysis_run(const ui::entry_screen& entry, results_screen_run resul
     ui::entry_show(entry, data);
     if (!entry.complete(data)) return false;
     script_keys(script);
-    check(results(data, record) == platform::key_esc);
+    check(results(data, record) == ui::results_outcome::menu);
     check(platform::memory_keys_left() == 0);
     bool printed = false;
     for (int key : script) printed = printed || key == print;

@@ -137,7 +137,9 @@ void catalogue_case(const std::uint8_t* bytes, int size) {
     put_file("TAB.DAT", bytes, static_cast<std::size_t>(size));
     long before = size;
     for (int k = 0; k < size && k < 8; ++k) {
-        int key = bytes[k] % 4 == 0 ? platform::key_up : bytes[k] % 4 == 1 ? platform::key_down : 'x';
+        platform::key key = bytes[k] % 4 == 0   ? platform::key_up
+                            : bytes[k] % 4 == 1 ? platform::key_down
+                                                : platform::key_of('x');
         platform::memory_keys({key});
     }
     platform::memory_keys({platform::key_enter});

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Never more bytes than given; with nothing more to come, always some; a key is a
         // character, 256 and a scan code, a mark of a paste or an Alt key.
         check(decoded.used >= 0 && decoded.used <= count - at);
-        int key = decoded.key;
+        platform::key key = decoded.key;
         check(key == platform::key_none || (key >= 0 && key < 512) || key == platform::key_paste_begin ||
               key == platform::key_paste_end || platform::is_alt_key(key));
         if (decoded.used == 0) {

@@ -103,6 +103,6 @@ void cursor_place(int column, int row) {
     platform::video_service(regs);
 }
 
-int key_read() { return platform::key_wait(); }
+platform::key key_read() { return platform::key_wait(); }
 
 }  // namespace launcher

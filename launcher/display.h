@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "platform/video.h"
 
 namespace launcher {
@@ -49,6 +50,6 @@ void window_scroll(scroll_direction direction, int lines, int left, int top, int
 
 void screen_clear();
 void cursor_place(int column, int row);
-int key_read();
+platform::key key_read();
 
 }  // namespace launcher

@@ -16,7 +16,7 @@ constexpr int hint_row = 24;
 
 // A key below 128 whose upper-case form is a hot letter becomes that item's number. A control
 // key whose code happens to be 1 to 6 is no item number: it becomes 0, a key that does nothing.
-int key_to_item(int key) {
+int key_to_item(platform::key key) {
     if (key >= 128) return key;
     for (int item = 1; key > 0 && item <= menu_items; ++item)
         if (menu_table[item - 1].hot_key == std::toupper(key)) return item;
@@ -79,23 +79,23 @@ int menu_key(int key) {
         return key;
     }
     if (key == platform::key_enter) return current_item;
-    if (key == platform::key_esc) return platform::key_esc;
+    if (key == platform::key_esc) return menu_escaped;
     for (const key_move& move : key_moves) {
         if (move.key == key) {
             highlight_move(move.target(current_item));
-            return 0;
+            return menu_no_choice;
         }
     }
-    return 0;
+    return menu_no_choice;
 }
 
 int main_menu() {
     for (int item = 2; item <= menu_items; ++item) item_plain(item);
     current_item = 1;
     item_highlight(1);
-    int result = 0;
-    while (result == 0) result = menu_key(key_to_item(key_read()));
-    return result == platform::key_esc ? item_quit : result;
+    int result = menu_no_choice;
+    while (result == menu_no_choice) result = menu_key(key_to_item(key_read()));
+    return result == menu_escaped ? item_quit : result;
 }
 
 }  // namespace launcher

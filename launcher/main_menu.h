@@ -20,8 +20,12 @@ extern int current_item;  // 1 to 6, the highlighted item
 void item_plain(int item);
 void item_highlight(int item);
 
-// Acts on one key (a hot letter already replaced by its item number); gives 0 to read the next
-// key, 27 for Esc, or the chosen item 1 to 6.
+// What menu_key makes of a key besides choosing an item.
+inline constexpr int menu_no_choice = 0;  // the next key is read
+inline constexpr int menu_escaped = -1;   // Esc: the menu is left
+
+// Acts on one key (a hot letter already replaced by its item number); gives menu_no_choice,
+// menu_escaped, or the chosen item 1 to 6.
 int menu_key(int key);
 
 // Runs the menu with item 1 highlighted; gives the chosen item 1 to 6, Esc giving 6.

@@ -4,53 +4,36 @@
 #include <cstdio>
 
 #include "ui/help.h"
-#include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace meta {
 namespace {
 
-constexpr int item_count = 7;
-constexpr int quit_item = 7;
+template <int k>
+void page(void*) {
+    char name[24];
+    std::snprintf(name, sizeof name, "lit%d.hlp", k);
+    ui::help_show(name);
+}
 
-const char* const items[item_count] = {
-    "Asking an answerable question",
-    "Where to search",
-    "Building a search",
-    "Finding the right kind of study",
-    "Judging what you find",
-    "Managing references",
-    "Quit",
+const ui::menu_item items[] = {
+    {"Asking an answerable question", "Turn a clinical problem into a question that a search can answer", nullptr,
+     page<1>},
+    {"Where to search", "Bibliographic databases and other sources of clinical evidence", nullptr, page<2>},
+    {"Building a search", "Free text, thesaurus terms, truncation and Boolean operators", nullptr, page<3>},
+    {"Finding the right kind of study", "Search filters for trials, reviews, diagnosis and prognosis", nullptr,
+     page<4>},
+    {"Judging what you find", "Questions to ask of a paper before relying on it", nullptr, page<5>},
+    {"Managing references", "Keeping, sharing and citing the references you found", nullptr, page<6>},
+    {"Quit", "Go back to previous menu", nullptr, nullptr},
 };
 
-const char* const descriptions[item_count] = {
-    "Turn a clinical problem into a question that a search can answer",
-    "Bibliographic databases and other sources of clinical evidence",
-    "Free text, thesaurus terms, truncation and Boolean operators",
-    "Search filters for trials, reviews, diagnosis and prognosis",
-    "Questions to ask of a paper before relying on it",
-    "Keeping, sharing and citing the references you found",
-    "Go back to previous menu",
-};
+const ui::menu_table menu{
+    "Literature Searches",      "<Esc>=Previous menu  <F1>=Help", items, sizeof items / sizeof items[0], "men.hlp",
+    ui::menu_return::same_item, ui::menu_return::same_item};
 
 }  // namespace
 
-void literature_module() {
-    int start = 1;
-    for (;;) {
-        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Literature Searches");
-        int choice = ui::menu_choose(item_count, items, descriptions, start);
-        if (choice == 0 || choice == quit_item) return;
-        if (choice < 0) {
-            ui::help_show("men.hlp");
-            start = -choice;
-            continue;
-        }
-        char page[24];
-        std::snprintf(page, sizeof page, "lit%d.hlp", choice);
-        ui::help_show(page);
-        start = choice;
-    }
-}
+void literature_module() { ui::menu_run(menu); }
 
 }  // namespace meta

@@ -19,26 +19,26 @@ namespace {
 const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data";
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
-int studies_table(store::meta_data& d, int mode) {
-    ui::blank_area(13, 3, 23, 79);
-    return grid_studies(d, 13, 3, 23, "Studies", "int.hlp", mode);
+platform::key studies_table(store::meta_data& d, int mode) {
+    ui::blank_area({12, 2}, {22, 78});
+    return grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", mode);
 }
 
 void redraw_table(void* data) { studies_table(*static_cast<store::meta_data*>(data), ui::mode_display); }
 
-int names_of(store::meta_data& d, int start_line, int mode) {
+platform::key names_of(store::meta_data& d, int start_line, int mode) {
     char* values[3] = {d.outcome_name, d.treatment_name, d.control_name};
     return names_field(values, name_labels, start_line, mode);
 }
 
 store::meta_data& data_of(void* data) { return *static_cast<store::meta_data*>(data); }
 
-int edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
-int edit_studies_count(void* data, int) {
+platform::key edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
+platform::key edit_studies_count(void* data, int) {
     return edit_studies(&data_of(data).studies, stats::study_limit, redraw_table, data);
 }
-int edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
-int edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }
+platform::key edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
+platform::key edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }
 
 void show_title(void* data) { title_field(data_of(data).title, ui::mode_display); }
 void show_studies(void* data) { studies_field(&data_of(data).studies, ui::mode_display); }

@@ -103,7 +103,7 @@ const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeo
 
 }  // namespace
 
-int meta_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome meta_results(void* data, const store::catalogue_record& record) {
     report::meta_analysis in = report::meta_analysed(*static_cast<const store::meta_data*>(data));
     return ui::results_run(screen, &in, record.number);
 }

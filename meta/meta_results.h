@@ -4,6 +4,7 @@
 
 #include "store/catalogue.h"
 #include "store/meta_data.h"
+#include "ui/results_screen.h"
 
 namespace meta {
 
@@ -16,7 +17,7 @@ extern const char* const more_views;
 extern const char* const random_bottom;
 extern const char* const funnel_bottom;
 
-// Shows the results of the data set (a meta_data); gives 27 (back to the menu) or 13 (F2: edit).
-int meta_results(void* data, const store::catalogue_record& record);
+// Shows the results of the data set (a meta_data) until it is left for the menu or (F2) to edit.
+ui::results_outcome meta_results(void* data, const store::catalogue_record& record);
 
 }  // namespace meta

@@ -35,10 +35,10 @@ int table_rows(const store::review_head& head) {
 }
 
 template <const review_form& F>
-int studies_table(void* data, int mode) {
-    ui::blank_area(13, 3, 23, 79);
+platform::key studies_table(void* data, int mode) {
+    ui::blank_area({12, 2}, {22, 78});
     study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
-    return grid_study_table(table, 13, 3, 23, "Studies", "int.hlp", mode);
+    return grid_study_table(table, {12, 2}, 22, "Studies", "int.hlp", mode);
 }
 
 template <const review_form& F>
@@ -47,35 +47,35 @@ void redraw_table(void* data) {
 }
 
 template <const review_form& F>
-int names_of(void* data, int start_line, int mode) {
+platform::key names_of(void* data, int start_line, int mode) {
     store::review_head& h = F.head(data);
     char* values[3] = {h.outcome_name, h.treatment_name, h.control_name};
     return names_field(values, F.name_labels, start_line, mode);
 }
 
 template <const review_form& F>
-int kind_of(void* data, int mode) {
-    return yes_no_field(F.kind_label, 9, 2, &F.head(data).kind, mode);
+platform::key kind_of(void* data, int mode) {
+    return yes_no_field(F.kind_label, {9, 2}, &F.head(data).kind, mode);
 }
 
 template <const review_form& F>
-int edit_title(void* data, int) {
+platform::key edit_title(void* data, int) {
     return title_field(F.title(data), ui::mode_edit);
 }
 template <const review_form& F>
-int edit_count(void* data, int) {
+platform::key edit_count(void* data, int) {
     return edit_studies(&F.head(data).studies, stats::pooled_study_limit, redraw_table<F>, data);
 }
 template <const review_form& F>
-int edit_kind(void* data, int) {
+platform::key edit_kind(void* data, int) {
     return kind_of<F>(data, ui::mode_edit);
 }
 template <const review_form& F>
-int edit_names(void* data, int line) {
+platform::key edit_names(void* data, int line) {
     return names_of<F>(data, line, ui::mode_edit);
 }
 template <const review_form& F>
-int edit_table(void* data, int) {
+platform::key edit_table(void* data, int) {
     return studies_table<F>(data, ui::mode_edit);
 }
 
@@ -112,19 +112,19 @@ constexpr ui::entry_element elements[] = {
 // The mean-difference screen.
 store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
-int mec_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.study_names[R], width, row, col, mode);
+platform::key mec_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(mec_of(data).head.study_names[R], width, at, mode);
 }
 
-int mec_patients(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key mec_patients(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::mean_sd_record& s = mec_of(data).study[R];
-    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, row, col, help_file, mode);
+    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, at, help_file, mode);
 }
 
-int mec_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key mec_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
-    return ui::field_real(cells[c], width, row, col, help_file, mode);
+    return ui::field_real(cells[c], width, at, help_file, mode);
 }
 
 const study_column mec_columns[] = {
@@ -146,14 +146,14 @@ const review_form mec_form{"Standardized (Y/N): ",
 // The published-estimate screen.
 store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
-int meg_name(void* data, int R, int, int width, int row, int col, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.study_names[R], width, row, col, mode);
+platform::key meg_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(meg_of(data).head.study_names[R], width, at, mode);
 }
 
-int meg_number(void* data, int R, int c, int width, int row, int col, const char* help_file, int mode) {
+platform::key meg_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
-    return ui::field_real(cells[c], width, row, col, help_file, mode);
+    return ui::field_real(cells[c], width, at, help_file, mode);
 }
 
 const study_column meg_columns[] = {

@@ -96,13 +96,13 @@ void funnel_print(const report::sink& out, void* results) {
 }
 
 // PgDn and PgUp on the studies and the forest plot, within the pages there are.
-int page_key(int key, void* results) {
+ui::key_effect page_key(platform::key key, void* results) {
     review_inputs& in = inputs_of(results);
-    if (in.shown != studies_view && in.shown != forest_view) return ui::key_unheeded;
+    if (in.shown != studies_view && in.shown != forest_view) return ui::key_effect::unheeded;
     int to = key == platform::key_pgdn ? in.page + 1 : key == platform::key_pgup ? in.page - 1 : in.page;
-    if (to == in.page || to < 0 || to >= report::review_pages(in.data)) return ui::key_unheeded;
+    if (to == in.page || to < 0 || to >= report::review_pages(in.data)) return ui::key_effect::unheeded;
     in.page = to;
-    return ui::key_redraw;
+    return ui::key_effect::redraw;
 }
 
 constexpr auto f5 = platform::key_f5;
@@ -147,12 +147,12 @@ review_inputs inputs_for(void* data) {
 
 }  // namespace
 
-int mec_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome mec_results(void* data, const store::catalogue_record& record) {
     review_inputs in = inputs_for<store::mec_data>(data);
     return ui::results_run(mec_screen, &in, record.number);
 }
 
-int meg_results(void* data, const store::catalogue_record& record) {
+ui::results_outcome meg_results(void* data, const store::catalogue_record& record) {
     review_inputs in = inputs_for<store::meg_data>(data);
     return ui::results_run(meg_screen, &in, record.number);
 }

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "store/catalogue.h"
+#include "ui/results_screen.h"
 
 namespace meta {
 
 extern const char* const review_paged_bottom;  // row 24 of the pooled results, of the studies and the forest plot
 
-// Each shows the results of its data set (an mec_data, a meg_data); 27 (menu) or 13 (F2: edit).
-int mec_results(void* data, const store::catalogue_record& record);
-int meg_results(void* data, const store::catalogue_record& record);
+// Each shows the results of its data set (an mec_data, a meg_data) until it is left for the menu
+// or (F2) to edit.
+ui::results_outcome mec_results(void* data, const store::catalogue_record& record);
+ui::results_outcome meg_results(void* data, const store::catalogue_record& record);
 
 }  // namespace meta

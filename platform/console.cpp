@@ -31,12 +31,12 @@ const console_backend& console() {
     return *current;
 }
 
-int key_wait() {
+key key_wait() {
     for (;;) {
         const console_backend& c = console();
         c.present();
-        int key = c.read_key();
-        if (key != key_paste_begin) return key;
+        key k = c.read_key();
+        if (k != key_paste_begin) return k;
         while (c.read_key() != key_paste_end) {}
         console_bell();
     }
@@ -50,12 +50,12 @@ int console_input_byte(bool alt_keys) {
     }
     const console_backend& c = console();
     c.present();
-    int key = alt_keys && c.read_key_alt != nullptr ? c.read_key_alt() : c.read_key();
-    if (key >= 256) {
-        pending_scan = key - 256;
+    key k = alt_keys && c.read_key_alt != nullptr ? c.read_key_alt() : c.read_key();
+    if (k >= 256) {
+        pending_scan = k - 256;
         return 0;
     }
-    return key & 0xFF;
+    return k & 0xFF;
 }
 
 }  // namespace platform

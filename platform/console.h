@@ -2,15 +2,17 @@
 // (the terminal, or memory for tests), and the keyboard services the programs read keys through.
 #pragma once
 
+#include "platform/key_codes.h"
+
 namespace platform {
 
 struct console_backend {
     void (*present)();                // bring the user's screen up to date with the cell buffer
-    int (*read_key)();                // wait for one key and give its key code; an Alt key gives Esc, and its
+    key (*read_key)();                // wait for one key and give it; an Alt key gives Esc, and its
                                       // character is the next key read
     void (*suspend)();                // hand the terminal to a child program (the screen stays as it is)
     void (*resume)();                 // take the terminal back and repaint every cell
-    int (*read_key_alt)() = nullptr;  // read_key with Alt keys given whole (none: read_key)
+    key (*read_key_alt)() = nullptr;  // read_key with Alt keys given whole (none: read_key)
 };
 
 // The exit status of a program that uses the console before choosing a backend.
@@ -25,7 +27,7 @@ const console_backend& console();
 
 // Shows the screen, then waits for one key: the keyboard service as the launcher reads it. An
 // Alt key comes as Esc and then its character; a paste is read, dropped and the bell rung.
-int key_wait();
+key key_wait();
 
 // Direct console input without echo, one byte at a time: a key without a character comes as
 // 0 followed by its scan code (the key code less 256: the paste marks and Alt keys come so too).

@@ -19,6 +19,12 @@ inline constexpr code double_horizontal = 0xCD, double_vertical = 0xBA;       //
 inline constexpr code double_top_left = 0xC9, double_top_right = 0xBB;        // ╔ ╗
 inline constexpr code double_bottom_left = 0xC8, double_bottom_right = 0xBC;  // ╚ ╝
 
+// The ranges a terminal without line-drawing characters shows as ASCII: the three shades, the
+// single and double lines with their corners and tees, the four blocks.
+inline constexpr code shade_first = 0xB0, shade_last = 0xB2;    // ░ to ▓
+inline constexpr code lines_first = 0xB3, lines_last = 0xDA;    // │ to ┌
+inline constexpr code blocks_first = 0xDB, blocks_last = 0xDF;  // █ to ▀
+
 inline constexpr code square = 0xFE;      // ■
 inline constexpr code arrow_down = 0x19;  // ↓
 

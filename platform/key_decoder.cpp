@@ -91,7 +91,7 @@ int find_number(int number) {
 bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 bool is_parameter(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
 
-key_decoded give(int key, int used) { return key_decoded{key, used, false}; }
+key_decoded give(int code, int used) { return key_decoded{key_of(code), used, false}; }
 key_decoded need_more() { return key_decoded{key_none, 0, false}; }
 key_decoded runaway(int used) { return key_decoded{key_none, used, true}; }
 
@@ -207,7 +207,7 @@ key_decoded key_decode_paste(const unsigned char* bytes, int count, bool more_ma
     }
     if (first >= 0x80) {
         key_decoded ch = decode_utf8(bytes, count, more_may_come);
-        if (ch.used > 0 && ch.key == key_none) ch.key = key_unpastable;
+        if (ch.used > 0 && ch.key == key_none) ch.key = key_of(key_unpastable);
         return ch;
     }
     return give(first == 0 ? key_unpastable : first, 1);

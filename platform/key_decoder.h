@@ -1,18 +1,18 @@
-// Turning the bytes a terminal sends for a key into the key's key code, one key at a time.
+// Turning the bytes a terminal sends for a key into the key, one key at a time.
 #pragma once
 
-namespace platform {
+#include "platform/key_codes.h"
 
-inline constexpr int key_none = -1;  // the bytes were used up but give no key (unknown sequence)
+namespace platform {
 
 // No key takes more bytes than this: a longer sequence is a runaway, dropped as one key.
 inline constexpr int key_longest_sequence = 32;
 
 struct key_decoded {
-    int key = key_none;    // the key code, or key_none
-    int used = 0;          // bytes used; 0 means the bytes so far are the start of a longer key
-    bool runaway = false;  // a sequence of key_longest_sequence bytes with no end yet: the bytes
-                           // still to come that belong to it are dropped too (key_runaway_next)
+    platform::key key = key_none;  // key_none when the bytes used give no key (unknown sequence)
+    int used = 0;                  // bytes used; 0 means the bytes so far are the start of a longer key
+    bool runaway = false;          // a sequence of key_longest_sequence bytes with no end yet: the bytes
+                                   // still to come that belong to it are dropped too (key_runaway_next)
 };
 
 // Decodes the first key in bytes[0, count). When more_may_come is false (the terminal has sent

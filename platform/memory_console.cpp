@@ -20,15 +20,15 @@ int reads_past_end = 0;
 
 void memory_present() { ++presents; }
 
-int memory_read(bool alt_keys) {
+key memory_read(bool alt_keys) {
     if (!script.empty()) {
-        int key = script.front();
-        if (is_alt_key(key) && !alt_keys) {  // Esc now, the character next
-            script.front() = key - key_alt_base;
+        key k = key_of(script.front());
+        if (is_alt_key(k) && !alt_keys) {  // Esc now, the character next
+            script.front() = k - key_alt_base;
             return key_esc;
         }
         script.pop_front();
-        return key;
+        return k;
     }
     if (++reads_past_end > 1000) {
         std::fputs("memory console: the key script ran out and Esc does not end the screen\n", stderr);
@@ -38,8 +38,8 @@ int memory_read(bool alt_keys) {
     return key_esc;
 }
 
-int memory_read_key() { return memory_read(false); }
-int memory_read_key_alt() { return memory_read(true); }
+key memory_read_key() { return memory_read(false); }
+key memory_read_key_alt() { return memory_read(true); }
 
 void memory_nothing() {}
 

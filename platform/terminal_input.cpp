@@ -140,7 +140,7 @@ key_decoded decode_pending(bool more_may_come) {
 }
 
 // The next key; an Alt key whole when alt_keys, else its Esc alone, the character left pending.
-int read_key(bool alt_keys) {
+key read_key(bool alt_keys) {
     for (;;) {
         key_decoded d{};
         if (pending_count > 0) d = decode_pending(true);
@@ -179,7 +179,7 @@ int read_key(bool alt_keys) {
 
 }  // namespace
 
-int terminal_read_key() { return read_key(false); }
-int terminal_read_key_alt() { return read_key(true); }
+key terminal_read_key() { return read_key(false); }
+key terminal_read_key_alt() { return read_key(true); }
 
 }  // namespace platform

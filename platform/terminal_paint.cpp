@@ -24,9 +24,9 @@ char ascii_of(std::uint8_t code) {
     if (code >= 32 && code < 127) return static_cast<char>(code);
     if (code == glyph::box_vertical || code == glyph::double_vertical) return '|';
     if (code == glyph::box_horizontal || code == glyph::double_horizontal) return '-';
-    if (code >= 0xB0 && code <= 0xB2) return '#';
-    if (code >= 0xB4 && code <= 0xDA) return '+';
-    if (code >= 0xDB && code <= 0xDF) return '#';
+    if (code >= glyph::shade_first && code <= glyph::shade_last) return '#';
+    if (code >= glyph::lines_first && code <= glyph::lines_last) return '+';  // the other lines, corners and tees
+    if (code >= glyph::blocks_first && code <= glyph::blocks_last) return '#';
     if (code == 0 || code == 0xFF) return ' ';
     return '?';
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "platform/key_codes.h"
 #include "platform/terminal_paint.h"
 
 namespace platform {
@@ -40,8 +41,8 @@ inline constexpr const char* paste_mode_off = "\x1b[?2004l";
 void terminal_modes_on();  // the alternate screen and bracketed paste, when this program holds them
 // One key code, repainting on resize meanwhile: an Alt key as its Esc, the character left for the
 // next read; with _alt the Alt key whole.
-int terminal_read_key();
-int terminal_read_key_alt();
+key terminal_read_key();
+key terminal_read_key_alt();
 
 // The escape wait in milliseconds as ESCDELAY gives it (digits only; 100 when unset or not a
 // number, at most a minute).

@@ -6,8 +6,12 @@
 namespace report {
 namespace {
 
-// Why the models of two or more studies have no numbers.
-const char* too_few(const stats::pooled_result& r) {
+constexpr const char* out_of_range = "not computed: the values are out of range";
+
+// Why a model of at least `least` studies (1 or 2) has no numbers: too few studies, or else
+// values that double precision cannot pool.
+const char* too_few(const stats::pooled_result& r, int least = 2) {
+    if (r.out_of_range || r.pooled >= least) return out_of_range;
     return r.pooled == 0 ? "not computed: no study with an effect" : "not computed: one study";
 }
 
@@ -31,7 +35,7 @@ void estimate_line(result_lines& lines, const char* label, const stats::pooled_e
 }
 
 const char* random_not_computed(const stats::pooled_result& r) {
-    return r.pooled < 2 ? too_few(r) : "not computed: REML did not converge";
+    return r.pooled < 2 || r.out_of_range ? too_few(r) : "not computed: REML did not converge";
 }
 
 void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) {
@@ -45,6 +49,7 @@ void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) 
 
 void egger_line(result_lines& lines, const stats::pooled_result& r) {
     const char* label = "Egger's test";
+    if (r.out_of_range) return words_line(lines, label, out_of_range);
     if (r.pooled < 3) return words_line(lines, label, "not computed: fewer than 3 studies");
     if (!r.egger.computed && !r.egger.exact_fit)
         return words_line(lines, label, "not computed: standard errors all equal");
@@ -63,7 +68,7 @@ void egger_line(result_lines& lines, const stats::pooled_result& r) {
 
 result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio) {
     result_lines lines;
-    estimate_line(lines, "Fixed effect (inverse variance)", r.fixed, ratio, too_few(r));
+    estimate_line(lines, "Fixed effect (inverse variance)", r.fixed, ratio, too_few(r, 1));
     if (r.heterogeneity.computed) {
         result_line& q = added(lines);
         q.kind = line_kind::test;

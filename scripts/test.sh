@@ -25,8 +25,10 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVALE_SANITIZE=ON >/dev
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# The programs as the run command builds them, so that warnings of the optimised build fail here.
+# The programs as the run command builds them, so that warnings of the optimised build fail here,
+# and the benchmarks, built (not run: their timings say nothing on a busy machine) so that they
+# keep building.
 cmake -S "$top" -B "$release" -DCMAKE_BUILD_TYPE=Release -DCORVALE_TESTS=OFF >/dev/null
-cmake --build "$release" --target programs -j"$jobs" >/dev/null
+cmake --build "$release" --target programs benchmarks -j"$jobs" >/dev/null
 cd "$build"
 ctest --output-on-failure -j"$jobs"

@@ -15,10 +15,14 @@ inline constexpr double reml_tolerance = 1e-10;  // Fisher scoring stops at a ch
 inline constexpr int reml_step_limit = 100;
 
 // One study's effect y (log ratio or difference) and its variance v; present is false for a study
-// left out (no events in either group, an SD of 0, limits of no width, ...).
+// left out (no events in either group, an SD of 0, limits of no width, ...). out_of_range is set
+// (present false) when the data are sound but the effect or its variance is beyond double
+// precision (means of 1e300, an SD whose square overflows or underflows): such a study is not
+// left out, it stops the pooling.
 struct study_effect {
     bool present = false;
     double y = 0, v = 0;
+    bool out_of_range = false;
 };
 
 // An estimate on the analysis scale with its standard error, 95% limits and the test of no effect:
@@ -60,6 +64,10 @@ struct egger_test {
 struct pooled_result {
     int studies = 0;  // studies given
     int pooled = 0;   // studies with an effect (k)
+    // A study's effect is out of range, or the effects and standard errors span more than 2^240
+    // (about 1e72) so that the sums of the pooling overflow even on scaled values: nothing is
+    // computed.
+    bool out_of_range = false;
     study_effect study[meta_study_limit];
     double weight_fixed[meta_study_limit] = {};  // percent; 0 for a study left out
     double weight_reml[meta_study_limit] = {};
@@ -75,7 +83,10 @@ struct pooled_result {
     egger_test egger;
 };
 
-// Pools the present ones of the first `studies` effects (at most meta_study_limit).
+// Pools the present ones of the first `studies` effects (at most meta_study_limit). Effects and
+// standard errors far from 1 (beyond 2^-120 to 2^120) are pooled on values scaled by a power of
+// 2, exactly, and the results scaled back: Q, I², P values, the weights and Egger's test do not
+// change with the scale, estimates and limits go with it, tau² with its square.
 pooled_result pool_studies(int studies, const study_effect* effects);
 
 // Sums over the present ones of `studies` effects with weights w = 1 / (v + tau²): the weighted

@@ -27,6 +27,29 @@ table_cells table_of(const study_counts& s) {
             double(s.patients_control - s.events_control)};
 }
 
+// The effect of sound data (finite numbers, every check passed): out of range rather than left
+// out when its value or variance overflowed or the variance underflowed to 0.
+study_effect sound_effect_of(double y, double v) {
+    study_effect e = effect_of(y, v);
+    e.out_of_range = !e.present;
+    return e;
+}
+
+bool finite(const mean_sd_study& s) {
+    return std::isfinite(s.mean_treated) && std::isfinite(s.sd_treated) && std::isfinite(s.mean_control) &&
+           std::isfinite(s.sd_control);
+}
+
+// sqrt(((n1 - 1) s1² + (n2 - 1) s2²) / m), through SDs divided by the larger where their squares
+// overflow or underflow.
+double pooled_sd_of(double n1, double s1, double n2, double s2, double m) {
+    double plain = std::sqrt(((n1 - 1) * s1 * s1 + (n2 - 1) * s2 * s2) / m);
+    if (std::isfinite(plain) && plain > 0) return plain;
+    double larger = std::fmax(s1, s2);
+    double a = s1 / larger, b = s2 / larger;
+    return larger * std::sqrt(((n1 - 1) * a * a + (n2 - 1) * b * b) / m);
+}
+
 }  // namespace
 
 study_effect log_odds_ratio_effect(const study_counts& counts) {
@@ -44,18 +67,20 @@ study_effect log_odds_ratio_effect(const study_counts& counts) {
 study_effect mean_difference_effect(const mean_sd_study& s) {
     if (s.patients_treated < 2 || s.patients_control < 2 || !(s.sd_treated > 0) || !(s.sd_control > 0))
         return study_effect{};
-    return effect_of(s.mean_treated - s.mean_control, s.sd_treated * s.sd_treated / s.patients_treated +
-                                                          s.sd_control * s.sd_control / s.patients_control);
+    study_effect e = effect_of(s.mean_treated - s.mean_control, s.sd_treated * s.sd_treated / s.patients_treated +
+                                                                    s.sd_control * s.sd_control / s.patients_control);
+    e.out_of_range = !e.present && finite(s);
+    return e;
 }
 
 study_effect hedges_g_effect(const mean_sd_study& s) {
     double n1 = s.patients_treated, n2 = s.patients_control, m = n1 + n2 - 2;
-    if (n1 < 2 || n2 < 2) return study_effect{};
-    double pooled_sd = std::sqrt(((n1 - 1) * s.sd_treated * s.sd_treated + (n2 - 1) * s.sd_control * s.sd_control) / m);
+    if (n1 < 2 || n2 < 2 || !finite(s)) return study_effect{};
+    double pooled_sd = pooled_sd_of(n1, s.sd_treated, n2, s.sd_control, m);
     if (!(pooled_sd > 0)) return study_effect{};
     double correction = std::exp(std::lgamma(m / 2) - 0.5 * std::log(m / 2) - std::lgamma((m - 1) / 2));
     double g = correction * (s.mean_treated - s.mean_control) / pooled_sd;
-    return effect_of(g, 1 / n1 + 1 / n2 + g * g / (2 * (n1 + n2)));
+    return sound_effect_of(g, 1 / n1 + 1 / n2 + g * g / (2 * (n1 + n2)));
 }
 
 study_effect published_effect(double estimate, double lower, double upper, bool ratio) {
@@ -67,7 +92,12 @@ study_effect published_effect(double estimate, double lower, double upper, bool 
         upper = std::log(upper);
     }
     double se = (upper - lower) / (2 * z_pooling);
-    return effect_of(estimate, se * se);
+    study_effect e = effect_of(estimate, se * se);
+    // Limits of no width are left out; limits apart whose variance is beyond double precision
+    // are out of range.
+    e.out_of_range =
+        !e.present && lower < upper && std::isfinite(estimate) && std::isfinite(lower) && std::isfinite(upper);
+    return e;
 }
 
 pooled_estimate mantel_haenszel_risk_ratio(int studies, const study_counts* counts) {

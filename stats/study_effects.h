@@ -23,13 +23,16 @@ struct mean_sd_study {
 // The mean difference m1 - m2 with v = s1²/n1 + s2²/n2; or Hedges' g, the standardized
 // difference with the exact small-sample correction J(n1 + n2 - 2), and its large-sample variance
 // 1/n1 + 1/n2 + g² / (2 (n1 + n2)), as metafor's escalc("SMD"). Left out with fewer than 2
-// patients in a group or an SD (pooled SD for g) that is not above 0.
+// patients in a group or an SD (pooled SD for g) that is not above 0; out of range (see
+// study_effect) when the difference or its variance is beyond double precision. The pooled SD of
+// g is taken through the SDs divided by the larger where their squares would overflow.
 study_effect mean_difference_effect(const mean_sd_study& s);
 study_effect hedges_g_effect(const mean_sd_study& s);
 
 // A published estimate with its 95% limits: y = ln(estimate), v = ((ln upper - ln lower) / 2z)²
 // for a ratio; y = estimate, v = ((upper - lower) / 2z)² for a difference. Left out when the
-// limits have no width, are out of order, or (ratios) are not all above 0.
+// limits have no width, are out of order, or (ratios) are not all above 0; out of range when
+// limits apart give a variance beyond double precision.
 study_effect published_effect(double estimate, double lower, double upper, bool ratio);
 
 // The Mantel-Haenszel risk ratio on the log scale with the Greenland-Robins variance, as

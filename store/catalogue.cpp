@@ -12,6 +12,7 @@
 #include "store/catalogue.h"
 #include "store/catalogue_table.h"
 #include "store/data_file_io.h"
+#include "store/data_file_names.h"
 #include "store/file_fault.h"
 #include "store/file_lock.h"
 #include "store/file_write.h"
@@ -22,7 +23,7 @@ namespace store {
 namespace {
 
 // What a locked operation found; its message is shown once the lock is given back.
-enum outcome { done, empty, not_writable, damaged, full, not_found };
+enum outcome { done, empty, not_writable, damaged, full, not_found, changed };
 
 void too_many_message() { tell(notice::too_many_data_sets); }
 
@@ -37,6 +38,7 @@ int reported(outcome result) {
     case damaged: data_file_damaged(); return -2;
     case full: too_many_message(); return -3;
     case not_found: return -3;
+    case changed: tell(notice::not_deleted); return -3;
     }
     return -2;
 }
@@ -72,12 +74,14 @@ outcome catalogue_open(locked_catalogue& c, const char* file_name, bool create) 
     return done;
 }
 
-int lowest_free_number(const catalogue_table& table) {
+// The lowest number that no listed record uses and whose data file is not a directory; 40 when
+// there is none.
+int lowest_free_number(const char* file_name, const catalogue_table& table) {
     bool used[catalogue_limit] = {};
     for (int k = 0; k < table.count; ++k)
         if (table.listed[k]) used[table.records[k].number] = true;
     int n = 0;
-    while (n < catalogue_limit && used[n]) ++n;
+    while (n < catalogue_limit && (used[n] || data_number_blocked(file_name, n))) ++n;
     return n;
 }
 
@@ -135,11 +139,24 @@ bool title_listed(const catalogue_table& table, int index, const catalogue_recor
            std::memcmp(table.records[index].title, record.listed_title, store::title_width) == 0;
 }
 
+data_file_identity identity_now(const char* file_name, int number) {
+    char name[data_file_name_size];
+    catalogue_data_file(name, file_name, number);
+    return name[0] == '\0' ? data_file_identity{} : data_file_identity_of(name);
+}
+
+// Whether the record's data file is still the one it knows (or it knows none).
+bool data_file_kept(const char* file_name, const catalogue_record& record) {
+    return !record.data_file.known || same_data_file(record.data_file, identity_now(file_name, record.number));
+}
+
 // The data file under a new number, then the record appended.
 outcome save_new(locked_catalogue& c, catalogue_record& record, const data_writer& writer) {
     if (c.table.whole >= catalogue_limit) return full;
     catalogue_record added = record;
-    added.number = static_cast<std::int16_t>(lowest_free_number(c.table));
+    int number = lowest_free_number(c.name, c.table);
+    if (number >= catalogue_limit) return not_writable;  // every free number is taken by a directory
+    added.number = static_cast<std::int16_t>(number);
     if (writer.write != nullptr && writer.write(added.number, true, writer.context) < 0) return not_writable;
     if (!append_record(c, added)) return not_writable;
     record.number = added.number;
@@ -186,13 +203,18 @@ int catalogue_save(const char* file_name, catalogue_record* record, const data_w
         locked_catalogue c;
         result = catalogue_open(c, file_name, true);
         int index = result == done && saved.number != number_new ? catalogue_table_find(c.table, saved.number) : -1;
-        moved = result == done && saved.number != number_new && (index < 0 || !title_listed(c.table, index, saved));
+        moved = result == done && saved.number != number_new &&
+                (index < 0 || !title_listed(c.table, index, saved) ||
+                 (writer.whole_file && !data_file_kept(file_name, saved)));
         if (result == done && index >= 0 && !moved) {
             if (writer.write(saved.number, false, writer.context) < 0 || !rewrite_record(c, index, saved))
                 result = not_writable;
         } else if (result == done) {
             result = save_new(c, saved, writer);
         }
+        // What the data file is now that this save wrote it, taken while nobody else can write it.
+        saved.data_file =
+            result == done && writer.whole_file ? identity_now(file_name, saved.number) : data_file_identity{};
     }
     if (result != done) return reported(result);
     *record = saved;
@@ -209,7 +231,9 @@ int catalogue_remove(const char* file_name, catalogue_record* record,
         result = catalogue_open(c, file_name, false);
         if (result == done && c.table.whole == 0) result = empty;
         int index = result == done ? catalogue_table_find(c.table, record->number) : -1;
-        if (result == done && index >= 0 && !title_listed(c.table, index, *record)) result = not_found;
+        if (result == done &&
+            ((index >= 0 && !title_listed(c.table, index, *record)) || !data_file_kept(file_name, *record)))
+            result = changed;
         if (result == done && index >= 0 && !rewrite_without(c, index)) result = not_writable;
         // Nothing listed with that number: the file stays as it is, the data file goes.
         if (result == done && removed != nullptr) removed(*record, context);
@@ -230,6 +254,44 @@ int catalogue_update(const char* file_name, catalogue_record* record) {
     }
     if (result == done) listed_as_saved(*record);
     return reported(result);
+}
+
+char* catalogue_data_file(char* out, const char* catalogue, int number) {
+    out[0] = '\0';
+    std::size_t length = catalogue == nullptr ? 0 : std::strlen(catalogue);
+    if (length < 5 || length > 7 || std::strcmp(catalogue + length - 4, ".DAT") != 0) return out;
+    char prefix[4] = {};
+    std::memcpy(prefix, catalogue, length - 4);
+    return data_file_name(out, prefix, number);
+}
+
+bool data_number_blocked(const char* catalogue, int number) {
+    char name[data_file_name_size];
+    struct stat st {};
+    return catalogue_data_file(name, catalogue, number)[0] != '\0' && ::stat(name, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+data_file_identity data_file_identity_of(const char* name) {
+    data_file_identity id;
+    id.known = true;
+    struct stat st {};
+    if (::stat(name, &st) != 0) return id;  // missing (or unreadable): no file to compare
+    id.present = true;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.modified_s = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    id.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    id.changed_s = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    id.changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+    return id;
+}
+
+bool same_data_file(const data_file_identity& a, const data_file_identity& b) {
+    if (a.present != b.present) return false;
+    return !a.present ||
+           (a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified_s == b.modified_s &&
+            a.modified_ns == b.modified_ns && a.changed_s == b.changed_s && a.changed_ns == b.changed_ns);
 }
 
 int catalogue_withdraw(const char* file_name, const catalogue_record* record) {

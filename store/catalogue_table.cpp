@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "store/byte_order.h"
+#include "store/data_file_names.h"
 #include "store/file_write.h"
 #include "store/notice.h"
 #include "store/widths.h"
@@ -42,7 +43,27 @@ bool catalogue_table_load(const char* file_name, catalogue_table& table, bool* s
     table = catalogue_table{};
     input_file in(file_name);
     if (special != nullptr) *special = in.special;
-    return in.file != nullptr && catalogue_table_read(::fileno(in.file), table);
+    if (in.file == nullptr || !catalogue_table_read(::fileno(in.file), table)) return false;
+    // Which data file each listed record has now: a save or delete of it later checks it is the same.
+    for (int k = 0; k < table.count; ++k) {
+        char name[data_file_name_size];
+        if (table.listed[k] && catalogue_data_file(name, file_name, table.records[k].number)[0] != '\0')
+            table.records[k].data_file = data_file_identity_of(name);
+    }
+    return true;
+}
+
+catalogue_state catalogue_table_state(const char* file_name, catalogue_table& table, int& error_number) {
+    bool special = false;
+    errno = 0;
+    if (!catalogue_table_load(file_name, table, &special)) {
+        error_number = errno;
+        if (special) return catalogue_state::not_regular;
+        return error_number == ENOENT ? catalogue_state::missing : catalogue_state::unreadable;
+    }
+    bool damaged = table.length % catalogue_record_size != 0 || table.whole > catalogue_limit;
+    for (int k = 0; k < table.count; ++k) damaged = damaged || !table.listed[k];
+    return damaged ? catalogue_state::damaged : catalogue_state::readable;
 }
 
 bool catalogue_table_read(int fd, catalogue_table& table) {

@@ -23,8 +23,15 @@ void catalogue_record_decode(catalogue_record& record, const unsigned char* in);
 void catalogue_table_decode(catalogue_table& table, const unsigned char* bytes, long size);
 
 // Reads the file; false when it cannot be opened or read, *special set when it is not a
-// regular file (a FIFO, a device, a directory), which is never waited for.
+// regular file (a FIFO, a device, a directory), which is never waited for. Each listed record
+// knows its data file as it is now (catalogue_record::data_file).
 bool catalogue_table_load(const char* file_name, catalogue_table& table, bool* special = nullptr);
+
+// How a catalogue file is, for the command line's messages: missing (an empty list), not a
+// regular file, unreadable (error_number says why), damaged (not whole records, more than 40 of
+// them, or one not listed: what is listed is in the table all the same), or readable.
+enum class catalogue_state { readable, missing, not_regular, unreadable, damaged };
+catalogue_state catalogue_table_state(const char* file_name, catalogue_table& table, int& error_number);
 
 // Reads the records of an open file (a locked catalogue) from its start; false on a read error.
 bool catalogue_table_read(int fd, catalogue_table& table);

@@ -30,13 +30,21 @@ bool parsed_real(std::string text, char separator, double& value) {
     return fault == std::errc{} && stop == end && std::isfinite(value);
 }
 
-bool field_real(const csv_field& field, int line, int column, char separator, bool missing_allowed, double& value,
-                csv_error& error) {
+constexpr const char* none_missing = ": this kind of data set has no missing values";
+
+// Why a missing value is refused: an empty cell, or "NA".
+std::string missing_fault(const std::string& text, const char* what) {
+    return (trimmed(text).empty() ? std::string("the ") + what + " is missing" : quoted(text) + " is a missing value") +
+           none_missing;
+}
+
+bool field_real(const csv_field& field, int line, int column, char separator, bool missing_allowed,
+                const real_field& limit, double& value, csv_error& error) {
     std::string text = trimmed(field.text);
     error = {line, column, ""};
-    if (text.empty()) {
+    if (cell_missing(text)) {
         if (!missing_allowed) {
-            error.what = "the value is missing";
+            error.what = missing_fault(field.text, "value");
             return false;
         }
         value = store::missing_real();
@@ -46,7 +54,21 @@ bool field_real(const csv_field& field, int line, int column, char separator, bo
         error.what = quoted(field.text) + " is not a number";
         return false;
     }
+    if (store::is_missing(value)) {
+        error.what = quoted(field.text) + " is the number the data file keeps for a missing value";
+        return false;
+    }
+    if (!real_field_holds(limit, value)) {
+        error.what = quoted(field.text) + " is beyond what the data file holds: " + real_field_limits(limit);
+        return false;
+    }
     return true;
+}
+
+// Whether the text is a whole number of digits (a sign first): one too long for a count still is.
+bool all_digits(const std::string& text) {
+    std::size_t from = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return from < text.size() && text.find_first_not_of("0123456789", from) == std::string::npos;
 }
 
 // The field of the column, or nullptr with the error when the row is too short.
@@ -64,13 +86,18 @@ bool cell_count(const csv_record& row, int column, std::int32_t& value, csv_erro
     const std::string& raw = field->text;
     std::string text = trimmed(raw);
     error = {row.line, column, ""};
-    if (text.empty()) {
-        error.what = "the count is missing";
+    if (cell_missing(text)) {
+        error.what = missing_fault(raw, "count");
         return false;
     }
     long long whole = 0;
     const char* end = text.data() + text.size();
     auto [stop, fault] = std::from_chars(text.data(), end, whole);
+    if (fault == std::errc::result_out_of_range && all_digits(text)) {
+        error.what = quoted(raw) +
+                     (text[0] == '-' ? " is a negative count" : " is more than " + std::to_string(store::count_most));
+        return false;
+    }
     if (fault != std::errc{} || stop != end) {
         double real = 0;
         bool number = parsed_real(text, ',', real);
@@ -89,10 +116,20 @@ bool cell_count(const csv_record& row, int column, std::int32_t& value, csv_erro
     return true;
 }
 
-bool cell_real(const csv_record& row, int column, char separator, bool missing_allowed, double& value,
-               csv_error& error) {
+bool cell_real(const csv_record& row, int column, char separator, bool missing_allowed, double& value, csv_error& error,
+               const real_field& limit) {
     const csv_field* field = cell_at(row, column, error);
-    return field != nullptr && field_real(*field, row.line, column, separator, missing_allowed, value, error);
+    return field != nullptr && field_real(*field, row.line, column, separator, missing_allowed, limit, value, error);
+}
+
+bool cell_missing(const std::string& text) {
+    std::string t = trimmed(text);
+    return t.empty() || t == "NA";
+}
+
+bool cell_is_number(const std::string& text, char separator) {
+    double value = 0;
+    return parsed_real(trimmed(text), separator, value);
 }
 
 bool cell_name(const csv_record& row, int column, char* field, int width, csv_error& error) {

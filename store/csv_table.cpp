@@ -1,6 +1,8 @@
 // csv_table_of and the checks of a table's shape: notes, columns and rows.
 #include "store/csv_table.h"
 
+#include "store/csv_cells.h"
+
 namespace store {
 namespace {
 
@@ -29,9 +31,63 @@ bool csv_table_of(const csv_document& document, csv_table& table, csv_error& err
             table.rows.push_back(&record);
         }
     }
-    if (table.header != nullptr) return true;
-    error = {0, 0, "there is no header row"};
+    if (table.header == nullptr) {
+        error = {0, 0, "there is no header row"};
+        return false;
+    }
+    bool numbers_only = false;
+    for (const csv_field& field : table.header->fields) {
+        if (field.quoted || (!field.text.empty() && !cell_is_number(field.text, table.separator))) return true;
+        numbers_only = numbers_only || !field.text.empty();
+    }
+    if (!numbers_only) return true;
+    error = {table.header->line, 0, "the first row holds numbers only: the file has no header row of names"};
     return false;
+}
+
+bool csv_row_names_drop(csv_document& document) {
+    bool header_seen = false;
+    for (csv_record& record : document.records) {
+        if (is_note(record)) continue;
+        if (!header_seen) {
+            if (record.fields.size() < 2 || !record.fields.front().text.empty()) return false;
+            header_seen = true;
+        }
+        record.fields.erase(record.fields.begin());
+        if (record.fields.empty()) record.fields.emplace_back();
+    }
+    return header_seen;
+}
+
+void csv_error_in_file(const csv_table& table, csv_error& error) {
+    if (error.column <= 0 || table.header == nullptr) return;
+    bool on_row = table.header->line == error.line;
+    for (const csv_record* row : table.rows) on_row = on_row || row->line == error.line;
+    if (on_row) ++error.column;
+}
+
+std::string csv_header_line(const std::vector<std::string>& cells) {
+    std::string out;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) out += ',';
+        if (k == 0 && cells[k].empty()) out += "\" \"";
+        else if (cell_is_number(cells[k], ',')) out += "\"" + cells[k] + "\"";
+        else out += csv_cell(cells[k]);
+    }
+    return out + '\n';
+}
+
+std::string csv_without_notes(std::string_view text) {
+    std::string out;
+    bool quoted = false, record_start = true, note = false;
+    for (char c : text) {
+        if (record_start) note = c == '#';
+        record_start = false;
+        if (c == '"') quoted = !quoted;
+        if (!note) out += c;
+        if (c == '\n' && !quoted) record_start = true;
+    }
+    return out;
 }
 
 bool csv_notes_check(const csv_table& table, const std::vector<const char*>& names, csv_error& error) {

@@ -18,6 +18,7 @@ enum class check_outcome {
     ratio_not_positive,      // a study's ratio or a limit of it is not above 0
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
+    too_few_values,          // a group of several groups has fewer than 2 values (study: the group)
 
     // ROC curves (study: the patient's row) and incidence rates (study: the group).
     status_not_binary,         // a patient's status is not 0 or 1

@@ -1,6 +1,7 @@
 // Blank name fields and titles.
 #include "store/data_field.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "store/byte_order.h"
@@ -39,6 +40,18 @@ bool counts_fit(const unsigned char* bytes, int n) {
     for (int k = 0; k < n; ++k)
         if (!integer_fits(get_i32(bytes + 4 * k), count_width)) return false;
     return true;
+}
+
+bool real_field_holds(const real_field& field, double value) {
+    return field.width == 0 ? std::isfinite(value) : real_fits(value, field.width);
+}
+
+std::string real_field_limits(const real_field& field) {
+    if (field.width == 0) return "";
+    std::string words = field.name;
+    words.append(" lies above -1").append(static_cast<std::size_t>(field.width - 1), '0');
+    words.append(" and below 1").append(static_cast<std::size_t>(field.width), '0');
+    return words;
 }
 
 bool proportion_fits(double value) { return store::is_missing(value) || (value >= 0 && value <= 1); }

@@ -2,6 +2,7 @@
 // results of reading a data file. The stored widths are in store/widths.h.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "store/widths.h"
 
@@ -35,6 +36,25 @@ bool counts_fit(const unsigned char* bytes, int n);
 inline constexpr int count_width = 5;       // the counts of tables, proportions and studies
 inline constexpr int hypothesis_width = 5;  // the hypothetical proportion and mean
 inline constexpr int point_width = 8;       // the data points of means and regression
+inline constexpr int utility_width = 7;     // the utilities and risks of a decision analysis
+
+// A number field of the data files as the readers of the files and the CSV import check it:
+// a field of width characters holds what real_fits(value, width) takes (width 0: any finite
+// number); none holds the missing value as a number, which the file keeps for an empty field.
+struct real_field {
+    const char* name;  // for messages: "a data point"
+    int width;
+};
+inline constexpr real_field any_real_field{"a number", 0};
+inline constexpr real_field point_field{"a data point", point_width};
+inline constexpr real_field hypothetical_mean_field{"the hypothetical mean", hypothesis_width};
+inline constexpr real_field utility_field{"a utility or risk", utility_width};
+
+// Whether a value read from a data file (the missing value included) is one the field holds.
+bool real_field_holds(const real_field& field, double value);
+// What the field holds, for a message: "a data point lies above -10000000 and below 100000000";
+// empty for a field of any finite number.
+std::string real_field_limits(const real_field& field);
 
 // Sets a field of width characters (width + 1 bytes) to blanks and a NUL.
 void field_blank(char* field, int width);

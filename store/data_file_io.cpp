@@ -36,12 +36,16 @@ struct data_file_bytes {
     int size;
 };
 
-int data_file_put(int number, bool, const void* context) {
+int data_file_put(int number, bool fresh, const void* context) {
     const data_file_bytes& data = *static_cast<const data_file_bytes*>(context);
     char name[data_file_name_size];
     data_file_name(name, data.prefix, number);
     if (name[0] == '\0') return data_not_written;
-    return file_replace(name, data.bytes, static_cast<std::size_t>(data.size)) == 0 ? 0 : data_not_written;
+    // A number new to the catalogue names no data set: whatever has its name (a file left
+    // behind, a symbolic link) is replaced, never written through.
+    std::size_t size = static_cast<std::size_t>(data.size);
+    int written = fresh ? file_create_fresh(name, data.bytes, size) : file_replace(name, data.bytes, size);
+    return written == 0 ? 0 : data_not_written;
 }
 
 }  // namespace
@@ -54,7 +58,7 @@ int data_file_write(const char* prefix, const char* title, catalogue_record& rec
     char catalogue[catalogue_name_size];
     catalogue_file_name(catalogue, prefix);
     data_file_bytes data{prefix, bytes, size};
-    int result = catalogue_save(catalogue, &saved, data_writer{data_file_put, &data});
+    int result = catalogue_save(catalogue, &saved, data_writer{data_file_put, &data, true});
     if (result < 0) return data_not_written;
     record = saved;
     return 0;

@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
@@ -29,6 +30,7 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::grp_data groups;
     roc_data roc;
     rate_data rate;
 };
@@ -83,11 +85,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "ROC" and "RAT"; nullptr for another
-// name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "ROC" and "RAT"; nullptr for
+// another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, ROC or RAT".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, ROC or RAT".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -98,6 +100,7 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind grp_kind;
 extern const data_kind roc_kind;
 extern const data_kind rate_kind;
 

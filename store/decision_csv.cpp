@@ -65,7 +65,7 @@ bool value_from(decision_data& record, const csv_record& row, const input& in, c
                 std::vector<csv_error>& notices) {
     if (in.text != nullptr) return cell_name(row, 2, record.*in.text, store::decision_name_width, error);
     double& v = in.number(record);
-    if (!cell_real(row, 2, separator, false, v, error)) return false;
+    if (!cell_real(row, 2, separator, false, v, error, in.probability ? any_real_field : utility_field)) return false;
     if (in.probability && (v < 0 || v > 1)) {
         error.what = "\"" + row.fields[1].text + "\": a probability is a number between 0 and 1";
         return false;

@@ -11,15 +11,13 @@
 namespace store {
 namespace {
 
-constexpr int real_width = 7;  // the pre-test probability, the test and the utilities fields
-
 // The numbers a decision file may hold: what the entry fields take, probabilities 0 to 1.
 bool numbers_fit(const decision_data& d) {
     if (!store::proportion_fits(d.pretest)) return false;
     for (double p : d.test_values)
         if (!store::proportion_fits(p)) return false;
     for (double u : d.utilities)
-        if (!store::real_fits(u, real_width)) return false;
+        if (!store::real_field_holds(store::utility_field, u)) return false;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "store/file_fault.h"
 #include "store/file_open.h"
@@ -100,14 +101,18 @@ input_file::input_file(const char* name) {
 
 file_rewrite::~file_rewrite() { rewrite_drop(*this); }
 
-bool rewrite_open(file_rewrite& w, const char* name) {
+bool rewrite_open(file_rewrite& w, const char* name, bool fresh) {
     w.failed = false;
     w.unnamed = false;
     char plain[file_name_limit + 1];
-    if (!copy_name(plain, name) || !rewrite_target(plain, w.name)) return false;
+    if (!copy_name(plain, name)) return false;
+    if (fresh) std::strcpy(w.name, plain);
+    else if (!rewrite_target(plain, w.name)) return false;
     struct stat old {};
-    bool exists = ::stat(w.name, &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, a device or a directory stays
+    bool exists = (fresh ? ::lstat(w.name, &old) : ::stat(w.name, &old)) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return false;             // a rename cannot replace a directory
+    if (exists && !fresh && !S_ISREG(old.st_mode)) return false;  // a FIFO or a device stays
+    exists = exists && !fresh;                                    // a fresh file takes no mode from what it replaces
     mode_t mode = exists ? (old.st_mode & 07777) : 0666;
     std::snprintf(w.temp_name, sizeof w.temp_name, "%s.%ld.tmp", w.name, static_cast<long>(::getpid()));
     int fd = unnamed_open(w, mode);
@@ -137,9 +142,23 @@ void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size) {
     if (!file_step_ok(std::fwrite(bytes, 1, size, w.file) == size)) w.failed = true;
 }
 
+namespace {
+
+// Sets the file's modification time to the clock's nanoseconds: the kernel's own stamp is
+// coarser (a tick of the clock), and two files written within one tick on the same inode would
+// look the same.
+void stamp_modified(int fd) {
+    timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+    if (::clock_gettime(CLOCK_REALTIME, &times[1]) == 0) ::futimens(fd, times);
+}
+
+}  // namespace
+
 bool rewrite_commit(file_rewrite& w) {
     if (w.file == nullptr) return false;
-    bool ok = !w.failed && file_step_ok(std::fflush(w.file) == 0) && file_step_ok(::fsync(::fileno(w.file)) == 0);
+    bool ok = !w.failed && file_step_ok(std::fflush(w.file) == 0);
+    if (ok) stamp_modified(::fileno(w.file));
+    ok = ok && file_step_ok(::fsync(::fileno(w.file)) == 0);
     bool closed = file_step_ok(true);  // the close step: an injected fault still closes the file
     if (ok && closed && w.unnamed) ok = unnamed_link(w);
     closed = (std::fclose(w.file) == 0) && closed;
@@ -158,6 +177,13 @@ bool rewrite_commit(file_rewrite& w) {
 int file_replace(const char* name, const unsigned char* bytes, std::size_t size) {
     file_rewrite w;
     if (!rewrite_open(w, name)) return -2;
+    rewrite_put(w, bytes, size);
+    return rewrite_commit(w) ? 0 : -2;
+}
+
+int file_create_fresh(const char* name, const unsigned char* bytes, std::size_t size) {
+    file_rewrite w;
+    if (!rewrite_open(w, name, true)) return -2;
     rewrite_put(w, bytes, size);
     return rewrite_commit(w) ? 0 : -2;
 }

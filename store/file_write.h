@@ -43,15 +43,22 @@ struct file_rewrite {
 };
 
 // Creates the temporary file beside name; false when it cannot be created, or when name is
-// there but is not a regular file.
-bool rewrite_open(file_rewrite& w, const char* name);
+// there but is not a regular file. With fresh set, name itself is replaced whatever it is
+// (a file, a symbolic link, a FIFO) but a directory, and a link is never followed.
+bool rewrite_open(file_rewrite& w, const char* name, bool fresh = false);
 void rewrite_put(file_rewrite& w, const void* bytes, std::size_t size);
-// Flushes, syncs and closes the temporary file and renames it over name. False when any step
-// (or an earlier write) failed: the temporary file is removed and the old file left as it was.
+// Flushes, syncs and closes the temporary file and renames it over name; its modification time
+// is the clock's to the nanosecond, so that every file written is told from the one before.
+// False when any step (or an earlier write) failed: the temporary file is removed and the old
+// file left as it was.
 bool rewrite_commit(file_rewrite& w);
 
 // Replaces the whole file with size bytes: 0, or -2 when it could not be written.
 int file_replace(const char* name, const unsigned char* bytes, std::size_t size);
+
+// Writes a new file of size bytes under name, replacing the entry that had the name (never
+// writing through a symbolic link): 0, or -2 when it could not be written.
+int file_create_fresh(const char* name, const unsigned char* bytes, std::size_t size);
 
 // Rewrites the file with the bytes from offset to offset + cut replaced by size bytes (none to
 // take bytes out): 0, -1 the file cannot be read, -2 it could not be written.

@@ -24,8 +24,8 @@ double& value_at(set_type& set, int group, int row) { return set.values[store::p
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     bool two = set.groups == 2;
-    std::string csv = two ? csv_line({field_utf8(set.group_names[0]), field_utf8(set.group_names[1])})
-                          : csv_line({field_utf8(set.group_names[0])});
+    std::string csv = two ? csv_header_line({field_utf8(set.group_names[0]), field_utf8(set.group_names[1])})
+                          : csv_header_line({field_utf8(set.group_names[0])});
     int rows = two && set.count2 > set.count1 ? set.count2 : set.count1;
     for (int r = 0; r < rows; ++r)
         csv += two ? csv_line({real_cell(value_at(set, 0, r)), real_cell(value_at(set, 1, r))})
@@ -44,7 +44,12 @@ bool notes_from(set_type& set, const csv_table& table, csv_error& error) {
                  two ? "a hypothetical mean goes only with one group" : "paired data need two groups"};
         return false;
     }
-    if (hypothesis != nullptr && !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error))
+    if (hypothesis != nullptr && hypothesis->fields.size() > 1 && cell_missing(hypothesis->fields[1].text)) {
+        error = {hypothesis->line, 2, "the hypothetical mean is missing: a t-test needs it"};
+        return false;
+    }
+    if (hypothesis != nullptr &&
+        !cell_real(*hypothesis, 2, table.separator, false, set.hypothetical_mean, error, hypothetical_mean_field))
         return false;
     if (paired == nullptr) return true;
     if (!cell_name(*paired, 2, set.paired_answer, store::name_width, error)) return false;
@@ -64,7 +69,7 @@ bool values_from(set_type& set, const csv_table& table, csv_error& error) {
         int k = static_cast<int>(r);
         if (!csv_columns_check(row, set.groups, error)) return false;
         for (int g = 0; g < set.groups; ++g) {
-            if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error)) return false;
+            if (!cell_real(row, g + 1, table.separator, true, value_at(set, g, k), error, point_field)) return false;
             counts[g] += !store::is_missing(value_at(set, g, k));
         }
         if (set.groups == 2 && set.paired == 1 &&

@@ -41,7 +41,7 @@ const unsigned char* get_group(const unsigned char* p, const unsigned char* end,
     for (int r = 0; r < rows; ++r) data.values[rows * g + r] = store::missing_real();
     for (int r = 0; r < count; ++r, p += 8) {
         double value = get_f64(p);
-        if (!real_fits(value, point_width)) return nullptr;
+        if (!real_field_holds(point_field, value)) return nullptr;
         data.values[rows * g + r] = value;
     }
     return p;
@@ -90,7 +90,7 @@ int mean_data_decode(mean_data& data, const unsigned char* bytes, int size) {
     mean_data read = data;
     read.groups = groups;
     read.hypothetical_mean = get_f64(bytes + 4);
-    if (!real_fits(read.hypothetical_mean, hypothesis_width)) return -1;
+    if (!real_field_holds(hypothetical_mean_field, read.hypothetical_mean)) return -1;
     const unsigned char* p = get_text(bytes + 12, read.group_names[0], store::name_width + 1);
     p = get_text(p, read.group_names[1], store::name_width + 1);
     p = get_text(p, read.paired_answer, store::name_width + 1);

@@ -2,8 +2,6 @@
 // treated; patients, mean, SD control.
 #include "store/mec_data_file.h"
 
-#include <cmath>
-
 #include "store/byte_order.h"
 #include "store/data_field.h"
 #include "store/data_file_io.h"
@@ -15,8 +13,9 @@ namespace {
 bool patients_valid(std::int32_t n) { return n >= 0 || store::is_missing(n); }
 
 bool study_valid(const mean_sd_record& s) {
-    return patients_valid(s.patients_treated) && patients_valid(s.patients_control) && std::isfinite(s.mean_treated) &&
-           std::isfinite(s.sd_treated) && std::isfinite(s.mean_control) && std::isfinite(s.sd_control);
+    for (double value : {s.mean_treated, s.sd_treated, s.mean_control, s.sd_control})
+        if (!store::real_field_holds(store::any_real_field, value)) return false;
+    return patients_valid(s.patients_treated) && patients_valid(s.patients_control);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // and upper limit.
 #include "store/meg_data_file.h"
 
-#include <cmath>
-
 #include "store/byte_order.h"
 #include "store/data_field.h"
 #include "store/data_file_io.h"
@@ -37,7 +35,8 @@ int meg_data_decode(meg_data& data, const unsigned char* bytes, int size) {
         s.lower = store::get_f64(p + 8);
         s.upper = store::get_f64(p + 16);
         p += 24;
-        if (!(std::isfinite(s.estimate) && std::isfinite(s.lower) && std::isfinite(s.upper))) return -1;
+        for (double value : {s.estimate, s.lower, s.upper})
+            if (!store::real_field_holds(store::any_real_field, value)) return -1;
     }
     data = d;
     return 0;

@@ -10,6 +10,7 @@ enum class notice {
     catalogue_empty,         // the list is empty: create a data set first
     too_many_data_sets,      // the catalogue already holds its 40 data sets
     saved_as_new,            // the data set was changed or deleted meanwhile: saved as a new one
+    not_deleted,             // the data set was changed or deleted meanwhile: nothing was deleted
     unable_to_write,         // a file could not be written
     data_damaged,            // a data file or catalogue is damaged (or is not a regular file)
     data_no_longer_on_disk,  // the data file of a listed data set is gone

@@ -21,7 +21,7 @@ int count_at(int group, int with_event) { return store::counts_per_column * grou
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
-    std::string csv = csv_line({field_utf8(set.group_variable), "with event", "without event"});
+    std::string csv = csv_header_line({field_utf8(set.group_variable), "with event", "without event"});
     for (int g = 0; g < set.groups; ++g)
         csv += csv_line({field_utf8(set.group_names[g]), count_cell(set.counts[count_at(g, 1)]),
                          count_cell(set.counts[count_at(g, 0)])});

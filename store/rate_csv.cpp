@@ -26,7 +26,7 @@ std::string quoted_cell(const csv_record& row, int column) {
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
-    std::string csv = csv_line({"group", "events", "person-time"});
+    std::string csv = csv_header_line({"group", "events", "person-time"});
     for (int g = 0; g < set.groups; ++g)
         csv += csv_line({field_utf8(set.group_names[g]), real_cell(set.cells[rate_events_at(g)]),
                          real_cell(set.cells[rate_time_at(g)])});
@@ -44,12 +44,10 @@ bool events_from(const csv_record& row, char separator, double& events, csv_erro
     return error.what.empty();
 }
 
-// Person-time: above 0, and within what its field holds.
+// Person-time: within what its field holds, and above 0.
 bool time_from(const csv_record& row, char separator, double& time, csv_error& error) {
-    if (!cell_real(row, 3, separator, false, time, error)) return false;
-    std::string text = quoted_cell(row, 3);
-    if (!(time > 0)) error.what = text + ": the person-time must be above 0";
-    else if (!real_fits(time, rate_value_width)) error.what = text + " is too large: at most 9999999999";
+    if (!cell_real(row, 3, separator, false, time, error, rate_time_field)) return false;
+    if (!(time > 0)) error.what = quoted_cell(row, 3) + ": the person-time must be above 0";
     return error.what.empty();
 }
 

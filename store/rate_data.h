@@ -13,6 +13,7 @@ namespace store {
 inline constexpr int rate_file_size = 158;
 inline constexpr int rate_groups_most = 5;
 inline constexpr int rate_value_width = 10;  // the fields of events and person-time
+inline constexpr real_field rate_time_field{"a person-time", rate_value_width};
 // The cells kept for each group, as grid_reals keeps a column: events, then person-time.
 inline constexpr int rate_cells_per_group = 5;
 inline constexpr std::int32_t rate_multiplier_default = 1000;

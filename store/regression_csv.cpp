@@ -20,7 +20,7 @@ double& y_at(set_type& set, int row) { return set.points[store::points_per_colum
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
-    std::string csv = csv_line({field_utf8(set.x_name), field_utf8(set.y_name)});
+    std::string csv = csv_header_line({field_utf8(set.x_name), field_utf8(set.y_name)});
     for (int r = 0; r < set.count; ++r) csv += csv_line({real_cell(x_at(set, r)), real_cell(y_at(set, r))});
     return csv;
 }
@@ -39,8 +39,9 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const csv_record& row = *table.rows[r];
         int k = static_cast<int>(r);
-        if (!csv_columns_check(row, 2, error) || !cell_real(row, 1, table.separator, true, x_at(set, k), error) ||
-            !cell_real(row, 2, table.separator, true, y_at(set, k), error))
+        if (!csv_columns_check(row, 2, error) ||
+            !cell_real(row, 1, table.separator, true, x_at(set, k), error, point_field) ||
+            !cell_real(row, 2, table.separator, true, y_at(set, k), error, point_field))
             return false;
         if (store::is_missing(x_at(set, k)) != store::is_missing(y_at(set, k))) {
             error = {row.line, 0, "an X has no Y, or a Y no X: linear regression cannot be performed"};

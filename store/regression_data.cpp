@@ -44,7 +44,7 @@ int regression_data_decode(regression_data& data, const unsigned char* bytes, in
     std::int16_t count = get_i16(bytes + 22);
     if (count < 0 || count > rows || size < regression_file_base + 16 * count) return -1;
     for (int k = 0; k < 2 * count; ++k)
-        if (!real_fits(get_f64(bytes + regression_file_base + 8 * k), point_width)) return -1;
+        if (!real_field_holds(point_field, get_f64(bytes + regression_file_base + 8 * k))) return -1;
     const unsigned char* p = get_text(bytes, data.x_name, store::name_width + 1);
     p = get_text(p, data.y_name, store::name_width + 1);
     p += 2;

@@ -35,7 +35,7 @@ std::string csv_of(const void* data) {
     int tests = set.tests == 2 ? 2 : 1;
     std::vector<std::string> header = {field_utf8(set.status_name)};
     for (int t = 0; t < tests; ++t) header.push_back(header_name(set, t));
-    std::string csv = csv_line(header);
+    std::string csv = csv_header_line(header);
     for (int r = 0; r < roc_patients_most; ++r) {
         if (!roc_row_used(set, r)) continue;
         std::vector<std::string> cells;
@@ -56,16 +56,16 @@ struct rounding {
     int count = 0;
 };
 
-// A value of a test: a number its field holds, rounded to 4 decimals; empty only where allowed.
+// A value of a test: a number its field holds, rounded to 4 decimals; empty (or NA) only for test B.
 bool value_from(const csv_record& row, int column, char separator, bool missing_allowed, double& value,
                 rounding& rounded, csv_error& error) {
-    if (!cell_real(row, column, separator, missing_allowed, value, error)) return false;
-    if (is_missing(value)) return true;
-    if (!real_fits(value, roc_value_width)) {
-        error.what = quoted_cell(row, column) +
-                     (value > 0 ? " is too large: at most 9999999999" : " is too small: at least -999999999");
+    if (!missing_allowed && column <= static_cast<int>(row.fields.size()) &&
+        cell_missing(row.fields[static_cast<std::size_t>(column - 1)].text)) {
+        error = {row.line, column, "the value of test A is missing: only test B's may be left empty"};
         return false;
     }
+    if (!cell_real(row, column, separator, missing_allowed, value, error, roc_value_field)) return false;
+    if (is_missing(value)) return true;
     double kept = std::round(value * 1e4) / 1e4;
     if (kept != value && rounded.count++ == 0) {
         rounded.first = {row.line, column, quoted_cell(row, column)};
@@ -76,6 +76,10 @@ bool value_from(const csv_record& row, int column, char separator, bool missing_
 }
 
 bool status_from(const csv_record& row, char separator, double& status, csv_error& error) {
+    if (!row.fields.empty() && cell_missing(row.fields.front().text)) {
+        error = {row.line, 1, "the status is missing: each patient's is 1 or 0"};
+        return false;
+    }
     if (!cell_real(row, 1, separator, false, status, error)) return false;
     if (status == 0 || status == 1) return true;
     error.what = quoted_cell(row, 1) + ": the status must be 0 or 1";

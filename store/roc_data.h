@@ -17,6 +17,7 @@ inline constexpr int roc_tests_most = 2;
 inline constexpr int roc_columns = 1 + roc_tests_most;  // status, test A, test B
 inline constexpr int roc_value_width = 10;              // the fields of the grid
 inline constexpr int roc_decimals = 4;                  // the decimals a value is kept to
+inline constexpr real_field roc_value_field{"a test's value", roc_value_width};
 inline constexpr int roc_file_base = 65;
 inline constexpr int roc_file_limit = roc_file_base + 8 * roc_columns * roc_patients_most;
 

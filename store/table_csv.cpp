@@ -21,7 +21,7 @@ std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
     std::vector<std::string> cells{field_utf8(set.row_variable)};
     for (int c = 0; c < set.columns; ++c) cells.push_back(field_utf8(set.column_names[c]));
-    std::string csv = csv_line(cells);
+    std::string csv = csv_header_line(cells);
     for (int r = 0; r < set.rows; ++r) {
         cells = {field_utf8(set.row_names[r])};
         for (int c = 0; c < set.columns; ++c) cells.push_back(count_cell(set.counts[count_at(r, c)]));

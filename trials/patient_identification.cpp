@@ -10,15 +10,16 @@
 #include "trials/generator.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
+#include "ui/entry_screen.h"
 #include "ui/field.h"
 
 namespace trials {
 namespace {
 
-int identification_form(trial_data& trial, int mode) {
+platform::key identification_form(trial_data& trial, int mode) {
     char* values[2] = {trial.patient_name, trial.chart_number};
     const char* labels[2] = {"Patient name: ", "Chart number: "};
-    return ui::field_text("New patient identification", 8, 40, 2, patient_field_width, values, labels, 0, 0, mode);
+    return ui::field_text("New patient identification", {7, 39}, 2, patient_field_width, values, labels, 0, 0, mode);
 }
 
 bool blank(const char* field, int width) {
@@ -63,28 +64,62 @@ void treatment_draw(patient_record& patient, const void* context) {
     store::date_time_now(patient.randomization_time);
 }
 
+trial_data& trial_of(void* data) { return *static_cast<trial_data*>(data); }
+
+// The form until a key the walk acts on: Esc, F5, Up on the first line, Enter or Down on the last.
+platform::key identification_edit(void* data, int) {
+    for (;;) {
+        platform::key key = identification_form(trial_of(data), ui::mode_edit);
+        switch (key) {
+        case platform::key_esc:
+        case platform::key_f5:
+        case platform::key_up:
+        case platform::key_enter:
+        case platform::key_down: return key;
+        default: break;
+        }
+    }
+}
+
+void identification_show(void* data) { identification_form(trial_of(data), ui::mode_display); }
+
+bool identified_or_said(void* data) {
+    if (patient_identified(trial_of(data))) return true;
+    unidentified_box();
+    return false;
+}
+
+const ui::entry_element elements[] = {{identification_edit, identification_show, nullptr}};
+
+// Walked under the key bar of the definition: Esc for the menu, F5 for the patient list, Up back
+// to the definition, Enter on an identified patient to randomize.
+const ui::entry_screen identification{.title = "Clinical Trials",
+                                      .key_hints = "<Esc>=Back to menu  <F1>=Help  <F5>=List patients",
+                                      .elements = elements,
+                                      .element_count = 1,
+                                      .complete = identified_or_said,
+                                      .state = nullptr,
+                                      .aside_key = platform::key_f5,
+                                      .up_leaves = true};
+
 }  // namespace
 
 bool patient_identified(const trial_data& trial) {
     return !blank(trial.patient_name, patient_field_width) || !blank(trial.chart_number, patient_field_width);
 }
 
-void patient_identification_show(trial_data& trial) { identification_form(trial, ui::mode_display); }
+void patient_identification_show(trial_data& trial) { identification_show(&trial); }
 
 identification_result patient_identification(trial_data& trial) {
-    for (;;) {
-        int key = identification_form(trial, ui::mode_edit);
-        if (key == platform::key_esc) return identification_menu;
-        if (key == platform::key_f5) return identification_list;
-        if (key == platform::key_up) return identification_definition;
-        if (key != platform::key_enter && key != platform::key_down) continue;
-        if (!patient_identified(trial)) {
-            unidentified_box();
-            continue;
-        }
+    switch (ui::entry_walk(identification, &trial)) {
+    case ui::entry_outcome::aside: return identification_list;
+    case ui::entry_outcome::back: return identification_definition;
+    case ui::entry_outcome::analyse:
         if (randomizing_confirmed()) patient_randomize(trial);
         return identification_menu;
+    case ui::entry_outcome::left: break;
     }
+    return identification_menu;
 }
 
 int patient_randomize(trial_data& trial) {

@@ -1,26 +1,31 @@
-// The patient list as a results screen of the kit: one page of fifteen patients at a time,
-// paged with F5, F6 and Enter, the page in hand printed with F4.
+// The patient list as a paged list of the kit on a results screen: one page of fifteen patients
+// at a time, paged with F5, F6 and Enter, the page in hand printed with F4.
 #include "trials/patient_list.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <algorithm>
 
 #include "platform/key_codes.h"
 #include "store/file_descriptor.h"
 #include "store/file_open.h"
 #include "trials/trial_state.h"
 #include "ui/box.h"
+#include "ui/list_screen.h"
 #include "ui/results_screen.h"
 #include "ui/screen.h"
 
 namespace trials {
 namespace {
 
+// The page's rows: the patients on rows 7 to 21 (0-based).
+constexpr ui::list_window page_window{7, patients_per_page, 0, 79};
+
 // The list on the screen: the trial, its file (open while the list is shown) and the page.
 struct patient_pages {
     const trial_data& trial;
     store::file_descriptor file;
-    int page = 0;
-    bool more = false;  // at least one record follows the page shown
+    ui::list_place place = {};  // of the patients recorded when the page was last written
 };
 
 patient_pages& pages_of(void* results) { return *static_cast<patient_pages*>(results); }
@@ -42,53 +47,51 @@ bool record_read(const store::file_descriptor& file, off_t k, patient_record& pa
     return true;
 }
 
-// Writes up to fifteen records from record first; true when another one follows.
-bool page_records(const report::sink& out, const store::file_descriptor& file, off_t first) {
+// The whole records in the file as it is now.
+int records_in(const store::file_descriptor& file) {
+    struct stat st;
+    if (!file.is_open() || ::fstat(file.fd, &st) != 0) return 0;
+    return static_cast<int>(patient_record_count(st.st_size));
+}
+
+// Writes the records of the page in hand.
+void page_records(const report::sink& out, const patient_pages& pages) {
+    const int end = std::min(pages.place.count, pages.place.first + page_window.lines);
     patient_record patient;
-    for (int shown = 0; record_read(file, first + shown, patient); ++shown) {
-        if (shown == patients_per_page) return true;
+    for (int k = pages.place.first; k < end && record_read(pages.file, k, patient); ++k) {
         report::format(out, "\n%24s    %1d   %-20s  %-20s", patient.randomization_time, patient.treatment,
                        patient.patient_name, patient.chart_number);
     }
-    return false;
 }
 
-// Writes the page in hand; true when at least one record follows it.
-bool page_write(const report::sink& out, const patient_pages& pages) {
+// Writes the page in hand, the patients recorded counted afresh; true when more follow it.
+bool page_write(const report::sink& out, patient_pages& pages) {
+    pages.place.count = records_in(pages.file);
     report::heading(out, "Clinical Trial");
-    if (pages.page == 0) {
+    if (pages.place.first == 0) {
         report::date_line(out);
     } else {
         report::format(out, "  -more-%62s\n", out.date_time);
     }
     report::format(out, "%s\n", pages.trial.title);
     report::put(out, "\nRandomization time         Trt  Patient name          Chart number\n");
-    bool more = page_records(out, pages.file, static_cast<off_t>(pages.page) * patients_per_page);
+    page_records(out, pages);
+    bool more = ui::list_more(page_window, pages.place);
     if (more) report::put(out, "\n  -more-");
     return more;
 }
 
 void page_draw(const report::sink& screen, void* results) {
     patient_pages& pages = pages_of(results);
-    pages.more = page_write(screen, pages);
+    bool more = page_write(screen, pages);
     ui::cursor_to(0, 0);
-    ui::put_string(top_lines[pages.page > 0 ? 1 : 0][pages.more ? 1 : 0]);
+    ui::put_string(top_lines[pages.place.first > 0 ? 1 : 0][more ? 1 : 0]);
 }
 
 void page_print(const report::sink& out, void* results) { page_write(out, pages_of(results)); }
 
-int page_key(int key, void* results) {
-    patient_pages& pages = pages_of(results);
-    if (key == platform::key_enter && !pages.more) return ui::key_leave;
-    if (key == platform::key_f5 && pages.page > 0) {
-        --pages.page;
-        return ui::key_redraw;
-    }
-    if ((key == platform::key_enter || key == platform::key_f6) && pages.more) {
-        ++pages.page;
-        return ui::key_redraw;
-    }
-    return ui::key_unheeded;
+ui::key_effect page_key(platform::key key, void* results) {
+    return ui::list_page_key(page_window, pages_of(results).place, key);
 }
 
 void hint_box() {

@@ -70,15 +70,15 @@ void trial_steps(trial_data& trial, bool start_with_identification) {
             trial.from_identification = true;
         }
         identify = true;
-        int key = trial_definition_edit(trial);
-        if (key == platform::key_esc) return;
+        definition_outcome outcome = trial_definition_edit(trial);
+        if (outcome == definition_outcome::abandoned) return;
         if (!treatment_count_valid(trial.header)) {
             incomplete_box();
             identify = false;
             continue;
         }
         if (trial_save(trial) != 0) return;
-        if (key == platform::key_f5) {
+        if (outcome == definition_outcome::list_patients) {
             patient_list(trial);
             return;
         }

@@ -1,44 +1,39 @@
-// The module menu: a table of items, their descriptions and actions, walked by one loop.
+// The module menu: a table of items, their descriptions and actions, run by the kit's menu loop.
 #include "trials/trials_module.h"
 
 #include "trials/trial_actions.h"
-#include "ui/help.h"
-#include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace trials {
 namespace {
 
-constexpr int menu_items = 5;
+template <void (*act)(trial_data&)>
+void on_trial(void* context) {
+    act(*static_cast<trial_data*>(context));
+}
 
-const char* const items[menu_items] = {"Randomize a patient", "List all patients of a trial", "Create a new trial",
-                                       "Delete a trial", "Quit"};
-
-const char* const descriptions[menu_items] = {
-    "Randomize a new patient in an existing clinical trial",
-    "List all the patients who have been randomized in an existing clinical trial",
-    "Specify the name and treatment groups for a new clinical trial",
-    "Delete an existing clinical trial (and any patient randomized in it)",
-    "Go back to previous menu                            ",
+const ui::menu_item items[] = {
+    {"Randomize a patient", "Randomize a new patient in an existing clinical trial", nullptr,
+     on_trial<trial_randomize_patient>},
+    {"List all patients of a trial", "List all the patients who have been randomized in an existing clinical trial",
+     nullptr, on_trial<trial_list_patients>},
+    {"Create a new trial", "Specify the name and treatment groups for a new clinical trial", nullptr,
+     on_trial<trial_create>},
+    {"Delete a trial", "Delete an existing clinical trial (and any patient randomized in it)", nullptr,
+     on_trial<trial_delete>},
+    {"Quit", "Go back to previous menu                            ", nullptr, nullptr},
 };
 
-void (*const actions[menu_items - 1])(trial_data& trial) = {trial_randomize_patient, trial_list_patients, trial_create,
-                                                            trial_delete};
+// The highlight goes back to the first item after an action and after the help page alike.
+const ui::menu_table menu{
+    "Clinical Trials",           "<Esc>=Previous menu  <F1>=Help", items, sizeof items / sizeof items[0], "men.hlp",
+    ui::menu_return::first_item, ui::menu_return::first_item};
 
 }  // namespace
 
 void trials_module() {
     trial_data trial;
-    for (;;) {
-        ui::key_bar("<Esc>=Previous menu  <F1>=Help", "Clinical Trials");
-        int choice = ui::menu_choose(menu_items, items, descriptions, 1);
-        while (choice < 0) {
-            ui::help_show("men.hlp");
-            choice = ui::menu_choose(menu_items, items, descriptions, 1);
-        }
-        if (choice == 0 || choice == menu_items) return;
-        actions[choice - 1](trial);
-    }
+    ui::menu_run(menu, &trial);
 }
 
 }  // namespace trials

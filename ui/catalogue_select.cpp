@@ -1,5 +1,5 @@
-// catalogue_select: the titles of a catalogue as a list on rows 3 to 21 that scrolls one line
-// at a time, the current entry in reverse video; Enter picks it.
+// catalogue_select: the titles of a catalogue as a list of the kit to choose from, on rows 3 to 21
+// (0-based).
 #include "ui/catalogue_select.h"
 #include "store/catalogue.h"
 #include "store/catalogue_table.h"
@@ -7,16 +7,11 @@
 
 #include <cstdio>
 
-#include "platform/key_codes.h"
-#include "ui/help.h"
+#include "ui/list_screen.h"
 #include "ui/screen.h"
 
 namespace ui {
 namespace {
-
-constexpr int first_row = 3;
-constexpr int list_rows = 19;
-constexpr int last_row = first_row + list_rows - 1;
 
 // The listed records in file order.
 struct list_entries {
@@ -29,13 +24,14 @@ void list_from_table(const store::catalogue_table& table, list_entries& list) {
         if (table.listed[k]) list.entries[list.count++] = &table.records[k];
 }
 
-// One list line: "%3d - " and the title. A control byte of a damaged title is shown as a blank
-// rather than moving the cursor.
-void draw_line(int row, int position, const store::catalogue_record& record, bool current) {
+// One list line from column 1: "%3d - " and the title. A control byte of a damaged title is shown
+// as a blank rather than moving the cursor.
+void draw_line(const void* rows, int index, int row, bool current) {
+    const store::catalogue_record& record = *static_cast<const list_entries*>(rows)->entries[index];
     ui::cursor_to(row, 1);
     if (current) ui::attr_reverse();
     char number[16];
-    std::snprintf(number, sizeof number, "%3d - ", position);
+    std::snprintf(number, sizeof number, "%3d - ", index + 1);
     ui::put_string(number);
     for (const char* p = record.title; *p != '\0'; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
@@ -44,34 +40,14 @@ void draw_line(int row, int position, const store::catalogue_record& record, boo
     ui::attr_normal();
 }
 
-void draw_frame() {
-    ui::work_area_clear();
-    ui::cursor_to(0, 0);
-    ui::clear_to_eol();
-    ui::put_string("<Esc>=Previous menu  <F1>=Help");
-    ui::cursor_to(24, 0);
-    ui::clear_to_eol();
-    ui::put_string("Select title from list");
-}
-
-// Moves the current entry by step (1 down, -1 up), scrolling at the edge of the list rows.
-void move(const list_entries& list, int& current, int& row, int step) {
-    draw_line(row, current + 1, *list.entries[current], false);
-    current += step;
-    if (step > 0 && row == last_row) {
-        ui::scroll_region_up(first_row + 1, last_row + 1, 1, 78);
-    } else if (step < 0 && row == first_row) {
-        ui::scroll_region_down(first_row + 1, last_row + 1, 1, 78);
-    } else {
-        row += step;
-    }
-    draw_line(row, current + 1, *list.entries[current], true);
-}
+// Nineteen rows from row 3; a line scrolled takes columns 0 to 77.
+const list_screen screen{
+    {3, 19, 0, 77}, "<Esc>=Previous menu  <F1>=Help", "Select title from list", "sel.hlp", draw_line};
 
 }  // namespace
 
 int catalogue_select(const char* file_name, store::catalogue_record* record) {
-    draw_frame();
+    list_frame(screen);
     store::catalogue_table table;
     list_entries list;
     bool special = false;
@@ -84,24 +60,10 @@ int catalogue_select(const char* file_name, store::catalogue_record* record) {
         store::catalogue_empty_message();
         return -1;
     }
-    for (int k = 0; k < list.count && k < list_rows; ++k) draw_line(first_row + k, k + 1, *list.entries[k], k == 0);
-    int current = 0;
-    int row = first_row;
-    for (;;) {
-        int key = ui::get_key();
-        if (key == platform::key_down && current < list.count - 1) {
-            move(list, current, row, 1);
-        } else if (key == platform::key_up && current > 0) {
-            move(list, current, row, -1);
-        } else if (key == platform::key_enter) {
-            *record = *list.entries[current];
-            return current + 1;
-        } else if (key == platform::key_esc) {
-            return -1;
-        } else if (key == platform::key_f1) {
-            ui::help_show("sel.hlp");
-        }
-    }
+    int chosen = list_choose(screen, &list, list.count);
+    if (chosen < 0) return -1;
+    *record = *list.entries[chosen];
+    return chosen + 1;
 }
 
 }  // namespace ui

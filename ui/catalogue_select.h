@@ -1,4 +1,5 @@
-// The list screen of a catalogue: its titles on rows 3 to 21, one chosen with the cursor keys.
+// The list screen of a catalogue: its titles on rows 3 to 21 (0-based), one chosen with the cursor
+// keys.
 #pragma once
 
 #include "store/catalogue.h"

@@ -9,49 +9,26 @@
 #include "store/widths.h"
 #include "ui/box.h"
 #include "ui/catalogue_select.h"
-#include "ui/help.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
 
 namespace ui {
 namespace {
 
-constexpr const char* menu_hints = "<Esc>=Previous menu  <F1>=Help";
-constexpr const char* menu_help = "men.hlp";
-
-constexpr int item_count = 4;
-
-constexpr const char* items[item_count] = {
-    "Create new data set",
-    "Use existing data set",
-    "Delete existing data set",
-    "Quit",
-};
-
-constexpr const char* descriptions[item_count] = {
-    "Create a new data set for this analysis            ",
-    "Update and/or analyse a previously entered data set",
-    "Delete a previously entered data set               ",
-    "Go back to previous menu                            ",
-};
-
-using action = void (*)(const data_set_kind&, store::catalogue_record&);
-constexpr action actions[item_count] = {data_set_create, data_set_use, data_set_delete, nullptr};
-
 void title_to_record(const data_set_kind& kind, store::catalogue_record& record) {
     std::memcpy(record.title, kind.title, store::title_width);
     record.title[store::title_width] = '\0';
 }
 
-// The entry walk until its data are saved (13) or Esc leaves it (27). A save that fails has
+// The entry walk until its data are saved (true) or Esc leaves it (false). A save that fails has
 // shown its message ("Unable to write on the disk"); the walk then goes on where the analysis
 // was asked for with every edit kept, so that room can be made on the disk and F2 pressed again.
-int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record) {
+bool walk_until_saved(const data_set_kind& kind, store::catalogue_record& record) {
     int element = 0;
     for (;;) {
-        if (entry_walk_from(*kind.entry, kind.data, element) != 13) return 27;
+        if (entry_walk_from(*kind.entry, kind.data, element) == entry_outcome::left) return false;
         title_to_record(kind, record);
-        if (kind.kind->write(kind.data, record) >= 0) return 13;
+        if (kind.kind->write(kind.data, record) >= 0) return true;
     }
 }
 
@@ -59,8 +36,8 @@ int walk_until_saved(const data_set_kind& kind, store::catalogue_record& record)
 void edit_loop(const data_set_kind& kind, store::catalogue_record& record) {
     for (;;) {
         entry_show(*kind.entry, kind.data);
-        if (walk_until_saved(kind, record) != 13) return;
-        if (kind.results(kind.data, record) != 13) return;
+        if (!walk_until_saved(kind, record)) return;
+        if (kind.results(kind.data, record) == results_outcome::menu) return;
     }
 }
 
@@ -74,23 +51,39 @@ void data_file_delete(const store::catalogue_record& record, const void* prefix)
     platform::dos_command(command);
 }
 
+// What the menu's actions work on: the kind, and the record of the data set in hand.
+struct menu_context {
+    const data_set_kind& kind;
+    store::catalogue_record record;
+};
+
+template <void (*act)(const data_set_kind&, store::catalogue_record&)>
+void run_action(void* context) {
+    menu_context& c = *static_cast<menu_context*>(context);
+    act(c.kind, c.record);
+}
+
+const menu_item items[] = {
+    {"Create new data set", "Create a new data set for this analysis            ", nullptr,
+     run_action<data_set_create>},
+    {"Use existing data set", "Update and/or analyse a previously entered data set", nullptr, run_action<data_set_use>},
+    {"Delete existing data set", "Delete a previously entered data set               ", nullptr,
+     run_action<data_set_delete>},
+    {"Quit", "Go back to previous menu                            ", nullptr, nullptr},
+};
+
 }  // namespace
 
 void data_set_menu(const data_set_kind& kind) {
-    store::catalogue_record record;
-    int start = 1;
-    for (;;) {
-        ui::key_bar(menu_hints, kind.menu_title);
-        int choice = ui::menu_choose(item_count, items, descriptions, start);
-        if (choice < 0) {
-            ui::help_show(menu_help);
-            start = -choice;
-            continue;
-        }
-        if (choice == 0 || actions[choice - 1] == nullptr) return;
-        actions[choice - 1](kind, record);
-        start = 1;
-    }
+    const menu_table menu{kind.menu_title,
+                          "<Esc>=Previous menu  <F1>=Help",
+                          items,
+                          sizeof items / sizeof items[0],
+                          "men.hlp",
+                          menu_return::first_item,
+                          menu_return::same_item};
+    menu_context context{kind, {}};
+    menu_run(menu, &context);
 }
 
 void data_set_create(const data_set_kind& kind, store::catalogue_record& record) {
@@ -101,8 +94,8 @@ void data_set_create(const data_set_kind& kind, store::catalogue_record& record)
     // The save gives the data set its number: its data file first, then its record.
     record.number = store::number_new;
     record.listed_title[0] = '\0';
-    if (walk_until_saved(kind, record) != 13) return;
-    if (kind.results(kind.data, record) != 13) return;
+    if (!walk_until_saved(kind, record)) return;
+    if (kind.results(kind.data, record) == results_outcome::menu) return;
     edit_loop(kind, record);
 }
 

@@ -6,6 +6,7 @@
 #include "store/catalogue.h"
 #include "store/data_kinds.h"
 #include "ui/entry_screen.h"
+#include "ui/results_screen.h"
 
 namespace ui {
 
@@ -14,8 +15,8 @@ struct data_set_kind {
     const store::data_kind* kind;  // its catalogue, its data files and their operations
     void* data;                    // the module's data set, handed to every operation and screen below
     char* title;                   // its title buffer (60 characters and a NUL)
-    const entry_screen* entry;     // shown, then walked (27 leaves, 13 analyses)
-    int (*results)(void* data, const store::catalogue_record& record);  // results screen: 27 (menu) or 13 (edit again)
+    const entry_screen* entry;     // shown, then walked
+    results_outcome (*results)(void* data, const store::catalogue_record& record);  // the results screen
 };
 
 // Runs the second-level menu ("Create new data set", "Use existing data set",

@@ -37,6 +37,29 @@ bool esc_leaves(const entry_screen& screen, const void* data, const opened_state
     return ui::confirm_box("CONFIRM", 1, lines, ui::choice_no) == ui::choice_yes;
 }
 
+// Where a walk stands: the element and the direction it came from.
+struct walk_place {
+    int element = 0;
+    int direction = 1;
+};
+
+// A form's computation, the walk moved on to the element whose value it refused; true when
+// nothing was refused.
+bool computed(const entry_screen& screen, void* data, walk_place& at) {
+    int refused = screen.compute(data);
+    if (refused < 0) return true;
+    if (refused < screen.element_count) at = {refused, 1};
+    return false;
+}
+
+// F2, or the end of the last element: true when the walk ends for the analysis. A form that
+// computes does so instead and stays open.
+bool finished(const entry_screen& screen, void* data, walk_place& at) {
+    if (screen.compute == nullptr) return screen.complete == nullptr || screen.complete(data);
+    computed(screen, data, at);
+    return false;
+}
+
 }  // namespace
 
 void entry_show(const entry_screen& screen, void* data) {
@@ -44,48 +67,52 @@ void entry_show(const entry_screen& screen, void* data) {
     for (int e = 0; e < screen.element_count; ++e) screen.elements[e].show(data);
 }
 
-int entry_walk(const entry_screen& screen, void* data) {
+entry_outcome entry_walk(const entry_screen& screen, void* data) {
     int element = 0;
     return entry_walk_from(screen, data, element);
 }
 
-int entry_walk_from(const entry_screen& screen, void* data, int& e) {
+entry_outcome entry_walk_from(const entry_screen& screen, void* data, int& element, int line) {
     const int n = screen.element_count;
-    if (e < 0 || e >= n) e = 0;
-    int line = 0;
-    int direction = 1;
+    if (element < 0 || element >= n) {
+        element = 0;
+        line = 0;
+    }
+    walk_place at{element, 1};
     opened_state opened;
     state_keep(screen, data, opened);
     for (;;) {
-        int key = screen.elements[e].edit(data, line);
+        element = at.element;
+        platform::key key = screen.elements[at.element].edit(data, line);
         line = 0;
-        if (key == element_passed) {
-            if (e + direction < 0 || e + direction >= n) direction = -direction;  // never off the ends
-            e += direction;
-            if (direction < 0) line = line_back_into(screen.elements[e], data);
+        if (key == platform::key_none) {
+            if (at.element + at.direction < 0 || at.element + at.direction >= n) at.direction = -at.direction;
+            at.element += at.direction;  // never off the ends
+            if (at.direction < 0) line = line_back_into(screen.elements[at.element], data);
             continue;
         }
+        if (key == screen.aside_key) return entry_outcome::aside;
         switch (key) {
         case platform::key_esc:
-            if (esc_leaves(screen, data, opened)) return platform::key_esc;
+            if (esc_leaves(screen, data, opened)) return entry_outcome::left;
             break;
         case platform::key_f2:
-            if (screen.complete(data)) return platform::key_enter;
+            if (finished(screen, data, at)) return entry_outcome::analyse;
+            break;
+        case platform::key_f4:
+            if (screen.compute != nullptr && screen.print != nullptr && computed(screen, data, at)) screen.print(data);
             break;
         case platform::key_enter:
         case platform::key_down:
-            if (e == n - 1) {
-                if (screen.complete(data)) return platform::key_enter;
-            } else {
-                ++e;
-                direction = 1;
-            }
+            if (at.element < n - 1) at = {at.element + 1, 1};
+            else if (finished(screen, data, at)) return entry_outcome::analyse;
             break;
         case platform::key_up:
-            if (e > 0) {
-                --e;
-                direction = -1;
-                line = line_back_into(screen.elements[e], data);
+            if (at.element > 0) {
+                at = {at.element - 1, -1};
+                line = line_back_into(screen.elements[at.element], data);
+            } else if (screen.up_leaves) {
+                return entry_outcome::back;
             }
             break;
         default:  // any other key that ends an element: the same element again

@@ -3,9 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
+#include "ui/screen.h"
+
 namespace ui {
 
-int cell_real(double* value, int w, int row, int col, const char* help_file);
-int cell_integer(std::int32_t* value, int w, int row, int col, const char* help_file);
+platform::key cell_real(double* value, int w, cell at, const char* help_file);
+platform::key cell_integer(std::int32_t* value, int w, cell at, const char* help_file);
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 namespace ui {
 
 // Esc, Enter, the four arrows and F2 to F10 (F1 is the field's help).
-inline bool ends_field(int key) {
+inline bool ends_field(platform::key key) {
     switch (key) {
     case platform::key_esc:
     case platform::key_enter:

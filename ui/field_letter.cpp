@@ -11,8 +11,8 @@
 namespace ui {
 namespace {
 
-void show_letter(char letter, int row, int col, bool highlighted) {
-    cursor_to(row - 1, col - 1);
+void show_letter(char letter, cell at, bool highlighted) {
+    cursor_to(at);
     if (highlighted) attr_reverse();
     put_char(letter == ' ' ? '_' : static_cast<unsigned char>(letter));
     attr_normal();
@@ -20,17 +20,17 @@ void show_letter(char letter, int row, int col, bool highlighted) {
 
 }  // namespace
 
-int field_letter(char* letter, int row, int col, const char* help_file, int mode) {
+platform::key field_letter(char* letter, cell at, const char* help_file, int mode) {
     if (mode == mode_display) {
-        show_letter(*letter, row, col, false);
-        return 0;
+        show_letter(*letter, at, false);
+        return platform::key_none;
     }
     for (;;) {
-        show_letter(*letter, row, col, true);
-        int key = get_key();
+        show_letter(*letter, at, true);
+        platform::key key = get_key();
         bottom_message_clear();
         if (ends_field(key)) {
-            show_letter(*letter, row, col, false);
+            show_letter(*letter, at, false);
             return key;
         }
         if (key == platform::key_f1) help_show(help_file);

@@ -12,13 +12,13 @@
 namespace ui {
 namespace {
 
-void draw_text(const char* text, int w, int row, int col) {
-    cursor_to(row - 1, col - 1);
+void draw_text(const char* text, int w, cell at) {
+    cursor_to(at);
     for (int i = 0; i < w; ++i) put_char(text[i] == '\0' ? ' ' : static_cast<unsigned char>(text[i]));
 }
 
-void soft_cursor(const char* text, int k, int row, int col, bool highlighted) {
-    cursor_to(row - 1, col - 1 + k);
+void soft_cursor(const char* text, int k, cell at, bool highlighted) {
+    cursor_to(at.row, at.col + k);
     if (highlighted) attr_reverse();
     put_char(text[k] == '\0' ? ' ' : static_cast<unsigned char>(text[k]));
     attr_normal();
@@ -30,7 +30,7 @@ void type_char(char* text, int w, int& k, bool insert, int ch) {
     text[k++] = static_cast<char>(ch);
 }
 
-bool ends_field(int key, int k, int w) {
+bool ends_field(platform::key key, int k, int w) {
     return key == platform::key_esc || key == platform::key_enter || key == platform::key_up ||
            key == platform::key_down || (key >= platform::key_f2 && key <= platform::key_f10) ||
            (key == platform::key_left && k == 0) || (key == platform::key_right && k == w);
@@ -38,19 +38,19 @@ bool ends_field(int key, int k, int w) {
 
 }  // namespace
 
-int field_name(char* text, int w, int row, int col, int mode) {
+platform::key field_name(char* text, int w, cell at, int mode) {
     text[w] = '\0';
-    draw_text(text, w, row, col);
-    if (mode == mode_display) return 0;
+    draw_text(text, w, at);
+    if (mode == mode_display) return platform::key_none;
     // Editing works on w characters of text: zero bytes inside become the blanks they show as.
     for (int i = 0; i < w; ++i)
         if (text[i] == '\0') text[i] = ' ';
     int k = 0;
     bool insert = false;
     for (;;) {
-        soft_cursor(text, k, row, col, true);
-        int key = get_key_or_paste();
-        soft_cursor(text, k, row, col, false);
+        soft_cursor(text, k, at, true);
+        platform::key key = get_key_or_paste();
+        soft_cursor(text, k, at, false);
         if (ends_field(key, k, w)) return key;
         if (key == platform::key_f1) {
             help_show("str.hlp");
@@ -64,13 +64,13 @@ int field_name(char* text, int w, int row, int col, int mode) {
             if (key == platform::key_backspace) --k;
             std::memmove(text + k, text + k + 1, static_cast<std::size_t>(w - k - 1));
             text[w - 1] = ' ';
-            draw_text(text, w, row, col);
+            draw_text(text, w, at);
         } else if (key >= 32 && key <= 127 && k < w) {
             type_char(text, w, k, insert, key);
-            draw_text(text, w, row, col);
+            draw_text(text, w, at);
         } else if (key == platform::key_paste_begin) {
             for (char c : paste_printable(w - k)) type_char(text, w, k, insert, c);
-            draw_text(text, w, row, col);
+            draw_text(text, w, at);
         }
     }
 }

@@ -1,12 +1,15 @@
 // One text field without a box: the cells of a table that hold names.
 #pragma once
 
+#include "platform/key_codes.h"
+#include "ui/screen.h"
+
 namespace ui {
 
-// Edits text (w characters and a zero byte) at the 1-based row and col, with the soft cursor,
+// Edits text (w characters and a zero byte) from the cell at (0-based), with the soft cursor,
 // overwrite or insert (Ins), Del, Backspace and the characters 32 to 127; F1 shows "str.hlp".
 // Ends on Esc, Enter, Up, Down and F2 to F10, on Left at position 0 and on Right at position w,
-// and gives that key. Mode 2 only draws and gives 0.
-int field_name(char* text, int w, int row, int col, int mode);
+// and gives that key. Mode 2 only draws and gives key_none.
+platform::key field_name(char* text, int w, cell at, int mode);
 
 }  // namespace ui

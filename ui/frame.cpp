@@ -9,8 +9,8 @@ namespace ui {
 
 int text_length(const char* text) { return text == nullptr ? 0 : static_cast<int>(std::strlen(text)); }
 
-void put_at(int row, int col, const char* text) {
-    cursor_to(row - 1, col - 1);
+void put_at(cell at, const char* text) {
+    cursor_to(at);
     put_string(text);
 }
 
@@ -18,12 +18,12 @@ void put_repeat(int ch, int count) {
     for (int i = 0; i < count; ++i) put_char(ch);
 }
 
-void frame_border(int row, int left, int right, int left_corner, int right_corner, int fill, const char* text,
-                  int text_col, bool highlighted) {
+void frame_border(cell from, int right, int left_corner, int right_corner, int fill, const char* text, int text_col,
+                  bool highlighted) {
     int length = text_length(text);
-    cursor_to(row - 1, left - 1);
+    cursor_to(from);
     put_char(left_corner);
-    for (int col = left + 1; col < right; ++col) {
+    for (int col = from.col + 1; col < right; ++col) {
         int index = col - text_col;
         if (index < 0 || index >= length) {
             put_char(fill);
@@ -36,16 +36,16 @@ void frame_border(int row, int left, int right, int left_corner, int right_corne
     put_char(right_corner);
 }
 
-void frame_side_row(int row, int left, int right, int side) {
-    cursor_to(row - 1, left - 1);
+void frame_side_row(cell from, int right, int side) {
+    cursor_to(from);
     put_char(side);
-    put_repeat(' ', right - left - 1);
+    put_repeat(' ', right - from.col - 1);
     put_char(side);
 }
 
-void put_highlighted(int row, int col, const char* text, bool highlighted) {
+void put_highlighted(cell at, const char* text, bool highlighted) {
     if (highlighted) attr_reverse();
-    put_at(row, col, text);
+    put_at(at, text);
     attr_normal();
 }
 

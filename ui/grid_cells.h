@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key_codes.h"
+#include "ui/screen.h"
+
 namespace ui {
 
 struct grid_cells {
@@ -11,10 +14,10 @@ struct grid_cells {
     const char* help_file = nullptr;
 };
 
-// The cell of row r and column c (0-based) in the field at the 1-based row and col.
-void grid_cell_show(const grid_cells& cells, int r, int c, int w, int row, int col);
+// The cell of row r and column c (0-based) in the field from the screen cell at (0-based).
+void grid_cell_show(const grid_cells& cells, int r, int c, int w, cell at);
 // Gives the key that ended the edit, key_paste_begin when a paste begins in the cell.
-int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int col);
+platform::key grid_cell_edit(const grid_cells& cells, int r, int c, int w, cell at);
 
 // The paste that began in cell (r0, c0) of a grid of rows and columns (0-based), read and put
 // into the cells from there: each row of the text across a row of cells, each line end on to the
@@ -23,8 +26,8 @@ int grid_cell_edit(const grid_cells& cells, int r, int c, int w, int row, int co
 // naming its row and column, the cells before it kept. The caller draws the cells again.
 void grid_paste(const grid_cells& cells, int rows, int columns, int w, int r0, int c0);
 
-// The grid's column headings, each centred in place in 10 characters, from the 1-based row;
-// column k's heading starts at first_col + 12 k.
-void grid_headings(char* const* headings, int columns, int row, int first_col);
+// The grid's column headings, each centred in place in 10 characters, on the row of first;
+// column k's heading starts at first.col + 12 k.
+void grid_headings(char* const* headings, int columns, cell first);
 
 }  // namespace ui

@@ -1,55 +1,39 @@
 // The moves through the cells of grids whose rows do not all fit in their frame, scrolling one line.
 #include "ui/grid_scroll.h"
 
-#include "platform/key_codes.h"
-#include "ui/screen.h"
-
 namespace ui {
+namespace {
 
-bool grid_view_down(const grid_view& v, int& R, int& s) {
-    ++R;
-    if (s < v.lines) {
-        ++s;
-        return false;
-    }
-    scroll_region_up(v.top + 2, v.bottom - 1, v.left + 1, v.right - 1);
-    return true;
+grid_step line_step(const list_window& w, list_place& at, int step) {
+    return list_line(w, at, step) == list_move::scrolled ? grid_step::draw : grid_step::moved;
 }
 
-bool grid_view_up(const grid_view& v, int& R, int& s) {
-    --R;
-    if (s > 1) {
-        --s;
-        return false;
-    }
-    scroll_region_down(v.top + 2, v.bottom - 1, v.left + 1, v.right - 1);
-    return true;
-}
+}  // namespace
 
-int grid_view_key(const grid_view& v, int key, int rows, int columns, int& R, int& s, int& c) {
-    bool last_row = R == rows - 1, last_col = c == columns - 1;
+grid_step grid_move(const list_window& w, platform::key key, list_place& at, int columns, int& c) {
+    bool last_row = at.current == at.count - 1, last_col = c == columns - 1;
     switch (key) {
     case platform::key_down:
-        if (last_row) return grid_key_ends;
-        return grid_view_down(v, R, s) ? grid_key_draw : grid_key_moved;
+        if (last_row) return grid_step::ends;
+        return line_step(w, at, 1);
     case platform::key_up:
-        if (R == 0) return grid_key_ends;
-        return grid_view_up(v, R, s) ? grid_key_draw : grid_key_moved;
+        if (at.current == 0) return grid_step::ends;
+        return line_step(w, at, -1);
     case platform::key_enter:
         if (!last_col) {
             ++c;
-            return grid_key_moved;
+            return grid_step::moved;
         }
-        if (last_row) return grid_key_ends;
+        if (last_row) return grid_step::ends;
         c = 0;
-        return grid_view_down(v, R, s) ? grid_key_draw : grid_key_moved;
+        return line_step(w, at, 1);
     case platform::key_right:
         if (!last_col) ++c;
-        return grid_key_moved;
+        return grid_step::moved;
     case platform::key_left:
         if (c > 0) --c;
-        return grid_key_moved;
-    default: return grid_key_ends;
+        return grid_step::moved;
+    default: return grid_step::ends;
     }
 }
 

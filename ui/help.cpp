@@ -59,11 +59,11 @@ int help_show(const char* file_name) {
         return 0;
     }
     // The work area and the rule under it, so that the prompt in the rule goes away with the page.
-    save_area(3, 24, 1, 80);
+    save_area({2, 0}, {23, 79});
     work_area_clear();
     show_page(file);
     std::fclose(file);
-    put_highlighted(24, 33, "Press any key", true);
+    put_highlighted({23, 32}, "Press any key", true);
     get_key();
     restore_area();
     return 0;

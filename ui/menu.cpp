@@ -48,7 +48,7 @@ int step(const menu_layout& menu, int current, int direction) {
 int upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 // The last item whose first character matches the low byte of the key, else the current one.
-int match_letter(const menu_layout& menu, int current, int key) {
+int match_letter(const menu_layout& menu, int current, platform::key key) {
     int wanted = upper(key & 0xFF);
     int found = current;
     for (int i = 0; i < menu.n; ++i)
@@ -77,7 +77,7 @@ int menu_choose(int n, const char* const* items, const char* const* descriptions
     for (;;) {
         write_item(menu, current, true);
         write_description(descriptions == nullptr ? nullptr : descriptions[current]);
-        int key = get_key();
+        platform::key key = get_key();
         if (key == platform::key_enter || key == platform::key_ctrl_enter) return finish(current + 1);
         if (key == platform::key_esc) return finish(0);
         if (key == platform::key_f1) return finish(-(current + 1));

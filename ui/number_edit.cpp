@@ -21,12 +21,12 @@ namespace {
 struct number_state {
     number_rules rules;
     char* text = nullptr;
-    int row = 0, col = 0;
+    cell at{0, 0};
     bool typed = false;
 };
 
 void put_cell(const number_state& s, int position, int ch, bool highlighted) {
-    cursor_to(s.row - 1, s.col - 1 + position);
+    cursor_to(s.at.row, s.at.col + position);
     if (highlighted) attr_reverse();
     put_char(ch);
     attr_normal();
@@ -37,7 +37,7 @@ void accept(number_state& s, char ch) {
     const number_rules& r = s.rules;
     if (r.p == 0) {
         empty_text(r.w, s.text);
-        cursor_to(s.row - 1, s.col - 1);
+        cursor_to(s.at);
         put_string(s.text);
     }
     s.text[r.p] = ch;
@@ -56,10 +56,10 @@ void backspace(number_state& s) {
     --r.p;
 }
 
-// A character key: accepted when the rules of the field allow it; else the bell, and for a
+// A character typed: accepted when the rules of the field allow it; else the bell, and for a
 // character of a kind the field never takes the line on row 24 that says what it takes.
-void type_key(number_state& s, int key) {
-    int ch = number_char(key);
+void type_char(number_state& s, int code) {
+    int ch = number_char(code);
     int took = number_take(s.rules, ch);
     if (took < 0) {
         key_refused(took == refused_never ? number_refusal_text(s.rules.reals) : nullptr);
@@ -98,24 +98,23 @@ void paste_into(number_state& s) {
         return;
     }
     s.rules = number_rules{s.rules.w, reals};
-    for (char c : first->text) type_key(s, static_cast<unsigned char>(c));
+    for (char c : first->text) type_char(s, static_cast<unsigned char>(c));
 }
 
 // Characters are the keys 32 to 255 but Del (127); the others (Tab, Home, Ins...) do nothing here.
-bool is_character(int key) { return key >= 32 && key <= 255 && key != 127; }
+bool is_character(platform::key key) { return key >= 32 && key <= 255 && key != 127; }
 
 }  // namespace
 
-int number_edit(char* text, int w, int row, int col, bool reals, const char* help_file, bool& typed, bool pastes_out) {
+platform::key number_edit(char* text, int w, cell at, bool reals, const char* help_file, bool& typed, bool pastes_out) {
     number_state s;
     s.text = text;
     s.rules.w = w;
     s.rules.reals = reals;
-    s.row = row;
-    s.col = col;
+    s.at = at;
     for (;;) {
         put_cell(s, s.rules.p, static_cast<unsigned char>(s.text[s.rules.p]), true);
-        int key = get_key_or_paste();
+        platform::key key = get_key_or_paste();
         bottom_message_clear();
         if (ends_field(key) || (key == platform::key_paste_begin && pastes_out)) {
             typed = s.typed;
@@ -124,7 +123,7 @@ int number_edit(char* text, int w, int row, int col, bool reals, const char* hel
         if (key == platform::key_f1) help_show(help_file);
         else if (key == platform::key_backspace) backspace(s);
         else if (key == platform::key_paste_begin) paste_into(s);
-        else if (is_character(key)) type_key(s, key);
+        else if (is_character(key)) type_char(s, key);
     }
 }
 

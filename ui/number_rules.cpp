@@ -4,7 +4,7 @@
 
 namespace ui {
 
-int number_char(int key) { return key == ',' ? '.' : key; }
+int number_char(int ch) { return ch == ',' ? '.' : ch; }
 
 int number_take(const number_rules& r, int ch) {
     if (ch >= '0' && ch <= '9') return r.p < r.w ? ch : refused_here;

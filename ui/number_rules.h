@@ -17,7 +17,7 @@ inline constexpr int refused_here = -1;   // a digit, sign or point, but not her
 inline constexpr int refused_never = -2;  // a character the field never takes
 
 // A decimal comma is read as the decimal point.
-int number_char(int key);
+int number_char(int ch);
 
 // What the rules make of a character (after number_char): the byte that goes at position p (a
 // blank typed before any digit is an empty position "_"), or a refusal.

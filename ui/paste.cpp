@@ -68,7 +68,7 @@ int typed_text(const std::string& value, int w, bool reals, char* text) {
 paste_text paste_read() {
     paste_text paste;
     for (;;) {
-        int key = get_key_or_paste();
+        platform::key key = get_key_or_paste();
         if (key == platform::key_paste_end) return paste;
         if (key > 255) continue;  // no key but characters comes inside a paste
         if (paste.bytes.size() < paste_limit) paste.bytes += static_cast<char>(key);

@@ -54,8 +54,8 @@ int paste_integer(const std::string& value, int w, std::int32_t& out);
 // What a value that cannot be pasted did: one of the two above, or it fell outside the grid.
 inline constexpr int paste_outside = 3;
 
-// The ERROR box for the value (quoted, at most 30 characters): at row and column (1-based) of a
-// grid, or of a single field when row is 0.
+// The ERROR box for the value (quoted, at most 30 characters): at the row and column of a grid as
+// the message counts them (from 1), or of a single field when row is 0.
 void paste_refused(int row, int column, const std::string& value, int why);
 
 // The ERROR box for a paste longer than paste_limit, of which nothing was pasted.

@@ -53,7 +53,7 @@ void printing_problem(const char* name) {
 // Runs the print command with " Sending the results to the printer..." on row 24 while it
 // runs (at most the spooler's time limit); the row is put back afterwards.
 int sending_to_printer(const char* command) {
-    int saved = ui::save_area(25, 25, 1, 80);
+    int saved = ui::save_area({24, 0}, {24, 79});
     ui::cursor_to(24, 0);
     ui::clear_to_eol();
     ui::put_string(" Sending the results to the printer...");

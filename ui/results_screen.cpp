@@ -25,7 +25,7 @@ void view_draw(const results_screen& screen, const results_view& view, void* res
     view.draw(ui::screen_sink(target), results);
 }
 
-int view_for_key(const results_view& view, int key) {
+int view_for_key(const results_view& view, platform::key key) {
     for (const view_key& k : view.keys) {
         if (k.key == 0) break;
         if (k.key == key) return k.view;
@@ -41,15 +41,15 @@ void view_print(const results_screen& screen, const results_view& view, void* re
 
 }  // namespace
 
-int results_run(const results_screen& screen, void* results, int number, int first) {
+results_outcome results_run(const results_screen& screen, void* results, int number, int first) {
     int shown = first;
     for (;;) {
         const results_view& view = screen.views[shown];
         view_draw(screen, view, results);
         for (int keys = 1;; ++keys) {
-            int key = ui::get_key();
-            if (key == platform::key_esc) return platform::key_esc;
-            if (key == platform::key_f2 && screen.edit_key) return platform::key_enter;
+            platform::key key = ui::get_key();
+            if (key == platform::key_esc) return results_outcome::menu;
+            if (key == platform::key_f2 && screen.edit_key) return results_outcome::edit;
             const char* help = view.help_file != nullptr ? view.help_file : screen.help_file;
             if (key == platform::key_f1 && help != nullptr) {
                 ui::help_show(help);
@@ -66,9 +66,9 @@ int results_run(const results_screen& screen, void* results, int number, int fir
                 shown = target;
                 break;
             }
-            int done = screen.other_key != nullptr ? screen.other_key(key, results) : key_unheeded;
-            if (done == key_leave) return platform::key_esc;
-            if (done == key_redraw) break;
+            key_effect done = screen.other_key != nullptr ? screen.other_key(key, results) : key_effect::unheeded;
+            if (done == key_effect::leave) return results_outcome::menu;
+            if (done == key_effect::redraw) break;
             if (keys >= hint_after_keys) screen.hint();
         }
     }

@@ -2,6 +2,7 @@
 // F4 print, the keys that switch views, and the hint once a few keys in a row have done nothing.
 #pragma once
 
+#include "platform/key_codes.h"
 #include "report/report_sink.h"
 
 namespace ui {
@@ -10,8 +11,8 @@ inline constexpr int view_key_limit = 6;
 
 // A key that switches to another view of the same screen.
 struct view_key {
-    int key;   // 0 ends the list
-    int view;  // index in the screen's table
+    platform::key key;  // 0 ends the list
+    int view;           // index in the screen's table
 };
 
 struct results_view {
@@ -24,10 +25,9 @@ struct results_view {
     const char* help_file = nullptr;  // shown by F1 (nullptr: the screen's)
 };
 
-// What a screen's own key handler makes of a key the table does not name.
-inline constexpr int key_unheeded = 0;  // it did nothing: it counts towards the hint
-inline constexpr int key_redraw = 1;    // the view is drawn again
-inline constexpr int key_leave = 2;     // the screen is left as with Esc
+// What a screen's own key handler made of a key the table does not name: nothing (the key counts
+// towards the hint), the view to be drawn again, or the screen to be left as with Esc.
+enum class key_effect { unheeded, redraw, leave };
 
 struct results_screen {
     const char* title;         // of the key bar
@@ -35,16 +35,19 @@ struct results_screen {
     const char* print_prefix;  // F4 prints through "<prefix><number>.PRT"
     const results_view* views;
     int view_count;
-    bool edit_key;                             // F2 leaves to edit the data again
-    bool redraw_after_print;                   // false: printing leaves the screen as it is
-    void (*hint)();                            // the hint box
-    int (*other_key)(int key, void* results);  // nullptr: every other key does nothing
+    bool edit_key;                                              // F2 leaves to edit the data again
+    bool redraw_after_print;                                    // false: printing leaves the screen as it is
+    void (*hint)();                                             // the hint box
+    key_effect (*other_key)(platform::key key, void* results);  // nullptr: every other key does nothing
 };
 
-// Draws view first and reads keys: 27 for Esc (or a key the screen's handler leaves with), 13 for
-// F2 where it edits. The hint comes with every key that does nothing from the fifth key read since
-// the view was last drawn or printed.
-int results_run(const results_screen& screen, void* results, int number, int first = 0);
+// How a results screen was left: back to the menu (Esc, or a key the screen's handler leaves
+// with), or to edit the data again (F2 where the screen edits).
+enum class results_outcome { menu, edit };
+
+// Draws view first and reads keys until the screen is left. The hint comes with every key that
+// does nothing from the fifth key read since the view was last drawn or printed.
+results_outcome results_run(const results_screen& screen, void* results, int number, int first = 0);
 
 // What F4 prints from each view, every view in turn, to out: a report that several views print
 // alike goes out once.

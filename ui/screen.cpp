@@ -25,9 +25,9 @@ void write_cells(int ch, std::uint16_t attr, int count) {
     display_service(register_word(0x09, ch), attr & 0xFF, static_cast<std::uint16_t>(count), 0);
 }
 
-void scroll_one(int function, int top, int bottom, int left, int right) {
-    display_service(register_word(function, 1), register_word(attr_plain, 0), register_word(top - 1, left - 1),
-                    register_word(bottom - 1, right - 1));
+void scroll_one(int function, cell top_left, cell bottom_right) {
+    display_service(register_word(function, 1), register_word(attr_plain, 0), register_word(top_left.row, top_left.col),
+                    register_word(bottom_right.row, bottom_right.col));
 }
 
 }  // namespace
@@ -47,6 +47,8 @@ void cursor_to(int row, int col) {
     if (row < 0) row = 0;
     display_service(0x0200, 0, 0, register_word(row, col));
 }
+
+void cursor_to(cell at) { cursor_to(at.row, at.col); }
 
 void cursor_get(int& row, int& col) {
     platform::registers regs = display_service(0x0300, 0, 0, 0);
@@ -97,19 +99,20 @@ void work_area_clear() {
     }
 }
 
-void blank_area(int top, int left, int bottom, int right) {
-    for (int row = top; row <= bottom; ++row) {
-        cursor_to(row - 1, left - 1);
-        for (int col = left; col <= right; ++col) put_char(' ');
+void blank_area(cell top_left, cell bottom_right) {
+    for (int row = top_left.row; row <= bottom_right.row; ++row) {
+        cursor_to(row, top_left.col);
+        for (int col = top_left.col; col <= bottom_right.col; ++col) put_char(' ');
     }
 }
 
-void scroll_region_up(int top, int bottom, int left, int right) { scroll_one(0x06, top, bottom, left, right); }
+void scroll_region_up(cell top_left, cell bottom_right) { scroll_one(0x06, top_left, bottom_right); }
 
-void scroll_region_down(int top, int bottom, int left, int right) { scroll_one(0x07, top, bottom, left, right); }
+void scroll_region_down(cell top_left, cell bottom_right) { scroll_one(0x07, top_left, bottom_right); }
 
-int save_area(int top, int bottom, int left, int right) {
+int save_area(cell top_left, cell bottom_right) {
     saved.counter = 0;
+    int top = top_left.row, left = top_left.col, bottom = bottom_right.row, right = bottom_right.col;
     if (bottom < top || right < left) return 0;
     if ((bottom - top + 1) * (right - left + 1) > saved_capacity) return 0;
     saved.top = top;
@@ -118,7 +121,7 @@ int save_area(int top, int bottom, int left, int right) {
     saved.right = right;
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col) {
-            cursor_to(row - 1, col - 1);
+            cursor_to(row, col);
             saved.cells[saved.counter++] = display_service(0x0800, 0, 0, 0).ax;
         }
     }
@@ -129,7 +132,7 @@ void restore_area() {
     saved.counter = 0;
     for (int row = saved.top; row <= saved.bottom; ++row) {
         for (int col = saved.left; col <= saved.right; ++col) {
-            cursor_to(row - 1, col - 1);
+            cursor_to(row, col);
             std::uint16_t pair = saved.cells[saved.counter++];
             display_service(register_word(0x09, pair & 0xFF), pair >> 8, 1, 0);
         }
@@ -140,25 +143,25 @@ void cursor_hide() { display_service(0x0100, 0, 0x2000, 0); }
 
 namespace {
 
-int read_key(bool alt_keys) {
+platform::key read_key(bool alt_keys) {
     int c = platform::console_input_byte(alt_keys);
-    if (c != 0) return c;
-    return platform::console_input_byte(alt_keys) + 256;
+    if (c != 0) return platform::key_of(c);
+    return platform::key_of(platform::console_input_byte(alt_keys) + 256);
 }
 
 }  // namespace
 
-int get_key_or_paste() {
+platform::key get_key_or_paste() {
     for (;;) {
-        int key = read_key(true);
+        platform::key key = read_key(true);
         if (!platform::is_alt_key(key)) return key;
         platform::console_bell();  // no field has an Alt key: it neither types nor leaves
     }
 }
 
-int get_key() {
+platform::key get_key() {
     for (;;) {
-        int key = read_key(false);
+        platform::key key = read_key(false);
         if (key != platform::key_paste_begin) return key;
         paste_skip();
     }

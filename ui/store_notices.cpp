@@ -24,6 +24,11 @@ void show_store_notice(store::notice n) {
         message_box("PLEASE NOTE", 2, lines);
         return;
     }
+    case store::notice::not_deleted: {
+        const char* lines[] = {"This data set was changed or deleted by another program;", "nothing was deleted."};
+        message_box("PLEASE NOTE", 2, lines);
+        return;
+    }
     case store::notice::unable_to_write: {
         const char* lines[] = {"Unable to write on the disk"};
         message_box("", 1, lines);

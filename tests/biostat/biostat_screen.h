@@ -8,6 +8,7 @@
 
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
+#include "platform/glyphs.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
 #include "tests/support/screen_shots.h"
@@ -19,24 +20,31 @@ namespace biostat_test {
 inline biostat::data_sets sets;
 
 // Each screen on its data set; a results screen with the print files of data set number.
-inline int table_entry() { return ui::entry_walk(biostat::table_entry, &sets.table); }
-inline int proportion_entry() { return ui::entry_walk(biostat::proportion_entry, &sets.proportion); }
-inline int mean_entry() { return ui::entry_walk(biostat::mean_entry, &sets.mean); }
-inline int regression_entry() { return ui::entry_walk(biostat::regression_entry, &sets.regression); }
+inline ui::entry_outcome table_entry() { return ui::entry_walk(biostat::table_entry, &sets.table); }
+inline ui::entry_outcome proportion_entry() { return ui::entry_walk(biostat::proportion_entry, &sets.proportion); }
+inline ui::entry_outcome mean_entry() { return ui::entry_walk(biostat::mean_entry, &sets.mean); }
+inline ui::entry_outcome regression_entry() { return ui::entry_walk(biostat::regression_entry, &sets.regression); }
+inline ui::entry_outcome grp_entry() { return ui::entry_walk(biostat::grp_entry, &sets.groups); }
 inline void table_entry_show() { ui::entry_show(biostat::table_entry, &sets.table); }
 inline void proportion_entry_show() { ui::entry_show(biostat::proportion_entry, &sets.proportion); }
 inline void mean_entry_show() { ui::entry_show(biostat::mean_entry, &sets.mean); }
 inline void regression_entry_show() { ui::entry_show(biostat::regression_entry, &sets.regression); }
+inline void grp_entry_show() { ui::entry_show(biostat::grp_entry, &sets.groups); }
 
 inline store::catalogue_record record_of(int number) {
     store::catalogue_record record;
     record.number = static_cast<std::int16_t>(number);
     return record;
 }
-inline int table_results(int number) { return biostat::table_results(&sets.table, record_of(number)); }
-inline int proportion_results(int number) { return biostat::proportion_results(&sets.proportion, record_of(number)); }
-inline int mean_results(int number) { return biostat::mean_results(&sets.mean, record_of(number)); }
-inline int regression_results(int number) { return biostat::regression_results(&sets.regression, record_of(number)); }
+inline ui::results_outcome table_results(int number) { return biostat::table_results(&sets.table, record_of(number)); }
+inline ui::results_outcome proportion_results(int number) {
+    return biostat::proportion_results(&sets.proportion, record_of(number));
+}
+inline ui::results_outcome mean_results(int number) { return biostat::mean_results(&sets.mean, record_of(number)); }
+inline ui::results_outcome regression_results(int number) {
+    return biostat::regression_results(&sets.regression, record_of(number));
+}
+inline ui::results_outcome grp_results(int number) { return biostat::grp_results(&sets.groups, record_of(number)); }
 
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {
@@ -70,11 +78,11 @@ inline std::string active(const std::string& shot, const std::vector<probe>& pro
         std::size_t at = line.find(p.title);
         if (at == std::string::npos || screen_test::shot_attr(shot, p.row, static_cast<int>(at)) != ui::attr_inverse)
             continue;
-        int left = static_cast<int>(line.rfind('\xDA', at));
-        int right = static_cast<int>(line.find('\xBF', at));
+        int left = static_cast<int>(line.rfind(glyph::box_top_left, at));
+        int right = static_cast<int>(line.find(glyph::box_top_right, at));
         int lines = 0;
         while (p.row + 1 + lines < platform::screen_rows &&
-               screen_test::shot_char(shot, p.row + 1 + lines, left) == 0xB3)
+               screen_test::shot_char(shot, p.row + 1 + lines, left) == glyph::box_vertical)
             ++lines;
         for (int k = 0; k < lines && lines > 1; ++k) {
             for (int c = left + 1; c < right; ++c) {
@@ -127,17 +135,18 @@ struct check_case {
     std::vector<int> keys;
     std::vector<std::string> lines;  // the message box: its title and lines
     std::string then;                // the element edited after it ("" when the entry has ended)
-    int result;                      // what the entry gives once Esc follows
+    ui::entry_outcome result;        // how the entry ends once Esc follows
 };
 
-inline void check_cases(const std::vector<check_case>& cases, const std::vector<probe>& probes, int (*entry)()) {
+inline void check_cases(const std::vector<check_case>& cases, const std::vector<probe>& probes,
+                        ui::entry_outcome (*entry)()) {
     for (const check_case& c : cases) {
         SCOPED_TRACE(c.what);
         screen_test::start();
         c.prepare();
         for (int k : c.keys) platform::memory_keys({k});
         if (!c.lines.empty()) platform::memory_keys({13});  // closes the message
-        if (c.result == 27) leave_keys();
+        if (c.result == ui::entry_outcome::left) leave_keys();
         EXPECT_EQ(entry(), c.result);
         int after = static_cast<int>(c.keys.size());
         if (c.lines.empty()) {

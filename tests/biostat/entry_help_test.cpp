@@ -37,7 +37,7 @@ void regression_new() { store::regression_data_clear(biostat_test::sets.regressi
 struct help_case {
     const char* what;
     void (*prepare)();
-    int (*entry)();
+    ui::entry_outcome (*entry)();
     int enters;        // Enter presses from the title to the element
     const char* file;  // the help file F1 shows there
 };
@@ -64,7 +64,7 @@ TEST(EntryHelp, F1OnEachNumberFieldAndGridShowsItsHelpFile) {
         c.prepare();
         for (int k = 0; k < c.enters; ++k) memory_keys({key_enter});
         memory_keys({key_f1, key_enter, key_esc});  // help, closed, leave
-        EXPECT_EQ(c.entry(), key_esc);
+        EXPECT_EQ(c.entry(), ui::entry_outcome::left);
         int shown = shot_with({std::string("Help from ") + c.file});
         EXPECT_EQ(shown, c.enters + 1) << shot_text(shots.back());
     }

@@ -25,7 +25,7 @@ TEST(EntryLeave, NothingTypedLeavesAtOnceOnEveryScreen) {
         const char* what;
         void (*prepare)();
         std::vector<int> keys;  // moving about without typing, then Esc
-        int (*entry)();
+        ui::entry_outcome (*entry)();
     };
     const std::vector<leave_case> cases = {
         {"table", [] { store::table_data_clear(sets.table); }, {key_enter, key_esc}, table_entry},
@@ -43,7 +43,7 @@ TEST(EntryLeave, NothingTypedLeavesAtOnceOnEveryScreen) {
         c.prepare();
         for (int k : c.keys) memory_keys({k});
         memory_keys({'y'});  // answers the question should it wrongly come
-        EXPECT_EQ(c.entry(), key_esc);
+        EXPECT_EQ(c.entry(), ui::entry_outcome::left);
         EXPECT_EQ(shots_showing(question), 0);
     }
 }
@@ -64,7 +64,7 @@ TEST(EntryLeave, AChangedGridAsksNoGoesBackToItYesLeaves) {
     // Into the grid, row 2's X typed; Esc: the question; Enter takes the highlighted No; Esc
     // again; Yes.
     memory_keys({key_enter, key_enter, key_enter, key_down, '7', key_esc, key_enter, key_esc, 'y'});
-    EXPECT_EQ(regression_entry(), key_esc);
+    EXPECT_EQ(regression_entry(), ui::entry_outcome::left);
     ASSERT_EQ(shots.size(), 9u);
     for (std::size_t asked : {6u, 8u}) {
         SCOPED_TRACE(asked);

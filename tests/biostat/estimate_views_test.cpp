@@ -15,7 +15,9 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
 
@@ -114,7 +116,7 @@ void regression_line() { regression_of({1, 2, 3, 4}, {2, 4, 5, 9}); }
 TEST_F(EstimateViews, TheTwoByTwoLinesStandInTheirColumns) {
     table_of(2, 2, {10, 5, 3, 12});
     memory_keys({key_f8, key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 2u);
     const std::string& s = shots[1];
     EXPECT_EQ(row_of(s, 0), bar_effect);
@@ -136,7 +138,7 @@ TEST_F(EstimateViews, TheTwoByTwoLinesStandInTheirColumns) {
 TEST_F(EstimateViews, ATestLineHasItsStatisticInTheLabelAndItsPAtColumn51) {
     mean_two_groups();
     memory_keys({key_f8, key_esc});
-    EXPECT_EQ(biostat_test::mean_results(0), key_esc);
+    EXPECT_EQ(biostat_test::mean_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 2u);
     const std::string& s = shots[1];
     EXPECT_EQ(row_of(s, 0), bar_estimates);
@@ -151,7 +153,7 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
     struct offer_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         bool offered;
     };
     const std::vector<offer_case> cases = {
@@ -183,7 +185,7 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
         // F8 and four more keys that do nothing: without estimates F8 is the first of five.
         memory_keys({key_f8, 'a', 'b', 'c', 'd', key_enter, key_esc});
         if (c.offered) memory_keys({key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         EXPECT_EQ(row_of(shots[0], 24), c.offered ? offer : "");
         EXPECT_EQ(shot_bytes(shots[0], 24, 0, 41) == offer, c.offered);
         EXPECT_EQ(row_of(shots[1], 0) == row_of(shots[0], 0), !c.offered) << "F8";
@@ -195,13 +197,13 @@ TEST_F(EstimateViews, Row24OffersTheEstimatesWhereThereAreAny) {
 TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
     table_of(2, 2, {10, 5, 3, 12});
     memory_keys({key_f6, key_f8, key_f6, key_f5, key_f6, key_f8, key_f7, key_f8, key_f5, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     const std::vector<std::string> bars = {bar_counts, bar_column,     bar_effect, bar_diagnostic,
                                            bar_effect, bar_diagnostic, bar_column, bar_total,
                                            bar_effect, bar_effect,     bar_total};
     ASSERT_EQ(shots.size(), bars.size());
     for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(row_of(shots[k], 0), bars[k]) << "after " << k << " keys";
-    EXPECT_TRUE(shot_has(shots[6], "COLUMN %  \xB3"));
+    EXPECT_TRUE(shot_has(shots[6], screen_test::cp437("COLUMN %  │")));
     EXPECT_EQ(row_of(shots[3], 3), " Test positive: row 1 Aspirin; condition present: column 1 MI");
     EXPECT_EQ(shot_bytes(shots[3], 5, 0, 20), " Sensitivity (exact)");
     EXPECT_EQ(shots[9], shots[8]);  // F5 in the effect measures does nothing
@@ -209,7 +211,7 @@ TEST_F(EstimateViews, F8GoesBackToTheReportInTheModeItLeft) {
     start();
     proportion_of(3);
     memory_keys({key_f7, key_f8, key_f6, key_f8, key_esc});
-    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 5u);
     EXPECT_EQ(row_of(shots[2], 0), bar_estimates);
     EXPECT_EQ(shots[3], shots[2]);  // no diagnostic view for proportions
@@ -226,7 +228,7 @@ TEST_F(EstimateViews, ThePlotPutsEachPointInItsCellWithTheLineBetween) {
     for (int k = 0; k < 10; ++k) x.push_back(20), y.push_back(12);  // ten in one cell
     regression_of(x, y);
     memory_keys({key_f8, key_f6, key_f6, key_esc});
-    EXPECT_EQ(biostat_test::regression_results(0), key_esc);
+    EXPECT_EQ(biostat_test::regression_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 4u);
     EXPECT_EQ(row_of(shots[1], 0), bar_regression);
     const std::string& p = shots[2];
@@ -239,13 +241,13 @@ TEST_F(EstimateViews, ThePlotPutsEachPointInItsCellWithTheLineBetween) {
     EXPECT_EQ(shot_char(p, 7, 31), '*');   // (20, 12) ten times
     int line_marks = 0;
     for (int row = 3; row <= 19; ++row) {
-        for (int col = 11; col <= 79; ++col) line_marks += shot_char(p, row, col) == 0xFA;
+        for (int col = 11; col <= 79; ++col) line_marks += shot_char(p, row, col) == glyph::middle_dot;
     }
     EXPECT_GT(line_marks, 30);
-    EXPECT_EQ(shot_bytes(p, 3, 0, 11), "     16.00\xB4");
-    EXPECT_EQ(shot_bytes(p, 19, 0, 11), "         0\xB4");
-    EXPECT_EQ(shot_char(p, 12, 10), 0xB3);
-    EXPECT_EQ(shot_bytes(p, 20, 10, 3), "\xC0\xC2\xC4");
+    EXPECT_EQ(shot_bytes(p, 3, 0, 11), screen_test::cp437("     16.00┤"));
+    EXPECT_EQ(shot_bytes(p, 19, 0, 11), screen_test::cp437("         0┤"));
+    EXPECT_EQ(shot_char(p, 12, 10), glyph::box_vertical);
+    EXPECT_EQ(shot_bytes(p, 20, 10, 3), screen_test::cp437("└┬─"));
     EXPECT_EQ(row_of(p, 21), "           0                               34.00                           68.00");
     EXPECT_EQ(row_of(p, 22), "");
     EXPECT_EQ(shots[3], shots[1]);  // F6 again: the estimates
@@ -255,7 +257,7 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
     struct print_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         std::vector<int> keys;  // to the view
         const char* heading;
         int first_row, last_row;  // the rows of the screen that are printed
@@ -299,7 +301,7 @@ TEST_F(EstimateViews, F4PrintsTheViewAfterTheFileHeadingAsOnTheScreen) {
         c.prepare();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_f4, 'n', key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         const std::string& view = shots[c.keys.size()];
         std::string expected = std::string(c.heading) + std::string(50, ' ') + "Mon Feb  8 14:05:09 1988\r\n";
         // The rows as the screen shows them, each code page 437 byte as its character in UTF-8.
@@ -318,7 +320,7 @@ TEST_F(EstimateViews, EachViewHasItsHelpAndLeavesAsTheReport) {
     }
     struct help_case {
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         std::vector<int> keys;
         const char* file;
     };
@@ -346,7 +348,7 @@ TEST_F(EstimateViews, EachViewHasItsHelpAndLeavesAsTheReport) {
         c.prepare();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_f1, key_enter, key_f2});
-        EXPECT_EQ(c.results(0), key_enter);  // F2: edit, as on the report
+        EXPECT_EQ(c.results(0), ui::results_outcome::edit);  // F2: edit, as on the report
         std::size_t at = c.keys.size();
         ASSERT_EQ(shots.size(), at + 3);
         EXPECT_EQ(shot_bytes(shots[at + 1], 2, 0, 18), std::string("Help from ") + c.file);

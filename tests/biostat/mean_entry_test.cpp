@@ -8,6 +8,7 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "store/widths.h"
@@ -43,7 +44,7 @@ void two_groups(const char* answer, int paired) {
     }
 }
 
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Mean Analysis");
     return biostat_test::mean_entry();
 }
@@ -67,7 +68,7 @@ TEST(MeanEntry, WalkForOneGroupAndForTwo) {
         {{key_up, key_up, key_up}, "groups"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, mean_probes);
     const std::string& two = shots[12];  // the names after the change to two groups
     EXPECT_EQ(shot_bytes(two, 8, 1, 35), std::string(35, ' ')) << shot_text(two);
@@ -108,15 +109,25 @@ TEST(MeanEntry, ChecksOfGroupsPairedAnswerAndCompleteness) {
     };
     const std::vector<int> to_answer = {key_enter, key_enter, key_enter, key_enter, key_enter};
     const std::vector<check_case> cases = {
-        {"three groups", fresh, {key_enter, '3', key_enter}, groups_message, "groups", key_esc},
-        {"no groups", fresh, {key_enter, key_up}, groups_message, "groups", key_esc},
-        {"answer maybe", maybe, to_answer, answer_message, "names:2", key_esc},
-        {"blank answer, left with Up", blank, {key_enter, key_enter, key_up}, answer_message, "names:2", key_esc},
-        {"a pair with one value", paired_gap, {key_f2}, pairs, "title", key_esc},
-        {"group 2 empty", group2_empty, {key_f2}, incomplete, "title", key_esc},
-        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
-        {"one group in rows 1, 2 and 5", one_group_spread, {key_f2}, {}, "", key_enter},
-        {"one group, hypothetical mean left empty", no_hypothesis, {key_f2}, incomplete, "title", key_esc},
+        {"three groups", fresh, {key_enter, '3', key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"no groups", fresh, {key_enter, key_up}, groups_message, "groups", ui::entry_outcome::left},
+        {"answer maybe", maybe, to_answer, answer_message, "names:2", ui::entry_outcome::left},
+        {"blank answer, left with Up",
+         blank,
+         {key_enter, key_enter, key_up},
+         answer_message,
+         "names:2",
+         ui::entry_outcome::left},
+        {"a pair with one value", paired_gap, {key_f2}, pairs, "title", ui::entry_outcome::left},
+        {"group 2 empty", group2_empty, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"one group in rows 1, 2 and 5", one_group_spread, {key_f2}, {}, "", ui::entry_outcome::analyse},
+        {"one group, hypothetical mean left empty",
+         no_hypothesis,
+         {key_f2},
+         incomplete,
+         "title",
+         ui::entry_outcome::left},
     };
     check_cases(cases, mean_probes, entry_new);
 }
@@ -132,7 +143,7 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
         start();
         two_groups(c.answer, 1 - c.paired);
         memory_keys({key_enter, key_enter, key_enter, key_enter, key_f2});  // F2 from the answer
-        EXPECT_EQ(biostat_test::mean_entry(), key_enter);
+        EXPECT_EQ(biostat_test::mean_entry(), ui::entry_outcome::analyse);
         EXPECT_EQ(m.paired, c.paired);
         EXPECT_EQ(m.count1, 3);
         EXPECT_EQ(m.count2, 3);
@@ -143,7 +154,7 @@ TEST(MeanEntry, TheAnswerSetsThePairedFlagAndTheCheckCountsTheValues) {
     value_set(0, 2, store::missing_real());
     value_set(0, 4, 9.0);
     memory_keys({key_f2});
-    EXPECT_EQ(biostat_test::mean_entry(), key_enter);
+    EXPECT_EQ(biostat_test::mean_entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(m.count1, 3);
     EXPECT_EQ(m.count2, 0);
 }
@@ -168,15 +179,15 @@ TEST(MeanEntry, ANewNumberOfGroupsRedrawsNamesAndGridAndShowDrawsEveryElement) {
 
     memory_keys({key_enter, '1', key_enter});  // two groups -> one
     leave_keys();
-    EXPECT_EQ(biostat_test::mean_entry(), key_esc);
+    EXPECT_EQ(biostat_test::mean_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 4u);
     const std::string& one = shots[3];
     EXPECT_EQ(active(one, mean_probes), "hypothesis") << shot_text(one);
     EXPECT_EQ(shot_bytes(one, 8, 2, 24), "Hypothetical mean: __2.5");
-    EXPECT_EQ(shot_char(one, 9, 41), 0xC0);  // the names box has one line now
+    EXPECT_EQ(shot_char(one, 9, 41), glyph::box_bottom_left);  // the names box has one line now
     EXPECT_EQ(shot_bytes(one, 13, 20, 1), "A");
     EXPECT_EQ(shot_bytes(one, 14, 16, 8), "_______1");
-    EXPECT_EQ(shot_char(one, 14, 28), 0xB3);  // the grid ends after one column
+    EXPECT_EQ(shot_char(one, 14, 28), glyph::box_vertical);  // the grid ends after one column
     EXPECT_EQ(shot_bytes(one, 14, 29, 7), std::string(7, ' '));
 }
 

@@ -38,7 +38,7 @@ void groups_filled(int groups) {
     }
 }
 
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Proportion Analysis");
     return biostat_test::proportion_entry();
 }
@@ -62,7 +62,7 @@ TEST(ProportionEntry, TheHypotheticalProportionIsPartOfTheWalkWithOneGroupOnly) 
         {{key_up}, "group names:2"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, proportion_probes);
     // After the change to three groups the proportion's line is blank, and the value stays.
     const std::string& three = shots[10];
@@ -89,21 +89,31 @@ TEST(ProportionEntry, ChecksOfGroupsProportionAndCompleteness) {
         p.counts[10] = -1;
     };
     const std::vector<check_case> cases = {
-        {"six groups", fresh, {key_enter, '6', key_enter}, groups_message, "groups", key_esc},
-        {"no groups", fresh, {key_enter, key_enter}, groups_message, "groups", key_esc},
-        {"1.01", one, {key_enter, key_enter, '1', '.', '0', '1', key_enter}, range_message, "hypothesis", key_esc},
-        {"-0.1", one, {key_enter, key_enter, '-', '.', '1', key_down}, range_message, "hypothesis", key_esc},
-        {"0 is taken", one, {key_enter, key_enter, '0', key_enter}, {}, "names:0", key_esc},
-        {"1.0 is taken", one, {key_enter, key_enter, '1', '.', '0', key_enter}, {}, "names:0", key_esc},
-        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
-        {"a Without count missing", two_without_missing, {key_f2}, incomplete, "title", key_esc},
+        {"six groups", fresh, {key_enter, '6', key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"no groups", fresh, {key_enter, key_enter}, groups_message, "groups", ui::entry_outcome::left},
+        {"1.01",
+         one,
+         {key_enter, key_enter, '1', '.', '0', '1', key_enter},
+         range_message,
+         "hypothesis",
+         ui::entry_outcome::left},
+        {"-0.1",
+         one,
+         {key_enter, key_enter, '-', '.', '1', key_down},
+         range_message,
+         "hypothesis",
+         ui::entry_outcome::left},
+        {"0 is taken", one, {key_enter, key_enter, '0', key_enter}, {}, "names:0", ui::entry_outcome::left},
+        {"1.0 is taken", one, {key_enter, key_enter, '1', '.', '0', key_enter}, {}, "names:0", ui::entry_outcome::left},
+        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"a Without count missing", two_without_missing, {key_f2}, incomplete, "title", ui::entry_outcome::left},
         {"a negative count",
          two_negative,
          {key_enter, key_f2},
          {"ERROR", "Counts cannot be negative.", "   The analysis cannot be performed."},
          "groups",
-         key_esc},
-        {"complete from the title", one, {key_f2}, {}, "", key_enter},
+         ui::entry_outcome::left},
+        {"complete from the title", one, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, proportion_probes, entry_new);
 }
@@ -114,7 +124,7 @@ TEST(ProportionEntry, ANewNumberOfGroupsRedrawsNamesAndGridAtOnce) {
     biostat_test::proportion_entry_show();
     memory_keys({key_enter, '4', key_enter});  // 2 -> 4 groups, then the names box
     leave_keys();
-    EXPECT_EQ(biostat_test::proportion_entry(), key_esc);
+    EXPECT_EQ(biostat_test::proportion_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 4u);
     const std::string& four = shots[3];
     EXPECT_EQ(active(four, proportion_probes), "names:0");

@@ -40,7 +40,7 @@ void three_groups() {
     group_set(2, "Never", 8, 900);
 }
 
-int entry() {
+ui::entry_outcome entry() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Incidence rates");
     return ui::entry_walk(biostat::rate_entry, &rate);
 }
@@ -68,7 +68,7 @@ TEST(RateEntry, TheWalkFromTheTitleToTheTable) {
         {{key_up, key_up, key_up}, "multiplier"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     walk_check(steps, rate_probes);
 }
 
@@ -82,19 +82,19 @@ TEST(RateEntry, ChecksOfGroupsMultiplierEventsAndPersonTime) {
          {key_enter, '6', key_enter},
          {"ERROR", "The number of groups must be", "   between 1 and 5. Retry."},
          "groups",
-         key_esc},
+         ui::entry_outcome::left},
         {"per 500",
          three_groups,
          {key_enter, key_enter, '5', '0', '0', key_enter},
          {"ERROR", "The rates must be per 1, 100, 1000,", "    10000 or 100000. Retry."},
          "multiplier",
-         key_esc},
+         ui::entry_outcome::left},
         {"per 100000 is taken",
          three_groups,
          {key_enter, key_enter, '1', '0', '0', '0', '0', '0', key_enter},
          {},
          "unit",
-         key_esc},
+         ui::entry_outcome::left},
         {"half an event in group 2",
          [] {
              three_groups();
@@ -103,7 +103,7 @@ TEST(RateEntry, ChecksOfGroupsMultiplierEventsAndPersonTime) {
          {key_f2},
          {"ERROR", "The events of group 2 must be a whole", "    number from 0 to 9999999."},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"ten million events",
          [] {
              three_groups();
@@ -112,7 +112,7 @@ TEST(RateEntry, ChecksOfGroupsMultiplierEventsAndPersonTime) {
          {key_f2},
          {"ERROR", "The events of group 3 must be a whole"},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"no person-time in group 1",
          [] {
              three_groups();
@@ -121,7 +121,7 @@ TEST(RateEntry, ChecksOfGroupsMultiplierEventsAndPersonTime) {
          {key_f2},
          {"ERROR", "The person-time of group 1", "    must be above 0."},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"a person-time missing",
          [] {
              three_groups();
@@ -130,9 +130,9 @@ TEST(RateEntry, ChecksOfGroupsMultiplierEventsAndPersonTime) {
          {key_f2},
          incomplete,
          "title",
-         key_esc},
-        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
-        {"complete", three_groups, {key_f2}, {}, "", key_enter},
+         ui::entry_outcome::left},
+        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"complete", three_groups, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, rate_probes, entry);
 }
@@ -158,7 +158,7 @@ TEST(RateResults, TheGroupsThenTheEstimatesAndBack) {
     title.resize(store::title_width, ' ');
     title.copy(rate.title, store::title_width);
     memory_keys({key_f8, key_f8, key_esc});
-    EXPECT_EQ(biostat::rate_results(&rate, record_of(2)), key_esc);
+    EXPECT_EQ(biostat::rate_results(&rate, record_of(2)), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 3u);
     const std::string& groups = shots[0];
     EXPECT_TRUE(shows(groups, 0, 0, biostat::plain_key_bar));

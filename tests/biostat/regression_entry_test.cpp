@@ -40,7 +40,7 @@ void named() {
     name_set(g.y_name, "Response");
 }
 
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Linear Regression Analysis");
     return biostat_test::regression_entry();
 }
@@ -59,7 +59,7 @@ TEST(RegressionEntry, EnterDownAndUpMoveBetweenTheElements) {
         {{key_up}, "title"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, regression_probes);
 }
 
@@ -83,10 +83,15 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
     const std::vector<std::string> incomplete = {"ERROR", "The data entered so far are incomplete.",
                                                  "   The analysis cannot be performed."};
     const std::vector<check_case> cases = {
-        {"an X without its Y", x_without_y, {key_f2}, unpaired, "title", key_esc},
-        {"a Y without its X, from the names", y_without_x, {key_enter, key_f2}, unpaired, "names:0", key_esc},
-        {"no pair at all", named, {key_f2}, incomplete, "title", key_esc},
-        {"a single pair passes", single_pair, {key_f2}, {}, "", key_enter},
+        {"an X without its Y", x_without_y, {key_f2}, unpaired, "title", ui::entry_outcome::left},
+        {"a Y without its X, from the names",
+         y_without_x,
+         {key_enter, key_f2},
+         unpaired,
+         "names:0",
+         ui::entry_outcome::left},
+        {"no pair at all", named, {key_f2}, incomplete, "title", ui::entry_outcome::left},
+        {"a single pair passes", single_pair, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, regression_probes, entry_new);
 
@@ -95,7 +100,7 @@ TEST(RegressionEntry, CompletenessChecksAndTheCountOfPairs) {
     pair_set(1, 1, 2);
     pair_set(8, 3, 5);
     memory_keys({key_f2});
-    EXPECT_EQ(biostat_test::regression_entry(), key_enter);
+    EXPECT_EQ(biostat_test::regression_entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(g.count, 2);
 }
 
@@ -107,7 +112,7 @@ TEST(RegressionEntry, GridLeftAtItsEndRunsTheCheck) {
     memory_keys({key_enter, key_enter, key_enter});
     for (int k = 0; k < 200; ++k) memory_keys({key_down});
     memory_keys({key_enter});
-    EXPECT_EQ(biostat_test::regression_entry(), key_esc);
+    EXPECT_EQ(biostat_test::regression_entry(), ui::entry_outcome::left);
     int shown = shot_with({"The data entered so far are incomplete."});
     ASSERT_EQ(shown, 203);
     EXPECT_EQ(active(shots[204], regression_probes), "grid:1");
@@ -154,7 +159,7 @@ TEST(RegressionEntry, AltAndALetterNeitherTypesNorLeaves) {
     memory_keys({key_alt(130)});  // Alt+\u00e9
     memory_type("7");
     memory_keys({key_f2});
-    EXPECT_EQ(biostat_test::regression_entry(), key_enter) << "left by F2, after every key was read";
+    EXPECT_EQ(biostat_test::regression_entry(), ui::entry_outcome::analyse) << "left by F2, after every key was read";
     EXPECT_EQ(memory_keys_left(), 0);
     EXPECT_EQ(memory_bells(), 4);
     EXPECT_EQ(std::string(g.title, 6), "Doses ");

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/report_width.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
@@ -63,9 +64,9 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
     struct width_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         const char* title;
-        const char* words;           // the start of the line whose numbers are checked
+        std::string words;           // the start of the line whose numbers are checked
         std::vector<double> values;  // its numbers after "=", as they are written
     };
     const std::vector<width_case> cases = {
@@ -73,7 +74,7 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
          wide_means,
          mean_results,
          "Mean Analysis",
-         " Variance                             \xE5\xFD = ",
+         screen_test::cp437(" Variance                             σ² = "),
          {4999999900000001.0, 2499999950000000.0}},
         {"two-point equation",
          wide_regression,
@@ -85,7 +86,7 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
          wide_table,
          table_results,
          "Table Analysis",
-         "TOTAL     \xB3",
+         screen_test::cp437("TOTAL     │"),
          {444445, 438890, 433335, 427780, 422225, 2166675}},
     };
     file_test::scratch_dir dir;
@@ -96,7 +97,7 @@ TEST(ReportWidth, WideNumbersKeepTheLinesWithinTheLimitAndTheScreenInPlace) {
         std::filesystem::remove("PRINT.OUT");
         c.prepare();
         memory_keys({key_f4, 'n', key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         ASSERT_FALSE(shots.empty());
         const std::string& shot = shots[0];
         EXPECT_EQ(report_width_test::frame_faults(shot, "<Esc>=Menu  <F1>=Help  <F2>=Edit  <F4>=Print", c.title), "")

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "store/widths.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/report_file.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/grid.h"
@@ -92,7 +93,7 @@ protected:
 TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
     table_two_by_two();
     memory_keys({key_f5, key_f5, key_f6, key_f5, key_f7, key_f7, key_f6, key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     const std::vector<std::string> bars = {bar_counts, bar_row,   bar_counts, bar_column,
                                            bar_row,    bar_total, bar_counts, bar_column};
     ASSERT_EQ(shots.size(), bars.size());
@@ -100,9 +101,9 @@ TEST_F(Results, TableKeyBarFollowsTheDisplayFlags) {
         EXPECT_EQ(bar_of(shots[k]), bars[k]) << "after " << k << " keys";
         EXPECT_EQ(shot_bytes(shots[k], 1, 33, 14), "Table Analysis");
     }
-    EXPECT_TRUE(shot_has(shots[1], "ROW %     \xB3"));
-    EXPECT_TRUE(shot_has(shots[3], "COLUMN %  \xB3"));
-    EXPECT_TRUE(shot_has(shots[5], "OVERALL % \xB3"));
+    EXPECT_TRUE(shot_has(shots[1], screen_test::cp437("ROW %     │")));
+    EXPECT_TRUE(shot_has(shots[3], screen_test::cp437("COLUMN %  │")));
+    EXPECT_TRUE(shot_has(shots[5], screen_test::cp437("OVERALL % │")));
     EXPECT_EQ(shot_bytes(shots[0], 2, 50, 24), "Mon Feb  8 14:05:09 1988");
     EXPECT_TRUE(shot_has(shots[0], "Outbreak"));
 }
@@ -124,7 +125,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
         table_two_by_two();
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter, 'z', key_enter, key_f2});  // closes the hint; once more; then edit
-        EXPECT_EQ(biostat_test::table_results(0), key_enter);
+        EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::edit);
         int hint = shot_with({"HINT", "Press <Esc> to return to menu, or", "a function key (see top of screen)"});
         EXPECT_EQ(hint, static_cast<int>(c.keys.size()));
         EXPECT_EQ(shot_with({"HINT"}, hint + 1), hint + 2);  // every further unknown key again
@@ -134,7 +135,7 @@ TEST_F(Results, HintFromTheFifthKeyReadSinceTheScreenWasDrawn) {
 TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
     table_two_by_two();
     memory_keys({key_f5, key_f4, 'n', key_f4, 'N', key_esc});
-    EXPECT_EQ(biostat_test::table_results(0), key_esc);
+    EXPECT_EQ(biostat_test::table_results(0), ui::results_outcome::menu);
     EXPECT_GE(shot_with({"PRINTER OR FILE", "Do you wish to send these results to a printer?"}), 0);
     std::string out = file_bytes("PRINT.OUT");
     ASSERT_EQ(out.rfind("\r\n\r\nTable Analysis\r\n\r\n", 0), 0u) << out;
@@ -151,7 +152,7 @@ TEST_F(Results, TablePrintAppendsTheReportInItsModeAndRedraws) {
 TEST_F(Results, ProportionKeysDependOnTheNumberOfGroups) {
     proportion_groups(1);
     memory_keys({key_f5, key_f6, key_f7, key_f5, key_f5, key_enter, key_esc});
-    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), ui::results_outcome::menu);
     EXPECT_EQ(bar_of(shots[0]), bar_plain);
     EXPECT_EQ(shot_bytes(shots[0], 1, 30, 19), "Proportion Analysis");
     EXPECT_TRUE(shot_has(shots[0], "Event of interest:"));
@@ -161,7 +162,7 @@ TEST_F(Results, ProportionKeysDependOnTheNumberOfGroups) {
     start();
     proportion_groups(3);
     memory_keys({key_f6, key_f6, key_esc});
-    EXPECT_EQ(biostat_test::proportion_results(0), key_esc);
+    EXPECT_EQ(biostat_test::proportion_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(bar_of(shots[0]), bar_counts);
     EXPECT_EQ(bar_of(shots[1]), bar_column);
@@ -172,7 +173,7 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
     struct report_case {
         const char* what;
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         const char* title;
         const char* heading;
         const char* line;
@@ -190,7 +191,7 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
         fs::remove("PRINT.OUT");
         c.prepare();
         memory_keys({'a', key_f4, 'n', 'b', 'c', 'd', 'e', 'f', key_enter, key_f2});
-        EXPECT_EQ(c.results(0), key_enter);
+        EXPECT_EQ(c.results(0), ui::results_outcome::edit);
         ASSERT_GE(shots.size(), 4u);
         EXPECT_EQ(bar_of(shots[0]), bar_plain);
         EXPECT_TRUE(shot_has(shots[0], c.title));
@@ -209,7 +210,7 @@ TEST_F(Results, MeanAndRegressionReportsPrintWithoutRedrawing) {
 TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
     struct help_case {
         void (*prepare)();
-        int (*results)(int);
+        ui::results_outcome (*results)(int);
         const char* file;
     };
     const std::vector<help_case> cases = {
@@ -226,7 +227,7 @@ TEST_F(Results, F1ShowsTheHelpFileOfEachAnalysis) {
         start();
         c.prepare();
         memory_keys({key_f1, key_enter, key_esc});
-        EXPECT_EQ(c.results(0), key_esc);
+        EXPECT_EQ(c.results(0), ui::results_outcome::menu);
         ASSERT_EQ(shots.size(), 3u);
         EXPECT_EQ(shot_bytes(shots[1], 2, 0, 17), std::string("Help from ") + c.file) << shot_text(shots[1]);
         EXPECT_EQ(shots[2], shots[0]);  // the report comes back as it was
@@ -245,7 +246,7 @@ TEST_F(Results, MeanValuesAreTakenInRowOrderAndOneGroupIgnoresThePairedFlag) {
     for (int row = 0; row < 3; ++row) m.values[store::points_per_column + row] = 9;  // group 2 is not used
     m.count1 = 3;
     memory_keys({key_esc});
-    EXPECT_EQ(biostat_test::mean_results(0), key_esc);
+    EXPECT_EQ(biostat_test::mean_results(0), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(shot_has(shots[0], " Name of variable                    X  =  Weight")) << shot_text(shots[0]);
     EXPECT_TRUE(shot_has(shots[0], " Number of observations              n  =    3"));

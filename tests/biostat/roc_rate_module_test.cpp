@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "store/rate_data.h"
 #include "store/roc_data.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -34,12 +35,9 @@ TEST_F(RocRateModule, EachItemHasItsHelpPageAndItsDataSetMenu) {
     ASSERT_EQ(shots.size(), 13u);
     EXPECT_EQ(shot_bytes(shots[2], 2, 0, 18), "Help on ROC curves");
     EXPECT_EQ(shot_bytes(shots[5], 2, 0, 13), "Help on rates");
-    EXPECT_EQ(shot_bytes(shots[8], 1, 29, 22),
-              "\xC4"
-              "Diagnostic ROC curve\xC4")
-        << shot_text(shots[8]);
+    EXPECT_EQ(shot_bytes(shots[8], 1, 29, 22), cp437("─Diagnostic ROC curve─")) << shot_text(shots[8]);
     EXPECT_EQ(shot_bytes(shots[8], 9, 27, 19), "Create new data set");
-    EXPECT_EQ(shot_bytes(shots[11], 1, 31, 17), "\xC4Incidence rates\xC4") << shot_text(shots[11]);
+    EXPECT_EQ(shot_bytes(shots[11], 1, 31, 17), cp437("─Incidence rates─")) << shot_text(shots[11]);
 }
 
 TEST_F(RocRateModule, RatesTypedSavedAndAnalysed) {

@@ -13,6 +13,7 @@
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "tests/stats/roc_reference.h"
+#include "tests/support/cp437_text.h"
 #include "ui/key_bar.h"
 
 namespace {
@@ -48,14 +49,14 @@ void filled(int tests) {
     for (int r = 0; r < 6; ++r) patient(r, rows[r][0], rows[r][1], rows[r][2]);
 }
 
-int entry() {
+ui::entry_outcome entry() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Diagnostic ROC curve");
     return ui::entry_walk(biostat::roc_entry, &roc);
 }
 
 std::string screen_now_text() { return screen_test::screen_now(); }
 
-int results() { return biostat::roc_results(&roc, record_of(1)); }
+ui::results_outcome results() { return biostat::roc_results(&roc, record_of(1)); }
 
 // The text on the picture from row and column on, as long as the text.
 ::testing::AssertionResult shows(const std::string& shot, int row, int col, const std::string& text) {
@@ -83,13 +84,11 @@ TEST(RocEntry, TheWalkThroughTheTestsTheNamesAndThePatients) {
         {{key_up, key_up}, "names:4"},
     };
     walk_keys(steps);
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     walk_check(steps, roc_probes);
     // Two tests: the grid has the status and both tests.
     const std::string& two = shots[12];
-    EXPECT_EQ(shot_bytes(two, 7, 34, 45),
-              "\xDA" + std::string(18, '\xC4') + "Patients" + std::string(17, '\xC4') + "\xBF")
-        << shot_text(two);
+    EXPECT_EQ(shot_bytes(two, 7, 34, 45), cp437("┌──────────────────Patients─────────────────┐")) << shot_text(two);
     EXPECT_EQ(shot_bytes(two, 9, 35, 42), "    1 __________  __________  __________  ") << shot_text(two);
     EXPECT_EQ(shot_bytes(two, 14, 3, 28), "B positive when: Higher     ") << shot_text(two);
 }
@@ -105,19 +104,19 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_enter, '3', key_enter},
          {"ERROR", "There must be one or two tests.", "      Retry: enter 1 or 2."},
          "tests",
-         key_esc},
+         ui::entry_outcome::left},
         {"a direction neither Higher nor Lower",
          one,
          {key_enter, key_enter, key_down, key_down, 'X', key_enter},
          {"ERROR", "Please enter 'Higher' if higher values", "point to the condition, 'Lower' if"},
          "names:2",
-         key_esc},
+         ui::entry_outcome::left},
         {"lower written small is taken",
          one,
          {key_enter, key_enter, key_down, key_down, 'l', key_enter},
          {},
          "grid:1",
-         key_esc},
+         ui::entry_outcome::left},
         {"status 2 in row 5",
          [] {
              filled(2);
@@ -126,7 +125,7 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {"ERROR", "The status of patient 5 must be", "1 (the condition present) or 0 (absent)."},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"a value of B without a status in row 9",
          [] {
              filled(2);
@@ -135,7 +134,7 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {"ERROR", "The status of patient 9 must be"},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"no value of A in row 3",
          [] {
              filled(1);
@@ -144,7 +143,7 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {"ERROR", "Patient 3 has no value of test A."},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"no patient with the condition",
          [] {
              filled(1);
@@ -153,7 +152,7 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {"ERROR", "No patient has status 1: the condition", "must be present in some patients."},
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"no patient without it",
          [] {
              filled(1);
@@ -162,8 +161,8 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {"ERROR", "No patient has status 0: the condition", "must be absent in some patients."},
          "title",
-         key_esc},
-        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", key_esc},
+         ui::entry_outcome::left},
+        {"F2 on a new data set", fresh, {key_f2}, incomplete, "title", ui::entry_outcome::left},
         {"two tests and no value of B",
          [] {
              filled(2);
@@ -172,7 +171,7 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          incomplete,
          "title",
-         key_esc},
+         ui::entry_outcome::left},
         {"B missing for one patient is complete",
          [] {
              filled(2);
@@ -181,8 +180,8 @@ TEST(RocEntry, ChecksOfTheTestsTheDirectionsAndThePatients) {
          {key_f2},
          {},
          "",
-         key_enter},
-        {"complete with one test", one, {key_f2}, {}, "", key_enter},
+         ui::entry_outcome::analyse},
+        {"complete with one test", one, {key_f2}, {}, "", ui::entry_outcome::analyse},
     };
     check_cases(cases, roc_probes, entry);
 }
@@ -213,7 +212,7 @@ TEST(RocEntry, ShowDrawsTheNamesTheDirectionsAndThePatients) {
     ui::entry_show(biostat::roc_entry, &roc);
     s = screen_now_text();
     EXPECT_EQ(shot_bytes(s, 12, 3, 28), "A positive when: Higher     ") << shot_text(s);
-    EXPECT_TRUE(shows(s, 9, 36, "   1 _________1  ______12.5   \xB3" + std::string(12, ' ')));
+    EXPECT_TRUE(shows(s, 9, 36, cp437("   1 _________1  ______12.5   │            ")));
 }
 
 // The keys of a bracketed paste of the text.
@@ -237,7 +236,7 @@ TEST(RocEntry, TwoThousandPatientsPastedAndTheGridScrolledToTheLast) {
     paste(rows);
     for (int k = 1; k < store::roc_patients_most; ++k) memory_keys({key_down});
     memory_keys({key_down});  // below the last row: the entry ends with its check
-    EXPECT_EQ(entry(), key_enter);
+    EXPECT_EQ(entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(memory_keys_left(), 0);
     EXPECT_EQ(roc.cells[store::roc_cell_at(1, 1999)], 2000.25);
     EXPECT_EQ(roc.cells[store::roc_cell_at(2, 96)], -97);
@@ -253,7 +252,7 @@ TEST(RocEntry, TwoThousandPatientsPastedAndTheGridScrolledToTheLast) {
     paste(rows + "1\t5\t6\n");
     memory_keys({key_enter});  // closes the message
     leave_keys();
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     EXPECT_GE(shot_with({"ERROR", "Row 2001, column 1: \"1\" is outside the grid."}), 0) << shot_text(shots.back());
     EXPECT_EQ(roc.cells[store::roc_cell_at(1, 1999)], 2000.25);
 }
@@ -262,7 +261,7 @@ TEST(RocEntry, EscAsksOnlyAfterAChange) {
     start();
     filled(2);
     memory_keys({key_esc});
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     EXPECT_EQ(shot_with({"Leave without saving the changes?"}), -1);
 
     // A value of row 6 changed in the grid.
@@ -271,7 +270,7 @@ TEST(RocEntry, EscAsksOnlyAfterAChange) {
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter});
     for (int k = 0; k < 5; ++k) memory_keys({key_down});
     memory_keys({key_right, '5', key_enter, key_esc, 'y'});
-    EXPECT_EQ(entry(), key_esc);
+    EXPECT_EQ(entry(), ui::entry_outcome::left);
     EXPECT_GE(shot_with({"CONFIRM", "Leave without saving the changes?"}), 0) << shot_text(shots.back());
     EXPECT_EQ(roc.cells[store::roc_cell_at(1, 5)], 5);
 }
@@ -300,7 +299,7 @@ TEST(RocResults, TheCtRatingsOnTheScreenAndTheKeysBetweenTheViews) {
     title.copy(roc.title, store::title_width);
     for (std::size_t i = 0; i < ct.status.size(); ++i) patient(static_cast<int>(i), ct.status[i], ct.values[i]);
     memory_keys({key_f5, key_f6, key_f8, key_f6, key_f5, key_f2});
-    EXPECT_EQ(results(), key_enter);
+    EXPECT_EQ(results(), ui::results_outcome::edit);
     ASSERT_EQ(shots.size(), 6u);
     const std::string& areas = shots[0];
     EXPECT_EQ(row_of(areas, 0), bar_areas);
@@ -319,8 +318,8 @@ TEST(RocResults, TheCtRatingsOnTheScreenAndTheKeysBetweenTheViews) {
     const std::string& plot = shots[2];
     EXPECT_EQ(row_of(plot, 0), bar_plot);
     EXPECT_EQ(row_of(plot, 2), "Sensitivity");
-    EXPECT_TRUE(shows(plot, 3, 0, "     1\xB4"));
-    EXPECT_TRUE(shows(plot, 19, 0, "     0\xB4\x41"));  // the curve from (0, 0)
+    EXPECT_TRUE(shows(plot, 3, 0, cp437("     1┤")));
+    EXPECT_TRUE(shows(plot, 19, 0, cp437("     0┤A")));  // the curve from (0, 0)
     EXPECT_EQ(row_of(plot, 21), "       0         0.25         0.5        0.75          1");
     EXPECT_EQ(row_of(shots[3], 0), bar_areas);  // F8 back to the areas
     EXPECT_EQ(row_of(shots[4], 0), bar_plot);
@@ -331,7 +330,7 @@ TEST(RocResults, TwoTestsHaveATableEachAndTheComparison) {
     start();
     filled(2);
     memory_keys({key_f5, key_f5, key_f5, key_f6, key_f5, key_esc});
-    EXPECT_EQ(results(), key_esc);
+    EXPECT_EQ(results(), ui::results_outcome::menu);
     ASSERT_EQ(shots.size(), 6u);
     EXPECT_EQ(row_of(shots[0], 16), " Difference in AUC, PCT - CRP             -0.8889      -1.197 to    -0.5809")
         << shot_text(shots[0]);

@@ -12,6 +12,7 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "ui/field.h"
 
@@ -104,7 +105,7 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
     biostat::sample_size_form(calculator::two_proportions, e);
     const std::string& shot = shots[0];
     EXPECT_EQ(shot_bytes(shot, 0, 0, 58), "<Esc>=Previous menu  <F1>=Help  <F2>=Calculate  <F4>=Print");
-    EXPECT_EQ(shot_bytes(shot, 1, 31, 17), "\xC4Two proportions\xC4") << shot_text(shot);
+    EXPECT_EQ(shot_bytes(shot, 1, 31, 17), screen_test::cp437("─Two proportions─")) << shot_text(shot);
     const char* labels[] = {"Significance level (two-sided)",
                             "Power",
                             "Patients in group 1",

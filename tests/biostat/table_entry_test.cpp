@@ -9,6 +9,7 @@
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat_screen.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/missing_values.h"
 #include "ui/key_bar.h"
@@ -43,7 +44,7 @@ void table_filled(int rows, int columns) {
 }
 
 // Runs the entry of a new data set as the workflow does: the frame, then the edit.
-int entry_new() {
+ui::entry_outcome entry_new() {
     ui::key_bar("<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data", "Table Analysis");
     return biostat_test::table_entry();
 }
@@ -79,7 +80,7 @@ TEST_F(TableEntry, EnterDownAndUpMoveBetweenTheElements) {
     };
     walk_keys(steps);
     memory_keys({key_esc});
-    EXPECT_EQ(entry_new(), key_esc);
+    EXPECT_EQ(entry_new(), ui::entry_outcome::left);
     walk_check(steps, table_probes);
     EXPECT_EQ(t.rows, 3);
     EXPECT_EQ(t.columns, 2);
@@ -158,13 +159,13 @@ TEST_F(TableEntry, EveryCheckShowsItsMessageAndStaysOnTheElement) {
         for (int k : c.keys) memory_keys({k});
         memory_keys({key_enter});  // closes the message
         leave_keys();
-        int result = entry_new();
+        ui::entry_outcome result = entry_new();
         if (c.lines.empty()) {  // complete: F2 goes to the analysis
-            EXPECT_EQ(result, key_enter);
+            EXPECT_EQ(result, ui::entry_outcome::analyse);
             EXPECT_EQ(shot_with({"ERROR"}), -1);
             continue;
         }
-        EXPECT_EQ(result, key_esc);
+        EXPECT_EQ(result, ui::entry_outcome::left);
         int shown = shot_with(c.lines);
         ASSERT_GE(shown, 0) << shot_text(shots.back());
         EXPECT_EQ(shown, static_cast<int>(c.keys.size()));
@@ -180,7 +181,7 @@ TEST_F(TableEntry, FillingTheMissingCountLetsF2FromAnyElementGoOn) {
     // To the grid, F2: incomplete; type the count in its cell (row 2, column 1), F2 from there.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter,
                  key_f2, key_enter, key_down, '7', key_f2});
-    EXPECT_EQ(biostat_test::table_entry(), key_enter);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::analyse);
     EXPECT_EQ(t.counts[1], 7);
     EXPECT_GE(shot_with({"The data entered so far are incomplete."}), 0);
 }
@@ -191,15 +192,15 @@ TEST_F(TableEntry, ANewSizeRedrawsNamesAndGridAndKeepsWhatIsStored) {
     EXPECT_EQ(shot_bytes(std::string(reinterpret_cast<const char*>(video_memory()), video_bytes), 19, 4, 2), "R3");
     // rows 3 -> 2, on to the columns; Up, rows back to 3, on to the columns.
     memory_keys({key_enter, '2', key_enter, key_up, '3', key_enter});
-    EXPECT_EQ(biostat_test::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 6u);
     const std::string& two = shots[3];  // columns edited after the change to 2 rows
     EXPECT_EQ(active(two, table_probes), "columns");
-    EXPECT_EQ(shot_char(two, 10, 34), 0xC0) << shot_text(two);  // names box ends after two rows
+    EXPECT_EQ(shot_char(two, 10, 34), glyph::box_bottom_left) << shot_text(two);  // names box ends after two rows
     EXPECT_EQ(shot_bytes(two, 11, 34, 21), std::string(21, ' '));
     EXPECT_EQ(shot_bytes(two, 17, 4, 2), "R1");
     EXPECT_EQ(shot_bytes(two, 18, 4, 2), "R2");
-    EXPECT_EQ(shot_char(two, 19, 2), 0xC0);  // grid ends after two rows
+    EXPECT_EQ(shot_char(two, 19, 2), glyph::box_bottom_left);  // grid ends after two rows
     const std::string& three = shots[6];
     EXPECT_EQ(active(three, table_probes), "columns");
     EXPECT_EQ(shot_bytes(three, 10, 36, 6), "Row 3:");
@@ -215,13 +216,13 @@ TEST_F(TableEntry, FiveRowsCutToTwoLeaveNoneOfTheOldGridBehind) {
     table_filled(5, 2);
     biostat_test::table_entry_show();
     std::string five(reinterpret_cast<const char*>(video_memory()), video_bytes);
-    ASSERT_EQ(shot_char(five, 22, 2), 0xC0) << shot_text(five);  // five rows reach down to row 22
-    memory_keys({key_enter, '2', key_enter});                    // rows 5 -> 2, then the columns
+    ASSERT_EQ(shot_char(five, 22, 2), glyph::box_bottom_left) << shot_text(five);  // five rows reach down to row 22
+    memory_keys({key_enter, '2', key_enter});                                      // rows 5 -> 2, then the columns
     leave_keys();
-    EXPECT_EQ(biostat_test::table_entry(), key_esc);
+    EXPECT_EQ(biostat_test::table_entry(), ui::entry_outcome::left);
     ASSERT_GE(shots.size(), 4u);
     const std::string& two = shots[3];
-    EXPECT_EQ(shot_char(two, 19, 2), 0xC0) << shot_text(two);
+    EXPECT_EQ(shot_char(two, 19, 2), glyph::box_bottom_left) << shot_text(two);
     for (int row = 20; row < 23; ++row) EXPECT_EQ(shot_bytes(two, row, 0, 80), std::string(80, ' ')) << row;
     EXPECT_EQ(t.counts[4], 21);  // row 5 stays stored
 }
@@ -244,7 +245,7 @@ TEST_F(TableEntry, ShowDrawsEveryElementWithItsValue) {
     EXPECT_EQ(shot_bytes(s, 12, 4, 24), "Column variable: Outcome");
     EXPECT_EQ(shot_bytes(s, 8, 36, 9), "Row 1: R1");
     EXPECT_EQ(shot_bytes(s, 9, 36, 9), "Row 2: R2");
-    EXPECT_EQ(shot_char(s, 10, 34), 0xC0);
+    EXPECT_EQ(shot_char(s, 10, 34), glyph::box_bottom_left);
     EXPECT_EQ(shot_bytes(s, 10, 57, 12), "Column 3: C3");
     EXPECT_EQ(shot_bytes(s, 16, 15, 30), "    C1          C2          C3");
     EXPECT_EQ(shot_bytes(s, 17, 4, 2), "R1");

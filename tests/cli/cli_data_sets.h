@@ -2,9 +2,12 @@
 // writers, in the current directory: the starting point of the tests of export and import.
 #pragma once
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "store/catalogue.h"
 #include "store/decision_file.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data_file.h"
 #include "store/meg_data_file.h"
@@ -172,6 +175,24 @@ inline void meg_written(bool ratios) {
     }
     store::catalogue_record record = added("MEG.DAT", title);
     store::meg_data_write(d, record);
+}
+
+// Four groups of 3, 5, 2 and 4 values (one a third, one beyond ASCII in its name), variable SBP.
+inline void groups_written() {
+    auto d = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*d);
+    put(d->title, "Blood pressure", store::title_width);
+    d->groups = 4;
+    put(d->variable, "SBP");
+    const char* names[] = {"Placebo", "Low, 5mg", "High \x81", "Top"};  // u with diaeresis in code page 437
+    const std::vector<std::vector<double>> values = {
+        {120.5, 131, 118.25}, {125, 1.0 / 3, 140, 99999999, -9999999}, {110, 112.5}, {0.0001, 150, 151, 149}};
+    for (int g = 0; g < 4; ++g) {
+        put(d->group_names[g], names[g]);
+        for (std::size_t r = 0; r < values[g].size(); ++r) store::grp_value(*d, g, static_cast<int>(r)) = values[g][r];
+    }
+    store::catalogue_record record = added("GRP.DAT", "Blood pressure");
+    store::grp_data_write(*d, record);
 }
 
 }  // namespace cli_test

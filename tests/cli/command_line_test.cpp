@@ -38,16 +38,29 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"--frobnicate", "corvale: unknown option '--frobnicate'\n"},
         {"-x", "corvale: unknown option '-x'\n"},
         {"frobnicate TAB 1", "corvale: unknown command 'frobnicate'\n"},
-        {"list XYZ", "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, ROC or RAT)\n"},
+        {"list XYZ", "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, ROC or RAT)\n"},
         {"list", "corvale: list: one KIND is needed\n"},
         {"export TAB", "corvale: export: KIND and N are needed, then FILE if any\n"},
         {"export TAB 0", "corvale: export: '0' is not a data-set number\n"},
         {"import TAB", "corvale: import: KIND and FILE are needed\n"},
         {"import TAB a.csv --colour red", "corvale: import: unknown option '--colour'\n"},
+        {"import TAB a.csv --title", "corvale: import: --title needs a title after it\n"},
+        {"import TAB a.csv --title ''", "corvale: import: the title given with --title is empty\n"},
+        {"import TAB a.csv --title '   '", "corvale: import: the title given with --title is empty\n"},
+        {"import TAB a.csv --title x --title y", "corvale: import: --title is given twice\n"},
+        {"export TAB --title", "corvale: export: --title needs a title after it\n"},
+        {"report TAB --title ''", "corvale: report: the title given with --title is empty\n"},
+        {"list TAB --title x", "corvale: list: unknown option '--title'\n"},
+        {"list TAB --dir", "corvale: list: --dir needs a folder after it\n"},
+        {"--dir", "corvale: --dir needs a folder after it\n"},
+        {"--dir d frobnicate", "corvale: unknown command 'frobnicate'\n"},
+        {"bogus", "corvale: no command or folder 'bogus'\n"},
+        {"$'\\x1b[2J'", "corvale: no command or folder '\\x1b[2J'\n"},
     };
     file_test::scratch_dir dir;
     for (const fault& f : faults) {
-        cli_test::run_result r = corvale(f.arguments);
+        cli_test::run_result r =
+            cli_test::program_run("bash", std::string("-c \"'" CORVALE_BIN_DIR "/corvale' ") + f.arguments + "\"");
         EXPECT_EQ(r.status, 2) << f.arguments;
         EXPECT_EQ(r.out, "") << f.arguments;
         EXPECT_EQ(r.err, f.line + usage) << f.arguments;
@@ -75,12 +88,15 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
     EXPECT_EQ(warnings, "");
 
     std::string text = file_test::file_bytes(page.c_str());
-    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH FILES",
-                                ".SH ENVIRONMENT", ".SH EXIT STATUS", ".SH EXAMPLES"})
+    for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH PRINTING",
+                                ".SH FILES", ".SH ENVIRONMENT", ".SH EXIT STATUS", ".SH EXAMPLES"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
     for (const char* name : {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT",
-                             "MEG.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG"})
+                             "MEG.DAT", "GRP.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
         EXPECT_NE(text.find(name), std::string::npos) << name;
+    // The installed folders are named under the prefix of the install, put in when installing.
+    EXPECT_EQ(text.find("/usr/"), std::string::npos);
+    EXPECT_NE(text.find(".I @CORVALE_PREFIX@/lib/corvale/\n"), std::string::npos);
 }
 
 }  // namespace

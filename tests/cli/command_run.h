@@ -33,11 +33,12 @@ inline run_result program_run(const std::string& program, const std::string& arg
 
 inline run_result corvale(const std::string& arguments) { return program_run(CORVALE_BIN_DIR "/corvale", arguments); }
 
-// Every file of the current directory and its bytes.
+// Every file of the current directory and its bytes (a folder as "<folder>").
 inline std::map<std::string, std::string> folder_now() {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        files[entry.path().filename().string()] = file_test::file_bytes(entry.path().c_str());
+        files[entry.path().filename().string()] =
+            entry.is_directory() ? "<folder>" : file_test::file_bytes(entry.path().c_str());
     return files;
 }
 

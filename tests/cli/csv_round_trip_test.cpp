@@ -33,6 +33,7 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -65,6 +66,9 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    {"GRP", groups, "Blood pressure",
+     "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
+     "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {
@@ -112,12 +116,12 @@ TEST(CsvRoundTrip, AMissingOrDamagedDataSetIsOneLineAndStatusOne) {
         const char* arguments;
         const char* line;
     } faults[] = {
-        {"export TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
-        {"export TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"export TAB 1", "corvale: TAB 1: Smoking\ncorvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"export TAB 2", "corvale: TAB 2: Smoking\ncorvale: TAB1.DAT: these data are damaged on disk\n"},
         {"export TAB 3", "corvale: TAB.DAT lists no data set 3\n"},
         {"export PRO 1", "corvale: PRO.DAT lists no data set 1\n"},
-        {"report TAB 1", "corvale: TAB0.DAT: these data are no longer on disk\n"},
-        {"report TAB 2", "corvale: TAB1.DAT: these data are damaged on disk\n"},
+        {"report TAB 1", "corvale: TAB 1: Smoking\ncorvale: TAB0.DAT: these data are no longer on disk\n"},
+        {"report TAB 2", "corvale: TAB 2: Smoking\ncorvale: TAB1.DAT: these data are damaged on disk\n"},
         {"report MET 1", "corvale: MET.DAT lists no data set 1\n"},
     };
     for (const fault& f : faults) {
@@ -128,6 +132,102 @@ TEST(CsvRoundTrip, AMissingOrDamagedDataSetIsOneLineAndStatusOne) {
     }
     EXPECT_EQ(corvale("list PRO").out, "") << "an empty list is no fault";
     EXPECT_EQ(corvale("list PRO").status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// CSV as R's write.csv writes it: row names under an empty first header, NA for a missing value.
+TEST(CsvRoundTrip, WhatRWritesIsReadRowNamesAndNAIncluded) {
+    struct r_file {
+        const char* kind;
+        const char* csv;
+        bool row_names;        // said on standard error when left out
+        const char* exported;  // the data set read back
+    } files[] = {
+        {"MEA", "\"\",\"Before\",\"After\"\n\"1\",60.1,NA\n\"2\",61,59\n\"3\",NA,58.5\n", true,
+         "Before,After\n60.1,59\n61,58.5\n# paired,No\n"},
+        {"REG", "\"\",\"x\",\"y\"\n\"1\",1,2\n\"2\",NA,NA\n\"3\",3, NA \n\"4\",NA,\n", false, nullptr},
+        {"REG", "\"\",\"x\",\"y\"\n\"1\",1,2\n\"2\",NA,NA\n\"3\",3,4\n", true, "x,y\n1,2\n3,4\n"},
+        // A table's rows as R's row names: they are the table's own, under no row variable.
+        {"TAB", "\"\",\"Yes\",\"No\"\n\"Never\",12,188\n\"Now\",3,4\n", false,
+         "\" \",Yes,No\nNever,12,188\nNow,3,4\n# column variable,\n"},
+        {"TAB", "\"\",\"Smoker\",\"Yes\",\"No\"\n\"1\",\"Never\",12,188\n\"2\",\"Now\",3,4\n", true,
+         "Smoker,Yes,No\nNever,12,188\nNow,3,4\n# column variable,\n"},
+        {"MEC",
+         "\"\",\"study\",\"patients treated\",\"mean treated\",\"SD treated\",\"patients control\",\"mean "
+         "control\",\"SD control\"\n\"1\",\"A\",20,5,1,22,4,1\n",
+         true, nullptr},
+    };
+    for (const r_file& f : files) {
+        file_test::scratch_dir dir;
+        file_test::file_put("r.csv", f.csv);
+        cli_test::run_result r = corvale(std::string("import ") + f.kind + " r.csv");
+        if (f.exported == nullptr && !f.row_names) {
+            // An X with no Y is refused as the entry screen refuses it: NA is a missing value.
+            EXPECT_EQ(r.status, 1) << f.csv;
+            EXPECT_EQ(r.err, "corvale: r.csv:4: an X has no Y, or a Y no X: linear regression cannot be performed\n");
+            continue;
+        }
+        ASSERT_EQ(r.status, 0) << f.csv << r.err;
+        EXPECT_EQ(r.err, f.row_names ? "corvale: r.csv: the first column has no header: it is taken as row names "
+                                       "and left out\n"
+                                     : "")
+            << f.csv;
+        if (f.exported != nullptr) {
+            EXPECT_EQ(corvale(std::string("export ") + f.kind + " 1").out, f.exported);
+        }
+    }
+}
+
+// Names that would read back otherwise are written so that they read back as they are: a blank
+// first name of a header (no row names) and names that are numbers (a header, not data).
+TEST(CsvRoundTrip, BlankAndNumberNamesOfAHeaderReadBackAsTheyWere) {
+    struct named {
+        const char* kind;
+        const char* csv;
+    } files[] = {
+        {"TAB", "\" \",Yes,No\nNever,1,2\nNow,3,4\n"},
+        {"MEA", "\"1\",\"2\"\n5,6\n# paired,No\n"},
+        {"REG", "\" \",\"10\"\n1,2\n"},
+        {"PRO", "\" \",with event,without event\nA,1,2\n"},
+    };
+    for (const named& n : files) {
+        file_test::scratch_dir dir;
+        file_test::file_put("n.csv", n.csv);
+        ASSERT_EQ(corvale(std::string("import ") + n.kind + " n.csv").status, 0) << n.csv;
+        std::string exported = corvale(std::string("export ") + n.kind + " 1").out;
+        EXPECT_EQ(exported.substr(0, std::string(n.csv).find('\n') + 1),
+                  std::string(n.csv).substr(0, std::string(n.csv).find('\n') + 1));
+        file_test::file_put("again.csv", exported);
+        cli_test::run_result again = corvale(std::string("import ") + n.kind + " again.csv");
+        ASSERT_EQ(again.status, 0) << exported << again.err;
+        EXPECT_EQ(again.err, "");
+        std::string kind = n.kind;
+        EXPECT_EQ(file_test::file_bytes((kind + "1.DAT").c_str()), file_test::file_bytes((kind + "0.DAT").c_str()));
+    }
+}
+
+// The fields' limits are those the data files' readers check: the largest value an import takes
+// is read back from its data file, one more is refused by both.
+TEST(CsvRoundTrip, TheLimitsOfImportAreThoseOfTheDataFiles) {
+    struct limit {
+        const char* kind;
+        const char* csv;
+    } inside[] = {
+        {"MEA", "a\n99999999.5\n-9999999.5\n# hypothetical mean,99999.5\n"},
+        {"MEA", "a\n1\n# hypothetical mean,-9999.5\n"},
+        {"REG", "x,y\n99999999.5,-9999999.5\n"},
+    };
+    for (const limit& l : inside) {
+        file_test::scratch_dir dir;
+        file_test::file_put("l.csv", l.csv);
+        ASSERT_EQ(corvale(std::string("import ") + l.kind + " l.csv").status, 0) << l.csv;
+        cli_test::run_result report = corvale(std::string("report ") + l.kind + " 1");
+        EXPECT_EQ(report.status, 0) << l.csv << report.err;
+        EXPECT_EQ(corvale(std::string("export ") + l.kind + " 1").out.substr(0, 11), std::string(l.csv).substr(0, 11));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "store/cp437_text.h"
 #include "store/csv.h"
+#include "store/csv_table.h"
 
 namespace {
 
@@ -90,6 +91,42 @@ TEST(Csv, CellsWrittenReadBackAsTheyWere) {
     store::csv_error e;
     ASSERT_TRUE(store::csv_parse(line, d, e));
     EXPECT_EQ(fields_of(d), rows{cells});
+}
+
+TEST(CsvTable, RowNamesAHeaderOfNumbersAndTheNoteLines) {
+    // R's write.csv: row names under an empty first header, dropped from the header and the
+    // data rows (not the notes), and the columns of a fault put back.
+    store::csv_document d;
+    store::csv_error e;
+    ASSERT_TRUE(store::csv_parse("\"\",\"x\",\"y\"\n\"1\",1,2\n# note,3\n\"2\",4,z\n", d, e));
+    ASSERT_TRUE(store::csv_row_names_drop(d));
+    EXPECT_EQ(fields_of(d), (rows{{"x", "y"}, {"1", "2"}, {"# note", "3"}, {"4", "z"}}));
+    store::csv_table t;
+    ASSERT_TRUE(store::csv_table_of(d, t, e));
+    store::csv_error fault{4, 2, "\"z\" is not a number"}, note_fault{3, 2, "on a note"};
+    store::csv_error_in_file(t, fault);
+    store::csv_error_in_file(t, note_fault);
+    EXPECT_EQ(fault.column, 3);
+    EXPECT_EQ(note_fault.column, 2);
+    for (const char* text : {"x,y\n1,2\n", "\" \",y\n1,2\n", "\"\"\n1\n"}) {
+        ASSERT_TRUE(store::csv_parse(text, d, e));
+        EXPECT_FALSE(store::csv_row_names_drop(d)) << text;
+    }
+
+    // A first row of numbers (and empty cells) is data, not a header; a quoted number is a name.
+    for (const char* text : {"1,2\n3,4\n", "x;y\n1,5;\n", "\"1\",2\n3,4\n", "-0.5,\n1,2\n"}) {
+        ASSERT_TRUE(store::csv_parse(text, d, e));
+        bool named = std::string(text).find_first_of("x\"") != std::string::npos;
+        EXPECT_EQ(store::csv_table_of(d, t, e), named) << text;
+        if (!named) {
+            EXPECT_EQ(e.what, "the first row holds numbers only: the file has no header row of names");
+        }
+    }
+    EXPECT_EQ(store::csv_header_line({"", "1", "2.5e3", "a b", "N,A"}), "\" \",\"1\",\"2.5e3\",a b,\"N,A\"\n");
+
+    // Note lines go, a line of a quoted field that starts with # stays.
+    EXPECT_EQ(store::csv_without_notes("a,\"b\n# c\"\n1,2\n# paired,no\n3,4\n# last,\"x\ny\"\n"),
+              "a,\"b\n# c\"\n1,2\n3,4\n");
 }
 
 TEST(Cp437Text, NamesFitTheirFieldOrSayWhyNot) {

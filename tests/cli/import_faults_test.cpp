@@ -13,7 +13,7 @@ namespace {
 struct bad_file {
     const char* kind;
     std::string text;
-    const char* message;  // after "corvale: bad.csv"
+    std::string message;  // after "corvale: bad.csv"
 };
 
 std::string regression_rows(int n) {
@@ -38,14 +38,71 @@ std::string rows_of(const char* header, const char* cells, int n) {
     return text;
 }
 
+// A decision analysis whose input of the given name has the value given, the others sound.
+std::string decision_with(const char* name, const char* value) {
+    std::string text = "input,value\n";
+    for (const char* input :
+         {"pre-test probability", "sensitivity", "specificity", "utility of no disease", "utility of disease untreated",
+          "utility of disease treated", "risk of test", "risk of treatment"})
+        text += std::string(input) + "," + (std::string(input) == name ? value : "0.5") + "\n";
+    return text;
+}
+
+const char* const point_limits = "a data point lies above -10000000 and below 100000000";
+const char* const marker = "\"-1.9999999999999984e+30\" is the number the data file keeps for a missing value";
+
 const bad_file bad_files[] = {
+    // What the fields of the data files hold, by the limits their readers check.
+    {"MEA", "a\n1\n# hypothetical mean,1000000\n",
+     ":3: column 2: \"1000000\" is beyond what the data file holds: the hypothetical mean lies above -10000 and "
+     "below 100000"},
+    {"MEA", "a\n1\n# hypothetical mean,-10000\n",
+     ":3: column 2: \"-10000\" is beyond what the data file holds: the hypothetical mean lies above -10000 and "
+     "below 100000"},
+    {"MEA", "a,b\n1,2\n3,123456789\n",
+     std::string(":3: column 2: \"123456789\" is beyond what the data file holds: ") + point_limits},
+    {"MEA", "a\n-1.9999999999999984e+30\n2\n", std::string(":2: column 1: ") + marker},
+    {"REG", "x,y\n-10000000,1\n",
+     std::string(":2: column 1: \"-10000000\" is beyond what the data file holds: ") + point_limits},
+    {"REG", "x,y\n1,123456789\n",
+     std::string(":2: column 2: \"123456789\" is beyond what the data file holds: ") + point_limits},
+    {"DCS", decision_with("utility of no disease", "10000000"),
+     ":5: column 2: \"10000000\" is beyond what the data file holds: a utility or risk lies above -1000000 and "
+     "below 10000000"},
+    {"DCS", decision_with("risk of treatment", "-1000000"),
+     ":9: column 2: \"-1000000\" is beyond what the data file holds: a utility or risk lies above -1000000 and "
+     "below 10000000"},
+    {"MEC", mec_header + std::string("A,20,-1.9999999999999984e+30,1,22,4,1\n"),
+     std::string(":2: column 3: ") + marker},
+    {"MEG", meg_header + std::string("A,-1.9999999999999984e+30,-3e30,1\n"), std::string(":2: column 2: ") + marker},
+    {"TAB", "a,b,c\nr1,1,99999999999999999999\nr2,3,4\n", ":2: column 3: \"99999999999999999999\" is more than 99999"},
+    // Missing values: NA as R writes them, where the kind has none.
+    {"TAB", "a,b,c\nr1,1,NA\nr2,3,4\n",
+     ":2: column 3: \"NA\" is a missing value: this kind of data set has no missing values"},
+    {"MEG", meg_header + std::string("A,1,NA,2\n"),
+     ":2: column 3: \"NA\" is a missing value: this kind of data set has no missing values"},
+    {"DCS", decision_with("sensitivity", "NA"),
+     ":3: column 2: \"NA\" is a missing value: this kind of data set has no missing values"},
+    {"MEA", "a\n1\n# hypothetical mean,NA\n", ":3: column 2: the hypothetical mean is missing: a t-test needs it"},
+    // A first row of numbers is no header; R's row names are left out, their column counted.
+    {"REG", "1,2\n3,4\n", ":1: the first row holds numbers only: the file has no header row of names"},
+    {"MEA", "1.5,\n3,4\n", ":1: the first row holds numbers only: the file has no header row of names"},
+    {"TAB", "\"\",\"a\",\"b\",\"c\"\n\"1\",\"r1\",1,x\n\"2\",\"r2\",3,4\n", ":2: column 4: \"x\" is not a number"},
+    // Bytes that would steer the terminal are shown escaped, a NUL among them.
+    {"TAB", "a,b,c\nr1,1,\x1b]0;owned\x07\nr2,3,4\n", ":2: column 3: \"\\x1b]0;owned\\x07\" is not a number"},
+    {"TAB", std::string("a,b,c\nr1,1,2\0x\nr2,3,4\n", 22), ":2: column 3: \"2\\x00x\" is not a number"},
+    {"TAB",
+     "a,b,\xC2\x9B"
+     "31m\nr1,1,2\nr2,3,4\n",
+     ":1: column 3: \"\\xc2\\x9b31m\" has a character outside code page 437"},
     {"TAB", "a,b,c\nr1,1\nr2,3,4\n", ":2: column 3: missing"},
     {"TAB", "a,b,c\nr1,1,2,3\nr2,3,4\n", ":2: column 4: \"3\" is beyond the header's 3 columns"},
     {"TAB", "a,b,c\nr1,1,x\nr2,3,4\n", ":2: column 3: \"x\" is not a number"},
     {"TAB", "a,b,c\nr1,1,2\nr2,-3,4\n", ":3: column 2: \"-3\" is a negative count"},
     {"TAB", "a,b,c\nr1,1,2.5\nr2,3,4\n", ":2: column 3: \"2.5\" is not a whole number"},
     {"TAB", "a,b,c\nr1,1,100000\nr2,3,4\n", ":2: column 3: \"100000\" is more than 99999"},
-    {"TAB", "a,b,c\nr1,1,\nr2,3,4\n", ":2: column 3: the count is missing"},
+    {"TAB", "a,b,c\nr1,1,\nr2,3,4\n",
+     ":2: column 3: the count is missing: this kind of data set has no missing values"},
     {"TAB", "a,b\nr1,1\nr2,3\n", ":1: 1 column names; a table has 2 to 5 columns"},
     {"TAB", "a,b,c\nr1,1,2\n", ": 1 data rows; 2 to 5 rows are needed"},
     {"TAB", "a,b,c\nr1,12,\"12,x\"\nr2,3,4\n", ":2: column 3: \"12,x\" is not a number"},
@@ -83,7 +140,8 @@ const bad_file bad_files[] = {
     {"MEC", mec_header + std::string("A,20,5,1,1,4,1\n"), ":2: column 5: \"1\": each group needs at least 2 patients"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4,0\n"), ":2: column 7: \"0\": each SD must be above 0"},
     {"MEC", mec_header + std::string("A,20,5,-0.5,22,4,1\n"), ":2: column 4: \"-0.5\": each SD must be above 0"},
-    {"MEC", mec_header + std::string("A,20,,1,22,4,1\n"), ":2: column 3: the value is missing"},
+    {"MEC", mec_header + std::string("A,20,,1,22,4,1\n"),
+     ":2: column 3: the value is missing: this kind of data set has no missing values"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4\n"), ":2: column 7: missing"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4,1\n# standardized,maybe\n"),
      ":3: column 2: \"maybe\" is not yes or no"},
@@ -102,6 +160,10 @@ const bad_file bad_files[] = {
     {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
      ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
     {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"GRP", "a,b\n1,2\n3,4\n", ":1: 2 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c,d,e,f\n1,2,3,4,5,6\n", ":1: 6 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c\n1,2,3\n4,NA,6\n", ":1: column 2: the group \"b\" has 1 value; each group needs at least 2"},
+    {"GRP", "a,b,c\n1,2,3\n4,5,six\n", ":3: column 3: \"six\" is not a number"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {

@@ -32,7 +32,11 @@ std::string output_of(const std::string& command) {
 
 // The package of this build made by cpack in folder; its path, and cpack's output in made.
 std::string deb_made_in(const fs::path& folder, std::string& made) {
-    made = output_of("cpack -G DEB --config '" CORVALE_BIN_DIR "/../CPackConfig.cmake' -B '" + folder.string() + "'");
+    // cpack installs the build into its own staging folder first: one install of the build at a
+    // time (the other package test and the installed-command test install it too).
+    made = output_of("flock '" CORVALE_BIN_DIR "/../install.lock' cpack -G DEB --config '" CORVALE_BIN_DIR
+                     "/../CPackConfig.cmake' -B '" +
+                     folder.string() + "'");
     return folder.string() + "/corvale_" CORVALE_VERSION_TEXT "_amd64.deb";
 }
 
@@ -111,6 +115,10 @@ TEST(Package, UnpackedItsCommandRunsTheProgramsOfItsOwnTreeFromAnyFolder) {
     for (const char* program :
          {"/bin/corvale", "/lib/corvale/launcher", "/lib/corvale/Z61SEG1.EXE", "/lib/corvale/Z61SEG2.EXE"})
         EXPECT_EQ(::access((usr + program).c_str(), X_OK), 0) << program;
+    std::string manual = file_test::file_bytes((usr + "/share/man/man1/corvale.1").c_str());
+    EXPECT_NE(manual.find(".I /usr/lib/corvale/\n"), std::string::npos) << "the package's prefix";
+    EXPECT_NE(manual.find(".I /usr/share/corvale/\n"), std::string::npos);
+    EXPECT_EQ(manual.find("@CORVALE_PREFIX@"), std::string::npos);
     for (const auto& page : fs::directory_iterator(CORVALE_SOURCE_DIR "/help"))
         EXPECT_EQ(file_test::file_bytes((usr + "/share/corvale/" + page.path().filename().string()).c_str()),
                   file_test::file_bytes(page.path().c_str()))
@@ -133,9 +141,9 @@ TEST(Package, UnpackedItsCommandRunsTheProgramsOfItsOwnTreeFromAnyFolder) {
     EXPECT_EQ(lines.back(), std::to_string(lines.size() - 1) + " passed, 0 failed");
     EXPECT_TRUE(cli_test::folder_now().empty());
 
-    // On a data folder it makes the command hands over to the launcher of its own tree, which
-    // (with no terminal here) says so; without that launcher it names where it looked.
-    cli_test::run_result started = cli_test::program_run(corvale, "data </dev/null");
+    // On a data folder that --dir makes the command hands over to the launcher of its own tree,
+    // which (with no terminal here) says so; without that launcher it names where it looked.
+    cli_test::run_result started = cli_test::program_run(corvale, "--dir data </dev/null");
     EXPECT_EQ(started.status, 1);
     EXPECT_EQ(started.err, "launcher: the standard input and output must be a terminal\n");
     EXPECT_TRUE(fs::is_directory("data"));

@@ -48,7 +48,7 @@ std::string dates_out(const std::string& text) {
 struct report_case {
     const char* kind;
     void (*write)();
-    int (*results)(void* data, const store::catalogue_record& record);
+    ui::results_outcome (*results)(void* data, const store::catalogue_record& record);
     std::vector<int> keys;  // every view printed to PRINT.OUT in turn, then Esc
     const char* estimates;  // a line of the estimates views, or nullptr where there are none
 };
@@ -77,6 +77,7 @@ void meta_set() { cli_test::meta_written(); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -111,6 +112,7 @@ const report_case cases[] = {
     {"MEC", standardized, meta::mec_results, review_keys, " REML, Hartung-Knapp limits"},
     {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
+    {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
@@ -136,7 +138,9 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         c.write();
         cli_test::run_result r = corvale(std::string("report ") + c.kind + " 1");
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        // One line names the data set reported: its kind, its number and its title.
+        EXPECT_EQ(r.err.rfind(std::string("corvale: ") + c.kind + " 1: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.out.find('\r'), std::string::npos);
         std::string printed = dates_out(as_written(printed_from_the_screen(c)));
         ASSERT_FALSE(printed.empty());
@@ -295,3 +299,102 @@ TEST(ReportCommand, CsvGivesEveryEstimateAndTestLineWithItsNumbers) {
         agrees(printed[k], std::stod(cells[k]), "Woolf odds ratio");
     }
 }
+
+// --csv of several groups: each mean, the four tests with their statistics (a chi-square's df, no
+// df for F, which has two) and Tukey's pairs, under the section of their page.
+TEST(ReportCommand, CsvOfSeveralGroupsHasEveryLineUnderItsPage) {
+    file_test::scratch_dir dir;
+    memory_console_start();
+    cli_test::groups_written();
+    cli_test::run_result r = corvale("report GRP 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u + 4 + 4 + 2 * 6) << r.out;  // the header, 4 means, 4 tests, 6 pairs
+    const std::string means = "\"Groups: ANOVA: Variable: SBP; 4 groups, 14 values\",";
+    EXPECT_EQ(rows[1].rfind(means + "\"Mean, Placebo (t)\",123.25,106.344626866", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[5].rfind(means + "One-way ANOVA F = 0.409 on 3 and 10 df,,,,0.409364194", 0), 0u) << rows[5];
+    EXPECT_NE(rows[5].find(",,0.749791659"), std::string::npos) << "no df, then P: " << rows[5];
+    EXPECT_EQ(rows[7].rfind(means + "Kruskal-Wallis chi-square = 1.973 on 3 df,,,,1.973333333", 0), 0u) << rows[7];
+    EXPECT_NE(rows[7].find(",3,0.577959994"), std::string::npos) << "its df, then P: " << rows[7];
+    EXPECT_EQ(rows[9].rfind("Groups: Tukey's honestly significant differences,\"Difference, Low, 5mg - Placebo "
+                            "(Tukey)\",17999929.8166",
+                            0),
+              0u)
+        << rows[9];
+    EXPECT_NE(rows[10].find(",\"Tukey, Low, 5mg vs Placebo\",,,,,,0.831432553"), std::string::npos) << rows[10];
+}
+
+namespace {
+
+// The numbers of a line of a report, in order.
+std::vector<double> numbers_in(const std::string& line) {
+    std::vector<double> numbers;
+    for (const char* p = line.c_str(); *p != '\0';) {
+        char* end = nullptr;
+        double x = (*p == '-' || (*p >= '0' && *p <= '9')) ? std::strtod(p, &end) : 0;
+        if (end != nullptr && end != p) {
+            numbers.push_back(x);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+// The lines of the pooled view of a report, from the fixed effect to the line before a blank one.
+std::vector<std::string> pooled_lines(const std::string& report) {
+    std::vector<std::string> lines;
+    std::size_t at = report.find(" Fixed effect");
+    while (at != std::string::npos && at < report.size() && report[at] != '\n') {
+        std::size_t end = report.find('\n', at);
+        lines.push_back(report.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Means of 1e300 pool to a Q beyond double precision on any scale: the report says that the
+// values are out of range, never that there is one study; means of 1e150 pool on scaled values
+// as the same studies in units 1e150 smaller do.
+TEST(ReportCommand, PoolingOfHugeValuesSaysTheyAreOutOfRangeOrPoolsThemScaled) {
+    file_test::scratch_dir dir;
+    const std::string header =
+        "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
+    file_test::file_put("huge.csv", header + "A,20,1e300,1,22,0,1\nB,20,2e300,1,22,0,1\nC,30,1.5e300,2,30,0,2\n");
+    file_test::file_put("large.csv", header +
+                                         "A,20,1e150,1e149,22,0,1e149\nB,20,2e150,2e149,22,0,1e149\nC,30,1.5e150,"
+                                         "2e149,30,0,2e149\n");
+    file_test::file_put("plain.csv", header + "A,20,1,0.1,22,0,0.1\nB,20,2,0.2,22,0,0.1\nC,30,1.5,0.2,30,0,0.2\n");
+    for (const char* file : {"huge.csv", "large.csv", "plain.csv"})
+        ASSERT_EQ(corvale(std::string("import MEC ") + file).status, 0) << file;
+
+    std::vector<std::string> huge = pooled_lines(corvale("report MEC 1").out);
+    ASSERT_EQ(huge.size(), 8u);
+    for (const std::string& line : huge)
+        EXPECT_NE(line.find("not computed: the values are out of range"), std::string::npos) << line;
+
+    std::vector<std::string> large = pooled_lines(corvale("report MEC 2").out);
+    std::vector<std::string> plain = pooled_lines(corvale("report MEC 3").out);
+    ASSERT_EQ(large.size(), plain.size());
+    ASSERT_GT(plain.size(), 8u);
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        std::string label = plain[k].substr(0, 38);
+        EXPECT_EQ(large[k].substr(0, 38), label);
+        bool scaled = label.find("Heterogeneity") == std::string::npos && label.find("I\u00b2") == std::string::npos &&
+                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos;
+        if (!scaled) {
+            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2 and Egger's test do not change with the scale";
+            continue;
+        }
+        std::vector<double> big = numbers_in(large[k].substr(38)), small = numbers_in(plain[k].substr(38));
+        ASSERT_EQ(big.size(), small.size()) << large[k] << "\n" << plain[k];
+        double unit = label.find("tau") != std::string::npos ? 1e300 : 1e150;
+        for (std::size_t i = 0; i < big.size(); ++i)
+            EXPECT_NEAR(big[i] / unit, small[i], 5e-4 * std::fabs(small[i])) << large[k] << "\n" << plain[k];
+    }
+}
+
+}  // namespace

@@ -131,7 +131,7 @@ TEST(RocRateCommands, TheReportIsWhatF4PrintsFromEveryViewInTurn) {
     struct screen_case {
         const char* kind;
         const char* csv;
-        int (*results)(void* data, const store::catalogue_record& record);
+        ui::results_outcome (*results)(void* data, const store::catalogue_record& record);
         std::vector<int> keys;  // F4 and "n" (no more copies) on every view in turn, then Esc
     } cases[] = {
         {"ROC",

@@ -6,6 +6,7 @@
 
 #include "decision/decision_entry.h"
 #include "decision_fixture.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "ui/field.h"
 #include "ui/key_bar.h"
@@ -59,7 +60,7 @@ struct check_case {
     const char* message;  // first line of the box, or nullptr for none
     int boxes;
     int final_group;
-    int result;
+    ui::entry_outcome result;
     double* watched[2];
     double expected[2];
 };
@@ -76,14 +77,14 @@ protected:
 TEST_P(EntryChecks, BoxesValuesAndWhereTheEntryStays) {
     const check_case& c = GetParam();
     for (int key : c.script + leave) platform::memory_keys({key});
-    int result = ui::entry_walk(decision_entry, &set);
+    ui::entry_outcome result = ui::entry_walk(decision_entry, &set);
     SCOPED_TRACE(platform::screen_dump());
     EXPECT_EQ(result, c.result);
     if (c.message != nullptr) {
         EXPECT_EQ(shots_showing(c.message), c.boxes);
     }
     EXPECT_EQ(shots_showing("ERROR"), c.boxes);
-    if (c.result == key_esc) {
+    if (c.result == ui::entry_outcome::left) {
         EXPECT_TRUE(in_group(picture_at_esc(), c.final_group));
     }
     for (int k = 0; k < 2 && c.watched[k] != nullptr; ++k) EXPECT_EQ(*c.watched[k], c.expected[k]) << k;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "The probability being very",
                    1,
                    group_pretest,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.pretest},
                    {0}},
         check_case{"pretest_just_kept",
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    0,
                    group_test,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.pretest},
                    {0.00011}},
         check_case{"pretest_zero",
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    0,
                    group_test,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.pretest},
                    {0}},
         check_case{"pretest_one",
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    0,
                    group_test,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.pretest},
                    {1}},
         check_case{"pretest_above_one",
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "A probability is a number",
                    1,
                    group_pretest,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.pretest},
                    {1.01}},
         check_case{"pretest_empty_up",
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "A probability is a number",
                    1,
                    group_pretest,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {nullptr},
                    {0}},
         check_case{"specificity_above_one",
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sensitivity and specificity must be",
                    1,
                    group_test,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.test_values[0], &set.record.test_values[1]},
                    {0.5, 1.2}},
         check_case{
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
             "One of the numbers entered",
             2,
             group_test,
-            key_esc,
+            ui::entry_outcome::left,
             {&set.record.test_values[0], &set.record.test_values[1]},
             {0, 0}},
         check_case{"utility_very_small",
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "One of the numbers entered",
                    1,
                    group_utilities,
-                   key_esc,
+                   ui::entry_outcome::left,
                    {&set.record.utilities[0], &set.record.utilities[4]},
                    {0, 0.05}},
         check_case{"utilities_without_range",
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    0,
                    group_utilities,
-                   key_enter,
+                   ui::entry_outcome::analyse,
                    {&set.record.utilities[0], &set.record.utilities[1]},
                    {-5, 250}}),
     [](const testing::TestParamInfo<check_case>& case_info) { return std::string(case_info.param.what); });
@@ -212,7 +213,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
         store::decision_data_clear(set);
         ui::key_bar(entry_hints, screen_title);
         for (int key : c.script + keys{' ', ' '} + leave) platform::memory_keys({key});
-        EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
+        EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::left);
         std::vector<std::string> boxes;
         for (const std::string& shot : screen_test::shots) {
             if (screen_test::shot_has(shot, "is very small, and set to 0.")) boxes.push_back(shot);
@@ -227,7 +228,7 @@ TEST_F(DecisionEntry, GridRedrawnAfterEachVerySmallValue) {
 
 TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
     platform::memory_keys({key_f2, ' '});
-    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::left);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_EQ(shots_showing("   The analysis cannot be performed."), 1);
     const std::string& last = screen_test::shots.back();
@@ -238,7 +239,7 @@ TEST_F(DecisionEntry, FinishingFromTheTitleGroupOfANewDataSet) {
 TEST_F(DecisionEntry, UpGoesBackAGroupAndStaysInTheTitle) {
     // Names, Up to the title, Up again (stays), then the title's own Esc.
     platform::memory_keys({key_down, key_up, key_up});
-    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::left);
     const std::string& last = screen_test::shots.back();
     EXPECT_TRUE(shot_attrs(last, 3, 33, 14, 0x70));
     EXPECT_FALSE(shot_attrs(last, 7, 27, 5, 0x70));  // "Names" drawn in normal video again
@@ -250,7 +251,7 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
          to_utilities + typed("1") + keys{key_enter, key_enter, key_enter, key_enter, key_enter, ' '} + leave) {
         platform::memory_keys({key});
     }
-    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_esc);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::left);
     EXPECT_EQ(shots_showing("The data entered so far are incomplete."), 1);
     EXPECT_TRUE(in_group(picture_at_esc(), group_utilities));
 }
@@ -258,9 +259,9 @@ TEST_F(DecisionEntry, IncompleteAfterTheLastGroupStaysThere) {
 TEST_F(DecisionEntry, CompleteDataFinishWithF2FromAnyGroup) {
     decision_test::worked_example();
     platform::memory_keys({key_f2});
-    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_enter);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::analyse);
     platform::memory_keys({key_down, key_down, key_down, key_down, key_f2});
-    EXPECT_EQ(ui::entry_walk(decision_entry, &set), key_enter);
+    EXPECT_EQ(ui::entry_walk(decision_entry, &set), ui::entry_outcome::analyse);
     EXPECT_EQ(shots_showing("ERROR"), 0);
 }
 
@@ -280,7 +281,7 @@ TEST_F(DecisionEntry, ShowDrawsEveryGroup) {
     const char* cells[] = {"______1", "____0.5", "____0.9", "___0.01", "___0.05"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(screen_bytes(17 + r, 67, 7), cells[r]) << r;
     EXPECT_EQ(screen_bytes(20, 34, 17), "Risk of:    Test:");
-    EXPECT_EQ(platform::char_at(22, 79), 0xD9);  // the utilities grid ends on the last column
+    EXPECT_EQ(platform::char_at(22, 79), glyph::box_bottom_right);  // the utilities grid ends on the last column
     for (int col = 0; col < 80; ++col) EXPECT_EQ(platform::attr_at(15, col), 0x07) << col;
 }
 

@@ -87,7 +87,8 @@ TEST_F(DecisionModule, CreateAbandonedWithEscWritesNothing) {
 // A data file that cannot be written (here a directory stands in its way): the message, no
 // results, and no catalogue record left pointing at data that were never saved.
 TEST_F(DecisionModule, CreateWithUnwritableDataFileSavesNothing) {
-    std::filesystem::create_directory("DCS0.DAT");
+    // Where every data file could go: a folder, which a save skips to the next number.
+    for (int n = 0; n < 40; ++n) std::filesystem::create_directory("DCS" + std::to_string(n) + ".DAT");
     run(keys{key_enter} + worked_entry + keys{' ', key_esc});
     EXPECT_EQ(shots_showing("Unable to write on the disk"), 1);
     EXPECT_EQ(shots_showing(threshold_line), 0);

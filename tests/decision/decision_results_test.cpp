@@ -48,7 +48,7 @@ protected:
         record.number = 3;
     }
     void TearDown() override { platform::clock_real(); }
-    int run(std::initializer_list<int> keys) {
+    ui::results_outcome run(std::initializer_list<int> keys) {
         platform::memory_keys(keys);
         return decision_results(&set, record);
     }
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(DecisionResults, F5SwitchesBetweenReportAndGraph) {
-    EXPECT_EQ(run({key_f5, key_f5, key_esc}), key_esc);
+    EXPECT_EQ(run({key_f5, key_f5, key_esc}), ui::results_outcome::menu);
     ASSERT_EQ(screen_test::shots.size(), 3u);
     EXPECT_TRUE(results_shown(screen_test::shots[0])) << screen_test::shot_text(screen_test::shots[0]);
     EXPECT_TRUE(graph_shown(screen_test::shots[1])) << screen_test::shot_text(screen_test::shots[1]);
@@ -65,8 +65,8 @@ TEST_F(DecisionResults, F5SwitchesBetweenReportAndGraph) {
 }
 
 TEST_F(DecisionResults, F2EditsFromEitherScreen) {
-    EXPECT_EQ(run({key_f2}), platform::key_enter);
-    EXPECT_EQ(run({key_f5, key_f2}), platform::key_enter);
+    EXPECT_EQ(run({key_f2}), ui::results_outcome::edit);
+    EXPECT_EQ(run({key_f5, key_f2}), ui::results_outcome::edit);
 }
 
 struct hint_case {
@@ -79,7 +79,7 @@ class ResultsHint : public DecisionResults, public testing::WithParamInterface<h
 
 TEST_P(ResultsHint, AfterFiveKeysSinceTheScreenWasDrawn) {
     for (int key : GetParam().keys) platform::memory_keys({key});
-    EXPECT_EQ(decision_results(&set, record), key_esc);
+    EXPECT_EQ(decision_results(&set, record), ui::results_outcome::menu);
     EXPECT_EQ(shots_showing(hint_line), GetParam().hints);
     EXPECT_EQ(shots_showing("a function key (see top of screen)"), GetParam().hints);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "terminal_test.h"
@@ -21,7 +23,10 @@ protected:
     void SetUp() override {
         e2e::terminal_test::SetUp();
         prefix = session.directory + "/prefix";
-        std::string install = "cmake --install '" CORVALE_BIN_DIR "/..' --prefix '" + prefix + "' >/dev/null";
+        // One install of the build at a time: the package tests' cpack installs it as well.
+        std::string install = "flock '" CORVALE_BIN_DIR "/../install.lock' cmake --install '" CORVALE_BIN_DIR
+                              "/..' --prefix '" +
+                              prefix + "' >/dev/null";
         ASSERT_EQ(std::system(install.c_str()), 0) << install;
         fs::create_directories(session.directory + "/elsewhere");
     }
@@ -41,7 +46,7 @@ protected:
 };
 
 TEST_F(InstallE2E, TheInstalledCommandRunsEveryProgramFromAnyFolderOnTheDataFolderItMakes) {
-    session.type("clear; cd elsewhere && '" + prefix + "/bin/corvale' data; echo corvale-status=$?");
+    session.type("clear; cd elsewhere && '" + prefix + "/bin/corvale' --dir data; echo corvale-status=$?");
     session.key("Enter");
     ASSERT_TRUE(session.wait_for("Press any key to continue...", 23)) << session.screen();
     EXPECT_TRUE(fs::is_directory(session.directory + "/elsewhere/data"));
@@ -99,10 +104,13 @@ TEST_F(InstallE2E, TheLayoutUnderThePrefix) {
                              "share/man/man1/corvale.1", "share/doc/corvale/README.md", "share/doc/corvale/COPYING"})
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     EXPECT_FALSE(fs::exists(prefix + "/bin/launcher")) << "the programs stay off PATH";
+    std::ifstream page(prefix + "/share/man/man1/corvale.1");
+    std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(manual.find(".I " + prefix + "/lib/corvale/\n"), std::string::npos) << "the install's prefix";
 
     // A data folder that cannot be made: one line, status 1, and no launcher.
     std::string shown;
-    ASSERT_TRUE(session.shell_run("touch afile; '" + prefix + "/bin/corvale' afile/data; echo status=$?", shown));
+    ASSERT_TRUE(session.shell_run("touch afile; '" + prefix + "/bin/corvale' --dir afile/data; echo status=$?", shown));
     EXPECT_NE(shown.find("corvale: cannot make the data folder 'afile/data': "), std::string::npos) << shown;
     EXPECT_NE(shown.find("status=1"), std::string::npos) << shown;
 }

@@ -7,6 +7,7 @@
 #include "launcher/display.h"
 #include "launcher/launcher_loop.h"
 #include "platform/console.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "platform/module_codes.h"
@@ -53,10 +54,10 @@ protected:
 TEST_F(LauncherLoop, DrawsTheMenuScreenWithBannerAndRule) {
     memory_keys({key_esc});
     launcher::launcher_loop(fake_start);
-    std::string banner(80, '\xC4');
+    std::string banner(80, glyph::box_horizontal);
     banner.replace(20, 11, "[ CORVALE ]");
     EXPECT_EQ(screen_bytes(1, 0, 80), banner);
-    EXPECT_EQ(screen_bytes(23, 0, 80), std::string(80, '\xC4'));
+    EXPECT_EQ(screen_bytes(23, 0, 80), std::string(80, glyph::box_horizontal));
     EXPECT_EQ(screen_bytes(6, 30, 13), "Biostatistics");
     EXPECT_TRUE(calls.empty());
 }
@@ -118,12 +119,12 @@ std::vector<int> moment_keys;
 std::vector<key_moment> moments;
 
 void moment_present() {}
-int moment_read_key() {
+key moment_read_key() {
     moments.push_back({screen_bytes(24, 0, 80), attr_at(24, 4), attr_at(24, 79), cells_in_other_attributes()});
     if (moment_keys.empty()) return key_esc;
-    int key = moment_keys.front();
+    key k = key_of(moment_keys.front());
     moment_keys.erase(moment_keys.begin());
-    return key;
+    return k;
 }
 void moment_nothing() {}
 const console_backend moment_console{moment_present, moment_read_key, moment_nothing, moment_nothing};

@@ -159,12 +159,12 @@ TEST(MenuKey, GivesItsResultsAndMovesTheHighlight) {
     launcher::display_setup();
     launcher::current_item = 3;
     EXPECT_EQ(launcher::menu_key(key_enter), 3);
-    EXPECT_EQ(launcher::menu_key(key_esc), 27);
-    EXPECT_EQ(launcher::menu_key(key_down), 0);
+    EXPECT_EQ(launcher::menu_key(key_esc), launcher::menu_escaped);
+    EXPECT_EQ(launcher::menu_key(key_down), launcher::menu_no_choice);
     EXPECT_EQ(launcher::current_item, 4);
     EXPECT_EQ(launcher::menu_key(5), 5);
     EXPECT_EQ(launcher::current_item, 5);
-    EXPECT_EQ(launcher::menu_key(key_f1), 0);
+    EXPECT_EQ(launcher::menu_key(key_f1), launcher::menu_no_choice);
     EXPECT_EQ(launcher::current_item, 5);
 }
 

@@ -5,8 +5,10 @@
 
 #include "launcher/display.h"
 #include "launcher/title_screen.h"
+#include "platform/glyphs.h"
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -23,17 +25,21 @@ protected:
 };
 
 TEST_F(TitleScreen, DrawsBothBoxesWithTheirCorners) {
-    EXPECT_EQ(platform::screen_bytes(1, 0, 71), repeated(8, ' ') + "\xC9" + repeated(61, '\xCD') + "\xBB");
-    EXPECT_EQ(platform::screen_bytes(9, 8, 63), "\xC8" + repeated(61, '\xCD') + "\xBC");
+    EXPECT_EQ(platform::screen_bytes(1, 0, 71), repeated(8, ' ') + screen_test::cp437("╔") +
+                                                    repeated(61, glyph::double_horizontal) + screen_test::cp437("╗"));
+    EXPECT_EQ(platform::screen_bytes(9, 8, 63),
+              screen_test::cp437("╚") + repeated(61, glyph::double_horizontal) + screen_test::cp437("╝"));
     for (int row = 2; row <= 8; ++row) {
-        EXPECT_EQ(platform::char_at(row, 8), 0xBA) << row;
-        EXPECT_EQ(platform::char_at(row, 70), 0xBA) << row;
+        EXPECT_EQ(platform::char_at(row, 8), glyph::double_vertical) << row;
+        EXPECT_EQ(platform::char_at(row, 70), glyph::double_vertical) << row;
     }
-    EXPECT_EQ(platform::screen_bytes(11, 0, 78), "  \xDA" + repeated(74, '\xC4') + "\xBF");
-    EXPECT_EQ(platform::screen_bytes(20, 2, 76), "\xC0" + repeated(74, '\xC4') + "\xD9");
+    EXPECT_EQ(platform::screen_bytes(11, 0, 78),
+              screen_test::cp437("  ┌") + repeated(74, glyph::box_horizontal) + screen_test::cp437("┐"));
+    EXPECT_EQ(platform::screen_bytes(20, 2, 76),
+              screen_test::cp437("└") + repeated(74, glyph::box_horizontal) + screen_test::cp437("┘"));
     for (int row = 12; row <= 19; ++row) {
-        EXPECT_EQ(platform::char_at(row, 2), 0xB3) << row;
-        EXPECT_EQ(platform::char_at(row, 77), 0xB3) << row;
+        EXPECT_EQ(platform::char_at(row, 2), glyph::box_vertical) << row;
+        EXPECT_EQ(platform::char_at(row, 77), glyph::box_vertical) << row;
     }
     EXPECT_EQ(platform::screen_bytes(10, 0, 80), repeated(80, ' '));
 }

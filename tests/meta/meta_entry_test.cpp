@@ -6,6 +6,7 @@
 
 #include "meta/grid_studies.h"
 #include "meta/meta_entry.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "store/meta_data_file.h"
 #include "store/missing_values.h"
@@ -38,16 +39,16 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
     store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
-    // Frame columns 3 to 71 (1-based) on rows 13 to 23.
-    EXPECT_EQ(char_at(12, 2), 0xDA);
-    EXPECT_EQ(char_at(12, 70), 0xBF);
-    EXPECT_EQ(char_at(22, 2), 0xC0);
-    EXPECT_EQ(char_at(22, 70), 0xD9);
+    // Frame columns 2 to 70 on rows 12 to 22.
+    EXPECT_EQ(char_at(12, 2), glyph::box_top_left);
+    EXPECT_EQ(char_at(12, 70), glyph::box_top_right);
+    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
+    EXPECT_EQ(char_at(22, 70), glyph::box_bottom_right);
     EXPECT_EQ(screen_bytes(12, 33, 7), "Studies");
     EXPECT_EQ(screen_bytes(13, 9, 10), "   Study  ");
     EXPECT_EQ(screen_bytes(13, 21, 10), "Trt events");
     EXPECT_EQ(screen_bytes(13, 57, 10), " Ctl total");
-    // Row number at column 5, name at 10, counts at 25, 37, 49 and 61 (1-based).
+    // Row number at column 4, name at 9, counts at 24, 36, 48 and 60.
     EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
     EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
     EXPECT_EQ(screen_bytes(14, 24, 5), "____1");
@@ -55,7 +56,7 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     EXPECT_EQ(screen_bytes(16, 48, 5), "____5");
     // Fewer than eight studies: the lines below the last stay blank inside the frame.
     EXPECT_EQ(screen_bytes(17, 3, 67), std::string(67, ' '));
-    EXPECT_EQ(char_at(17, 70), 0xB3);
+    EXPECT_EQ(char_at(17, 70), glyph::box_vertical);
     // The other elements.
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
     EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
@@ -69,7 +70,7 @@ TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
     store::meta_data& d = fresh(10);
     memory_keys(
         {key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up, key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     // Down nine times from study 1: study 10 on the last line; Up once: study 9 there, the view
     // still from study 3.
     EXPECT_EQ(screen_bytes(14, 4, 3), "  3");
@@ -86,14 +87,14 @@ TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
     memory_type("Trial A");
     memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // row 1, then row 2
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_enter);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_enter);
     EXPECT_EQ(std::string(d.study_names[0]), "Trial A   ");
     EXPECT_EQ(d.counts[0][0], 7);
     EXPECT_EQ(d.counts[1][3], 100);
     // Right at the end of a name goes on to the first count; Left at its start comes back.
     memory_keys({key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right,
                  key_right, key_right, '9', key_left, key_left, 'X', key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     EXPECT_EQ(d.counts[0][0], 9);
     EXPECT_EQ(std::string(d.study_names[0]), "Xrial A   ");
 }
@@ -104,7 +105,7 @@ TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     ui::entry_show(meta::meta_entry, &current);
     // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
     memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
@@ -137,7 +138,7 @@ TEST(MetaEntry, CompletenessMessages) {
         store::meta_data& d = fresh(2);
         d.counts[c.study - 1][c.column] = c.value;
         memory_keys({key_f2, 'x', key_esc});
-        EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+        EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
         int box = screen_test::first_shot_with(c.first);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], c.second));
@@ -148,7 +149,7 @@ TEST(MetaEntry, CompletenessMessages) {
     screen_test::start();
     fresh(2);
     memory_keys({key_f2});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::analyse);
 }
 
 TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
@@ -157,7 +158,7 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
     for (int k = 0; k < 9; ++k) memory_keys({key_down});  // study 10 on the last line, view 3 to 10
     for (int k = 0; k < 8; ++k) memory_keys({key_up});    // study 3 on the first line, then study 2
     memory_keys({key_esc});
-    EXPECT_EQ(meta::grid_studies(d, 13, 3, 23, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     for (int line = 0; line < 8; ++line) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", line + 2);
@@ -166,8 +167,8 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
         name.resize(10, ' ');
         EXPECT_EQ(screen_bytes(14 + line, 9, 10), name) << line;
     }
-    EXPECT_EQ(char_at(21, 70), 0xB3);
-    EXPECT_EQ(char_at(22, 2), 0xC0);
+    EXPECT_EQ(char_at(21, 70), glyph::box_vertical);
+    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
 }
 
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
@@ -177,7 +178,7 @@ TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {
     // Title, number of studies, the three names, the table; Up on its first study. Esc after the
     // change asks; No goes back to the names, where 'Y' is typed on their first line; Esc, Yes.
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_up, 'Z', key_esc, 'n', 'Y', key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
     EXPECT_EQ(d.control_name[0], 'Z');
     EXPECT_EQ(d.outcome_name[0], 'Y');
     EXPECT_EQ(screen_test::shots_showing("Leave without saving the changes?"), 2);

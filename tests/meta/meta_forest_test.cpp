@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/glyphs.h"
 #include "report/meta_report.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ std::string with(std::string line, int col, const std::string& s) {
 
 std::string run(char c, int from, int to) { return std::string(static_cast<std::size_t>(to - from + 1), c); }
 
-const std::string H(1, '\xC4');
-const std::string bar(1, '\xB3');
+const std::string H(1, glyph::box_horizontal);
+const std::string bar(1, glyph::box_vertical);
 
 TEST(MetaForest, ScaleColumns) {
     const double values[] = {0.1, 0.2, 0.5, 1, 2, 5, 10};
@@ -51,21 +53,22 @@ TEST(MetaForest, LinesOfAKnownCase) {
     EXPECT_EQ(report::forest_line(d, r, 1), with(" Study       OR (95% CI)", 31, "Wt (%)"));
     // Mantel-Haenszel weights b c / n: 14.85, 0.4 and 5.4, in percent of their sum, in columns 32 to 36.
     // Alpha: OR 0.02 (0.00-0.18): the lower limit is clipped to "<", the point is off the scale.
-    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)  71.9", 38, "<" + run('\xC4', 39, 43));
+    std::string alpha = with(" Alpha       0.02 ( 0.00- 0.18)  71.9", 38, "<" + run(glyph::box_horizontal, 39, 43));
     EXPECT_EQ(report::forest_line(d, r, 2), with(alpha, 58, bar));
     // Beta: OR 36.0 (7.85-165.2): the upper limit is clipped to ">".
-    std::string beta = with(" Beta       36.00 ( 7.85-165.2)   1.9", 76, run('\xC4', 76, 77) + ">");
+    std::string beta = with(" Beta       36.00 ( 7.85-165.2)   1.9", 76, run(glyph::box_horizontal, 76, 77) + ">");
     EXPECT_EQ(report::forest_line(d, r, 3), with(beta, 58, bar));
     // Gamma: OR 0.81 (0.33-1.98): the interval crosses the line of no effect, which stays in
     // sight; the point at column 56.
-    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)  26.2", 48, run('\xC4', 48, 64));
-    EXPECT_EQ(report::forest_line(d, r, 4), with(with(gamma, 56, "\xFE"), 58, bar));
+    std::string gamma = with(" Gamma       0.81 ( 0.33- 1.98)  26.2", 48, run(glyph::box_horizontal, 48, 64));
+    EXPECT_EQ(report::forest_line(d, r, 4), with(with(gamma, 56, screen_test::cp437("■")), 58, bar));
     for (int k = 5; k < 17; ++k) EXPECT_EQ(report::forest_line(d, r, k), with("", 58, bar)) << k;
     // The pooled line on screen row 19: the diamond from the lower to the upper limit.
-    EXPECT_EQ(report::forest_line(d, r, 17), with(" M-H pooled  0.93 ( 0.60- 1.44) 100.0", 54, run('\x04', 54, 61)));
-    std::string axis = with("", 38, run('\xC4', 38, 78));
-    for (int col : {38, 44, 52, 64, 72, 78}) axis[static_cast<std::size_t>(col)] = '\xC2';
-    axis[58] = '\xC5';
+    EXPECT_EQ(report::forest_line(d, r, 17),
+              with(" M-H pooled  0.93 ( 0.60- 1.44) 100.0", 54, run(glyph::diamond, 54, 61)));
+    std::string axis = with("", 38, run(glyph::box_horizontal, 38, 78));
+    for (int col : {38, 44, 52, 64, 72, 78}) axis[static_cast<std::size_t>(col)] = glyph::box_tee_down;
+    axis[58] = glyph::box_cross;
     EXPECT_EQ(report::forest_line(d, r, 18), axis);
     std::string labels;
     for (auto [col, text] :

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "report/meta_report.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
@@ -123,7 +124,7 @@ TEST(MetaReport, StudiesReportOnTheScreenPutsThePooledLineOnRow22WithFifteenStud
     EXPECT_EQ(screen_bytes(4, 0, 6), " Study");
     EXPECT_EQ(screen_bytes(6, 0, 35), " Trial 1        1/60        2/60   ");
     EXPECT_EQ(screen_bytes(20, 0, 35), " Trial 15      15/60       30/60   ");
-    EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, '\xC4'));
+    EXPECT_EQ(screen_bytes(21, 1, 10), std::string(10, glyph::box_horizontal));
     EXPECT_EQ(screen_bytes(22, 0, 36), " M-H pooled" + std::string(25, ' '));
     EXPECT_EQ(screen_bytes(22, 36, 5), report::ratio_text(r.or_mh.value));
 }

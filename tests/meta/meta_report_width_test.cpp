@@ -33,7 +33,7 @@ TEST(MetaReportWidth, AHugeChiSquareKeepsItsLineWithinTheLimit) {
     store::catalogue_record record;
     record.number = 0;
     memory_keys({key_f6, key_f7, key_f4, 'n', key_esc});  // every view, then all three printed
-    EXPECT_EQ(meta::meta_results(&d, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&d, record), ui::results_outcome::menu);
     ASSERT_GE(shots.size(), 3u);
     const char* const bars[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys};
     for (int v = 0; v < 3; ++v) {

@@ -47,7 +47,7 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     record.number = 0;
     // F5 on the pooled screen, F6 on the studies and F7 on the forest plot are not in their bars.
     memory_keys({key_f6, key_f7, key_f5, key_f7, key_f6, key_f5, key_f2});
-    EXPECT_EQ(meta::meta_results(&current, record), key_enter);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::edit);
     const char* const expected[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::pooled_keys,
                                     meta::forest_keys, meta::studies_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 7u);
@@ -67,7 +67,7 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
     // F1 and its page, two keys and F5 (no switch here) are four keys read; the fifth and the
     // sixth show the hint, each closed by a key.
     memory_keys({key_f1, ' ', 'x', 'x', key_f5, 'x', ' ', 'x', ' ', key_esc});
-    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
     std::filesystem::current_path(old_dir);
     ASSERT_GE(shots.size(), 2u);
     EXPECT_TRUE(shot_has(shots[1], "META-ANALYSIS"));
@@ -100,7 +100,7 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     const char* path = std::getenv("PATH");
     std::string old_path = path != nullptr ? path : "";
     ::setenv("PATH", "/nothing", 1);
-    EXPECT_EQ(meta::meta_results(&current, record), key_esc);
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
     ::setenv("PATH", old_path.c_str(), 1);
     std::string expected = three_reports();
     platform::clock_real();

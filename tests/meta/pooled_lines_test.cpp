@@ -6,6 +6,7 @@
 
 #include "report/pooled_lines.h"
 #include "stats/study_effects.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ std::string labels(const report::result_lines& lines) {
 TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
     stats::pooled_result r = hazard_ratios(5);
     report::result_lines lines = report::pooled_view_lines(r, true);
-    EXPECT_EQ(labels(lines),
-              "Fixed effect (inverse variance)|Heterogeneity|I\xFD (%)|Random effects (DerSimonian-Laird)|"
-              "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
-              "tau\xFD (REML), Q-profile limits|Egger's test|");
+    EXPECT_EQ(
+        labels(lines),
+        screen_test::cp437("Fixed effect (inverse variance)|Heterogeneity|I² (%)|Random effects (DerSimonian-Laird)|"
+                           "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
+                           "tau² (REML), Q-profile limits|Egger's test|"));
     const report::result_line& fixed = lines.line[0];
     EXPECT_EQ(fixed.kind, report::line_kind::estimate);
     EXPECT_DOUBLE_EQ(fixed.estimate, std::exp(r.fixed.value));
@@ -56,14 +58,14 @@ TEST(PooledLines, RatiosAreShownOnTheirOwnScaleAndTauSquaredOnTheLogScale) {
 TEST(PooledLines, TooFewStudiesGiveWordsNotNumbers) {
     struct expectation {
         int studies;
-        const char* words;  // label: words, for every line that has no number
+        std::string words;  // label: words, for every line that has no number
     };
     const expectation cases[] = {
-        {1,
-         "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
-         "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
-         "Prediction interval: not computed: one study|tau\xFD (REML), Q-profile limits: not computed: one study|"
-         "Egger's test: not computed: fewer than 3 studies|"},
+        {1, screen_test::cp437(
+                "Heterogeneity: not computed: one study|Random effects (DerSimonian-Laird): not computed: one study|"
+                "Random effects (REML): not computed: one study|REML, Hartung-Knapp limits: not computed: one study|"
+                "Prediction interval: not computed: one study|tau² (REML), Q-profile limits: not computed: one study|"
+                "Egger's test: not computed: fewer than 3 studies|")},
         {2, "Egger's test: not computed: fewer than 3 studies|"},
         {3, ""},
     };
@@ -86,8 +88,8 @@ TEST(PooledLines, TwoByTwoViewAddsTheRiskRatio) {
     stats::pooled_estimate rr = stats::mantel_haenszel_risk_ratio(3, counts);
     report::result_lines lines = report::random_effects_view_lines(r, rr);
     EXPECT_EQ(labels(lines),
-              "Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
-              "tau\xFD (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|");
+              screen_test::cp437("Random effects (REML)|REML, Hartung-Knapp limits|Prediction interval|"
+                                 "tau² (REML), Q-profile limits|Risk ratio (Mantel-Haenszel)|Egger's test|"));
     EXPECT_NEAR(lines.line[4].estimate, 1.0, 1e-12);  // 55 events in each arm of equal size
     const stats::study_counts no_control_events[] = {{3, 50, 0, 50}};
     report::result_lines none =

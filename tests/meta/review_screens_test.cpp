@@ -15,6 +15,7 @@
 #include "meta/meta_results.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "report/estimate_line.h"
 #include "report/funnel_plot.h"
@@ -22,6 +23,7 @@
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
 #include "store/widths.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -143,10 +145,10 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
     EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Outcome:");
-    // Frame columns 3 to 77 (1-based); the row number, the name and the six cells.
-    EXPECT_EQ(char_at(12, 2), 0xDA);
-    EXPECT_EQ(char_at(12, 76), 0xBF);
-    EXPECT_EQ(char_at(22, 76), 0xD9);
+    // Frame columns 2 to 76; the row number, the name and the six cells.
+    EXPECT_EQ(char_at(12, 2), glyph::box_top_left);
+    EXPECT_EQ(char_at(12, 76), glyph::box_top_right);
+    EXPECT_EQ(char_at(22, 76), glyph::box_bottom_right);
     EXPECT_EQ(screen_bytes(13, 22, 5), "Trt n");
     EXPECT_EQ(screen_bytes(13, 29, 8), "Trt mean");
     EXPECT_EQ(screen_bytes(13, 67, 6), "Ctl SD");
@@ -164,7 +166,7 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     EXPECT_EQ(screen_bytes(9, 2, 15), "Ratios (Y/N): Y");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Measure:");
     EXPECT_EQ(screen_bytes(8, 53, 10), "Hazard rat");
-    EXPECT_EQ(char_at(12, 58), 0xBF);
+    EXPECT_EQ(char_at(12, 58), glyph::box_top_right);
     EXPECT_EQ(screen_bytes(13, 21, 10), " Estimate ");
     EXPECT_EQ(screen_bytes(13, 34, 9), "Lower 95%");
     EXPECT_EQ(screen_bytes(14, 22, 9), "_____0.82");
@@ -180,7 +182,7 @@ TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
         {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
     for (int k = 0; k < 29; ++k) memory_keys({key_down});
     memory_keys({key_esc});
-    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
     EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
@@ -195,7 +197,7 @@ TEST(ReviewEntry, TheAnswerIsYOrN) {
     many_means(2);
     ui::entry_show(meta::mec_entry, &means);
     memory_keys({key_enter, key_enter, 'q', key_enter, ' ', 'y', key_enter, key_esc, 'y'});
-    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), key_esc);
+    EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), ui::entry_outcome::left);
     EXPECT_EQ(screen_test::shots_showing("Please answer Y (yes) or N (no)."), 1);
     EXPECT_EQ(means.head.kind, 1);
     EXPECT_EQ(screen_bytes(9, 22, 1), "Y");
@@ -234,7 +236,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
         memory_keys({key_f2, 'x', key_esc});
         const ui::entry_screen& screen = c.mec ? meta::mec_entry : meta::meg_entry;
         void* data = c.mec ? static_cast<void*>(&means) : static_cast<void*>(&published);
-        EXPECT_EQ(ui::entry_walk(screen, data), key_esc);
+        EXPECT_EQ(ui::entry_walk(screen, data), ui::entry_outcome::left);
         int box = screen_test::first_shot_with(c.second);
         ASSERT_GE(box, 0);
         EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], c.first));
@@ -245,7 +247,7 @@ TEST(ReviewEntry, ChecksNameTheStudy) {
     published.head.kind = 0;
     published.study[0] = {-0.5, -1.2, 0.2};
     memory_keys({key_f2});
-    EXPECT_EQ(ui::entry_walk(meta::meg_entry, &published), key_enter);
+    EXPECT_EQ(ui::entry_walk(meta::meg_entry, &published), ui::entry_outcome::analyse);
 }
 
 TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
@@ -253,7 +255,7 @@ TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     five_hazard_ratios();
     // F8 is in no bar of these screens; F9 and F7 are on row 24 where the bar has no room.
     memory_keys({key_f6, key_f7, key_f9, key_f5, key_f9, key_f7, key_f6, key_f9, key_f6, key_f5, key_f2});
-    EXPECT_EQ(meta::meg_results(&published, record_number(0)), key_enter);
+    EXPECT_EQ(meta::meg_results(&published, record_number(0)), ui::results_outcome::edit);
     const char* const bars[] = {meta::pooled_keys, meta::studies_keys, meta::forest_keys, meta::random_keys,
                                 meta::pooled_keys, meta::random_keys,  meta::forest_keys, meta::studies_keys,
                                 meta::random_keys, meta::studies_keys, meta::pooled_keys};
@@ -278,7 +280,7 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     EXPECT_EQ(row_text(s, 9), report::estimate_line("Fixed effect (inverse variance)",
                                                     ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
     EXPECT_EQ(row_text(s, 10), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
-    EXPECT_EQ(row_text(s, 11), report::estimate_line("I\xFD (%)", ref.i_squared));
+    EXPECT_EQ(row_text(s, 11), report::estimate_line(screen_test::cp437("I² (%)"), ref.i_squared));
     EXPECT_EQ(row_text(s, 12), report::estimate_line("Random effects (DerSimonian-Laird)",
                                                      ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
     EXPECT_EQ(row_text(s, 13),
@@ -291,7 +293,7 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     EXPECT_EQ(row_text(s, 15), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
     ASSERT_LT(ref.reml_tau2, 1e-10);
-    EXPECT_EQ(row_text(s, 16), report::estimate_line("tau\xFD (REML), Q-profile limits",
+    EXPECT_EQ(row_text(s, 16), report::estimate_line(screen_test::cp437("tau² (REML), Q-profile limits"),
                                                      stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
     EXPECT_EQ(row_text(s, 17), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
     EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
@@ -303,7 +305,7 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     // PgDn on the pooled results does nothing; on the studies it goes to studies 16 to 20, and
     // once more does nothing; the forest plot keeps the page; PgUp goes back.
     memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgup, key_esc});
-    EXPECT_EQ(meta::mec_results(&means, record_number(0)), key_esc);
+    EXPECT_EQ(meta::mec_results(&means, record_number(0)), ui::results_outcome::menu);
     // A shot at every key: the pooled view twice, the studies pages 1, 2 and 2 again, the forest
     // plot's pages 2 and 1.
     ASSERT_EQ(shots.size(), 7u);
@@ -318,7 +320,8 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     const std::string& second_page = shots[3];
     EXPECT_EQ(shot_bytes(second_page, 5, 1, 3), "S16");
     EXPECT_EQ(shot_bytes(second_page, 9, 1, 3), "S20");
-    EXPECT_EQ(shot_bytes(second_page, 10, 1, 3), std::string(1, '\xC4') + std::string(2, '\xC4'));
+    EXPECT_EQ(shot_bytes(second_page, 10, 1, 3),
+              std::string(1, glyph::box_horizontal) + std::string(2, glyph::box_horizontal));
     EXPECT_EQ(row_text(second_page, 24),
               "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Studies 16-20 of 20");
     EXPECT_EQ(shots[4], shots[3]);
@@ -328,7 +331,7 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     // The weight column (REML) and the linear scale of differences, its line of no effect at 58.
     EXPECT_EQ(shot_bytes(shots[6], 3, 31, 6), "Wt (%)");
     EXPECT_EQ(shot_bytes(shots[6], 21, 57, 3), " 0 ");
-    EXPECT_EQ(screen_test::shot_char(shots[6], 4, 58), 0xB3);  // crossed by S1's interval
+    EXPECT_EQ(screen_test::shot_char(shots[6], 4, 58), glyph::box_vertical);  // crossed by S1's interval
 }
 
 TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
@@ -338,14 +341,14 @@ TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
     meta::meg_results(&published, record_number(0));
     const std::string& s = shots[1];
     // SE 0 at the top (row 3), the largest SE shown (0.2) at row 19, the axis at row 20.
-    EXPECT_EQ(shot_bytes(s, 3, 0, 10), "       0 \xB4");
-    EXPECT_EQ(shot_bytes(s, 19, 0, 10), "     0.2 \xB4");
-    EXPECT_EQ(screen_test::shot_char(s, 20, 9), 0xC0);
+    EXPECT_EQ(shot_bytes(s, 3, 0, 10), screen_test::cp437("       0 ┤"));
+    EXPECT_EQ(shot_bytes(s, 19, 0, 10), screen_test::cp437("     0.2 ┤"));
+    EXPECT_EQ(screen_test::shot_char(s, 20, 9), glyph::box_bottom_left);
     // The fixed-effect line: one column from row 3 to 19; the pseudo limits an equal distance
     // either side of it on every row below the top.
     int centre = -1;
     for (int c = 10; c < 80; ++c)
-        if (screen_test::shot_char(s, 3, c) == 0xB3) centre = c;
+        if (screen_test::shot_char(s, 3, c) == glyph::box_vertical) centre = c;
     ASSERT_GT(centre, 10);
     for (int row = 4; row <= 19; ++row) {
         SCOPED_TRACE(row);
@@ -421,7 +424,7 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 4; ++k) d.counts[i][k] = static_cast<std::int32_t>(ref.study[i].data[k]);
     memory_keys({key_f8, key_f6, key_f9, key_f7, key_f8, key_f9, key_f8, key_f5, key_esc});
-    EXPECT_EQ(meta::meta_results(&d, record_number(0)), key_esc);
+    EXPECT_EQ(meta::meta_results(&d, record_number(0)), ui::results_outcome::menu);
     const char* const bars[] = {meta::pooled_keys, meta::random_keys, meta::studies_keys,
                                 meta::random_keys, meta::forest_keys, meta::random_keys,
                                 meta::random_keys, meta::random_keys, meta::pooled_keys};

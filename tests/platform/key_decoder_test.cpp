@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/key_decoder.h"
 
@@ -281,11 +282,11 @@ TEST(KeyDecoder, Utf8CharactersGiveTheirCodePage437Code) {
         const char* bytes;
         int key;
     } cases[] = {
-        {"\xc3\xa9", 130},                         // é
-        {"\xc3\x87", 128},                         // Ç
-        {"\xc2\xb5", 230},                         // µ
-        {"\xce\xb1", 224},                         // α
-        {"\xe2\x94\x80", 196},                     // ─
+        {"\xc3\xa9", 130},  // é
+        {"\xc3\x87", 128},  // Ç
+        {"µ", glyph::mu},
+        {"\xce\xb1", 224},  // α
+        {"─", glyph::box_horizontal},
         {"\xc2\xa0", 255},                         // no-break space
         {"\xe2\x82\xac", platform::key_none},      // € is not in code page 437
         {"\xf0\x9f\x98\x80", platform::key_none},  // nor is an emoji

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/glyphs.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_paint.h"
 #include "platform/video.h"
@@ -198,7 +199,7 @@ void random_screen(std::mt19937& rng, std::uint8_t* cells) {
                 cells[i] = kind == 0   ? ' '
                            : kind == 1 ? static_cast<std::uint8_t>('a' + pick(26))
                                        : static_cast<std::uint8_t>(pick(256));
-                if (kind == 2 && (cells[i] == 0 || cells[i] == 0xFF)) cells[i] = 0xC4;
+                if (kind == 2 && (cells[i] == 0 || cells[i] == 0xFF)) cells[i] = glyph::box_horizontal;
                 cells[i + 1] = attr;
             }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/glyphs.h"
 #include "platform/terminal_paint.h"
 #include "platform/video.h"
 
@@ -75,11 +76,11 @@ TEST(PaintScreen, FirstPaintClearsAndSendsAllThenOnlyTheChangedCells) {
 
     now.put(10, 20, "AB", 0x70);
     now.put(10, 23, "C", 0x70);
-    now.put(24, 0, "\x19");
+    now.put(24, 0, std::string(1, glyph::arrow_down).c_str());
     platform::paint_screen(state, caps, now.bytes, 12, 1, true, out);
     // Nothing to switch off: the colours alone change; the one-cell gap costs more to rewrite
     // (two colour changes and a blank) than a move.
-    EXPECT_EQ(out, "<m10,20><c0,7>AB<m10,23>C<m24,0><c7,0>\xe2\x86\x93<m12,1>");
+    EXPECT_EQ(out, "<m10,20><c0,7>AB<m10,23>C<m24,0><c7,0>↓<m12,1>");
 }
 
 TEST(PaintScreen, CursorVisibilityAndPlaceAreSentWhenTheyChange) {
@@ -231,19 +232,19 @@ TEST(Glyphs, AllOfCodePage437IsDrawnOneCharacterWide) {
         EXPECT_EQ(g, platform::utf8_of(platform::cp437_to_unicode(static_cast<std::uint8_t>(code)))) << code;
         EXPECT_GE(static_cast<unsigned char>(g[0]), 0x20u) << "no control byte reaches the terminal: " << code;
     }
-    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "\xe2\x86\x93");    // ↓
-    EXPECT_EQ(platform::glyph_string(caps, 0xC4, 0x07), "\xe2\x94\x80");  // ─
+    EXPECT_EQ(platform::glyph_string(caps, glyph::arrow_down, 0x07), "↓");
+    EXPECT_EQ(platform::glyph_string(caps, glyph::box_horizontal, 0x07), "─");
     EXPECT_EQ(platform::glyph_string(caps, 0, 0x07), " ");
 }
 
 TEST(Glyphs, WithoutUtf8LinesBecomeAsciiAndMonoBlackOnBlackIsBlank) {
     platform::terminal_caps caps = mono_caps();
     caps.utf8 = false;
-    EXPECT_EQ(platform::glyph_string(caps, 0xC4, 0x07), "-");
-    EXPECT_EQ(platform::glyph_string(caps, 0xB3, 0x07), "|");
-    EXPECT_EQ(platform::glyph_string(caps, 0xDA, 0x07), "+");
+    EXPECT_EQ(platform::glyph_string(caps, glyph::box_horizontal, 0x07), "-");
+    EXPECT_EQ(platform::glyph_string(caps, glyph::box_vertical, 0x07), "|");
+    EXPECT_EQ(platform::glyph_string(caps, glyph::box_top_left, 0x07), "+");
     EXPECT_EQ(platform::glyph_string(caps, 'A', 0x07), "A");
-    EXPECT_EQ(platform::glyph_string(caps, 25, 0x07), "?");
+    EXPECT_EQ(platform::glyph_string(caps, glyph::arrow_down, 0x07), "?");
     EXPECT_EQ(platform::glyph_string(caps, 'A', 0x00), " ");
     for (int code = 0; code < 256; ++code) {
         std::string g = platform::glyph_string(caps, static_cast<std::uint8_t>(code), 0x07);

@@ -115,7 +115,7 @@ protected:
             platform::video_service(r);
         }
         for (;;) {
-            int key = mode == child_mode::field_keys ? field_key() : platform::key_wait();
+            int key = mode == child_mode::field_keys ? field_key() : static_cast<int>(platform::key_wait());
             if (mode == child_mode::abort_on_key) std::abort();
             if (mode == child_mode::program_on_key && key == 'c') key = platform::program_start("CHILD.EXE", "x");
             platform::video_memory()[(3 * 80 + 5) * 2] = static_cast<std::uint8_t>(key);  // shown at row 3
@@ -289,14 +289,16 @@ TEST_F(TerminalTest, PastesAndAltKeysAsAFieldReadsThem) {
     EXPECT_LT(screen_.find("\x1b[?2004h"), screen_.find("\x1b[H")) << "bracketed paste on before the first paint";
 
     type("\x1b[200~5\t12.1\r\n\x1b[A\x1bx\xc2\xb5\x1b[201~\x1bx");
-    for (int key : {platform::key_paste_begin, int('5'), 9, int('1'), int('2'), int('.'), int('1'), 13, 10, 27,
-                    int('['), int('A'), 27, int('x'), 230, platform::key_paste_end, platform::key_alt('x')})
+    for (int key : std::initializer_list<int>{platform::key_paste_begin, int('5'), 9, int('1'), int('2'), int('.'),
+                                              int('1'), 13, 10, 27, int('['), int('A'), 27, int('x'), 230,
+                                              platform::key_paste_end, platform::key_alt('x')})
         EXPECT_EQ(next_key(), key);
     // The end mark split between two writes, the first read before the second is typed.
     type("\x1b[200~ab\x1b[20");
     ASSERT_TRUE(typed_bytes_read());
     type("1~");
-    for (int key : {platform::key_paste_begin, int('a'), int('b'), platform::key_paste_end}) EXPECT_EQ(next_key(), key);
+    for (int key : std::initializer_list<int>{platform::key_paste_begin, 'a', 'b', platform::key_paste_end})
+        EXPECT_EQ(next_key(), key);
     type("\x1b");
     EXPECT_EQ(next_key(), 27) << "Esc alone, after the wait";
     type("x");

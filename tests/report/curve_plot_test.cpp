@@ -2,6 +2,7 @@
 // point, the diagonal where no curve is, the mark where two curves meet, values outside the
 // square left out, and the legend.
 #include "report/curve_plot.h"
+#include "tests/support/cp437_text.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,12 @@ TEST(CurvePlot, AxesScalesLabelsAndTheDiagonal) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(report::curve_plot_lines));
     SCOPED_TRACE(text_of(lines));
     EXPECT_EQ(lines[0], "Sensitivity");
-    EXPECT_EQ(lines[1].substr(0, 7), "     1\xB4");
-    EXPECT_EQ(lines[5].substr(0, 7), "  0.75\xB4");
-    EXPECT_EQ(lines[9].substr(0, 7), "   0.5\xB4");
-    EXPECT_EQ(lines[17].substr(0, 7), "     0\xB4");
-    EXPECT_EQ(lines[2][6], '\xB3');
-    EXPECT_EQ(lines[18].substr(6, 2), "\xC0\xC2");
+    EXPECT_EQ(lines[1].substr(0, 7), screen_test::cp437("     1┤"));
+    EXPECT_EQ(lines[5].substr(0, 7), screen_test::cp437("  0.75┤"));
+    EXPECT_EQ(lines[9].substr(0, 7), screen_test::cp437("   0.5┤"));
+    EXPECT_EQ(lines[17].substr(0, 7), screen_test::cp437("     0┤"));
+    EXPECT_EQ(lines[2][6], static_cast<char>(glyph::box_vertical));
+    EXPECT_EQ(lines[18].substr(6, 2), screen_test::cp437("└┬"));
     EXPECT_EQ(lines[18].size(), 56u);
     EXPECT_EQ(lines[19], "       0         0.25         0.5        0.75          1");
     EXPECT_EQ(lines[20], "                        1 - specificity");

@@ -8,6 +8,7 @@
 #include "cli/reference/estimate_values.h"
 #include "report/estimate_line.h"
 #include "report/estimate_lines.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST(EstimateLines, TestsOfOneProportionAndOneMean) {
     EXPECT_EQ(report::proportion_lines(7, 20, 0).size(), 3u);
     report::estimate_text m = report::one_mean_lines({5.1, 4.8, 6.2, 5.9, 7.3, 4.4, 6.8, 5.5, 6.1, 5.0}, true, 5.2);
     ASSERT_EQ(m.size(), 5u);
-    EXPECT_EQ(m[1].substr(0, 24), " Difference from \xE6o (t) ");
+    EXPECT_EQ(m[1].substr(0, 24), screen_test::cp437(" Difference from µo (t) "));
     EXPECT_EQ(m[2].substr(0, 20), " t = 1.754 on 9 df  ");
     EXPECT_EQ(m[3].substr(0, 28), " Wilcoxon signed-rank V = 42");
     EXPECT_EQ(report::one_mean_lines({3.0}, false, 0)[0].substr(0, 28), " Mean (t); too few values   ");

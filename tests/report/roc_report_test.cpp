@@ -18,6 +18,7 @@
 #include "store/missing_values.h"
 #include "tests/stats/report_capture.h"
 #include "tests/stats/roc_reference.h"
+#include "tests/support/cp437_text.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST(RocReport, ThePlotOfTheCtRatings) {
     EXPECT_EQ(cell(1, 1), 'A') << text;
     EXPECT_EQ(cell(0.5, 0.5), static_cast<char>(report::curve_diagonal_mark)) << text;
     EXPECT_EQ(lines[1].substr(report::curve_legend_column), "A  test A");
-    EXPECT_EQ(lines[2].substr(report::curve_legend_column), "\xFA  chance");
+    EXPECT_EQ(lines[2].substr(report::curve_legend_column), screen_test::cp437("·  chance"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "tests/support/report_file.h"
 
 namespace stats_test {
@@ -76,16 +77,18 @@ namespace stats_test {
 inline std::string cp437(const std::string& utf8) {
     static const struct {
         const char* from;
-        char to;
-    } map[] = {{"│", '\xB3'}, {"─", '\xC4'}, {"┼", '\xC5'}, {"Γ", '\xE2'},
-               {"φ", '\xED'}, {"µ", '\xE6'}, {"σ", '\xE5'}, {"²", '\xFD'}};
+        glyph::code to;
+    } map[] = {{"│", glyph::box_vertical}, {"─", glyph::box_horizontal},
+               {"┼", glyph::box_cross},    {"Γ", glyph::gamma},
+               {"φ", glyph::phi},          {"µ", glyph::mu},
+               {"σ", glyph::sigma},        {"²", glyph::squared}};
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         bool done = false;
         for (const auto& m : map) {
             std::string from = m.from;
             if (utf8.compare(i, from.size(), from) == 0) {
-                out.push_back(m.to);
+                out.push_back(static_cast<char>(m.to));
                 i += from.size();
                 done = true;
                 break;

@@ -129,3 +129,31 @@ TEST_F(FilesFixture, LinkedCatalogueAndDataFileStayLinksAfterSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number that no record names is a new data file, whatever has its name: a link is replaced,
+// never written through, and a folder is skipped for the next free number.
+TEST_F(FilesFixture, ANewDataSetNeverWritesThroughALinkAndSkipsAFolder) {
+    file_put("notes.txt", "my notes");
+    ASSERT_EQ(::symlink("notes.txt", "TAB0.DAT"), 0);
+    fs::create_directory("TAB1.DAT");
+    store::catalogue_record record;
+    record.number = store::number_new;
+    ASSERT_EQ(store::table_data_write(two_by_two("New"), record), 0);
+    EXPECT_EQ(record.number, 0);
+    EXPECT_EQ(file_bytes("notes.txt"), "my notes");
+    EXPECT_FALSE(fs::is_symlink("TAB0.DAT"));
+    EXPECT_EQ(fs::file_size("TAB0.DAT"), 240u);
+
+    EXPECT_TRUE(store::data_number_blocked("TAB.DAT", 1));
+    EXPECT_FALSE(store::data_number_blocked("TAB.DAT", 2));
+    record.number = store::number_new;
+    ASSERT_EQ(store::table_data_write(two_by_two("Next"), record), 0);
+    EXPECT_EQ(record.number, 2);
+    EXPECT_TRUE(fs::is_directory("TAB1.DAT"));
+    EXPECT_EQ(file_bytes("TAB.DAT"), record_bytes("New", 0) + record_bytes("Next", 2));
+    EXPECT_TRUE(shots.empty()) << all_shots();
+}
+
+}  // namespace

@@ -79,20 +79,25 @@ TEST(RocCsv, BadFilesAreRefusedWithLineColumnAndReason) {
         const char* what;
     } cases[] = {
         {"s,t\n1,2\n2,3\n", 3, 1, "\"2\": the status must be 0 or 1"},
-        {"s,t\n1,2\n,3\n", 3, 1, "the value is missing"},
+        {"s,t\n1,2\n,3\n", 3, 1, "the status is missing: each patient's is 1 or 0"},
+        {"s,t\n1,2\nNA,3\n", 3, 1, "the status is missing: each patient's is 1 or 0"},
         {"s,t\n1,2\n0.5,3\n", 3, 1, "\"0.5\": the status must be 0 or 1"},
         {"s,t\n1,2\n1,3\n", 0, 0, "no patient has status 0: the condition must be absent in some"},
         {"s,t\n0,2\n0,3\n", 0, 0, "no patient has status 1: the condition must be present in some"},
         {"s,t\n1,2\n0,high\n", 3, 2, "\"high\" is not a number"},
-        {"s,t\n1,2\n0,\n", 3, 2, "the value is missing"},
+        {"s,t\n1,2\n0,\n", 3, 2, "the value of test A is missing: only test B's may be left empty"},
+        {"s,t\n1,2\n0,NA\n", 3, 2, "the value of test A is missing: only test B's may be left empty"},
         {"s,t,u\n1,2,x\n0,3,4\n", 2, 3, "\"x\" is not a number"},
         {"s,t,u\n1,2,\n0,3,\n", 0, 0, "test B has no values"},
         {"s,t,u,v\n1,2,3,4\n", 1, 0, "4 columns: there can be at most 2 tests"},
         {"s\n1\n0\n", 1, 0, "1 column: the status and one or two tests are needed"},
         {"s,t\n1,2\n0,3,4\n", 3, 3, "\"4\" is beyond the header's 2 columns"},
         {"s,t,u\n1,2\n0,3,4\n", 2, 3, "missing"},
-        {"s,t\n1,12345678901\n0,1\n", 2, 2, "\"12345678901\" is too large: at most 9999999999"},
-        {"s,t\n1,-1e9\n0,1\n", 2, 2, "\"-1e9\" is too small: at least -999999999"},
+        {"s,t\n1,12345678901\n0,1\n", 2, 2,
+         "\"12345678901\" is beyond what the data file holds: a test's value lies above -1000000000 and below "
+         "10000000000"},
+        {"s,t\n1,-1e9\n0,1\n", 2, 2,
+         "\"-1e9\" is beyond what the data file holds: a test's value lies above -1000000000 and below 10000000000"},
         {patients(2001), 2002, 0, "row 2001: at most 2000 patients can be stored"},
         {"s,t\n", 0, 0, "0 data rows; 1 to 2000 patients are needed"},
         {"s,t\n1,2\n0,3\n# lower values,u\n", 4, 2, "\"u\" is not a test of the header"},
@@ -133,7 +138,7 @@ TEST(RocCsv, TheLargestDataSetAndBlankNamesGoRoundTheFileAndTheCsv) {
 
     // Blank test names are written as "test A" and "test B", so that a direction can name them.
     std::string csv = store::roc_kind.csv_of(&set);
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), ",test A,test B");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "\" \",test A,test B");  // a blank name quoted: no row names
     EXPECT_EQ(csv.substr(csv.rfind('#')), "# lower values,test A\n");
     store::roc_data again;
     imported r = import_of(csv, again);

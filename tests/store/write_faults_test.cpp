@@ -155,6 +155,7 @@ TEST_F(FilesFixture, DataFileThatCannotBeWrittenIsNotSaved) {
                 set_title(record.title, "Old title");
                 set_title(record.listed_title, "Old title");  // as the catalogue listed it
                 record.number = 5;
+                record.data_file = store::data_file_identity_of(kind.file);  // and its data file
             },
             [&] { return kind.write(record); },
             [&](int result, int step) {

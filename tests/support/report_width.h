@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "report/report_fit.h"
 #include "tests/support/screen_shots.h"
 
@@ -74,8 +75,10 @@ inline std::string frame_faults(const std::string& shot, const std::string& hint
     if (top.compare(0, hints.size(), hints) != 0) faults += "row 0: " + top + "\n";
     std::string rule = screen_test::shot_row(shot, 1);
     std::size_t at = rule.find(title);
-    if (at == std::string::npos || rule[0] != '\xC4' || rule[79] != '\xC4') faults += "row 1: " + rule + "\n";
-    if (screen_test::shot_row(shot, 23) != std::string(80, '\xC4'))
+    if (at == std::string::npos || static_cast<unsigned char>(rule[0]) != glyph::box_horizontal ||
+        static_cast<unsigned char>(rule[79]) != glyph::box_horizontal)
+        faults += "row 1: " + rule + "\n";
+    if (screen_test::shot_row(shot, 23) != std::string(80, glyph::box_horizontal))
         faults += "row 23: " + screen_test::shot_row(shot, 23) + "\n";
     return faults;
 }

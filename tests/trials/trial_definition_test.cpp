@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -22,7 +23,7 @@ using trials_test::shot_dump;
 trials::trial_data trial;
 
 // The definition steps, coming back from the identification fields or not.
-int definition_edit(bool from_identification) {
+trials::definition_outcome definition_edit(bool from_identification) {
     trial.from_identification = from_identification;
     return trials::trial_definition_edit(trial);
 }
@@ -48,14 +49,14 @@ TEST(TrialDefinition, NumberOutsideOneToNineIsEditedAgain) {
         memory_keys({key_enter, key_space});  // the box, closed by the blank
         memory_type("3");
         memory_keys({key_enter, key_esc});
-        EXPECT_EQ(definition_edit(false), key_esc);
+        EXPECT_EQ(definition_edit(false), trials::definition_outcome::abandoned);
         int box = box_shot("ERROR", count_error);
         EXPECT_GE(box, 0) << "typed '" << typed << "'\n" << shot_dump(static_cast<int>(shots.size()) - 1);
         EXPECT_EQ(trial.header.treatment_count, 3);
         // The three name fields are drawn after the number was taken.
         EXPECT_EQ(char_at(12, 7), 'T');
         EXPECT_EQ(screen_bytes(12, 7, 12), "Treatment 3:");
-        EXPECT_EQ(screen_bytes(13, 7, 12), std::string(12, '\xC4'));
+        EXPECT_EQ(screen_bytes(13, 7, 12), std::string(12, glyph::box_horizontal));
     }
 }
 
@@ -77,7 +78,7 @@ TEST(TrialDefinition, FewerTreatmentsOnlyWhenConfirmed) {
         screen_test::start();
         trial_of(5);
         memory_keys(r.keys);
-        EXPECT_EQ(definition_edit(false), key_esc);
+        EXPECT_EQ(definition_edit(false), trials::definition_outcome::abandoned);
         EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_EQ(trial.header.treatment_count, r.count);
         int questions = 0;
@@ -98,7 +99,7 @@ TEST(TrialDefinition, FromIdentificationStartsOnTheLastName) {
     trial_of(4);
     memory_type("X");
     memory_keys({key_enter});
-    EXPECT_EQ(definition_edit(true), key_enter);
+    EXPECT_EQ(definition_edit(true), trials::definition_outcome::done);
     // The soft cursor was on the first character of the fourth name, row 13 column 20.
     ASSERT_FALSE(shots.empty());
     EXPECT_EQ(screen_test::shot_attr(shots.front(), 13, 20), 0x70) << shot_dump(0);
@@ -112,20 +113,21 @@ TEST(TrialDefinition, F5EndsOnlyWhenComingFromIdentification) {
     screen_test::start();
     trial_of(2);
     memory_keys({key_f5, key_esc});
-    EXPECT_EQ(definition_edit(false), key_esc);
+    EXPECT_EQ(definition_edit(false), trials::definition_outcome::abandoned);
     EXPECT_EQ(memory_keys_left(), 0);
     // From identification F5 lists at once, also from the number with an invalid value.
     screen_test::start();
     trial_of(2);
     memory_keys({key_up, key_up, '0', key_f5});
-    EXPECT_EQ(definition_edit(true), key_f5);
+    EXPECT_EQ(definition_edit(true), trials::definition_outcome::list_patients);
     EXPECT_FALSE(trials::treatment_count_valid(trial.header));
     // Fewer treatments left with F5 are confirmed as with Enter; No stays on the number.
     for (int answer : {'n', 'y'}) {
         screen_test::start();
         trial_of(5);
         memory_keys({key_up, key_up, key_up, key_up, key_up, '3', key_f5, answer, key_esc});
-        EXPECT_EQ(definition_edit(true), answer == 'y' ? key_f5 : key_esc);
+        EXPECT_EQ(definition_edit(true),
+                  answer == 'y' ? trials::definition_outcome::list_patients : trials::definition_outcome::abandoned);
         EXPECT_GE(box_shot("CONFIRM", reduce_question), 0);
         EXPECT_EQ(trial.header.treatment_count, answer == 'y' ? 3 : 5);
         EXPECT_EQ(memory_keys_left(), answer == 'y' ? 1 : 0);

@@ -7,6 +7,7 @@
 
 #include "platform/memory_console.h"
 #include "platform/video.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 
 namespace trials_test {
@@ -34,16 +35,16 @@ inline int box_shot(const std::string& title, const std::vector<std::string>& li
     for (const std::string& line : lines) inner = std::max(inner, line.size());
     int w = static_cast<int>(inner) + 2;
     int n = static_cast<int>(lines.size());
-    int top = (23 - n) / 2 + 1;   // 1-based
-    int left = (78 - w) / 2 + 1;  // 1-based
+    int top = (23 - n) / 2;   // the top border's row
+    int left = (78 - w) / 2;  // the left border's column
     for (int k = from; k < static_cast<int>(screen_test::shots.size()); ++k) {
         const std::string& shot = screen_test::shots[static_cast<std::size_t>(k)];
         int title_col = (w - static_cast<int>(title.size())) / 2 + left + 1;
-        bool found = screen_test::shot_bytes(shot, top - 1, left - 1, 1) == "\xC9" &&
-                     screen_test::shot_bytes(shot, top - 1, title_col - 1, static_cast<int>(title.size())) == title;
+        bool found = screen_test::shot_bytes(shot, top, left, 1) == screen_test::cp437("╔") &&
+                     screen_test::shot_bytes(shot, top, title_col, static_cast<int>(title.size())) == title;
         for (int line = 0; line < n && found; ++line) {
             const std::string& text = lines[static_cast<std::size_t>(line)];
-            found = screen_test::shot_bytes(shot, top + line, left + 1, static_cast<int>(text.size())) == text;
+            found = screen_test::shot_bytes(shot, top + 1 + line, left + 2, static_cast<int>(text.size())) == text;
         }
         if (found) return k;
     }

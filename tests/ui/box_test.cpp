@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/box.h"
@@ -19,44 +20,44 @@ struct box_case {
     const char* title;
     std::vector<const char*> lines;
     bool confirm;
-    int width, top, bottom, left, right;  // 1-based, as the box is placed
-    int title_col, key_col;               // 1-based columns of the title and of "Press any key" (0: none)
+    int width, top, bottom, left, right;  // the border rows and columns
+    int title_col, key_col;               // the columns of the title and of "Press any key" (-1: none)
 };
 
 const char* const line31 = "The data set could not be read.";  // 31 characters
 
 const box_case box_cases[] = {
-    {"ERROR", {line31}, false, 33, 12, 14, 23, 57, 38, 34},
-    {"", {"Hi"}, false, 15, 12, 14, 32, 48, 0, 34},
-    {"HINT", {"one", "two", "three"}, false, 15, 11, 15, 32, 48, 38, 34},
+    {"ERROR", {line31}, false, 33, 11, 13, 22, 56, 37, 33},
+    {"", {"Hi"}, false, 15, 11, 13, 31, 47, -1, 33},
+    {"HINT", {"one", "two", "three"}, false, 15, 10, 14, 31, 47, 37, 33},
     {"CONFIRM",
      {"Are you sure you want to delete this clinical trial?", "If you answer YES, all information about this trial",
       "will be permanently erased..."},
      true,
      54,
-     11,
-     16,
-     13,
-     68,
-     37,
-     0},
+     10,
+     15,
+     12,
+     67,
+     36,
+     -1},
     {"PRINTER OR FILE",
      {"Do you wish to send these results to a printer?", " If not, they will be saved on file PRINT.OUT"},
      true,
      49,
-     11,
-     15,
-     15,
-     65,
-     33,
-     0},
+     10,
+     14,
+     14,
+     64,
+     32,
+     -1},
 };
 
-// Every cell outside the box (1-based bounds) is as it was before.
+// Every cell outside the box is as it was before.
 void expect_outside_untouched(const std::string& before, const std::string& shot, const box_case& b) {
     for (int row = 0; row < 25; ++row) {
         for (int col = 0; col < 80; ++col) {
-            bool inside = row >= b.top - 1 && row <= b.bottom - 1 && col >= b.left - 1 && col <= b.right - 1;
+            bool inside = row >= b.top && row <= b.bottom && col >= b.left && col <= b.right;
             if (inside) continue;
             ASSERT_EQ(shot_char(shot, row, col), shot_char(before, row, col)) << row << "," << col;
             ASSERT_EQ(shot_attr(shot, row, col), shot_attr(before, row, col)) << row << "," << col;
@@ -64,16 +65,17 @@ void expect_outside_untouched(const std::string& before, const std::string& shot
     }
 }
 
-// A border row (0-based row) of double lines with an optional reverse-video text at 1-based text_col.
+// A border row of double lines with an optional reverse-video text from column text_col.
 void expect_border(const std::string& shot, int row, const box_case& b, int left_corner, int right_corner,
                    const char* text, int text_col) {
-    EXPECT_EQ(shot_char(shot, row, b.left - 1), left_corner);
-    EXPECT_EQ(shot_char(shot, row, b.right - 1), right_corner);
+    EXPECT_EQ(shot_char(shot, row, b.left), left_corner);
+    EXPECT_EQ(shot_char(shot, row, b.right), right_corner);
     int length = static_cast<int>(std::strlen(text));
-    for (int col = b.left; col < b.right - 1; ++col) {
-        int index = col + 1 - text_col;
+    for (int col = b.left + 1; col < b.right; ++col) {
+        int index = col - text_col;
         bool in_text = index >= 0 && index < length;
-        EXPECT_EQ(shot_char(shot, row, col), in_text ? static_cast<unsigned char>(text[index]) : 0xCD)
+        EXPECT_EQ(shot_char(shot, row, col),
+                  in_text ? static_cast<unsigned char>(text[index]) : glyph::double_horizontal)
             << row << "," << col;
         EXPECT_EQ(shot_attr(shot, row, col), in_text ? 0x70 : 0x07) << row << "," << col;
     }
@@ -81,20 +83,21 @@ void expect_border(const std::string& shot, int row, const box_case& b, int left
 
 void expect_box(const std::string& before, const std::string& shot, const box_case& b) {
     int n = static_cast<int>(b.lines.size());
-    expect_border(shot, b.top - 1, b, 0xC9, 0xBB, b.title, b.title_col);
+    expect_border(shot, b.top, b, glyph::double_top_left, glyph::double_top_right, b.title, b.title_col);
     for (int k = 0; k < n; ++k) {
-        int row = b.top + k;  // 0-based row of line k
-        EXPECT_EQ(shot_char(shot, row, b.left - 1), 0xBA);
-        EXPECT_EQ(shot_char(shot, row, b.right - 1), 0xBA);
-        EXPECT_EQ(shot_char(shot, row, b.left), ' ');
+        int row = b.top + 1 + k;  // the row of line k
+        EXPECT_EQ(shot_char(shot, row, b.left), glyph::double_vertical);
+        EXPECT_EQ(shot_char(shot, row, b.right), glyph::double_vertical);
+        EXPECT_EQ(shot_char(shot, row, b.left + 1), ' ');
         std::string text = b.lines[static_cast<std::size_t>(k)];
         std::string padded = text + std::string(static_cast<std::size_t>(b.width - 1) - text.size(), ' ');
-        EXPECT_EQ(shot_bytes(shot, row, b.left + 1, b.width - 1), padded) << platform::screen_dump();
+        EXPECT_EQ(shot_bytes(shot, row, b.left + 2, b.width - 1), padded) << platform::screen_dump();
     }
     if (b.confirm) {
-        expect_border(shot, b.bottom - 1, b, 0xC8, 0xBC, "", 0);
+        expect_border(shot, b.bottom, b, glyph::double_bottom_left, glyph::double_bottom_right, "", -1);
     } else {
-        expect_border(shot, b.bottom - 1, b, 0xC8, 0xBC, "Press any key", b.key_col);
+        expect_border(shot, b.bottom, b, glyph::double_bottom_left, glyph::double_bottom_right, "Press any key",
+                      b.key_col);
     }
     expect_outside_untouched(before, shot, b);
 }
@@ -133,8 +136,8 @@ TEST(Box, ConfirmShowsYesAndNoWithTheChoiceHighlighted) {
     platform::memory_keys({platform::key_space, platform::key_space, platform::key_right, platform::key_left, 27, 13});
     EXPECT_EQ(ui::confirm_box(b.title, 3, b.lines.data(), ui::choice_no), ui::choice_yes);
     ASSERT_EQ(screen_test::shots.size(), 6u);
-    const int row = b.top + 3;  // 0-based row of the choices
-    const int yes = 37 - 1;     // 1-based column (54 - 8) / 2 + 13 + 1
+    const int row = b.top + 4;  // the row of the choices, below the three lines
+    const int yes = 36;         // (54 - 8) / 2 + 12 + 1
     const int highlighted[] = {ui::choice_no, ui::choice_yes, ui::choice_no,
                                ui::choice_no, ui::choice_yes, ui::choice_yes};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -200,8 +203,8 @@ TEST(Box, ABoxThatWouldNotFitIsRefusedWithoutDrawingOrWaiting) {
     ui::message_box("", 1, widest);
     EXPECT_EQ(platform::memory_keys_left(), 0);
     ASSERT_EQ(screen_test::shots.size(), 1u);
-    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 0), 0xC9);
-    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 79), 0xBB);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 0), glyph::double_top_left);
+    EXPECT_EQ(shot_char(screen_test::shots[0], 11, 79), glyph::double_top_right);
     EXPECT_EQ(shot_bytes(screen_test::shots[0], 12, 2, 76), line76);
     EXPECT_TRUE(screen_test::screen_now() == before);
 }

@@ -31,15 +31,15 @@ using namespace platform;
 std::deque<int> script;
 std::vector<std::string> screens;
 
-int watched_key() {
+key watched_key() {
     screens.push_back(screen_dump());
     if (script.empty()) {
         if (screens.size() > 2000) std::abort();
         return key_esc;
     }
-    int key = script.front();
+    key k = key_of(script.front());
     script.pop_front();
-    return key;
+    return k;
 }
 
 void nothing() {}
@@ -65,8 +65,10 @@ int screen_with(const std::string& text, int from = 0) {
 // The fake kind: every callback is logged; entry and results answer from queues.
 char title[61];
 std::vector<std::string> calls;
-std::deque<int> entry_answers;
-std::deque<int> results_answers;
+std::deque<int> entry_answers;  // the key that ends the entry's one element
+std::deque<ui::results_outcome> results_answers;
+constexpr ui::results_outcome to_menu = ui::results_outcome::menu;
+constexpr ui::results_outcome to_edit = ui::results_outcome::edit;
 std::deque<std::string> title_edits;  // applied by the next edit pass that has one
 int failing_writes = 0;               // the next this many data files cannot be written
 int screens_at_entry = -1;            // the screens kept before the first edit
@@ -106,7 +108,7 @@ int fake_write(void*, store::catalogue_record& record) {
 
 void fake_show(void*) { calls.push_back("show"); }
 
-int fake_edit(void*, int) {
+key fake_edit(void*, int) {
     calls.push_back("edit");
     if (screens_at_entry < 0) screens_at_entry = static_cast<int>(screens.size());
     if (during_edit != nullptr) during_edit();
@@ -118,12 +120,12 @@ int fake_edit(void*, int) {
     }
     int answer = entry_answers.empty() ? 27 : entry_answers.front();
     if (!entry_answers.empty()) entry_answers.pop_front();
-    return answer;
+    return key_of(answer);
 }
 
-int fake_results(void*, const store::catalogue_record&) {
+ui::results_outcome fake_results(void*, const store::catalogue_record&) {
     calls.push_back("results");
-    int answer = results_answers.empty() ? 27 : results_answers.front();
+    ui::results_outcome answer = results_answers.empty() ? to_menu : results_answers.front();
     if (!results_answers.empty()) results_answers.pop_front();
     return answer;
 }
@@ -216,7 +218,7 @@ TEST_F(DataSetWorkflow, CreateSavesTheCatalogueEntryAndTheDataFileThenEditsAgain
     catalogue_write(1);  // number 0 in use: the new set gets 1
     title_edits = {"Blood pressure"};
     entry_answers = {13, 13};
-    results_answers = {13, 27};
+    results_answers = {to_edit, to_menu};
     ui::data_set_create(kind, record);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"clear", "edit", "write", "results", "show", "edit", "write", "results"}));
@@ -251,7 +253,7 @@ TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Save
     catalogue_write(1);
     title_edits = {"Typed once"};
     entry_answers = {13, 13};
-    results_answers = {27};
+    results_answers = {to_menu};
     failing_writes = 1;
     ui::data_set_create(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "edit", "write", "edit", "write", "results"}));
@@ -265,7 +267,7 @@ TEST_F(DataSetWorkflow, FailedSaveGoesBackToTheEntryWithTheEditsAndTheNextF2Save
     script = {key_down, key_enter};  // the second title
     title_edits = {"Typed again"};
     entry_answers = {13, 13};
-    results_answers = {27};
+    results_answers = {to_menu};
     failing_writes = 1;
     ui::data_set_use(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "edit", "write", "results"}));
@@ -281,7 +283,7 @@ TEST_F(DataSetWorkflow, UseWithChangedTitleRenamesTheEntryInPlace) {
     script = {key_down, key_enter};  // the second title of the list
     title_edits = {"Renamed"};
     entry_answers = {13};
-    results_answers = {27};
+    results_answers = {to_menu};
     ui::data_set_use(kind, record);
     EXPECT_EQ(calls, (std::vector<std::string>{"clear", "read", "show", "edit", "write", "results"}));
     EXPECT_EQ(read_number, 1);

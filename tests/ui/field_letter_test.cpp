@@ -18,7 +18,7 @@ using screen_test::shot_attr;
 using screen_test::shot_char;
 using screen_test::shots;
 
-constexpr int row = 6, col = 11;  // 1-based: screen row 5, column 10
+constexpr ui::cell at{5, 10};  // screen row 5, column 10
 
 TEST(FieldLetter, TypedReplacedEmptiedAndLeft) {
     struct letter_case {
@@ -40,20 +40,20 @@ TEST(FieldLetter, TypedReplacedEmptiedAndLeft) {
         screen_test::start();
         for (int k : c.keys) memory_keys({k});
         char letter = c.start;
-        EXPECT_EQ(ui::field_letter(&letter, row, col, "str.hlp", ui::mode_edit), c.key);
+        EXPECT_EQ(ui::field_letter(&letter, at, "str.hlp", ui::mode_edit), c.key);
         EXPECT_EQ(letter, c.value);
         ASSERT_EQ(shots.size(), c.keys.size());
-        EXPECT_EQ(shot_attr(shots[0], row - 1, col - 1), ui::attr_inverse);
-        EXPECT_EQ(shot_char(shots[0], row - 1, col - 1), c.start == ' ' ? '_' : c.start);
-        EXPECT_EQ(shot_attr(screen_test::screen_now(), row - 1, col - 1), ui::attr_plain);  // left in normal video
+        EXPECT_EQ(shot_attr(shots[0], at.row, at.col), ui::attr_inverse);
+        EXPECT_EQ(shot_char(shots[0], at.row, at.col), c.start == ' ' ? '_' : c.start);
+        EXPECT_EQ(shot_attr(screen_test::screen_now(), at.row, at.col), ui::attr_plain);  // left in normal video
     }
 }
 
-TEST(FieldLetter, DisplayModeDrawsAndGivesZero) {
+TEST(FieldLetter, DisplayModeDrawsAndGivesNoKey) {
     screen_test::start();
     char letter = ' ';
-    EXPECT_EQ(ui::field_letter(&letter, row, col, "str.hlp", ui::mode_display), 0);
-    EXPECT_EQ(shot_char(screen_test::screen_now(), row - 1, col - 1), '_');
+    EXPECT_EQ(ui::field_letter(&letter, at, "str.hlp", ui::mode_display), platform::key_none);
+    EXPECT_EQ(shot_char(screen_test::screen_now(), at.row, at.col), '_');
     EXPECT_TRUE(shots.empty());
 }
 
@@ -63,7 +63,7 @@ TEST(FieldLetter, HelpOnF1) {
     screen_test::start();
     memory_keys({key_f1, key_enter, key_enter});
     char letter = 'Y';
-    EXPECT_EQ(ui::field_letter(&letter, row, col, "str.hlp", ui::mode_edit), key_enter);
+    EXPECT_EQ(ui::field_letter(&letter, at, "str.hlp", ui::mode_edit), key_enter);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(screen_test::shot_bytes(shots[1], 2, 0, 15), "Help on answers");
     EXPECT_EQ(letter, 'Y');

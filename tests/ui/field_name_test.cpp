@@ -17,11 +17,11 @@ using namespace platform;
 using screen_test::shot_attr;
 using screen_test::shot_bytes;
 
-constexpr int row = 7, col = 21;  // 1-based: screen row 6, column 20
+constexpr ui::cell at{6, 20};  // screen row 6, column 20
 
 int edit(char* text, std::vector<int> keys) {
     for (int key : keys) memory_keys({key});
-    return ui::field_name(text, 10, row, col, ui::mode_edit);
+    return ui::field_name(text, 10, at, ui::mode_edit);
 }
 
 TEST(FieldName, EndingKeysAndTheLineTheyLeave) {
@@ -80,7 +80,7 @@ TEST(FieldName, DisplayModeDrawsWithoutReadingAKeyOrChangingTheBuffer) {
     screen_test::start();
     char text[12] = "ab\0\0\0\0\0\0\0\0Z";
     memory_keys({'x'});
-    EXPECT_EQ(ui::field_name(text, 10, row, col, ui::mode_display), 0);
+    EXPECT_EQ(ui::field_name(text, 10, at, ui::mode_display), platform::key_none);
     EXPECT_EQ(memory_keys_left(), 1);
     EXPECT_EQ(screen_bytes(6, 20, 11), "ab         ");
     EXPECT_EQ(std::string(text, 11), std::string("ab\0\0\0\0\0\0\0\0\0", 11));

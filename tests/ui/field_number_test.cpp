@@ -17,7 +17,7 @@ namespace {
 using platform::key_backspace;
 using platform::key_enter;
 
-constexpr int row = 6, col = 11;  // 1-based: screen row 5, column 10
+constexpr ui::cell at{5, 10};  // screen row 5, column 10
 const double missing = store::missing_real();
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
@@ -26,7 +26,7 @@ double edit_real(double start, int w, std::vector<int> keys, int* key_out = null
     screen_test::start();
     for (int key : keys) platform::memory_keys({key});
     double value = start;
-    int key = ui::field_real(&value, w, row, col, "flo.hlp", ui::mode_edit);
+    int key = ui::field_real(&value, w, at, "flo.hlp", ui::mode_edit);
     if (key_out != nullptr) *key_out = key;
     return value;
 }
@@ -35,7 +35,7 @@ std::int32_t edit_integer(std::int32_t start, int w, std::vector<int> keys) {
     screen_test::start();
     for (int key : keys) platform::memory_keys({key});
     std::int32_t value = start;
-    ui::field_integer(&value, w, row, col, "int.hlp", ui::mode_edit);
+    ui::field_integer(&value, w, at, "int.hlp", ui::mode_edit);
     return value;
 }
 
@@ -68,7 +68,7 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
         screen_test::start();
         platform::memory_keys({'9'});
         double value = c.value;
-        EXPECT_EQ(ui::field_real(&value, c.w, row, col, "flo.hlp", ui::mode_display), 0);
+        EXPECT_EQ(ui::field_real(&value, c.w, at, "flo.hlp", ui::mode_display), platform::key_none);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
         EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, c.w + 1, 0x07));
         EXPECT_EQ(bits(value), bits(c.value));
@@ -86,7 +86,7 @@ TEST(FieldNumber, DisplayModeDrawsTheValueAndReadsNoKey) {
     for (const int_case_t& c : int_cases) {
         screen_test::start();
         std::int32_t value = c.value;
-        EXPECT_EQ(ui::field_integer(&value, c.w, row, col, "int.hlp", ui::mode_display), 0);
+        EXPECT_EQ(ui::field_integer(&value, c.w, at, "int.hlp", ui::mode_display), platform::key_none);
         EXPECT_EQ(platform::screen_bytes(5, 10, c.w + 1), c.text) << c.value;
         EXPECT_EQ(value, c.value);
     }
@@ -182,7 +182,7 @@ TEST(FieldNumber, TheSoftCursorAndTheFirstKeyWipingTheOldValue) {
     screen_test::start();
     platform::memory_keys({'4', '2', key_backspace, '7', '1', '5', '6', key_enter});
     double value = 2.5;
-    ui::field_real(&value, 4, row, col, "flo.hlp", ui::mode_edit);
+    ui::field_real(&value, 4, at, "flo.hlp", ui::mode_edit);
     const auto& s = screen_test::shots;
     ASSERT_EQ(s.size(), 8u);
     // Before any key: the value, the cursor on its first cell.
@@ -232,8 +232,8 @@ TEST(FieldNumber, ARefusedCharacterRingsAndSaysOnRowTwentyFourWhatCanBeTyped) {
         for (int key : c.keys) platform::memory_keys({key});
         double real = 5;
         std::int32_t integer = 5;
-        if (c.reals) ui::field_real(&real, c.w, row, col, "flo.hlp", ui::mode_edit);
-        else ui::field_integer(&integer, c.w, row, col, "int.hlp", ui::mode_edit);
+        if (c.reals) ui::field_real(&real, c.w, at, "flo.hlp", ui::mode_edit);
+        else ui::field_integer(&integer, c.w, at, "int.hlp", ui::mode_edit);
         const auto& s = screen_test::shots;
         ASSERT_EQ(s.size(), 4u);
         // Shot k is taken while waiting for key k: shot 2 shows what the refused key left.

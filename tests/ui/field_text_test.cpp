@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/field.h"
 
@@ -23,7 +25,7 @@ const char* const labels[] = {"Row variable:", "Column variable:"};
 
 int edit(names& n, std::vector<int> keys, int start_line = 0, int start_pos = 0) {
     for (int key : keys) memory_keys({key});
-    return ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, start_line, start_pos, ui::mode_edit);
+    return ui::field_text("Variable names", {10, 2}, 2, 10, n.values, labels, start_line, start_pos, ui::mode_edit);
 }
 
 TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
@@ -31,17 +33,17 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
         screen_test::start();
         names n;
         memory_keys({key_esc});
-        int result = ui::field_text("Variable names", 11, 3, 2, 10, n.values, labels, 0, 0, mode);
-        EXPECT_EQ(result, mode == ui::mode_display ? 0 : 27);
+        platform::key result = ui::field_text("Variable names", {10, 2}, 2, 10, n.values, labels, 0, 0, mode);
+        EXPECT_EQ(result, mode == ui::mode_display ? key_none : key_esc);
         EXPECT_EQ(memory_keys_left(), mode == ui::mode_display ? 1 : 0);
-        // L 16, W 29: columns 3 to 33 (1-based), rows 11 to 14.
+        // L 16, W 29: columns 2 to 32, rows 10 to 13.
         const std::string shot = mode == ui::mode_display ? screen_test::screen_now() : screen_test::shots.at(0);
-        EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31),
-                  "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-                  "Variable names\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), "\xB3 Row variable:    Smoking    \xB3");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), "\xB3 Column variable:            \xB3");
-        EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
+        EXPECT_EQ(screen_test::shot_bytes(shot, 10, 2, 31), screen_test::cp437("┌───────"
+                                                                               "Variable names────────┐"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 11, 2, 31), screen_test::cp437("│ Row variable:    Smoking    │"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 12, 2, 31), screen_test::cp437("│ Column variable:            │"));
+        EXPECT_EQ(screen_test::shot_bytes(shot, 13, 2, 31),
+                  screen_test::cp437("└") + std::string(29, glyph::box_horizontal) + screen_test::cp437("┘"));
         EXPECT_TRUE(screen_test::shot_attrs(shot, 10, 10, 14, mode == ui::mode_edit ? 0x70 : 0x07));
         if (mode == ui::mode_edit) {
             EXPECT_EQ(screen_test::shot_attr(shot, 11, 21), 0x70);  // soft cursor on "S"
@@ -53,11 +55,15 @@ TEST(FieldText, TheFrameLabelsAndValuesStandAtTheirColumns) {
 
 TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
     struct case_t {
-        int top, left, n, result;
+        ui::cell at;
+        int n;
+        ui::form_fit fit;
     };
     // Title "T", one label of 5, w 10: W 18, right border at left + 19; bottom border at top + n + 1.
     const case_t cases[] = {
-        {4, 61, 1, -2}, {4, 60, 1, 0}, {22, 9, 1, -3}, {21, 9, 1, 0}, {20, 9, 3, -3}, {19, 9, 3, 0},
+        {{3, 60}, 1, ui::form_fit::too_wide}, {{3, 59}, 1, ui::form_fit::fits},
+        {{21, 8}, 1, ui::form_fit::too_tall}, {{20, 8}, 1, ui::form_fit::fits},
+        {{19, 8}, 3, ui::form_fit::too_tall}, {{18, 8}, 3, ui::form_fit::fits},
     };
     for (const case_t& c : cases) {
         screen_test::start();
@@ -66,10 +72,13 @@ TEST(FieldText, AFormThatWouldReachColumn80OrRow24IsRefusedUndrawn) {
         char a[11] = "          ", b[11] = "          ", d[11] = "          ";
         char* values[] = {a, b, d};
         const char* const five[] = {"Name:", "Name:", "Name:"};
-        int result = ui::field_text("T", c.top, c.left, c.n, 10, values, five, 0, 0, ui::mode_display);
-        EXPECT_EQ(result, c.result) << c.top << "," << c.left;
-        if (result < 0) EXPECT_TRUE(screen_test::screen_now() == before);
-        else EXPECT_EQ(platform::char_at(c.top - 1, c.left + 18), 0xBF);
+        EXPECT_EQ(ui::field_text_fit("T", c.at, c.n, 10, five), c.fit) << c.at.row << "," << c.at.col;
+        // Refused in either mode without a key read; drawn only when it fits.
+        memory_keys({key_esc});
+        platform::key result = ui::field_text("T", c.at, c.n, 10, values, five, 0, 0, ui::mode_edit);
+        EXPECT_EQ(result, c.fit == ui::form_fit::fits ? key_esc : key_none) << c.at.row << "," << c.at.col;
+        if (c.fit != ui::form_fit::fits) EXPECT_TRUE(screen_test::screen_now() == before);
+        else EXPECT_EQ(platform::char_at(c.at.row, c.at.col + 19), glyph::box_top_right);
     }
 }
 

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/program_directory.h"
 #include "store/missing_values.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -63,10 +65,10 @@ TEST_F(HelpPage, ThirtyLinesShowTheFirst21AndThePromptSitsInTheBottomRule) {
         std::snprintf(line, sizeof line, "Line %02d", k);
         EXPECT_EQ(shot_bytes(page, 1 + k, 0, 80), blanks_after(line)) << k;
     }
-    EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, '\xC4'));
+    EXPECT_EQ(shot_bytes(page, 23, 0, 32), std::string(32, glyph::box_horizontal));
     EXPECT_EQ(shot_bytes(page, 23, 32, 13), "Press any key");
     EXPECT_TRUE(screen_test::shot_attrs(page, 23, 32, 13, 0x70));
-    EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, '\xC4'));
+    EXPECT_EQ(shot_bytes(page, 23, 45, 35), std::string(35, glyph::box_horizontal));
     for (int row : {0, 1, 24}) EXPECT_EQ(shot_bytes(page, row, 0, 80), shot_bytes(before, row, 0, 80)) << row;
 }
 
@@ -102,13 +104,13 @@ TEST_F(HelpPage, LineEndsLongLinesAndSkippedBytes) {
 TEST_F(HelpPage, AMissingFileGivesTheNoHelpBox) {
     std::string before = screen_test::screen_now();
     std::string page = show("nothere.hlp");
-    // Two lines, W 19: rows 11 to 14 and columns 30 to 50, 1-based.
-    EXPECT_EQ(shot_bytes(page, 10, 29, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
-    EXPECT_EQ(shot_bytes(page, 11, 29, 21), "\xBA No help available \xBA");
-    EXPECT_EQ(shot_bytes(page, 12, 29, 21), "\xBA   at this stage   \xBA");
-    EXPECT_EQ(shot_bytes(page, 13, 29, 21),
-              "\xC8\xCD\xCD\xCD"
-              "Press any key\xCD\xCD\xCD\xBC");
+    // Two lines, W 19: rows 10 to 13 and columns 29 to 49.
+    EXPECT_EQ(shot_bytes(page, 10, 29, 21),
+              screen_test::cp437("╔") + std::string(19, glyph::double_horizontal) + screen_test::cp437("╗"));
+    EXPECT_EQ(shot_bytes(page, 11, 29, 21), screen_test::cp437("║ No help available ║"));
+    EXPECT_EQ(shot_bytes(page, 12, 29, 21), screen_test::cp437("║   at this stage   ║"));
+    EXPECT_EQ(shot_bytes(page, 13, 29, 21), screen_test::cp437("╚═══"
+                                                               "Press any key═══╝"));
     EXPECT_TRUE(screen_test::shot_attrs(page, 13, 33, 13, 0x70));
     EXPECT_EQ(shot_bytes(page, 2, 0, 80), shot_bytes(before, 2, 0, 80));
 }
@@ -131,7 +133,7 @@ TEST_F(HelpPage, APageIsLookedForInTheDataFolderThenBesideTheProgramThenInTheIns
         EXPECT_EQ(shot_bytes(show("reg.hlp"), 2, 0, 18), blanks_after(p.text).substr(0, 18)) << p.file;
     }
     screen_test::shots.clear();
-    EXPECT_EQ(shot_bytes(show("mea.hlp"), 11, 29, 21), "\xBA No help available \xBA");
+    EXPECT_EQ(shot_bytes(show("mea.hlp"), 11, 29, 21), screen_test::cp437("║ No help available ║"));
     platform::program_directory_set("");
 }
 
@@ -140,7 +142,7 @@ TEST_F(HelpPage, AFieldGoesOnWithItsValueAndPositionAfterHelp) {
     screen_test::start();
     double value = 2.5;
     platform::memory_keys({'1', platform::key_f1, 'x', '5', platform::key_enter});
-    EXPECT_EQ(ui::field_real(&value, 8, 10, 20, "flo.hlp", ui::mode_edit), 13);
+    EXPECT_EQ(ui::field_real(&value, 8, {9, 19}, "flo.hlp", ui::mode_edit), 13);
     EXPECT_EQ(value, 15.0);
     ASSERT_EQ(screen_test::shots.size(), 5u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
@@ -153,7 +155,7 @@ TEST_F(HelpPage, ATextFormShowsTheTextFieldPageAndGoesOnWhereItWas) {
     char* values[] = {name};
     const char* labels[] = {"Name:"};
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', 'Z', platform::key_enter});
-    EXPECT_EQ(ui::field_text("Names", 4, 9, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
+    EXPECT_EQ(ui::field_text("Names", {3, 8}, 1, 10, values, labels, 0, 0, ui::mode_edit), 13);
     EXPECT_STREQ(name, "aZcdefghij");
     ASSERT_EQ(screen_test::shots.size(), 5u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 11), "Text fields");
@@ -172,13 +174,13 @@ TEST_F(HelpPage, EveryCellOfAGridShowsTheGridsHelpFile) {
     const char* labels[] = {"One", "Two"};
     // F1 on the second cell of each grid, after a Right.
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
-    EXPECT_EQ(ui::grid_counts(counts, 2, 2, 5, 12, 3, "Table", headings, labels, "int.hlp", ui::mode_edit), 27);
+    EXPECT_EQ(ui::grid_counts(counts, 2, 2, 5, {11, 2}, "Table", headings, labels, "int.hlp", ui::mode_edit), 27);
     ASSERT_EQ(screen_test::shots.size(), 4u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 13), "Whole numbers");
     EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);
     screen_test::shots.clear();
     platform::memory_keys({platform::key_right, platform::key_f1, 'x', platform::key_esc});
-    EXPECT_EQ(ui::grid_points(points, 2, 8, 12, 9, 23, "Data points", headings, "flo.hlp", ui::mode_edit), 27);
+    EXPECT_EQ(ui::grid_points(points, 2, 8, {11, 8}, 22, "Data points", headings, "flo.hlp", ui::mode_edit), 27);
     ASSERT_EQ(screen_test::shots.size(), 4u);
     EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 12), "Real numbers");
     EXPECT_TRUE(screen_test::shots[3] == screen_test::shots[1]);

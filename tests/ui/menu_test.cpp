@@ -1,11 +1,14 @@
-// menu_choose and key_bar: layout, highlight bar, description line, keys and letter matching.
+// menu_choose and key_bar: layout, highlight bar, description line, keys and letter matching; and
+// menu_run over a table: actions, help pages and where the highlight comes back.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/key_bar.h"
 #include "ui/menu.h"
@@ -48,12 +51,13 @@ TEST(KeyBar, TitleIsSetIntoTheRuleOnRowOne) {
         ui::key_bar("<Esc>=Previous menu  <F1>=Help", c.title);
         int length = static_cast<int>(std::strlen(c.title));
         EXPECT_EQ(platform::screen_bytes(0, 0, 31), "<Esc>=Previous menu  <F1>=Help ");
-        EXPECT_EQ(platform::screen_bytes(1, 0, c.before), std::string(static_cast<std::size_t>(c.before), '\xC4'));
+        EXPECT_EQ(platform::screen_bytes(1, 0, c.before),
+                  std::string(static_cast<std::size_t>(c.before), glyph::box_horizontal));
         EXPECT_EQ(platform::screen_bytes(1, c.before, length), c.title);
         EXPECT_EQ(platform::screen_bytes(1, c.before + length, c.after),
-                  std::string(static_cast<std::size_t>(c.after), '\xC4'));
+                  std::string(static_cast<std::size_t>(c.after), glyph::box_horizontal));
         EXPECT_EQ(c.before + length + c.after, 80);
-        EXPECT_EQ(platform::screen_bytes(23, 0, 80), std::string(80, '\xC4'));
+        EXPECT_EQ(platform::screen_bytes(23, 0, 80), std::string(80, glyph::box_horizontal));
         for (int row : {2, 12, 22, 24}) EXPECT_EQ(platform::screen_bytes(row, 0, 80), std::string(80, ' ')) << row;
     }
 }
@@ -170,7 +174,7 @@ TEST(Menu, ALongDescriptionStopsShortOfTheLastCellSoTheScreenDoesNotScroll) {
     EXPECT_EQ(run(items, hints, 2, 1, {platform::key_enter}), 1);
     EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 24, 0, 80), std::string(79, 'd') + " ");
     EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 0, 0, 19), "<Esc>=Previous menu");
-    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 23, 0, 80), std::string(80, '\xC4'));
+    EXPECT_EQ(shot_bytes(screen_test::shots.at(0), 23, 0, 80), std::string(80, glyph::box_horizontal));
 }
 
 TEST(Menu, AfterHelpTheSameItemIsHighlightedAgain) {
@@ -180,6 +184,78 @@ TEST(Menu, AfterHelpTheSameItemIsHighlightedAgain) {
     EXPECT_EQ(run(analyses, analysis_hints, 5, 3, {platform::key_enter}), 3);
     const int rows[] = {8, 10, 12, 14, 16};
     EXPECT_EQ(highlighted(screen_test::shots.at(0), analyses, 5, rows, 26), 2);
+}
+
+// menu_run on three items: Alpha with a help page of its own, Beta with the menu's, and Quit.
+std::vector<std::string> actions_run;
+
+void run_alpha(void* context) { actions_run.push_back(std::string("Alpha ") + static_cast<const char*>(context)); }
+void run_beta(void* context) { actions_run.push_back(std::string("Beta ") + static_cast<const char*>(context)); }
+
+const ui::menu_item table_items[] = {
+    {"Alpha", "First item", "one.hlp", run_alpha},
+    {"Beta", "Second item", nullptr, run_beta},
+    {"Quit", "Leave", nullptr, nullptr},
+};
+
+ui::menu_table table_of(ui::menu_return after_action, ui::menu_return after_help) {
+    return {"Table Menu", "<Esc>=Back  <F1>=Help", table_items, 3, "all.hlp", after_action, after_help};
+}
+
+// Rows of three items: 10, 12, 14 from column 36.
+int highlighted_row(const std::string& shot) {
+    for (int row : {10, 12, 14})
+        if (screen_test::shot_attr(shot, row, 36) == 0x70) return row;
+    return -1;
+}
+
+TEST(MenuRun, ActionsHelpPagesAndWhereTheHighlightComesBack) {
+    file_test::scratch_dir dir;
+    file_test::file_put("one.hlp", "Alpha's own page\r\n");
+    file_test::file_put("all.hlp", "The menu's page\r\n");
+    struct case_t {
+        ui::menu_return after_action, after_help;
+        const char* chosen;  // the item Enter runs after the help page of Beta
+        int row_after_action;
+    };
+    const case_t cases[] = {
+        {ui::menu_return::same_item, ui::menu_return::same_item, "Beta", 12},
+        {ui::menu_return::first_item, ui::menu_return::same_item, "Beta", 10},
+        {ui::menu_return::same_item, ui::menu_return::first_item, "Alpha", 10},
+        {ui::menu_return::first_item, ui::menu_return::first_item, "Alpha", 10},
+    };
+    char context[] = "in context";
+    for (const case_t& c : cases) {
+        screen_test::start();
+        actions_run.clear();
+        // Beta's help, closed; Enter; then Alpha's help, closed; Esc.
+        platform::memory_keys(
+            {'b', platform::key_f1, 'x', platform::key_enter, 'a', platform::key_f1, 'x', platform::key_esc});
+        ui::menu_run(table_of(c.after_action, c.after_help), context);
+        EXPECT_EQ(platform::memory_keys_left(), 0);
+        EXPECT_EQ(actions_run, std::vector<std::string>{std::string(c.chosen) + " in context"});
+        ASSERT_EQ(screen_test::shots.size(), 8u);
+        EXPECT_EQ(shot_bytes(screen_test::shots[0], 0, 0, 21), "<Esc>=Back  <F1>=Help");
+        EXPECT_NE(screen_test::shot_row(screen_test::shots[0], 1).find("Table Menu"), std::string::npos);
+        EXPECT_EQ(shot_bytes(screen_test::shots[2], 2, 0, 15), "The menu's page");
+        EXPECT_EQ(highlighted_row(screen_test::shots[3]), c.after_help == ui::menu_return::same_item ? 12 : 10);
+        EXPECT_EQ(shot_bytes(screen_test::shots[3], 24, 0, 11),
+                  c.after_help == ui::menu_return::same_item ? "Second item" : "First item ");
+        EXPECT_EQ(highlighted_row(screen_test::shots[4]), c.row_after_action);
+        EXPECT_EQ(shot_bytes(screen_test::shots[6], 2, 0, 16), "Alpha's own page");
+        EXPECT_EQ(highlighted_row(screen_test::shots[7]), 10);
+    }
+}
+
+TEST(MenuRun, QuitAndEscLeaveWithoutAnAction) {
+    for (int key : {static_cast<int>('q'), static_cast<int>(platform::key_esc)}) {
+        screen_test::start();
+        actions_run.clear();
+        platform::memory_keys({key, platform::key_enter});
+        ui::menu_run(table_of(ui::menu_return::same_item, ui::menu_return::same_item), nullptr);
+        EXPECT_TRUE(actions_run.empty());
+        EXPECT_EQ(platform::memory_keys_left(), key == 'q' ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ int shot_with(const std::string& text) {
     return -1;
 }
 
-// The regression grid: 2 columns of width 8, rows 14 to 22 on screen (1-based).
+// The regression grid: 2 columns of width 8, rows 13 to 21 on screen.
 struct points {
     char h1[11] = "X", h2[11] = "Y";
     char* headings[2] = {h1, h2};
@@ -39,7 +39,7 @@ struct points {
     points() {
         for (double& c : cells) c = store::missing_real();
     }
-    int run() { return ui::grid_points(cells, 2, 8, 12, 9, 23, "Data points", headings, "flo.hlp", ui::mode_edit); }
+    int run() { return ui::grid_points(cells, 2, 8, {11, 8}, 22, "Data points", headings, "flo.hlp", ui::mode_edit); }
     double at(int r, int c) const { return cells[200 * c + r]; }
 };
 
@@ -52,7 +52,7 @@ struct counts {
     counts() {
         for (std::int32_t& c : cells) c = 9;
     }
-    int run() { return ui::grid_counts(cells, 3, 2, 5, 16, 3, "Counts", headings, labels, "int.hlp", ui::mode_edit); }
+    int run() { return ui::grid_counts(cells, 3, 2, 5, {15, 2}, "Counts", headings, labels, "int.hlp", ui::mode_edit); }
     std::string all() const {
         std::string out;
         for (int r = 0; r < 2; ++r)
@@ -209,7 +209,7 @@ TEST(PasteField, ASingleFieldTakesTheFirstValue) {
         paste(c.text);
         memory_keys({key_enter});
         if (c.box != nullptr) memory_keys({key_enter});
-        EXPECT_EQ(ui::field_real(&value, 8, 10, 20, "flo.hlp", ui::mode_edit), key_enter);
+        EXPECT_EQ(ui::field_real(&value, 8, {9, 19}, "flo.hlp", ui::mode_edit), key_enter);
         EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_EQ(value, c.want);
         if (c.box != nullptr) {
@@ -221,7 +221,7 @@ TEST(PasteField, ASingleFieldTakesTheFirstValue) {
     std::int32_t count = 1;
     paste("4");
     memory_keys({'2', key_enter});
-    ui::field_integer(&count, 5, 10, 20, "int.hlp", ui::mode_edit);
+    ui::field_integer(&count, 5, {9, 19}, "int.hlp", ui::mode_edit);
     EXPECT_EQ(count, 42);
 }
 
@@ -240,7 +240,7 @@ TEST(PasteField, ATextFieldTakesPrintableCharactersUpToItsWidth) {
         const char* labels[] = {"X name"};
         paste(c.text);
         memory_keys({key_enter});
-        EXPECT_EQ(ui::field_text("Names", 5, 10, 1, 10, values, labels, 0, 0, ui::mode_edit), key_enter);
+        EXPECT_EQ(ui::field_text("Names", {4, 9}, 1, 10, values, labels, 0, 0, ui::mode_edit), key_enter);
         EXPECT_EQ(memory_keys_left(), 0);
         EXPECT_STREQ(value, c.want);
         EXPECT_EQ(memory_bells(), c.bells);

@@ -16,6 +16,7 @@
 #include "report/report_sinks.h"
 #include "store/date_time_text.h"
 #include "store/file_fault.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/files_fixture.h"
 #include "ui/print_results.h"
 #include "ui/screen.h"
@@ -116,10 +117,11 @@ TEST_F(PrintResults, YesPrintsThePrintFileAndDeletesIt) {
 TEST_F(PrintResults, PrintFileAndPrintOutGetUtf8WithTheGlyphsOfControlBytes) {
     // Every byte but the line end as the screen shows it: controls as their glyphs (code 0 a
     // blank), the upper half as its letters and lines; CR LF kept.
-    const char text[] = "\x01\x04\x07\x09\x0d\x1b[2J\x7f \x00|\xb3\xc4\xda\xe6\xe5\xfd\xf1\xff|";
+    const std::string text =
+        std::string("\x01\x04\x07\x09\x0d\x1b[2J\x7f \x00|", 13) + screen_test::cp437("│─┌µσ²±\u00a0|");
     const std::string utf8 = "☺♦•○♪←[2J⌂  |│─┌µσ²±\u00a0|";
     auto report = [&](const report::sink& out) {
-        report::put(out, std::string_view(text, sizeof text - 1));
+        report::put(out, text);
         report::put(out, "\nnext\n");
     };
     platform::memory_keys({platform::key_enter});

@@ -10,6 +10,7 @@
 #include "report/report_fit.h"
 #include "report/report_sink.h"
 #include "report/report_sinks.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/report_file.h"
 #include "tests/support/screen_shots.h"
 #include "ui/key_bar.h"
@@ -19,7 +20,7 @@
 namespace {
 
 TEST(ReportFit, NumbersGetShorterLongestFirstAndTheWordsStay) {
-    const std::string v = " Variance                             \xE5\xFD = ";
+    const std::string v = screen_test::cp437(" Variance                             σ² = ");
     const std::string chi = " Test of RD = 0                   Chi-square = ";
     struct {
         std::string line;
@@ -38,13 +39,11 @@ TEST(ReportFit, NumbersGetShorterLongestFirstAndTheWordsStay) {
         {"x = 1.23456789012 y = 9.87654321098", 26, "x = 1.23457 y = 9.87654321"},
         // Counts cannot be shorter: the blank runs narrow; "µ1-µ2", "SE{Y}" and "16 df" hold none.
         {"TOTAL  |  444445      438890   |  2166675", 36, "TOTAL  |  444445  438890  |  2166675"},
-        {" SE{\xE6"
-         "1-\xE6"
-         "2} on 16 df = 0.123456789",
+        {screen_test::cp437(" SE{µ1-µ"
+                            "2} on 16 df = 0.123456789"),
          30,
-         " SE{\xE6"
-         "1-\xE6"
-         "2} on 16 df = 0.123457"},
+         screen_test::cp437(" SE{µ1-µ"
+                            "2} on 16 df = 0.123457")},
         // Below six digits only when nothing else helps; a negative zero loses its sign.
         {"a 1.234567 b -0.0000001", 10, "a 1 b -1e-07"},
     };

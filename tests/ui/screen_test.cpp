@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
 #include "tests/ui/ui_fixture.h"
@@ -49,7 +50,7 @@ TEST(ScreenWrite, PutCharWritesInTheCurrentAttributeAndWrapsAfterColumn79) {
     ui::attr_normal();
     EXPECT_EQ(char_at(5, 0), 0x1A);
     EXPECT_EQ(attr_at(5, 0), 0x07);
-    EXPECT_EQ(ui::put_char(0x1C4), 0xC4);
+    EXPECT_EQ(ui::put_char(0x100 + glyph::box_horizontal), glyph::box_horizontal);  // the low byte
 }
 
 TEST(ScreenWrite, LastCellOfTheScreenScrollsItUp) {
@@ -100,11 +101,11 @@ TEST(ScreenClear, ClearingWritesBlanksInTheCurrentAttributeWhereItShould) {
     EXPECT_EQ(attr_at(24, 79), 0x07);
 }
 
-TEST(ScreenClear, BlankAreaTakesOneBasedInclusiveBounds) {
+TEST(ScreenClear, BlankAreaTakesItsCornersInclusive) {
     screen_test::start();
     ui_test::fill_pattern();
     std::string before = screen_test::screen_now();
-    ui::blank_area(3, 5, 4, 8);  // screen rows 2 and 3, columns 4 to 7
+    ui::blank_area({2, 4}, {3, 7});  // screen rows 2 and 3, columns 4 to 7
     std::string after = screen_test::screen_now();
     for (int row = 1; row <= 4; ++row) {
         for (int col = 3; col <= 8; ++col) {
@@ -126,7 +127,7 @@ TEST(ScreenScroll, ScrollsTheRectangleOneLineAndBringsInANormalBlankLine) {
         ui::put_char('a' + row);
     }
     ui::attr_reverse();
-    ui::scroll_region_up(2, 4, 3, 5);  // screen rows 1 to 3, columns 2 to 4
+    ui::scroll_region_up({1, 2}, {3, 4});  // screen rows 1 to 3, columns 2 to 4
     ui::attr_normal();
     EXPECT_EQ(platform::screen_bytes(1, 0, 6),
               "b1234"
@@ -134,7 +135,7 @@ TEST(ScreenScroll, ScrollsTheRectangleOneLineAndBringsInANormalBlankLine) {
     EXPECT_EQ(platform::screen_bytes(0, 0, 6), "a12345");
     EXPECT_EQ(platform::screen_bytes(3, 0, 6), "d1   5");
     EXPECT_EQ(attr_at(3, 3), 0x07);
-    ui::scroll_region_down(2, 4, 3, 5);
+    ui::scroll_region_down({1, 2}, {3, 4});
     EXPECT_EQ(platform::screen_bytes(1, 0, 6), "b1   5");
     EXPECT_EQ(platform::screen_bytes(2, 0, 6), "c12345");
     EXPECT_EQ(platform::screen_bytes(4, 0, 6), "e12345");
@@ -144,7 +145,7 @@ TEST(ScreenSave, RestoreGivesBackTheSavedRectangleExactly) {
     screen_test::start();
     ui_test::fill_pattern();
     std::string before = screen_test::screen_now();
-    EXPECT_EQ(ui::save_area(3, 5, 10, 20), 3 * 11);
+    EXPECT_EQ(ui::save_area({2, 9}, {4, 19}), 3 * 11);
     ui::clear_screen();
     ui::restore_area();
     std::string after = screen_test::screen_now();
@@ -163,15 +164,15 @@ TEST(ScreenSave, RestoreGivesBackTheSavedRectangleExactly) {
 
 TEST(ScreenSave, AnEmptyRectangleSavesNothingAndKeepsTheBoundsBefore) {
     struct case_t {
-        int top, bottom, left, right;
+        ui::cell top_left, bottom_right;
     };
-    const case_t empty[] = {{6, 5, 1, 80}, {1, 25, 10, 9}};
+    const case_t empty[] = {{{5, 0}, {4, 79}}, {{0, 9}, {24, 8}}};
     for (const case_t& c : empty) {
         screen_test::start();
         ui_test::fill_pattern();
         std::string before = screen_test::screen_now();
-        ASSERT_GT(ui::save_area(1, 2, 1, 80), 0);
-        EXPECT_EQ(ui::save_area(c.top, c.bottom, c.left, c.right), 0);
+        ASSERT_GT(ui::save_area({0, 0}, {1, 79}), 0);
+        EXPECT_EQ(ui::save_area(c.top_left, c.bottom_right), 0);
         ui::clear_screen();
         ui::restore_area();
         EXPECT_EQ(platform::screen_bytes(0, 0, 80), screen_test::shot_bytes(before, 0, 0, 80));
@@ -184,8 +185,8 @@ TEST(ScreenSave, OnlyTheSecondOfTwoSavesCanBeRestored) {
     screen_test::start();
     ui_test::fill_pattern();
     std::string before = screen_test::screen_now();
-    ui::save_area(1, 1, 1, 10);
-    ui::save_area(10, 10, 1, 10);
+    ui::save_area({0, 0}, {0, 9});
+    ui::save_area({9, 0}, {9, 9});
     ui::clear_screen();
     ui::restore_area();
     EXPECT_EQ(platform::screen_bytes(0, 0, 10), std::string(10, ' '));
