@@ -76,8 +76,9 @@ int main() {
     two->groups = 2;
     figures.push_back({"PRO 2 groups of 99999 / 99999", [&] { report::proportion_reports(out, *two); }});
 
+    std::vector<std::unique_ptr<store::mean_data>> mean_sets;
     for (int paired = 0; paired < 2; ++paired) {
-        auto means = std::make_unique<store::mean_data>();
+        auto& means = mean_sets.emplace_back(std::make_unique<store::mean_data>());
         store::mean_data_clear(*means);
         means->groups = 2;
         means->paired = paired;
@@ -86,7 +87,7 @@ int main() {
             means->values[store::points_per_column + r] = 104 + std::fmod(r * 3.17, 19.0);
         }
         means->count1 = means->count2 = store::points_per_column;
-        const store::mean_data* m = means.release();
+        const store::mean_data* m = means.get();
         figures.push_back(
             {paired ? "MEA 200 pairs" : "MEA 2 groups of 200", [&out, m] { report::mean_reports(out, *m); }});
     }
@@ -101,29 +102,32 @@ int main() {
     figures.push_back({"REG 200 points", [&] { report::regression_reports(out, *points); }});
 
     auto meta = std::make_unique<store::meta_data>();
-    meta->studies = stats::study_limit;
+    meta->studies = store::meta_studies;
     for (int i = 0; i < meta->studies; ++i) {
         named(meta->study_names[i], "Study " + std::to_string(i + 1));
+        named(meta->subgroup_names[i], i % 3 == 0 ? "Older" : "Younger");
         meta->counts[i][store::events_treated] = 500 + 37 * i;
         meta->counts[i][store::patients_treated] = 99999;
         meta->counts[i][store::events_control] = 700 + 23 * i;
         meta->counts[i][store::patients_control] = 99999;
     }
-    figures.push_back({"MET 15 studies of 99999 patients a group", [&] { report::meta_reports(out, *meta); }});
+    figures.push_back({"MET 100 studies of 99999 patients a group", [&] { report::meta_reports(out, *meta); }});
 
     auto mec = std::make_unique<store::mec_data>();
     auto meg = std::make_unique<store::meg_data>();
-    mec->head.studies = meg->head.studies = stats::pooled_study_limit;
+    mec->head.studies = meg->head.studies = store::meta_studies;
     meg->head.kind = 1;
-    for (int i = 0; i < stats::pooled_study_limit; ++i) {
+    for (int i = 0; i < store::meta_studies; ++i) {
         named(mec->head.study_names[i], "Trial " + std::to_string(i + 1));
         named(meg->head.study_names[i], "Trial " + std::to_string(i + 1));
+        named(mec->head.subgroup_names[i], i % 2 == 0 ? "Short" : "Long");
+        named(meg->head.subgroup_names[i], i % 2 == 0 ? "Short" : "Long");
         mec->study[i] = {40 + i, 12.0 + 0.1 * i, 3.0 + 0.05 * i, 42 + i, 13.0 - 0.02 * i, 3.2};
         double hr = 0.7 + 0.01 * i;
         meg->study[i] = {hr, hr * 0.8, hr / 0.8};
     }
-    figures.push_back({"MEC 30 studies", [&] { report::mec_reports(out, *mec); }});
-    figures.push_back({"MEG 30 studies", [&] { report::meg_reports(out, *meg); }});
+    figures.push_back({"MEC 100 studies in two subgroups", [&] { report::mec_reports(out, *mec); }});
+    figures.push_back({"MEG 100 studies in two subgroups", [&] { report::meg_reports(out, *meg); }});
 
     auto groups = std::make_unique<store::grp_data>();
     store::grp_data_clear(*groups);

@@ -30,8 +30,9 @@ const ui::menu_item items[] = {
     {"Mean Analysis", "Analysis of means in one or two samples       ", "mea.hlp", analysis<2>},
     {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
-    {"Diagnostic ROC curve", "ROC curves of one or two diagnostic tests     ", "roc.hlp", analysis<5>},
-    {"Incidence rates", "Events per person-time in one to five groups  ", "rat.hlp", analysis<6>},
+    {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
+    {"Diagnostic ROC curve", "ROC curves of one or two diagnostic tests     ", "roc.hlp", analysis<6>},
+    {"Incidence rates", "Events per person-time in one to five groups  ", "rat.hlp", analysis<7>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -57,6 +58,7 @@ void biostat_module() {
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results},
         {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
+        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results},
         {"Diagnostic ROC curve", &store::roc_kind, &sets.roc, sets.roc.title, &roc_entry, roc_results},
         {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results}};
     module_context context{kinds, calculators};

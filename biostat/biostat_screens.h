@@ -11,6 +11,7 @@
 #include "store/rate_data.h"
 #include "store/regression_data.h"
 #include "store/roc_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "ui/entry_screen.h"
 #include "ui/results_screen.h"
@@ -23,6 +24,7 @@ extern const ui::entry_screen proportion_entry;
 extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
 extern const ui::entry_screen grp_entry;   // on grp_data
+extern const ui::entry_screen sur_entry;   // on a sur_data
 extern const ui::entry_screen roc_entry;   // on roc_data
 extern const ui::entry_screen rate_entry;  // on rate_data
 
@@ -31,6 +33,7 @@ ui::results_outcome proportion_results(void* proportion, const store::catalogue_
 ui::results_outcome mean_results(void* mean, const store::catalogue_record& record);
 ui::results_outcome regression_results(void* regression, const store::catalogue_record& record);
 ui::results_outcome grp_results(void* groups, const store::catalogue_record& record);
+ui::results_outcome sur_results(void* sur, const store::catalogue_record& record);
 ui::results_outcome roc_results(void* roc, const store::catalogue_record& record);
 ui::results_outcome rate_results(void* rate, const store::catalogue_record& record);
 

@@ -8,6 +8,7 @@
 #include "store/rate_data.h"
 #include "store/regression_data.h"
 #include "store/roc_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace biostat {
@@ -18,6 +19,7 @@ struct data_sets {
     store::mean_data mean;
     store::regression_data regression;
     store::grp_data groups;
+    store::sur_data sur;
     store::roc_data roc;
     store::rate_data rate;
 };

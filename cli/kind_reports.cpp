@@ -10,6 +10,7 @@
 #include "report/rate_report.h"
 #include "report/review_view.h"
 #include "report/roc_report.h"
+#include "report/sur_report.h"
 
 namespace cli {
 namespace {
@@ -38,6 +39,7 @@ const kind_entry reports[] = {
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
     {"GRP", report_as<store::grp_data, report::grp_reports>},
+    {"SUR", report_as<store::sur_data, report::sur_reports>},
     {"ROC", report_as<store::roc_data, report::roc_reports>},
     {"RAT", report_as<store::rate_data, report::rate_reports>},
 };
@@ -52,6 +54,7 @@ kind_report report_of(const store::data_kind& kind) {
 
 std::string check_words(const store::data_check& check) {
     std::string study = "study " + std::to_string(check.study + 1) + ": ";
+    std::string row = "row " + std::to_string(check.study + 1) + ": ";
     std::string patient = "patient " + std::to_string(check.study + 1) + ": ";
     std::string group = "group " + std::to_string(check.study + 1) + ": ";
     switch (check.outcome) {
@@ -70,6 +73,10 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
     case store::check_outcome::too_few_values:
         return "group " + std::to_string(check.study + 1) + " has fewer than 2 values";
+    case store::check_outcome::row_incomplete: return row + "a time, an event (1 or 0) and a group are needed";
+    case store::check_outcome::negative_time:
+        return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
+    case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
     case store::check_outcome::status_not_binary: return patient + "the status must be 0 or 1";
     case store::check_outcome::test_value_missing: return patient + "the value of test A is missing";
     case store::check_outcome::no_cases: return "no patient has status 1: the condition must be present in some";

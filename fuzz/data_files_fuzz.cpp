@@ -1,9 +1,11 @@
-// libFuzzer target for the readers of the catalogue and the four data files: the input is the
+// libFuzzer target for the readers of the catalogue and the biostatistics data files: the input is the
 // file (after one byte choosing which), read through the same operations the program uses, in a
 // scratch directory, with the screen in memory. A data set the reader accepts is analysed as
 // the program would: every view of its results screen shown and printed.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "biostat/biostat_screens.h"
 #include "fuzz/analysis_run.h"
@@ -14,6 +16,7 @@
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 #include "ui/catalogue_select.h"
@@ -131,6 +134,27 @@ void regression_case(const std::uint8_t* bytes, int size) {
                  {print, key_f8, print, key_f6, print, key_esc});
 }
 
+// Survival: the rows read back close up and write back whole; then the Kaplan-Meier view, the
+// estimates and the plot.
+void sur_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("SUR7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::sur_data_read(*data, record);
+    auto decoded = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*decoded);
+    check((read == 0) == (store::sur_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::sur_file_limit);
+    check(store::sur_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::sur_entry, biostat::sur_results, data.get(), record,
+                 {print, key_f8, print, key_f6, print, key_esc});
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -177,7 +201,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case};
-    fuzz::file_case_run(data, size, cases, 5);
+    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case};
+    fuzz::file_case_run(data, size, cases, 6);
     return 0;
 }

@@ -22,8 +22,14 @@ def data_files():
     reg_full = name('X') + name('Y') + struct.pack('<h', 200) + struct.pack('<400d', *range(400))
     cat_full = b''.join(record('Title %d' % n, n) for n in range(39, -1, -1))
     cat_damaged = b''.join(record('Title %d' % n, n) for n in (3, 40, 3, -1, 7) + tuple(range(8, 43))) + b'part'
+    sur_row = lambda t, e, g: struct.pack('<db', t, e) + name(g)
+    missing = struct.pack('<Q', 0xC6393E5939A08CE4)
+    sur_times = struct.pack('<2d', 12.0, 24.0) + missing * 3
+    sur_of = lambda rows: b'SUR\x01' + name('Weeks') + name('Relapse') + name('Arm') + sur_times + struct.pack('<h', len(rows)) + b''.join(sur_row(*r) for r in rows)
+    sur = sur_of([(9, 1, 'A'), (13, 0, 'A'), (5, 1, 'B'), (8, 1, 'B'), (12, 0, 'B')])
+    sur_five = sur_of([(k % 37 + 0.5, k % 3 != 0, 'G%d' % (k % 5)) for k in range(390)])
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
-             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged)]
+             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():

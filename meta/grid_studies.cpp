@@ -1,5 +1,5 @@
 // grid_studies: the frame, headings and rows of a studies table, and moving through its cells;
-// the two-by-two table's columns.
+// the two-by-two table's columns, the last of them the study's subgroup.
 #include "meta/grid_studies.h"
 
 #include <algorithm>
@@ -70,6 +70,10 @@ platform::key name_of_2x2(void* data, int R, int, int width, ui::cell at, const 
     return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, at, mode);
 }
 
+platform::key subgroup_of_2x2(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
+    return ui::field_name(static_cast<store::meta_data*>(data)->subgroup_names[R], width, at, mode);
+}
+
 platform::key count_of_2x2(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
     return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, at, help_file, mode);
 }
@@ -77,10 +81,10 @@ platform::key count_of_2x2(void* data, int R, int c, int width, ui::cell at, con
 const study_column columns_2x2[] = {
     {"Study", 7, 11, 10, name_of_2x2},      {"Trt events", 19, 11, 5, count_of_2x2},
     {"Trt total", 31, 11, 5, count_of_2x2}, {"Ctl events", 43, 11, 5, count_of_2x2},
-    {"Ctl total", 55, 11, 5, count_of_2x2},
+    {"Ctl total", 55, 11, 5, count_of_2x2}, {"Subgroup", 67, 11, 10, subgroup_of_2x2},
 };
 
-constexpr int inner_2x2 = 68;
+constexpr int inner_2x2 = 78;
 
 }  // namespace
 
@@ -115,7 +119,7 @@ int study_cell_col(int left, int c) { return cell_col(columns_2x2[c], left); }
 
 platform::key grid_studies(store::meta_data& data, ui::cell top_left, int bottom, const char* title,
                            const char* help_file, int mode) {
-    study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, stats::study_limit), columns_2x2, 5,
+    study_table table{&data, std::clamp(static_cast<int>(data.studies), 0, store::meta_studies), columns_2x2, 6,
                       inner_2x2};
     return grid_study_table(table, top_left, bottom, title, help_file, mode);
 }

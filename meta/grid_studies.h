@@ -33,12 +33,12 @@ struct study_table {
 platform::key grid_study_table(const study_table& table, ui::cell top_left, int bottom, const char* title,
                                const char* help_file, int mode);
 
-// The table of the two-by-two data set: the name and the four counts.
+// The table of the two-by-two data set: the name, the four counts and the subgroup.
 platform::key grid_studies(store::meta_data& data, ui::cell top_left, int bottom, const char* title,
                            const char* help_file, int mode);
 
-// The screen column of cell column c (0 the name, 1 to 4 the counts) of a grid whose frame's left
-// side is in column left.
+// The screen column of cell column c (0 the name, 1 to 4 the counts, 5 the subgroup) of a grid
+// whose frame's left side is in column left.
 int study_cell_col(int left, int c);
 
 }  // namespace meta

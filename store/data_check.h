@@ -19,6 +19,9 @@ enum class check_outcome {
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
     too_few_values,          // a group of several groups has fewer than 2 values (study: the group)
+    row_incomplete,          // survival: a row lacks its time, its event or its group (study: the row)
+    negative_time,           // survival: a time below 0 (study: the row, or -1 - k for reporting time k)
+    too_many_groups,         // survival: a sixth group (study: its first row)
 
     // ROC curves (study: the patient's row) and incidence rates (study: the group).
     status_not_binary,         // a patient's status is not 0 or 1

@@ -16,6 +16,7 @@
 #include "store/rate_data.h"
 #include "store/regression_data.h"
 #include "store/roc_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 
 namespace store {
@@ -31,6 +32,7 @@ struct data_sets {
     store::mec_data mec;
     store::meg_data meg;
     store::grp_data groups;
+    store::sur_data sur;
     roc_data roc;
     rate_data rate;
 };
@@ -85,11 +87,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "ROC" and "RAT"; nullptr for
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "ROC" and "RAT"; nullptr for
 // another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, ROC or RAT".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, ROC or RAT".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -101,6 +103,7 @@ extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
+extern const data_kind sur_kind;
 extern const data_kind roc_kind;
 extern const data_kind rate_kind;
 

@@ -65,13 +65,13 @@ int typed_text(const std::string& value, int w, bool reals, char* text) {
 
 }  // namespace
 
-paste_text paste_read() {
+paste_text paste_read(std::size_t limit) {
     paste_text paste;
     for (;;) {
         platform::key key = get_key_or_paste();
         if (key == platform::key_paste_end) return paste;
         if (key > 255) continue;  // no key but characters comes inside a paste
-        if (paste.bytes.size() < paste_limit) paste.bytes += static_cast<char>(key);
+        if (paste.bytes.size() < limit) paste.bytes += static_cast<char>(key);
         else paste.cut = true;
     }
 }

@@ -16,8 +16,9 @@ struct paste_text {
     bool cut = false;
 };
 
-// After key_paste_begin: every key up to key_paste_end, the character codes kept as bytes.
-paste_text paste_read();
+// After key_paste_begin: every key up to key_paste_end, the character codes kept as bytes (at
+// most limit of them).
+paste_text paste_read(std::size_t limit = paste_limit);
 
 // A paste where nothing can be pasted: read, dropped, and the bell rung.
 void paste_skip();

@@ -14,6 +14,7 @@
 #include "store/meta_data_file.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 #include "tests/decision/decision_fixture.h"
@@ -177,6 +178,43 @@ inline void meg_written(bool ratios) {
     store::meg_data_write(d, record);
 }
 
+// Twenty studies of 2 x 2 counts in two subgroups, the last in none: the second layout of the file.
+inline void meta_subgroups_written() {
+    store::meta_data d;
+    store::meta_data_clear(d);
+    put(d.title, "Subgroups", store::title_width);
+    d.studies = 20;
+    put(d.treatment_name, "Drug");
+    put(d.control_name, "Placebo");
+    for (int s = 0; s < 20; ++s) {
+        put(d.study_names[s], ("S" + std::to_string(s + 1)).c_str());
+        put(d.subgroup_names[s], s == 19 ? "" : s % 2 == 0 ? "Young" : "Old");
+        const std::int32_t counts[4] = {5 + s, 100, 10 + s % 7, 100};
+        for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[c];
+    }
+    store::catalogue_record record = added("MET.DAT", "Subgroups");
+    store::meta_data_write(d, record);
+}
+
+// Three published odds ratios, two of them in a subgroup.
+inline void meg_subgroups_written() {
+    store::meg_data d;
+    store::meg_data_clear(d);
+    put(d.title, "Subgroups", store::title_width);
+    d.head.kind = 1;
+    d.head.studies = 3;
+    const char* names[] = {"A", "B", "C"};
+    const char* subgroups[] = {"Men", "", "Men"};
+    const store::published_record ratios[] = {{0.7, 0.5, 0.98}, {0.9, 0.6, 1.35}, {0.8, 0.7, 0.91}};
+    for (int s = 0; s < 3; ++s) {
+        put(d.head.study_names[s], names[s]);
+        put(d.head.subgroup_names[s], subgroups[s]);
+        d.study[s] = ratios[s];
+    }
+    store::catalogue_record record = added("MEG.DAT", "Subgroups");
+    store::meg_data_write(d, record);
+}
+
 // Four groups of 3, 5, 2 and 4 values (one a third, one beyond ASCII in its name), variable SBP.
 inline void groups_written() {
     auto d = std::make_unique<store::grp_data>();
@@ -193,6 +231,30 @@ inline void groups_written() {
     }
     store::catalogue_record record = added("GRP.DAT", "Blood pressure");
     store::grp_data_write(*d, record);
+}
+
+// The aml data of R's survival package (weeks to relapse, maintained chemotherapy or not), one
+// time with two decimals, a group name with a comma, rows left empty between them, and two
+// reporting times.
+inline void sur_written() {
+    auto d = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*d);
+    put(d->title, "AML", store::title_width);
+    put(d->time_name, "Weeks");
+    put(d->event_name, "Relapse");
+    put(d->group_name, "Arm");
+    const double weeks[] = {9, 13, 13, 18, 23, 28, 31, 34, 45, 48, 161, 5, 5, 8, 8, 12, 16, 23, 27, 30, 33, 43, 45.25};
+    const int relapse[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    for (int k = 0; k < 23; ++k) {
+        int r = k < 11 ? k : k + 5;
+        d->time[r] = weeks[k];
+        d->event[r] = static_cast<std::int8_t>(relapse[k]);
+        put(d->group[r], k < 11 ? "Maintained" : "None, \x81");
+    }
+    d->times[0] = 12;
+    d->times[1] = 24;
+    store::catalogue_record record = added("SUR.DAT", "AML");
+    store::sur_data_write(*d, record);
 }
 
 }  // namespace cli_test

@@ -33,7 +33,10 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void meta_subgroups() { cli_test::meta_subgroups_written(); }
+void meg_subgroups() { cli_test::meg_subgroups_written(); }
 void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -66,9 +69,16 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    // With subgroups the last column: an empty cell for a study in none.
+    {"MET", meta_subgroups, "Subgroups",
+     "study,events treated,patients treated,events control,patients control,subgroup\nS1,5,100,10,100,Young\n"
+     "S2,6,100,11,100,Old\n"},
+    {"MEG", meg_subgroups, "Subgroups",
+     "study,estimate,lower limit,upper limit,subgroup\nA,0.7,0.5,0.98,Men\nB,0.9,0.6,1.35,\nC,0.8,0.7,0.91,Men\n"},
     {"GRP", groups, "Blood pressure",
      "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
      "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
+    {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

@@ -23,6 +23,7 @@
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
+#include "tests/stats/survival_reference.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
 void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -96,6 +98,7 @@ const std::vector<int> estimates_key = printing({f8});
 const std::vector<int> regression_keys = printing({f8, f6});      // the report, the estimates, the plot
 const std::vector<int> meta_keys = printing({key_f8, key_f9});    // the three reports, random effects, the funnel plot
 const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
+const std::vector<int> survival_keys = printing({f8, f6});        // Kaplan-Meier tables, estimates, plot
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
@@ -113,6 +116,7 @@ const report_case cases[] = {
     {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
     {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
+    {"SUR", survival, biostat::sur_results, survival_keys, " Log-rank chi-square = "},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
@@ -215,6 +219,65 @@ void agrees(const std::string& printed, double r, const std::string& what) {
     int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
     EXPECT_LE(std::fabs(std::stod(printed) - r), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
         << what << ": " << printed << " against R's " << r;
+}
+
+TEST(ReportCommand, TheImportedAmlDataAgreeWithRsSurvivalPackage) {
+    const survival_reference::case_reference& aml = survival_reference::cases[0];
+    ASSERT_STREQ(aml.name, "aml");
+    file_test::scratch_dir dir;
+    std::string csv = "Weeks,Relapse,Arm\n";
+    for (int r = 0; r < aml.rows; ++r)
+        csv += std::to_string(static_cast<int>(aml.data[r].time)) + "," + std::to_string(aml.data[r].event) + "," +
+               (aml.data[r].group == 0 ? "Maintained" : "Control") + "\n";
+    file_test::file_put("aml.csv", csv + "# survival at,12,24\n");
+    ASSERT_EQ(corvale("import SUR aml.csv").status, 0);
+    cli_test::run_result r = corvale("report SUR 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto& maintained = aml.group[0];
+    const auto& control = aml.group[1];
+    struct line_case {
+        std::string label;
+        std::vector<double> r;  // R's values in the order the line prints them
+    } const lines[] = {
+        {" Maintained ", {11, 7, 4, maintained.median, maintained.median_lower}},  // the upper limit is "-"
+        {" Control    ", {12, 11, 1, control.median, control.median_lower, control.median_upper}},
+        {" Median survival, Control", {control.median, control.median_lower, control.median_upper}},
+        {" Survival at t = 12, Maintained",
+         {maintained.at[1].survival, maintained.at[1].lower, maintained.at[1].upper}},
+        {" Survival at t = 24, Control", {control.at[2].survival, control.at[2].lower, control.at[2].upper}},
+        {" Log-rank chi-square = ", {aml.chi_square, aml.df, aml.p}},
+        {" HR (Cox), Control vs Maintained", {control.hazard_ratio, control.lower, control.upper}},
+        {" HR (O/E), Control vs Maintained", {aml.peto, aml.peto_lower, aml.peto_upper}},
+        {"         23        7       1         0",
+         {maintained.table[3].survival, maintained.table[3].se, maintained.table[3].lower, maintained.table[3].upper}},
+    };
+    for (const line_case& c : lines) {
+        std::vector<std::string> printed = numbers_after(r.out, c.label);
+        ASSERT_EQ(printed.size(), c.r.size()) << c.label << "\n" << r.out;
+        for (std::size_t k = 0; k < printed.size(); ++k) agrees(printed[k], c.r[k], c.label);
+    }
+    // --csv: the estimate lines in full precision, the log-rank test with its statistic and df.
+    cli_test::run_result rows_run = corvale("report SUR 1 --csv");
+    ASSERT_EQ(rows_run.status, 0) << rows_run.err;
+    const std::string section =
+        "Kaplan-Meier Survival: Time Weeks, event Relapse (1 = event, 0 = censored), groups Arm";
+    std::string log_rank;
+    std::istringstream in(rows_run.out);
+    int rows = -1;  // the header
+    for (std::string row; std::getline(in, row); ++rows)
+        if (row.find("Log-rank") != std::string::npos) log_rank = row;
+    EXPECT_EQ(rows, 2 + 4 + 1 + 2) << rows_run.out;  // medians, survival at 2 times, log-rank, HR (Cox), HR (O/E)
+    ASSERT_NE(log_rank.find("\"" + section + "\""), std::string::npos) << log_rank;
+    std::vector<double> cells;  // the last three: statistic, df and P
+    std::size_t end = log_rank.size();
+    for (int k = 0; k < 3; ++k) {
+        std::size_t comma = log_rank.rfind(',', end - 1);
+        cells.insert(cells.begin(), std::stod(log_rank.substr(comma + 1, end - comma - 1)));
+        end = comma;
+    }
+    EXPECT_NEAR(cells[0], aml.chi_square, 1e-12 * aml.chi_square);
+    EXPECT_EQ(cells[1], aml.df);
+    EXPECT_NEAR(cells[2], aml.p, 5e-6 * aml.p);  // chi_square_p's accuracy
 }
 
 TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
@@ -384,9 +447,10 @@ TEST(ReportCommand, PoolingOfHugeValuesSaysTheyAreOutOfRangeOrPoolsThemScaled) {
         std::string label = plain[k].substr(0, 38);
         EXPECT_EQ(large[k].substr(0, 38), label);
         bool scaled = label.find("Heterogeneity") == std::string::npos && label.find("I\u00b2") == std::string::npos &&
-                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos;
+                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos &&
+                      label.find("Test of overall effect") == std::string::npos;
         if (!scaled) {
-            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2 and Egger's test do not change with the scale";
+            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2, the tests and Egger's test do not change with the scale";
             continue;
         }
         std::vector<double> big = numbers_in(large[k].substr(38)), small = numbers_in(plain[k].substr(38));
