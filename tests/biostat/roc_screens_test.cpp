@@ -245,16 +245,21 @@ TEST(RocEntry, TwoThousandPatientsPastedAndTheGridScrolledToTheLast) {
     EXPECT_TRUE(shows(last, 21, 36, "2000 _________0  ___2000.25  ______1000"));
     EXPECT_TRUE(shows(last, 9, 36, "1988 _________0  ___1988.25  _______994"));
 
-    // A paste beyond the last row stops there with its message.
+    // A paste of one row more than the grid holds is refused whole: the six patients stay as they
+    // were, and Esc leaves at once.
     start();
     filled(2);
     memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter, key_enter});
     paste(rows + "1\t5\t6\n");
-    memory_keys({key_enter});  // closes the message
-    leave_keys();
+    memory_keys({key_enter, key_esc});  // closes the message, leaves
     EXPECT_EQ(entry(), ui::entry_outcome::left);
-    EXPECT_GE(shot_with({"ERROR", "Row 2001, column 1: \"1\" is outside the grid."}), 0) << shot_text(shots.back());
-    EXPECT_EQ(roc.cells[store::roc_cell_at(1, 1999)], 2000.25);
+    EXPECT_EQ(memory_keys_left(), 0);
+    EXPECT_GE(shot_with({"ERROR", "Row 2001, column 1: \"1\" is outside the grid.", "Nothing was pasted."}), 0)
+        << shot_text(shots.back());
+    EXPECT_EQ(shot_with({"Leave without saving the changes?"}), -1);
+    EXPECT_EQ(roc.cells[store::roc_cell_at(1, 0)], 12.5);
+    EXPECT_TRUE(store::is_missing(roc.cells[store::roc_cell_at(1, 6)]));
+    EXPECT_TRUE(store::is_missing(roc.cells[store::roc_cell_at(1, 1999)]));
 }
 
 TEST(RocEntry, EscAsksOnlyAfterAChange) {
