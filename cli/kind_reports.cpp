@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "report/agr_report.h"
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
 #include "report/grp_report.h"
@@ -10,6 +11,7 @@
 #include "report/rate_report.h"
 #include "report/review_view.h"
 #include "report/roc_report.h"
+#include "report/str_report.h"
 #include "report/sur_report.h"
 
 namespace cli {
@@ -40,6 +42,8 @@ const kind_entry reports[] = {
     {"MEG", report_as<store::meg_data, report::meg_reports>},
     {"GRP", report_as<store::grp_data, report::grp_reports>},
     {"SUR", report_as<store::sur_data, report::sur_reports>},
+    {"AGR", report_as<store::agr_data, report::agr_reports>},
+    {"STR", report_as<store::str_data, report::str_reports>},
     {"ROC", report_as<store::roc_data, report::roc_reports>},
     {"RAT", report_as<store::rate_data, report::rate_reports>},
 };
@@ -77,6 +81,9 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::negative_time:
         return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
     case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
+    case store::check_outcome::empty_table: return "the table holds no pairs";
+    case store::check_outcome::empty_stratum:
+        return "stratum " + std::to_string(check.study + 1) + ": its four counts are all 0";
     case store::check_outcome::status_not_binary: return patient + "the status must be 0 or 1";
     case store::check_outcome::test_value_missing: return patient + "the value of test A is missing";
     case store::check_outcome::no_cases: return "no patient has status 1: the condition must be present in some";

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
@@ -16,6 +17,7 @@
 #include "store/rate_data.h"
 #include "store/regression_data.h"
 #include "store/roc_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 
@@ -33,6 +35,8 @@ struct data_sets {
     store::meg_data meg;
     store::grp_data groups;
     store::sur_data sur;
+    agr_data agr;
+    str_data str;
     roc_data roc;
     rate_data rate;
 };
@@ -87,11 +91,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "ROC" and "RAT"; nullptr for
-// another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC"
+// and "RAT"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, ROC or RAT".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC or RAT".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -104,6 +108,8 @@ extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
 extern const data_kind sur_kind;
+extern const data_kind agreement_kind;
+extern const data_kind stratified_kind;
 extern const data_kind roc_kind;
 extern const data_kind rate_kind;
 

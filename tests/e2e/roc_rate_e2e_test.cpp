@@ -88,7 +88,7 @@ TEST_F(RocRateE2E, HanleyAndMcNeilsRatingsPastedAnalysedAndPrinted) {
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Diagnostic ROC curve", 15)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Diagnostic ROC curve", 14)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");
@@ -125,7 +125,7 @@ TEST_F(RocRateE2E, ThreeGroupsOfRatesTypedAnalysedAndPrinted) {
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Incidence rates", 17)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Incidence rates", 15)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");
