@@ -1,8 +1,9 @@
 // Benchmarks of `corvale plot`: each figure made from its data set as the command makes it (the
 // report's analysis, the figure's input, the drawing) and written to a file: the regression's
 // scatter of 200 points, the Kaplan-Meier figure of 2,000 patients in 5 groups with its limits,
-// and the forest and funnel plots of 100 studies in four subgroups of each meta-analysis kind, as
-// SVG, and the Kaplan-Meier and 2 x 2 forest figures also as PDF and PNG. Each under 50 ms.
+// the forest and funnel plots of 100 studies in four subgroups of each meta-analysis kind and the
+// ROC curves of two tests on 2,000 patients, as SVG, and the Kaplan-Meier and 2 x 2 forest figures
+// also as PDF and PNG. Each under 50 ms.
 #include <unistd.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/sur_data.h"
 
 // fontconfig keeps its font set to the end of the process, which LeakSanitizer would report when
@@ -118,6 +120,23 @@ void estimates_of(store::meg_data& d, std::mt19937_64& random) {
     }
 }
 
+// 2,000 patients, a third with the condition, two tests of values to 4 decimals, both higher in it.
+void roc_of(store::roc_data& d, std::mt19937_64& random) {
+    store::roc_data_clear(d);
+    put(d.title, "Markers of sepsis", store::title_width);
+    d.tests = 2;
+    put(d.status_name, "Sepsis");
+    put(d.test_names[0], "CRP");
+    put(d.test_names[1], "PCT");
+    std::normal_distribution<double> normal(0, 1);
+    for (int r = 0; r < store::roc_patients_most; ++r) {
+        int status = r % 3 == 0 ? 1 : 0;
+        d.cells[store::roc_cell_at(0, r)] = status;
+        d.cells[store::roc_cell_at(1, r)] = std::round((10 + 3 * status + 4 * normal(random)) * 1e4) / 1e4;
+        d.cells[store::roc_cell_at(2, r)] = std::round((2 + 0.6 * status + normal(random)) * 1e4) / 1e4;
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -133,8 +152,9 @@ int main() {
     meta_of(sets->meta, random);
     means_of(sets->mec, random);
     estimates_of(sets->meg, random);
-    for (const store::data_kind* k :
-         {&store::regression_kind, &store::sur_kind, &store::meta_kind, &store::mean_sd_kind, &store::estimate_kind})
+    roc_of(sets->roc, random);
+    for (const store::data_kind* k : {&store::regression_kind, &store::sur_kind, &store::meta_kind,
+                                      &store::mean_sd_kind, &store::estimate_kind, &store::roc_kind})
         if (!k->check(k->data_in(*sets)).complete()) {
             std::fprintf(stderr, "the %s data set fails its check\n", k->name);
             return 2;
@@ -184,6 +204,7 @@ int main() {
          {"", true, false},
          figure::figure_format::svg,
          100},
+        {"ROC curves of two tests, 2,000 patients, SVG", &store::roc_kind, {}, figure::figure_format::svg, 100},
     };
     const std::string path = std::string(folder) + "/figure";
     bool failed = false;

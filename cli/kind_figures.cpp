@@ -8,6 +8,7 @@
 #include "cli/plot_inputs.h"
 #include "figure/forest_figure.h"
 #include "figure/funnel_figure.h"
+#include "figure/roc_figure.h"
 #include "figure/scatter_figure.h"
 #include "figure/survival_figure.h"
 
@@ -52,6 +53,12 @@ figure_drawing meg_drawing(const void* data, const figure_choices& choices) {
     return drawing_of(meg_forest_figure(*v), choices, figure::draw_forest);
 }
 
+figure_drawing roc_drawing(const void* data, const figure_choices& choices) {
+    auto a = std::make_unique<report::roc_analysis>();
+    report::roc_analyse(*static_cast<const store::roc_data*>(data), *a);
+    return drawing_of(roc_figure(*a), choices, figure::draw_roc);
+}
+
 struct kind_entry {
     const char* code;
     kind_figure figure;
@@ -61,7 +68,7 @@ struct kind_entry {
 const kind_entry figures[] = {
     {"REG", regression_drawing, false, false}, {"SUR", survival_drawing, false, true},
     {"MET", meta_drawing, true, false},        {"MEC", mec_drawing, true, false},
-    {"MEG", meg_drawing, true, false},
+    {"MEG", meg_drawing, true, false},         {"ROC", roc_drawing, false, false},
 };
 
 const kind_entry* entry_of(const store::data_kind& kind) {

@@ -6,11 +6,13 @@
 
 #include "figure/forest_figure.h"
 #include "figure/funnel_figure.h"
+#include "figure/roc_figure.h"
 #include "figure/scatter_figure.h"
 #include "figure/survival_figure.h"
 #include "report/biostat_views.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/roc_report.h"
 #include "report/sur_report.h"
 
 namespace cli {
@@ -48,5 +50,9 @@ figure::forest_input meg_forest_figure(const report::review_view& v);
 // estimate with its pseudo 95% limits, and the studies trim-and-fill adds.
 figure::funnel_input meta_funnel_figure(const report::meta_analysis& a);
 figure::funnel_input review_funnel_figure(const report::review_view& v);
+
+// The ROC curves of each test of the report's analysis (one or two), the area with DeLong's
+// limits of each in the legend, and each test's Youden cut-off marked on its curve.
+figure::roc_input roc_figure(const report::roc_analysis& a);
 
 }  // namespace cli

@@ -1,8 +1,9 @@
 // corvale plot: the figure of each kind read back from its SVG against R's values for the data
 // sets it was imported from (tests/cli/plot_values.h): the forest plots' studies in the order of
 // their subgroups with their squares, diamonds, ticks and lines of tests, the funnel plots' filled
-// studies, the Kaplan-Meier curves with the numbers at risk, the regression's line and band; the
-// PDF and PNG of a figure each; and the refusals, none of which leaves a file behind.
+// studies, the Kaplan-Meier curves with the numbers at risk, the regression's line and band, the
+// ROC curves with their areas and Youden points; the PDF and PNG of a figure each; and the
+// refusals, none of which leaves a file behind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -272,6 +273,52 @@ TEST(PlotScatter, TheLineAndItsBandAsLmGivesThem) {
     EXPECT_EQ(svg.with_role("band-edge").size(), 2u);
 }
 
+std::string auc_text(const double (&auc)[3]) {
+    char text[64];
+    std::snprintf(text, sizeof text, "AUC %.3f (%.3f to %.3f)", auc[0], auc[1], auc[2]);
+    return text;
+}
+
+TEST(PlotRoc, CurvesWithTheirAreasAndYoudenPoints) {
+    file_test::scratch_dir dir;
+    imported("ROC", pv::roc_csv);
+    svg_read svg = plotted("ROC 1");
+    ASSERT_TRUE(svg.ok);
+    EXPECT_EQ(svg.texts("legend"), (std::vector<std::string>{"s100b", auc_text(pv::roc_auc_s100b), "ndka",
+                                                             auc_text(pv::roc_auc_ndka), "Best cut-off (Youden)"}));
+    // The square frame from (0, 0) at its bottom left to (1, 1) at its top right.
+    ASSERT_EQ(svg.with_role("frame").size(), 1u);
+    const svg_element frame = svg.with_role("frame")[0];
+    const double left = frame.number("x"), top = frame.number("y"), side = frame.number("width");
+    EXPECT_NEAR(frame.number("height"), side, 1e-3);
+    auto at = [&](double fpr, double sensitivity) {
+        return figure::point{left + fpr * side, top + (1 - sensitivity) * side};
+    };
+    ASSERT_EQ(svg.with_role("diagonal").size(), 1u);
+    const svg_element diagonal = svg.with_role("diagonal")[0];
+    EXPECT_NEAR(diagonal.number("x1"), at(0, 0).x, 0.01);
+    EXPECT_NEAR(diagonal.number("y1"), at(0, 0).y, 0.01);
+    EXPECT_NEAR(diagonal.number("x2"), at(1, 1).x, 0.01);
+    EXPECT_NEAR(diagonal.number("y2"), at(1, 1).y, 0.01);
+    std::vector<svg_element> curves = svg.with_role("curve");
+    ASSERT_EQ(curves.size(), 2u);
+    for (const svg_element& curve : curves) {
+        std::vector<figure::point> points = curve.points();
+        ASSERT_GE(points.size(), 3u);
+        EXPECT_NEAR(points.front().x, at(0, 0).x, 0.01);
+        EXPECT_NEAR(points.front().y, at(0, 0).y, 0.01);
+        EXPECT_NEAR(points.back().x, at(1, 1).x, 0.01);
+        EXPECT_NEAR(points.back().y, at(1, 1).y, 0.01);
+    }
+    std::vector<svg_element> youden = svg.with_role("youden");
+    ASSERT_EQ(youden.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double* want = k == 0 ? pv::roc_youden_s100b : pv::roc_youden_ndka;
+        EXPECT_NEAR(youden[k].middle().x, at(want[0], want[1]).x, 0.01) << k;
+        EXPECT_NEAR(youden[k].middle().y, at(want[0], want[1]).y, 0.01) << k;
+    }
+}
+
 std::string output_of(const std::string& command) {
     std::string out;
     std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -372,7 +419,7 @@ TEST(PlotFiles, RefusalsLeaveNoFileBehind) {
         {"MET 1 forest.jpg", 1, "\"forest.jpg\": .jpg is not a figure format; end the file name in .svg, .pdf or .png"},
         {"MET 1 forest", 1, "\"forest\" has no extension to tell the format"},
         {"MET 1 old.svg.bak", 1, ".bak is not a figure format"},
-        {"TAB 1 old.svg", 1, "plot: TAB data sets have no figure; REG, SUR, MET, MEC and MEG have one"},
+        {"TAB 1 old.svg", 1, "plot: TAB data sets have no figure; REG, SUR, MET, MEC, MEG and ROC have one"},
         {"PRO 1 old.svg", 1, "plot: PRO data sets have no figure"},
         {"GRP 1 table.svg", 1, "plot: GRP data sets have no figure"},
         {"MET 1 missing/forest.svg", 1, "cannot write in the folder \"missing\""},
