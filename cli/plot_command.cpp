@@ -1,9 +1,11 @@
 // plot_command: the figure of a data set written to a file, its format from the file's
 // extension (figure/figure_file.h), whole or not at all.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/command_options.h"
