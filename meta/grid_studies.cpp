@@ -1,15 +1,17 @@
-// grid_studies: the frame, headings and rows of a studies table, and moving through its cells;
-// the two-by-two table's columns, the last of them the study's subgroup.
+// grid_studies: the frame, headings and rows of a studies table, moving through its cells and
+// handing a paste begun in one to study_paste; the two-by-two table's columns, the last of them
+// the study's subgroup.
 #include "meta/grid_studies.h"
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstring>
-#include "store/data_field.h"
 
+#include "meta/study_paste.h"
 #include "platform/key_codes.h"
+#include "store/data_field.h"
 #include "ui/field.h"
+#include "ui/field_cell.h"
 #include "ui/field_name.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
@@ -27,9 +29,20 @@ struct grid_place {
 
 int cell_col(const study_column& column, int left) { return left + column.offset + (column.slot - column.width) / 2; }
 
+// Draws (mode_display) or edits the cell of study R in column c on the screen row; an edit ends
+// with key_paste_begin when a paste begins in the cell.
 platform::key cell(const grid_place& g, int R, int c, int row, int mode) {
     const study_column& column = g.table->columns[c];
-    return column.cell(g.table->data, R, c, column.width, {row, cell_col(column, g.left)}, g.help_file, mode);
+    study_value v = column.value(g.table->data, R, c);
+    ui::cell at{row, cell_col(column, g.left)};
+    bool edit = mode != ui::mode_display;
+    if (v.name != nullptr)
+        return edit ? ui::cell_name(v.name, column.width, at) : ui::field_name(v.name, column.width, at, mode);
+    if (v.count != nullptr)
+        return edit ? ui::cell_integer(v.count, column.width, at, g.help_file)
+                    : ui::field_integer(v.count, column.width, at, g.help_file, mode);
+    return edit ? ui::cell_real(v.real, column.width, at, g.help_file)
+                : ui::field_real(v.real, column.width, at, g.help_file, mode);
 }
 
 void draw_line(const grid_place& g, int s, int R) {
@@ -65,17 +78,22 @@ ui::list_window window_of(const grid_place& g) { return {g.top + 2, g.lines, g.l
 // The data line (1 to the lines in view) the current study is on.
 int line_of(const ui::list_place& at) { return at.current - at.first + 1; }
 
+// The studies in view drawn again.
+void draw_lines(const grid_place& g, const ui::list_place& at) {
+    for (int s = 1; s <= g.lines && at.first + s - 1 < g.table->studies; ++s) draw_line(g, s, at.first + s - 1);
+}
+
 // The two-by-two table: slots of 11 characters every 12 columns.
-platform::key name_of_2x2(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(static_cast<store::meta_data*>(data)->study_names[R], width, at, mode);
+study_value name_of_2x2(void* data, int R, int) {
+    return {.name = static_cast<store::meta_data*>(data)->study_names[R]};
 }
 
-platform::key subgroup_of_2x2(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(static_cast<store::meta_data*>(data)->subgroup_names[R], width, at, mode);
+study_value subgroup_of_2x2(void* data, int R, int) {
+    return {.name = static_cast<store::meta_data*>(data)->subgroup_names[R]};
 }
 
-platform::key count_of_2x2(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
-    return ui::field_integer(&static_cast<store::meta_data*>(data)->counts[R][c - 1], width, at, help_file, mode);
+study_value count_of_2x2(void* data, int R, int c) {
+    return {.count = &static_cast<store::meta_data*>(data)->counts[R][c - 1]};
 }
 
 const study_column columns_2x2[] = {
@@ -106,6 +124,11 @@ platform::key grid_study_table(const study_table& table, ui::cell top_left, int 
     int c = 0;
     for (;;) {
         platform::key key = cell(g, at.current, c, g.top + 1 + line_of(at), ui::mode_edit);
+        if (key == platform::key_paste_begin) {
+            study_paste(table, at.current, c);
+            draw_lines(g, at);
+            continue;
+        }
         ui::grid_step step = ui::grid_move(window_of(g), key, at, table.column_count, c);
         if (step == ui::grid_step::ends) {
             ui::put_highlighted({g.top, g.title_col}, g.title, false);

@@ -1,6 +1,7 @@
 // The tables of studies: one numbered row per study, its name and its numbers in columns laid
 // out by a table, scrolling one line at a time inside its frame.
 #pragma once
+#include <cstdint>
 
 #include "platform/key_codes.h"
 #include "store/meta_data.h"
@@ -8,15 +9,22 @@
 
 namespace meta {
 
+// Where the value of a study in one column of a studies table is: one of the three.
+struct study_value {
+    char* name = nullptr;           // a name: the column's width in characters and a zero byte
+    std::int32_t* count = nullptr;  // a count, in an integer field
+    double* real = nullptr;         // a real, in a real field
+};
+
 // One column of a studies table: the heading is centred in the first slot - 1 characters of its
-// slot, the cell (width characters) in the whole slot. cell edits or draws the value of study R
-// from the screen cell at.
+// slot, the cell (a field of width characters) in the whole slot; value gives where the value of
+// study R in column c is.
 struct study_column {
     const char* heading;
     int offset;  // of the slot's first character from the frame's left column
     int slot;
     int width;
-    platform::key (*cell)(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode);
+    study_value (*value)(void* data, int R, int c);
 };
 
 struct study_table {
@@ -29,7 +37,8 @@ struct study_table {
 
 // The frame from its top left corner at top_left to its bottom border on row bottom (0-based).
 // Gives key_none in display mode and for a table without studies, else the key that ended the
-// edit: Esc, F2 to F10, Down on the last study, Up on the first, Enter on the last cell.
+// edit: Esc, F2 to F10, Down on the last study, Up on the first, Enter on the last cell. A paste
+// begun in a cell fills the table from there (study_paste).
 platform::key grid_study_table(const study_table& table, ui::cell top_left, int bottom, const char* title,
                                const char* help_file, int mode);
 

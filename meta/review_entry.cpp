@@ -11,7 +11,6 @@
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
-#include "ui/field_name.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -113,23 +112,19 @@ constexpr ui::entry_element elements[] = {
 // The mean-difference screen.
 store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
-platform::key mec_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.study_names[R], width, at, mode);
-}
+study_value mec_name(void* data, int R, int) { return {.name = mec_of(data).head.study_names[R]}; }
 
-platform::key mec_subgroup(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.subgroup_names[R], width, at, mode);
-}
+study_value mec_subgroup(void* data, int R, int) { return {.name = mec_of(data).head.subgroup_names[R]}; }
 
-platform::key mec_patients(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_patients(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
-    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, at, help_file, mode);
+    return {.count = c == 1 ? &s.patients_treated : &s.patients_control};
 }
 
-platform::key mec_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_number(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
 // From column 0, the numbers in slots of 6 and 9 so that the subgroup fits.
@@ -153,18 +148,14 @@ const review_form mec_form{"Standardized (Y/N): ",
 // The published-estimate screen.
 store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
-platform::key meg_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.study_names[R], width, at, mode);
-}
+study_value meg_name(void* data, int R, int) { return {.name = meg_of(data).head.study_names[R]}; }
 
-platform::key meg_subgroup(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.subgroup_names[R], width, at, mode);
-}
+study_value meg_subgroup(void* data, int R, int) { return {.name = meg_of(data).head.subgroup_names[R]}; }
 
-platform::key meg_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value meg_number(void* data, int R, int c) {
     store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
 const study_column meg_columns[] = {
