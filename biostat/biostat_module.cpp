@@ -31,6 +31,8 @@ const ui::menu_item items[] = {
     {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
     {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
+    {"Agreement, paired tables", "Agreement of two ratings: kappa, McNemar test ", "agr.hlp", analysis<6>},
+    {"Cochran-Mantel-Haenszel", "Stratified 2 x 2 tables                       ", "cmh.hlp", analysis<7>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -56,7 +58,9 @@ void biostat_module() {
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results},
         {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
-        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results}};
+        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results},
+        {"Agreement, paired tables", &store::agreement_kind, &sets.agr, sets.agr.title, &agr_entry, agr_results},
+        {"Cochran-Mantel-Haenszel", &store::stratified_kind, &sets.str, sets.str.title, &str_entry, str_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);
 }

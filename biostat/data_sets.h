@@ -2,10 +2,12 @@
 // analysed by its results screen.
 #pragma once
 
+#include "store/agr_data.h"
 #include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 
@@ -18,6 +20,8 @@ struct data_sets {
     store::regression_data regression;
     store::grp_data groups;
     store::sur_data sur;
+    store::agr_data agr;
+    store::str_data str;
 };
 
 }  // namespace biostat

@@ -3,11 +3,13 @@
 
 #include <cstring>
 
+#include "report/agr_report.h"
 #include "report/biostat_views.h"
 #include "report/decision_report.h"
 #include "report/grp_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/str_report.h"
 #include "report/sur_report.h"
 
 namespace cli {
@@ -38,6 +40,8 @@ const kind_entry reports[] = {
     {"MEG", report_as<store::meg_data, report::meg_reports>},
     {"GRP", report_as<store::grp_data, report::grp_reports>},
     {"SUR", report_as<store::sur_data, report::sur_reports>},
+    {"AGR", report_as<store::agr_data, report::agr_reports>},
+    {"STR", report_as<store::str_data, report::str_reports>},
 };
 
 }  // namespace
@@ -71,6 +75,9 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::negative_time:
         return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
     case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
+    case store::check_outcome::empty_table: return "the table holds no pairs";
+    case store::check_outcome::empty_stratum:
+        return "stratum " + std::to_string(check.study + 1) + ": its four counts are all 0";
     }
     return "these data cannot be analysed";
 }

@@ -12,10 +12,12 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
@@ -155,6 +157,47 @@ void sur_case(const std::uint8_t* bytes, int size) {
                  {print, key_f8, print, key_f6, print, key_esc});
 }
 
+// A paired table or strata: read from the file and decoded from the bytes alike, a good one
+// written back to the same bytes, then analysed through every view.
+void agr_case(const std::uint8_t* bytes, int size) {
+    store::agr_data data;
+    store::agr_data_clear(data);
+    long_title(data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("AGR7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::agr_data_read(data, record);
+    store::agr_data decoded;
+    store::agr_data_clear(decoded);
+    check((read == 0) == (store::agr_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    unsigned char out[store::agr_file_size];
+    check(store::agr_data_encode(data, out) == size && std::memcmp(out, bytes, store::agr_file_size) == 0);
+    analysis_run(biostat::agr_entry, biostat::agr_results, &data, record, {print, key_esc});
+}
+
+void str_case(const std::uint8_t* bytes, int size) {
+    store::str_data data;
+    store::str_data_clear(data);
+    long_title(data);
+    store::catalogue_record record;
+    record.number = 9;
+    put_file("STR9.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::str_data_read(data, record);
+    store::str_data decoded;
+    store::str_data_clear(decoded);
+    check((read == 0) == (store::str_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    unsigned char out[store::str_file_size];
+    check(store::str_data_encode(data, out) == size && std::memcmp(out, bytes, store::str_file_size) == 0);
+    if (data.design == store::str_cohort) {
+        analysis_run(biostat::str_entry, biostat::str_results, &data, record,
+                     {print, key_f6, print, key_f8, print, key_esc});
+    } else {
+        analysis_run(biostat::str_entry, biostat::str_results, &data, record, {print, key_f8, print, key_esc});
+    }
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -201,7 +244,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case};
-    fuzz::file_case_run(data, size, cases, 6);
+    const fuzz::file_case cases[] = {table_case,     proportion_case, mean_case, regression_case,
+                                     catalogue_case, sur_case,        agr_case,  str_case};
+    fuzz::file_case_run(data, size, cases, 8);
     return 0;
 }

@@ -28,8 +28,16 @@ def data_files():
     sur_of = lambda rows: b'SUR\x01' + name('Weeks') + name('Relapse') + name('Arm') + sur_times + struct.pack('<h', len(rows)) + b''.join(sur_row(*r) for r in rows)
     sur = sur_of([(9, 1, 'A'), (13, 0, 'A'), (5, 1, 'B'), (8, 1, 'B'), (12, 0, 'B')])
     sur_five = sur_of([(k % 37 + 0.5, k % 3 != 0, 'G%d' % (k % 5)) for k in range(390)])
+    agr = (b'AGR\1' + struct.pack('<i', 3) + name('Reader A') + name('Reader B') + name('a') * 5 +
+           struct.pack('<25i', 22, 7, 1, 0, 0, 5, 14, 3, 0, 0, 2, 4, 19, 0, 0, *([0] * 10)))
+    agr2 = (b'AGR\1' + struct.pack('<i', 2) + name('Before') + name('After') + name('b') * 5 +
+            struct.pack('<25i', 25, 0, 0, 0, 0, 0, 18, 0, 0, 0, *([0] * 15)))
+    strata = lambda design: (b'STR\1' + struct.pack('<ii', 3, design) + name('Smoker') + name('Cancer') +
+                             b''.join(name('S%d' % k) for k in range(10)) +
+                             struct.pack('<12i', 41, 13, 216, 147, 0, 0, 5, 10, 25, 0, 120, 90) + M * 28)
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
-             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five)]
+             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, agr), (6, agr2),
+             (7, strata(0)), (7, strata(1))]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():

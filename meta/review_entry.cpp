@@ -8,6 +8,7 @@
 
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
+#include "meta/study_paste.h"
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
@@ -35,10 +36,22 @@ int table_rows(const store::review_head& head) {
 }
 
 template <const review_form& F>
+void paste_into(void* data, int R, int c);
+
+template <const review_form& F>
+study_table table_of(void* data) {
+    return {data, table_rows(F.head(data)), F.columns, F.column_count, F.inner, paste_into<F>};
+}
+
+template <const review_form& F>
+void paste_into(void* data, int R, int c) {
+    study_paste(table_of<F>(data), R, c);
+}
+
+template <const review_form& F>
 platform::key studies_table(void* data, int mode) {
     ui::blank_area({12, 0}, {22, 78});
-    study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
-    return grid_study_table(table, {12, F.left}, 22, "Studies", "int.hlp", mode);
+    return grid_study_table(table_of<F>(data), {12, F.left}, 22, "Studies", "int.hlp", mode);
 }
 
 template <const review_form& F>
@@ -129,9 +142,10 @@ study_value mec_number(void* data, int R, int c) {
 
 // From column 0, the numbers in slots of 6 and 9 so that the subgroup fits.
 const study_column mec_columns[] = {
-    {"Study", 7, 11, 10, mec_name},   {"Trt n", 19, 6, 5, mec_patients},      {"Trt mean", 25, 9, 8, mec_number},
-    {"Trt SD", 34, 9, 8, mec_number}, {"Ctl n", 43, 6, 5, mec_patients},      {"Ctl mean", 49, 9, 8, mec_number},
-    {"Ctl SD", 58, 9, 8, mec_number}, {"Subgroup", 67, 11, 10, mec_subgroup},
+    {"Study", 7, 11, 10, nullptr, mec_name},     {"Trt n", 19, 6, 5, nullptr, mec_patients},
+    {"Trt mean", 25, 9, 8, nullptr, mec_number}, {"Trt SD", 34, 9, 8, nullptr, mec_number},
+    {"Ctl n", 43, 6, 5, nullptr, mec_patients},  {"Ctl mean", 49, 9, 8, nullptr, mec_number},
+    {"Ctl SD", 58, 9, 8, nullptr, mec_number},   {"Subgroup", 67, 11, 10, nullptr, mec_subgroup},
 };
 
 const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group:"};
@@ -159,8 +173,9 @@ study_value meg_number(void* data, int R, int c) {
 }
 
 const study_column meg_columns[] = {
-    {"Study", 7, 11, 10, meg_name},       {"Estimate", 19, 11, 9, meg_number},    {"Lower 95%", 31, 11, 9, meg_number},
-    {"Upper 95%", 43, 11, 9, meg_number}, {"Subgroup", 55, 11, 10, meg_subgroup},
+    {"Study", 7, 11, 10, nullptr, meg_name},         {"Estimate", 19, 11, 9, nullptr, meg_number},
+    {"Lower 95%", 31, 11, 9, nullptr, meg_number},   {"Upper 95%", 43, 11, 9, nullptr, meg_number},
+    {"Subgroup", 55, 11, 10, nullptr, meg_subgroup},
 };
 
 const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group:"};

@@ -89,14 +89,14 @@ bool study_paste(const study_table& table, int r0, int c0) {
     int rows = 0;
     for (const ui::paste_value& v : values)
         if (!v.text.empty() && v.row + 1 > rows) rows = v.row + 1;
-    if (rows > table.studies - r0) {
-        too_many_rows(rows, r0, table.studies - r0);
+    if (rows > table.rows - r0) {
+        too_many_rows(rows, r0, table.rows - r0);
         return false;
     }
     std::vector<checked_value> checked;
     for (const ui::paste_value& v : values) {
         int r = r0 + v.row, c = c0 + v.column;
-        if (r >= table.studies || c >= table.column_count) {
+        if (r >= table.rows || c >= table.column_count) {
             if (v.text.empty()) continue;  // an empty value beyond the table asks nothing of it
             ui::paste_refused(r + 1, c + 1, v.text, ui::paste_outside);
             return false;

@@ -19,6 +19,7 @@ namespace meta {
 // Nothing changes, and an ERROR box says why, when the paste is longer than paste_limit, has more
 // rows than the table has studies from r0, or holds a value that its cell cannot take or that
 // falls beyond the last column. Gives whether the cells were changed; the caller draws them again.
+// Every column of the table gives where its values are (value).
 bool study_paste(const study_table& table, int r0, int c0);
 
 }  // namespace meta

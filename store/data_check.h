@@ -22,11 +22,13 @@ enum class check_outcome {
     row_incomplete,          // survival: a row lacks its time, its event or its group (study: the row)
     negative_time,           // survival: a time below 0 (study: the row, or -1 - k for reporting time k)
     too_many_groups,         // survival: a sixth group (study: its first row)
+    empty_table,             // a paired table counts no pairs
+    empty_stratum,           // a stratum's four counts are all 0 (the study field names the stratum)
 };
 
 struct data_check {
     check_outcome outcome = check_outcome::complete;
-    int study = -1;  // the study (from 0) the outcome is about, or -1
+    int study = -1;  // the study or stratum (from 0) the outcome is about, or -1
 
     bool complete() const { return outcome == check_outcome::complete; }
 };

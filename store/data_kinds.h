@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
@@ -14,6 +15,7 @@
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 
@@ -31,6 +33,8 @@ struct data_sets {
     store::meg_data meg;
     store::grp_data groups;
     store::sur_data sur;
+    agr_data agr;
+    str_data str;
 };
 
 struct data_kind {
@@ -83,10 +87,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP" and "SUR"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR" and "STR"; nullptr
+// for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP or SUR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR or STR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -99,5 +104,7 @@ extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
 extern const data_kind sur_kind;
+extern const data_kind agreement_kind;
+extern const data_kind stratified_kind;
 
 }  // namespace store

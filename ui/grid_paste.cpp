@@ -19,7 +19,7 @@ struct checked_value {
 
 }  // namespace
 
-void grid_paste(const grid_cells& cells, int rows, int columns, int w, int r0, int c0) {
+void grid_paste(const grid_cells& cells, int rows, int columns, int w, int r0, int c0, int first_column) {
     paste_text paste = paste_read();
     if (paste.cut) {
         paste_too_much();
@@ -39,7 +39,7 @@ void grid_paste(const grid_cells& cells, int rows, int columns, int w, int r0, i
             continue;  // an empty value beyond the grid asks nothing of it
         }
         if (why != paste_number_ok) {
-            paste_refused(r + 1, c + 1, v.text, why);
+            paste_refused(r + 1, c + first_column, v.text, why);
             return;
         }
         checked.push_back(value);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/decision_file.h"
 #include "store/grp_data.h"
@@ -14,6 +15,7 @@
 #include "store/meta_data_file.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
@@ -255,6 +257,46 @@ inline void sur_written() {
     d->times[1] = 24;
     store::catalogue_record record = added("SUR.DAT", "AML");
     store::sur_data_write(*d, record);
+}
+
+// Two readers of 3 x 3 (a name beyond ASCII among the categories), or a 2 x 2 table before and
+// after.
+inline void agr_written(bool three) {
+    store::agr_data d;
+    store::agr_data_clear(d);
+    const char* title = three ? "Two readers" : "Before and after";
+    put(d.title, title, store::title_width);
+    d.categories = three ? 3 : 2;
+    put(d.row_variable, three ? "Reader A" : "Before");
+    put(d.column_variable, three ? "Reader B" : "After");
+    const char* names[] = {"Normal", "B\x82nin", "Cancer"};  // "Bénin"
+    const char* yes_no[] = {"Yes", "No"};
+    const int counts3[3][3] = {{22, 5, 2}, {7, 14, 4}, {1, 3, 19}}, counts2[2][2] = {{794, 150}, {86, 570}};
+    for (int r = 0; r < d.categories; ++r) {
+        put(d.category_names[r], three ? names[r] : yes_no[r]);
+        for (int c = 0; c < d.categories; ++c) store::agr_count(d, r, c) = three ? counts3[r][c] : counts2[r][c];
+    }
+    store::catalogue_record record = added("AGR.DAT", title);
+    store::agr_data_write(d, record);
+}
+
+// Three strata of a cohort or a case-control study.
+inline void str_written(bool cohort) {
+    store::str_data d;
+    store::str_data_clear(d);
+    put(d.title, "Smoking by age", store::title_width);
+    d.strata = 3;
+    d.design = cohort ? store::str_cohort : store::str_case_control;
+    put(d.exposure_name, "Smoker");
+    put(d.outcome_name, "Cancer");
+    const char* names[] = {"Under 40", "40 to 59", "60, more"};
+    const int counts[3][4] = {{41, 13, 216, 147}, {66, 31, 373, 259}, {25, 10, 120, 90}};
+    for (int s = 0; s < 3; ++s) {
+        put(d.stratum_names[s], names[s]);
+        for (int c = 0; c < 4; ++c) store::str_count(d, s, c) = counts[s][c];
+    }
+    store::catalogue_record record = added("STR.DAT", "Smoking by age");
+    store::str_data_write(d, record);
 }
 
 }  // namespace cli_test

@@ -37,6 +37,10 @@ void meta_subgroups() { cli_test::meta_subgroups_written(); }
 void meg_subgroups() { cli_test::meg_subgroups_written(); }
 void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -79,6 +83,17 @@ const round_trip trips[] = {
      "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
      "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
     {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
+    {"AGR", two_readers, "Two readers",
+     "Reader A,Normal,Bénin,Cancer\nNormal,22,5,2\nBénin,7,14,4\nCancer,1,3,19\n# column variable,Reader B\n"},
+    {"AGR", before_after, "Before and after", "Before,Yes,No\nYes,794,150\nNo,86,570\n# column variable,After\n"},
+    {"STR", cohort_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,cohort\n"},
+    {"STR", case_control_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,case-control\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

@@ -31,6 +31,8 @@ std::string studies(int n) {
 const char* const mec_header =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
 const char* const meg_header = "study,estimate,lower limit,upper limit\n";
+const char* const str_header =
+    "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n";
 
 std::string rows_of(const char* header, const char* cells, int n) {
     std::string text = header;
@@ -175,6 +177,18 @@ const bad_file bad_files[] = {
     {"SUR", "Weeks,Relapse,Arm\n9,2,A\n", ":2: column 2: \"2\" is not an event: 1 (the event) or 0 (censored)"},
     {"SUR", "Weeks,Relapse,Arm\n9,1,A\n# survival at,12,-1\n", ":3: column 3: \"-1\" is a negative time"},
     {"SUR", "Weeks,Relapse,Arm\n", ": 0 data rows; 1 to 2000 rows are needed"},
+    {"AGR", "A,x,y,z\nx,1,2,3\ny,4,5,6\n", ": 2 rows under 3 categories: the table of paired ratings must be square"},
+    {"AGR", "A,x,y\ny,1,2\nx,4,5\n",
+     ":2: column 1: \"y\" is not the category \"x\" of column 2: the rows take the columns' categories in the same "
+     "order"},
+    {"AGR", "A,x,y\nx,1,2.5\ny,4,5\n", ":2: column 3: \"2.5\" is not a whole number"},
+    {"AGR", "A,x,y\nx,0,0\ny,0,0\n", ": every count is 0: the table holds no pairs"},
+    {"STR", rows_of(str_header, "1,2,3,4", 1), ": 1 data rows; 2 to 10 strata are needed"},
+    {"STR", rows_of(str_header, "1,2,3,4", 11), ":12: row 11: at most 10 strata can be stored"},
+    {"STR", str_header + std::string("A,1,2,3,4\nB,0,0,0,0\n"), ":3: the four counts of the stratum are all 0"},
+    {"STR", str_header + std::string("A,1,2,3,4\nB,1,-2,3,4\n"), ":3: column 3: \"-2\" is a negative count"},
+    {"STR", rows_of(str_header, "1,2,3,4", 2) + "# design,cross-sectional\n",
+     ":4: column 2: \"cross-sectional\" is not a design: cohort or case-control"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {

@@ -80,6 +80,10 @@ void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
 void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -99,6 +103,7 @@ const std::vector<int> regression_keys = printing({f8, f6});      // the report,
 const std::vector<int> meta_keys = printing({key_f8, key_f9});    // the three reports, random effects, the funnel plot
 const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
 const std::vector<int> survival_keys = printing({f8, f6});        // Kaplan-Meier tables, estimates, plot
+const std::vector<int> cohort_keys = printing({f6, f8});          // odds ratios, risk ratios, pooled results
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
@@ -117,6 +122,10 @@ const report_case cases[] = {
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
     {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
     {"SUR", survival, biostat::sur_results, survival_keys, " Log-rank chi-square = "},
+    {"AGR", two_readers, biostat::agr_results, one_key, " Kappa, quadratic weights"},
+    {"AGR", before_after, biostat::agr_results, one_key, " Odds ratio, matched pairs (exact)"},
+    {"STR", cohort_strata, biostat::str_results, cohort_keys, " Risk difference (Mantel-Haenszel)"},
+    {"STR", case_control_strata, biostat::str_results, estimates_key, " Odds ratio (conditional exact)"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
