@@ -2,8 +2,8 @@
 // largest data set each kind accepts: a 2 x 2 table of 10 / 99999 / 99999 / 99999 and of 99999 in
 // every cell, a 5 x 5 table of 99999s, five proportions of 99999 / 99999, two groups of 200 means
 // (independent and paired), 200 regression points, 15 two-by-two studies of 99999 patients, and
-// 30 studies of means and of published estimates, five groups of 1,000 values. Each must take at
-// most 50 ms.
+// 30 studies of means and of published estimates, five groups of 1,000 values, 2,000 patients with
+// two tests, five groups of rates of 9,999,999 events. Each must take at most 50 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,8 +16,10 @@
 #include "report/biostat_views.h"
 #include "report/grp_report.h"
 #include "report/meta_report.h"
+#include "report/rate_report.h"
 #include "report/report_sinks.h"
 #include "report/review_view.h"
+#include "report/roc_report.h"
 #include "store/missing_values.h"
 
 namespace {
@@ -136,6 +138,26 @@ int main() {
             store::grp_value(*groups, g, r) = 100 + std::fmod(r * 7.31 + g, 23.0);
     }
     figures.push_back({"GRP 5 groups of 1000", [&] { report::grp_reports(out, *groups); }});
+
+    auto roc = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*roc);
+    roc->tests = 2;
+    for (int r = 0; r < store::roc_patients_most; ++r) {
+        roc->cells[store::roc_cell_at(0, r)] = r % 3 == 0 ? 1 : 0;
+        roc->cells[store::roc_cell_at(1, r)] = std::fmod(r * 7.31, 23.0) + 4 * (r % 3 == 0);
+        roc->cells[store::roc_cell_at(2, r)] = std::fmod(r * 3.17, 19.0) + 3 * (r % 3 == 0);
+    }
+    figures.push_back({"ROC 2000 patients, two tests", [&] { report::roc_reports(out, *roc); }});
+
+    auto rates = std::make_unique<store::rate_data>();
+    store::rate_data_clear(*rates);
+    rates->groups = store::rate_groups_most;
+    for (int g = 0; g < store::rate_groups_most; ++g) {
+        named(rates->group_names[g], "Group " + std::to_string(g + 1));
+        rates->cells[store::rate_events_at(g)] = 9999999 - 1000 * g;
+        rates->cells[store::rate_time_at(g)] = 9999999999.0;
+    }
+    figures.push_back({"RAT 5 groups of 9999999 events", [&] { report::rate_reports(out, *rates); }});
 
     bool over = false;
     for (const figure& f : figures) {

@@ -6,7 +6,9 @@
 #include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
@@ -22,6 +24,8 @@ struct data_sets {
     store::sur_data sur;
     store::agr_data agr;
     store::str_data str;
+    store::roc_data roc;
+    store::rate_data rate;
 };
 
 }  // namespace biostat

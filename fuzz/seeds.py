@@ -35,9 +35,16 @@ def data_files():
     strata = lambda design: (b'STR\1' + struct.pack('<ii', 3, design) + name('Smoker') + name('Cancer') +
                              b''.join(name('S%d' % k) for k in range(10)) +
                              struct.pack('<12i', 41, 13, 216, 147, 0, 0, 5, 10, 25, 0, 120, 90) + M * 28)
+    roc_of = lambda tests, rows: (b'ROC\x01' + struct.pack('<i', tests) + name('Biopsy') + name('CRP') + name('PCT') +
+                                  name('Higher') + name('Lower') + struct.pack('<h', len(rows)) +
+                                  b''.join(struct.pack('<%dd' % len(r), *r) for r in rows))
+    roc = roc_of(1, [(1, 12.5), (0, 3.0), (1, 7.0), (0, 2.25), (1, 9.0), (0, 4.0)])
+    roc_two = roc_of(2, [(k % 3 == 0, (k * 7) % 23 + 0.5, (k * 5) % 19) for k in range(150)])
+    rate = (b'RAT\x01' + struct.pack('<ii', 3, 1000) + name('years') + name('Smokers') + name('Former') + name('Never') +
+            name('') * 2 + struct.pack('<5d', 15, 30, 0, 0, 0) + struct.pack('<5d', 1200, 1500, 900, 1, 1))
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
              (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, agr), (6, agr2),
-             (7, strata(0)), (7, strata(1))]
+             (7, strata(0)), (7, strata(1)), (8, roc), (8, roc_two), (9, rate)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():

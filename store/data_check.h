@@ -24,6 +24,15 @@ enum class check_outcome {
     too_many_groups,         // survival: a sixth group (study: its first row)
     empty_table,             // a paired table counts no pairs
     empty_stratum,           // a stratum's four counts are all 0 (the study field names the stratum)
+
+    // ROC curves (study: the patient's row) and incidence rates (study: the group).
+    status_not_binary,         // a patient's status is not 0 or 1
+    test_value_missing,        // a patient has no value of test A
+    no_cases,                  // no patient has status 1
+    no_controls,               // no patient has status 0
+    events_not_whole,          // a group's events are not a whole number from 0 to 9,999,999
+    person_time_not_positive,  // a group's person-time is not above 0
+    multiplier_not_allowed,    // the multiplier of the rates is not 1, 100, 1000, 10000 or 100000
 };
 
 struct data_check {

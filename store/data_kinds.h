@@ -14,7 +14,9 @@
 #include "store/meg_data.h"
 #include "store/meta_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
 #include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
@@ -35,6 +37,8 @@ struct data_sets {
     store::sur_data sur;
     agr_data agr;
     str_data str;
+    roc_data roc;
+    rate_data rate;
 };
 
 struct data_kind {
@@ -87,11 +91,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR" and "STR"; nullptr
-// for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC"
+// and "RAT"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR or STR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC or RAT".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -106,5 +110,7 @@ extern const data_kind grp_kind;
 extern const data_kind sur_kind;
 extern const data_kind agreement_kind;
 extern const data_kind stratified_kind;
+extern const data_kind roc_kind;
+extern const data_kind rate_kind;
 
 }  // namespace store

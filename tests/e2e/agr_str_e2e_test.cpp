@@ -38,7 +38,7 @@ protected:
         session.key("Escape");
         ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
         session.key("Escape");
-        ASSERT_TRUE(session.wait_for("Table analysis", 3)) << session.screen();
+        ASSERT_TRUE(session.wait_for("Table analysis", 6)) << session.screen();
         session.key("Escape");
         ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
         session.key("Escape");
@@ -70,7 +70,7 @@ TEST_F(AgrStrE2E, TwoReadersTypedInReadAgainstRPrintedAndExported) {
     const agr_case& r = agr_cases[6];
     ASSERT_EQ(std::string(r.what), "ordinary 3 x 3");
     session.type("b");
-    ASSERT_TRUE(session.wait_for("Agreement, paired tables", 15)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Agreement, paired tables", 12)) << session.screen();
     session.type("a");
     ASSERT_TRUE(session.wait_for("Agreement of two ratings: kappa, McNemar test", 24)) << session.screen();
     session.key("Enter");
@@ -116,7 +116,7 @@ TEST_F(AgrStrE2E, ACohortsStrataTypedInReadAgainstRPrintedAndReported) {
     const str_case& r = str_cases[0];
     ASSERT_EQ(std::string(r.what), "three strata");
     session.type("b");
-    ASSERT_TRUE(session.wait_for("Cochran-Mantel-Haenszel", 17)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Cochran-Mantel-Haenszel", 13)) << session.screen();
     session.type("c");
     ASSERT_TRUE(session.wait_for("Stratified 2 x 2 tables", 24)) << session.screen();
     session.key("Enter");
