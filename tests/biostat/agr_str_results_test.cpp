@@ -13,6 +13,7 @@
 #include "biostat_screen.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -95,12 +96,12 @@ TEST_F(AgrStrResults, AgreementShowsTheTableAboveItsLinesAndPrintsThem) {
         "Before and after",
         " Rows: Before (first rating); columns: After (second rating)",
         "",
-        "          \xB3Pain       No pain   \xB3  TOTAL",
+        screen_test::cp437("          │Pain       No pain   │  TOTAL"),
         "",
-        "Pain      \xB3     30          3   \xB3     33",
-        "No pain   \xB3      5         40   \xB3     45",
+        screen_test::cp437("Pain      │     30          3   │     33"),
+        screen_test::cp437("No pain   │      5         40   │     45"),
         "",
-        "TOTAL     \xB3     35         43   \xB3     78",
+        screen_test::cp437("TOTAL     │     35         43   │     78"),
         "",
         "                                         Estimate   95% confidence limits",
         " Observed agreement                        0.8974",

@@ -362,8 +362,8 @@ TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
     meta::meg_results(&published, record_number(0));
     const std::string& s = shots[1];
     // SE 0 at the top (row 3), the largest SE shown (0.2) at row 19, the axis at row 20.
-    EXPECT_EQ(shot_bytes(s, 3, 0, 10), "       0 \xB4");
-    EXPECT_EQ(shot_bytes(s, 19, 0, 10), "     0.2 \xB4");
+    EXPECT_EQ(shot_bytes(s, 3, 0, 10), screen_test::cp437("       0 ┤"));
+    EXPECT_EQ(shot_bytes(s, 19, 0, 10), screen_test::cp437("     0.2 ┤"));
     EXPECT_EQ(screen_test::shot_char(s, 20, 9), glyph::box_bottom_left);
     // The fixed-effect line: one column from row 3 to 19; the pseudo limits an equal distance
     // either side of it on every row below the top.
