@@ -71,6 +71,15 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::negative_time:
         return check.study >= 0 ? row + "the time is below 0" : "a time at which survival is reported is below 0";
     case store::check_outcome::too_many_groups: return row + "a sixth group; at most 5 groups can be compared";
+    case store::check_outcome::unnamed_variable: return "column " + std::to_string(check.study + 1) + " has no name";
+    case store::check_outcome::duplicate_name:
+        return "column " + std::to_string(check.study + 1) + " has the name of a column before it";
+    case store::check_outcome::outcome_not_numeric: return row + "the outcome is not a number";
+    case store::check_outcome::outcome_not_binary: return row + "the outcome of a logistic model must be 0 or 1";
+    case store::check_outcome::too_many_levels:
+        return "column " + std::to_string(check.study + 1) + ": a categorical predictor has at most 8 levels";
+    case store::check_outcome::too_few_rows:
+        return "fewer rows without a missing cell than the model's parameters and one more";
     }
     return "these data cannot be analysed";
 }

@@ -22,6 +22,12 @@ enum class check_outcome {
     row_incomplete,          // survival: a row lacks its time, its event or its group (study: the row)
     negative_time,           // survival: a time below 0 (study: the row, or -1 - k for reporting time k)
     too_many_groups,         // survival: a sixth group (study: its first row)
+    unnamed_variable,        // multiple regression: a column with cells has no name (study: the column)
+    duplicate_name,          // multiple regression: a name is that of a column before it (study: the column)
+    outcome_not_numeric,     // multiple regression: an outcome that is no number (study: the row)
+    outcome_not_binary,      // multiple regression: a logistic outcome other than 0 or 1 (study: the row)
+    too_many_levels,         // multiple regression: a predictor of more than 8 levels (study: the column)
+    too_few_rows,            // multiple regression: fewer complete rows than parameters + 1
 };
 
 struct data_check {

@@ -12,6 +12,7 @@
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 #include "store/meta_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/sur_data.h"
@@ -31,6 +32,7 @@ struct data_sets {
     store::meg_data meg;
     store::grp_data groups;
     store::sur_data sur;
+    store::mlr_data mlr;
 };
 
 struct data_kind {
@@ -83,10 +85,11 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP" and "SUR"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR" and "MLR"; nullptr for
+// another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP or SUR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR or MLR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -99,5 +102,6 @@ extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
 extern const data_kind sur_kind;
+extern const data_kind mlr_kind;
 
 }  // namespace store

@@ -38,7 +38,7 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"--frobnicate", "corvale: unknown option '--frobnicate'\n"},
         {"-x", "corvale: unknown option '-x'\n"},
         {"frobnicate TAB 1", "corvale: unknown command 'frobnicate'\n"},
-        {"list XYZ", "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP or SUR)\n"},
+        {"list XYZ", "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR or MLR)\n"},
         {"list", "corvale: list: one KIND is needed\n"},
         {"export TAB", "corvale: export: KIND and N are needed, then FILE if any\n"},
         {"export TAB 0", "corvale: export: '0' is not a data-set number\n"},
