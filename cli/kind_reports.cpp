@@ -7,6 +7,7 @@
 #include "report/decision_report.h"
 #include "report/grp_report.h"
 #include "report/meta_report.h"
+#include "report/mlr_report.h"
 #include "report/review_view.h"
 #include "report/sur_report.h"
 
@@ -38,6 +39,7 @@ const kind_entry reports[] = {
     {"MEG", report_as<store::meg_data, report::meg_reports>},
     {"GRP", report_as<store::grp_data, report::grp_reports>},
     {"SUR", report_as<store::sur_data, report::sur_reports>},
+    {"MLR", report_as<store::mlr_data, report::mlr_reports>},
 };
 
 }  // namespace
