@@ -2,6 +2,8 @@
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
+#include <memory>
+
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat/sample_size_screens.h"
@@ -31,6 +33,7 @@ const ui::menu_item items[] = {
     {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
     {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
+    {"Regression, multiple/logistic", "Linear and logistic models, several predictors", "mlr.hlp", analysis<6>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -46,8 +49,9 @@ const ui::menu_table menu{"Biostatistics",
 }  // namespace
 
 void biostat_module() {
-    static sample_size_forms calculators;  // the values typed stay while the program runs
-    data_sets sets;
+    static sample_size_forms calculators;       // the values typed stay while the program runs
+    auto held = std::make_unique<data_sets>();  // larger than a stack should carry
+    data_sets& sets = *held;
     const ui::data_set_kind kinds[] = {
         {"Table Analysis", &store::table_kind, &sets.table, sets.table.title, &table_entry, table_results},
         {"Proportion Analysis", &store::proportion_kind, &sets.proportion, sets.proportion.title, &proportion_entry,
@@ -56,7 +60,8 @@ void biostat_module() {
         {"Linear Regression Analysis", &store::regression_kind, &sets.regression, sets.regression.title,
          &regression_entry, regression_results},
         {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
-        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results}};
+        {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results},
+        {"Multiple/Logistic Regression", &store::mlr_kind, &sets.mlr, sets.mlr.title, &mlr_entry, mlr_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);
 }

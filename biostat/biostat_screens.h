@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/grp_data.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/sur_data.h"
@@ -23,6 +24,7 @@ extern const ui::entry_screen mean_entry;
 extern const ui::entry_screen regression_entry;
 extern const ui::entry_screen grp_entry;  // on grp_data
 extern const ui::entry_screen sur_entry;  // on a sur_data
+extern const ui::entry_screen mlr_entry;  // on an mlr_data
 
 ui::results_outcome table_results(void* table, const store::catalogue_record& record);
 ui::results_outcome proportion_results(void* proportion, const store::catalogue_record& record);
@@ -30,5 +32,6 @@ ui::results_outcome mean_results(void* mean, const store::catalogue_record& reco
 ui::results_outcome regression_results(void* regression, const store::catalogue_record& record);
 ui::results_outcome grp_results(void* groups, const store::catalogue_record& record);
 ui::results_outcome sur_results(void* sur, const store::catalogue_record& record);
+ui::results_outcome mlr_results(void* mlr, const store::catalogue_record& record);
 
 }  // namespace biostat

@@ -4,6 +4,7 @@
 
 #include "store/grp_data.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/sur_data.h"
@@ -18,6 +19,7 @@ struct data_sets {
     store::regression_data regression;
     store::grp_data groups;
     store::sur_data sur;
+    store::mlr_data mlr;  // 600 KB: the data sets are kept on the heap
 };
 
 }  // namespace biostat

@@ -48,33 +48,35 @@ TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 10u);
     EXPECT_EQ(shot_bytes(shots[0], 1, 33, 13), "Biostatistics");
-    EXPECT_EQ(shot_bytes(shots[0], 5, 26, 14), "Table analysis");
+    EXPECT_EQ(shot_bytes(shots[0], 4, 24, 14), "Table analysis");
     EXPECT_EQ(shot_bytes(shots[0], 24, 0, 46), "Analysis of (2x2) or (rxc) contingency tables ");
     EXPECT_EQ(shot_bytes(shots[3], 2, 0, 21), "Help on mean analysis");
-    EXPECT_EQ(shot_attr(shots[4], 9, 26), ui::attr_inverse);  // "Mean Analysis" again
-    EXPECT_EQ(shot_bytes(shots[4], 9, 26, 13), "Mean Analysis");
+    EXPECT_EQ(shot_attr(shots[4], 8, 24), ui::attr_inverse);  // "Mean Analysis" again
+    EXPECT_EQ(shot_bytes(shots[4], 8, 24, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 1, 33, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 9, 27, 19), "Create new data set");
     EXPECT_EQ(shot_bytes(shots[7], 2, 0, 25), "Help on the data-set menu");
     EXPECT_EQ(shot_attr(shots[8], 11, 27), ui::attr_inverse);  // "Use existing data set" again
-    EXPECT_EQ(shot_attr(shots[9], 5, 26), ui::attr_inverse);   // back on "Table analysis"
+    EXPECT_EQ(shot_attr(shots[9], 4, 24), ui::attr_inverse);   // back on "Table analysis"
 }
 
 TEST_F(BiostatModule, EveryItemByItsLetter) {
-    memory_keys({'t', 'p', 'm', 'g', 'l', 'k', 's', 'q', 'S', key_esc});
+    memory_keys({'t', 'p', 'm', 'g', 'l', 'k', 'r', 's', 'q', 'S', key_esc});
     biostat::biostat_module();
-    ASSERT_EQ(shots.size(), 10u);
-    const int rows[] = {5, 7, 9, 11, 13, 15, 17, 19, 17};
-    for (int k = 0; k < 9; ++k)
-        EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 26), ui::attr_inverse) << k;
-    EXPECT_EQ(shot_bytes(shots[4], 11, 26, 13), "Groups: ANOVA");
+    ASSERT_EQ(shots.size(), 11u);
+    const int rows[] = {4, 6, 8, 10, 12, 14, 16, 18, 20, 18};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 24), ui::attr_inverse) << k;
+    EXPECT_EQ(shot_bytes(shots[4], 10, 24, 13), "Groups: ANOVA");
     EXPECT_EQ(shot_bytes(shots[4], 24, 0, 46), "Means of 3 to 5 groups: ANOVA, Tukey          ");
-    EXPECT_EQ(shot_bytes(shots[6], 15, 26, 21), "Kaplan-Meier survival");
+    EXPECT_EQ(shot_bytes(shots[6], 14, 24, 21), "Kaplan-Meier survival");
     EXPECT_EQ(shot_bytes(shots[6], 24, 0, 46), "Survival curves, medians, log-rank and Cox    ");
-    EXPECT_EQ(shot_bytes(shots[7], 17, 26, 21), "Sample size and power");
-    EXPECT_EQ(shot_bytes(shots[7], 24, 0, 47), "Number of patients a study needs, or its power ");
-    EXPECT_EQ(shot_bytes(shots[8], 19, 26, 4), "Quit");
-    EXPECT_EQ(shot_bytes(shots[8], 24, 0, 46), "Go back to previous menu                      ");
+    EXPECT_EQ(shot_bytes(shots[7], 16, 24, 29), "Regression, multiple/logistic");
+    EXPECT_EQ(shot_bytes(shots[7], 24, 0, 47), "Linear and logistic models, several predictors ");
+    EXPECT_EQ(shot_bytes(shots[8], 18, 24, 21), "Sample size and power");
+    EXPECT_EQ(shot_bytes(shots[8], 24, 0, 47), "Number of patients a study needs, or its power ");
+    EXPECT_EQ(shot_bytes(shots[9], 20, 24, 4), "Quit");
+    EXPECT_EQ(shot_bytes(shots[9], 24, 0, 46), "Go back to previous menu                      ");
 }
 
 TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
@@ -88,7 +90,7 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 14u);
     EXPECT_EQ(shot_bytes(shots[2], 2, 0, 19), "Help on sample size");
-    EXPECT_EQ(shot_attr(shots[3], 17, 26), ui::attr_inverse);  // the new item again
+    EXPECT_EQ(shot_attr(shots[3], 18, 24), ui::attr_inverse);  // the new item again
     EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
     EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), screen_test::cp437("─Sample Size and Power─")) << shot_text(shots[4]);
     const char* items[] = {"Two proportions",
