@@ -174,10 +174,12 @@ int variable_value_of(const variable_column& c, const std::string& text, cell_va
     if (fault != cell_ok) return fault;
     value = cell_value{};
     if (held_as_text(c)) {
-        // A number with a decimal comma, as a spreadsheet of a comma locale pastes it, with its point.
+        // A number with a decimal comma, as a spreadsheet of a comma locale pastes it, with its point;
+        // NA, R's missing value, is an empty cell.
         if (c.type == variable_type::number_or_text && store::cell_is_number(v, ';') && !store::cell_is_number(v, ','))
             for (char& ch : v)
                 if (ch == ',') ch = '.';
+        if (c.type == variable_type::number_or_text && v == "NA") v.clear();
         std::memset(value.text, ' ', static_cast<std::size_t>(c.width));
         std::memcpy(value.text, v.data(), v.size());
         return cell_ok;

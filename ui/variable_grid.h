@@ -12,7 +12,8 @@
 namespace ui {
 
 // number_or_text: a text cell whose value, when it reads as a number, is shown right-aligned as
-// numbers are (and a decimal comma typed or pasted in it is kept as a point).
+// numbers are (a decimal comma typed or pasted in it is kept as a point, and NA, R's missing
+// value, leaves the cell empty).
 enum class variable_type { number, text, code, number_or_text };
 
 inline constexpr int variable_text_most = 10;     // characters of a text cell

@@ -35,6 +35,7 @@ void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
 void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
+void multiple_regression() { cli_test::mlr_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -71,6 +72,9 @@ const round_trip trips[] = {
      "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
      "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
     {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
+    {"MLR", multiple_regression, "Cars",
+     "mpg,wt,\"cyl, n\"\n21,2.62,six ü\n21,2.875,six ü\n22.8,2.32,four\n21.4,3.215,six ü\n18.7,3.44,eight\n"
+     "18.1,3.46,six ü\n14.3,3.57,eight\n24.4,3.19,four\n22.8,3.15,four\n19.2,NA,six ü\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

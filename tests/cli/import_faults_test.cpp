@@ -168,6 +168,16 @@ const bad_file bad_files[] = {
     {"SUR", "Weeks,Relapse,Arm\n9,2,A\n", ":2: column 2: \"2\" is not an event: 1 (the event) or 0 (censored)"},
     {"SUR", "Weeks,Relapse,Arm\n9,1,A\n# survival at,12,-1\n", ":3: column 3: \"-1\" is a negative time"},
     {"SUR", "Weeks,Relapse,Arm\n", ": 0 data rows; 1 to 2000 rows are needed"},
+    {"MLR", "y,a,b,c,d,e,f,g,h,i,j,k\n",
+     ":1: 12 column names; there must be 2 to 11: the outcome and 1 to 10 predictors"},
+    {"MLR", rows_of("y,x\n", "1", 5001), ":5002: row 5001: at most 5000 rows can be stored"},
+    {"MLR", "y,x\n1,2\nlow,3\n", ":3: column 1: \"low\" is not a number: the outcome cannot be categorical"},
+    {"MLR", "y,x\n1,2\n0,3\n2,4\n# model,logistic\n",
+     ":4: column 1: \"2\" is not 0 or 1, as the outcome of a logistic model is"},
+    {"MLR", "y,g\n1,a\n2,b\n3,c\n4,d\n5,e\n6,f\n7,g\n8,h\n9,i\n",
+     ":10: column 2: \"i\" is a ninth level of g: a categorical predictor has at most 8"},
+    {"MLR", "y,x,w\n1,2,3\n2,NA,1\n3,4,\n5,6,7\n",
+     ": 2 rows without a missing cell for 3 parameters; at least 4 are needed"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
@@ -178,6 +188,7 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     cli_test::mec_written(false);
     cli_test::meg_written(true);
     cli_test::sur_written();
+    cli_test::mlr_written();
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();

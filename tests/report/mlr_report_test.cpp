@@ -168,7 +168,7 @@ TEST(MlrReport, LinearModelsAsLm) {
         EXPECT_EQ(body[at + 4], rows_line(c.rows_used, c.rows_missing, -1));
         EXPECT_EQ(table.body.back(), body[at + 4]);
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, 4);
 }
 
 TEST(MlrReport, LogisticModelsAsGlm) {
@@ -207,7 +207,7 @@ TEST(MlrReport, LogisticModelsAsGlm) {
                            " events per parameter (fewer than 10): the estimates may be biased.");
         EXPECT_EQ(notes, want);
     }
-    EXPECT_EQ(compared, 7);  // all but the one whose levels R took as a, b, c, d
+    EXPECT_EQ(compared, 8);  // all but the one whose levels R took as a, b, c, d
 }
 
 }  // namespace
@@ -251,7 +251,9 @@ std::string mtcars_csv(bool logistic) {
     return text;
 }
 
-// R: summary(lm(mpg ~ wt + hp + cyl + am)) and confint(), cyl a factor with levels six, four, eight.
+// R: summary(lm(mpg ~ wt + hp + cyl + am)) and confint(), cyl a factor with levels six, four, eight
+// (the case "mtcars, cyl in the order of its rows" of make_multiple_regression.R, also compared in
+// LinearModelsAsLm above), rounded.
 TEST(MlrReport, TheLinearModelOfMtcarsLineForLine) {
     auto set = imported(mtcars_csv(false));
     report::mlr_analysis a;
@@ -292,7 +294,8 @@ TEST(MlrReport, TheLinearModelOfMtcarsLineForLine) {
 }
 
 // R: summary(glm(am ~ wt + hp, family = binomial)), exp(confint.default()), the deviances, AIC,
-// Hosmer-Lemeshow at the deciles and pROC's auc(); 13 events, 6.5 a parameter.
+// Hosmer-Lemeshow at the deciles and pROC's auc() (the case "mtcars: am ~ wt + hp" of
+// make_multiple_regression.R), rounded; 13 events, 6.5 a parameter.
 TEST(MlrReport, TheLogisticModelOfMtcarsLineForLine) {
     auto set = imported(mtcars_csv(true));
     report::mlr_analysis a;

@@ -262,23 +262,25 @@ TEST(VariableGrid, TwoThousandPastedRowsAndTheSplit) {
 }
 
 // A column of numbers or texts keeps what is typed as text: a number shown right-aligned, a text
-// from the left, a decimal comma (pasted between semicolons) kept as a point.
+// from the left, a decimal comma (pasted between semicolons) kept as a point, NA an empty cell.
 TEST(VariableGrid, NumbersOrTextsInOneColumn) {
     screen_test::start();
-    char cells[4][11];
+    char cells[5][11];
     for (auto& cell : cells) std::memcpy(cell, "          ", 11);
     ui::variable_column column{"Dose",      ui::variable_type::number_or_text, 10, 0, false, 0, nullptr, nullptr,
                                &cells[0][0]};
-    ui::variable_table table{&column, 1, 4, nullptr};
+    ui::variable_table table{&column, 1, 5, nullptr};
     ui::variable_cursor cursor;
     memory_type("12.5\rhigh\r");
-    paste("2,5;\n-1e3\n");
+    std::memcpy(cells[4], "old       ", 10);
+    paste("2,5;\n-1e3\nNA\n");
     memory_keys({key_esc});
     EXPECT_EQ(ui::variable_grid(table, {3, 0, 10, 40, "Doses"}, cursor, ui::mode_edit), key_esc);
     EXPECT_EQ(std::string(cells[0]), "12.5      ");
     EXPECT_EQ(std::string(cells[1]), "high      ");
     EXPECT_EQ(std::string(cells[2]), "2.5       ");
     EXPECT_EQ(std::string(cells[3]), "-1e3      ");
+    EXPECT_EQ(std::string(cells[4]), "          ");
     EXPECT_EQ(shot_bytes(shots.back(), 5, 0, 18), screen_test::cp437("│ 1  ______12.5 │ "));
     EXPECT_EQ(shot_bytes(shots.back(), 6, 0, 18), screen_test::cp437("│ 2  high______ │ "));
     EXPECT_EQ(shot_bytes(shots.back(), 7, 0, 18), screen_test::cp437("│ 3  _______2.5 │ "));
