@@ -91,9 +91,11 @@ const std::vector<stats::regression_coefficient>& terms_of(const mlr_analysis& a
 std::string rows_line(const mlr_analysis& a) {
     int used = a.model.logistic ? a.logistic.rows_used : a.linear.rows_used;
     int missing = a.model.logistic ? a.logistic.rows_missing : a.linear.rows_missing;
-    std::string line = " " + number(used) + (used == 1 ? " row" : " rows") + " used";
-    if (a.model.logistic) line += " (" + number(a.logistic.events) + (a.logistic.events == 1 ? " event)" : " events)");
-    return line + "; " + number(missing) + " left out for a missing cell.";
+    std::string line(" ");
+    line.append(number(used)).append(used == 1 ? " row" : " rows").append(" used");
+    if (a.model.logistic)
+        line.append(" (").append(number(a.logistic.events)).append(a.logistic.events == 1 ? " event)" : " events)");
+    return line.append("; ").append(number(missing)).append(" left out for a missing cell.");
 }
 
 // The table's columns (0-based): term from 1, the numbers right-aligned to these ends, the
@@ -103,7 +105,7 @@ constexpr std::size_t term_column = 1, estimate_from = 25, value_end = 34, se_en
 std::string p_cell(double p) {
     std::string text = p_text(p);
     if (text.rfind("P = ", 0) == 0) return text.substr(4);
-    if (text.rfind("P < ", 0) == 0) return "<" + text.substr(4);
+    if (text.rfind("P < ", 0) == 0) return text.substr(4).insert(0, 1, '<');
     return text;
 }
 
