@@ -93,7 +93,7 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
         EXPECT_NE(text.find(section), std::string::npos) << section;
     for (const char* name :
          {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT", "MEG.DAT", "GRP.DAT",
-          "SUR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
+          "SUR.DAT", "MLR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
         EXPECT_NE(text.find(name), std::string::npos) << name;
     // The installed folders are named under the prefix of the install, put in when installing.
     EXPECT_EQ(text.find("/usr/"), std::string::npos);
