@@ -14,6 +14,7 @@
 #include "platform/memory_console.h"
 #include "store/catalogue.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/sur_data.h"
@@ -155,6 +156,26 @@ void sur_case(const std::uint8_t* bytes, int size) {
                  {print, key_f8, print, key_f6, print, key_esc});
 }
 
+// Multiple regression: the rows read back close up and write back whole; then the coefficients
+// and the estimates.
+void mlr_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 9;
+    put_file("MLR9.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::mlr_data_read(*data, record);
+    auto decoded = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*decoded);
+    check((read == 0) == (store::mlr_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::mlr_file_limit);
+    check(store::mlr_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::mlr_entry, biostat::mlr_results, data.get(), record, {print, key_f8, print, key_esc});
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -201,7 +222,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case};
-    fuzz::file_case_run(data, size, cases, 6);
+    const fuzz::file_case cases[] = {table_case,     proportion_case, mean_case, regression_case,
+                                     catalogue_case, sur_case,        mlr_case};
+    fuzz::file_case_run(data, size, cases, 7);
     return 0;
 }

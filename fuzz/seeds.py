@@ -28,8 +28,13 @@ def data_files():
     sur_of = lambda rows: b'SUR\x01' + name('Weeks') + name('Relapse') + name('Arm') + sur_times + struct.pack('<h', len(rows)) + b''.join(sur_row(*r) for r in rows)
     sur = sur_of([(9, 1, 'A'), (13, 0, 'A'), (5, 1, 'B'), (8, 1, 'B'), (12, 0, 'B')])
     sur_five = sur_of([(k % 37 + 0.5, k % 3 != 0, 'G%d' % (k % 5)) for k in range(390)])
+    mlr_of = lambda model, names, rows: (b'MLR\x01' + bytes([model]) + b''.join(name(n) for n in names + [''] * (11 - len(names))) +
+                                          struct.pack('<h', len(rows)) + b''.join(b''.join(name(c) for c in r + [''] * (11 - len(r))) for r in rows))
+    mlr = mlr_of(0, ['y', 'x', 'g'], [[str(k % 2), str(k * 7 % 11), 'abc'[k % 3]] for k in range(12)])
+    mlr_wide = mlr_of(1, ['y'] + ['x%d' % k for k in range(10)],
+                      [[str(k % 13)] + [('L%d' % ((k * c) % 8)) if c > 6 else str((k * c + k // 3) % 17) for c in range(1, 11)] for k in range(300)])
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
-             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five)]
+             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, mlr), (6, mlr_wide)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():
