@@ -33,7 +33,11 @@ const ui::menu_item items[] = {
     {"Groups: ANOVA", "Means of 3 to 5 groups: ANOVA, Tukey          ", "grp.hlp", analysis<4>},
     {"Linear Regression Analysis", "Linear regression of Y on X                   ", "reg.hlp", analysis<3>},
     {"Kaplan-Meier survival", "Survival curves, medians, log-rank and Cox    ", "sur.hlp", analysis<5>},
-    {"Regression, multiple/logistic", "Linear and logistic models, several predictors", "mlr.hlp", analysis<6>},
+    {"Agreement, paired tables", "Agreement of two ratings: kappa, McNemar test ", "agr.hlp", analysis<6>},
+    {"Cochran-Mantel-Haenszel", "Stratified 2 x 2 tables                       ", "cmh.hlp", analysis<7>},
+    {"Diagnostic ROC curve", "ROC curves of one or two diagnostic tests     ", "roc.hlp", analysis<8>},
+    {"Incidence rates", "Events per person-time in one to five groups  ", "rat.hlp", analysis<9>},
+    {"Regression, multiple/logistic", "Linear and logistic models, several predictors", "mlr.hlp", analysis<10>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -61,6 +65,10 @@ void biostat_module() {
          &regression_entry, regression_results},
         {"Groups: ANOVA", &store::grp_kind, &sets.groups, sets.groups.title, &grp_entry, grp_results},
         {"Kaplan-Meier Survival", &store::sur_kind, &sets.sur, sets.sur.title, &sur_entry, sur_results},
+        {"Agreement, paired tables", &store::agreement_kind, &sets.agr, sets.agr.title, &agr_entry, agr_results},
+        {"Cochran-Mantel-Haenszel", &store::stratified_kind, &sets.str, sets.str.title, &str_entry, str_results},
+        {"Diagnostic ROC curve", &store::roc_kind, &sets.roc, sets.roc.title, &roc_entry, roc_results},
+        {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results},
         {"Multiple/Logistic Regression", &store::mlr_kind, &sets.mlr, sets.mlr.title, &mlr_entry, mlr_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);

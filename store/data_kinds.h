@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
@@ -14,7 +15,10 @@
 #include "store/meta_data.h"
 #include "store/mlr_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
+#include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
 
@@ -32,6 +36,10 @@ struct data_sets {
     store::meg_data meg;
     store::grp_data groups;
     store::sur_data sur;
+    agr_data agr;
+    str_data str;
+    roc_data roc;
+    rate_data rate;
     store::mlr_data mlr;
 };
 
@@ -85,11 +93,12 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR" and "MLR"; nullptr for
-// another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC",
+// "RAT" and "MLR"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR or MLR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT
+// or MLR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -102,6 +111,10 @@ extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
 extern const data_kind grp_kind;
 extern const data_kind sur_kind;
+extern const data_kind agreement_kind;
+extern const data_kind stratified_kind;
+extern const data_kind roc_kind;
+extern const data_kind rate_kind;
 extern const data_kind mlr_kind;
 
 }  // namespace store

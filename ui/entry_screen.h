@@ -43,7 +43,7 @@ struct entry_screen {
     bool up_leaves = false;
 };
 
-inline constexpr int entry_state_limit = 4096;
+inline constexpr int entry_state_limit = 8192;
 
 // The state of a data set that is one record of type T, its bytes as they stand.
 template <typename T>

@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "ui/field.h"
+#include "ui/field_keys.h"
 #include "ui/help.h"
 #include "ui/paste.h"
 #include "ui/screen.h"
@@ -65,7 +66,7 @@ platform::key field_name(char* text, int w, cell at, int mode) {
             std::memmove(text + k, text + k + 1, static_cast<std::size_t>(w - k - 1));
             text[w - 1] = ' ';
             draw_text(text, w, at);
-        } else if (key >= 32 && key <= 127 && k < w) {
+        } else if (is_text_character(key) && k < w) {
             type_char(text, w, k, insert, key);
             draw_text(text, w, at);
         } else if (key == platform::key_paste_begin) {

@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "ui/box.h"
 #include "ui/field.h"
+#include "ui/field_keys.h"
 #include "ui/number_edit.h"
 #include "ui/number_rules.h"
 #include "ui/number_text.h"
@@ -55,7 +56,7 @@ int typed_text(const std::string& value, int w, bool reals, char* text) {
     for (char c : value) {
         int ch = number_char(static_cast<unsigned char>(c));
         int took = number_take(rules, ch);
-        if (took < 0) return took == refused_here && rules.p >= w ? paste_too_long : paste_not_a_number;
+        if (took < 0) return took == refused_full ? paste_too_long : paste_not_a_number;
         text[rules.p] = static_cast<char>(took);
         number_took(rules, ch);
     }
@@ -63,7 +64,60 @@ int typed_text(const std::string& value, int w, bool reals, char* text) {
     return paste_number_ok;
 }
 
+// Whether a value would go into some number field: empty (the missing value), or a number that
+// a field wide enough takes.
+bool is_number(const paste_value& v) {
+    double ignored = 0;
+    return v.text.empty() || paste_real(v.text, number_width_max, ignored) == paste_number_ok;
+}
+
+// Whether every value but those in the row `row` (-1: none) and in column 0 (when `column`) is a
+// number, at least one of them given, and one of those left out is not.
+bool only_labels_outside(const std::vector<paste_value>& values, int row, bool column) {
+    bool data = false, label = false;
+    for (const paste_value& v : values) {
+        bool skipped = v.row == row || (column && v.column == 0);
+        if (skipped) label = label || !is_number(v);
+        else if (!is_number(v)) return false;
+        else data = data || !v.text.empty();
+    }
+    return data && label;
+}
+
 }  // namespace
+
+paste_labels paste_skip_labels(std::vector<paste_value>& values) {
+    if (values.empty()) return paste_labels::none;
+    bool numbers = true;
+    for (const paste_value& v : values) numbers = numbers && is_number(v);
+    if (numbers) return paste_labels::none;
+    const int first = values.front().row;
+    paste_labels skipped = only_labels_outside(values, first, false)  ? paste_labels::header
+                           : only_labels_outside(values, -1, true)    ? paste_labels::row_labels
+                           : only_labels_outside(values, first, true) ? paste_labels::both
+                                                                      : paste_labels::none;
+    if (skipped == paste_labels::none) return skipped;
+    const bool header = skipped != paste_labels::row_labels, labels = skipped != paste_labels::header;
+    std::vector<paste_value> kept;
+    for (paste_value& v : values) {
+        if ((header && v.row == first) || (labels && v.column == 0)) continue;
+        if (header && v.row > first) --v.row;
+        if (labels) --v.column;
+        kept.push_back(std::move(v));
+    }
+    values = std::move(kept);
+    return skipped;
+}
+
+const char* paste_labels_text(paste_labels skipped) {
+    switch (skipped) {
+    case paste_labels::header: return " The first row, not numbers, was taken for a header and left out.";
+    case paste_labels::row_labels: return " The first column, not numbers, was taken for row labels and left out.";
+    case paste_labels::both: return " The first row and column, not numbers, were taken for labels and left out.";
+    case paste_labels::none: break;
+    }
+    return nullptr;
+}
 
 paste_text paste_read(std::size_t limit) {
     paste_text paste;
@@ -86,7 +140,7 @@ std::string paste_printable(int room) {
     std::string kept;
     bool dropped = paste.cut;
     for (char c : paste.bytes) {
-        bool printable = c >= 32 && c <= 126;
+        bool printable = is_text_character(static_cast<unsigned char>(c));
         if (printable && static_cast<int>(kept.size()) < room) kept += c;
         else dropped = true;
     }
@@ -147,8 +201,8 @@ void paste_refused(int row, int column, const std::string& value, int why) {
     line += why == paste_too_long  ? " is too long for the field."
             : why == paste_outside ? " is outside the grid."
                                    : " is not a number.";
-    const char* lines[] = {line.c_str()};
-    message_box("ERROR", 1, lines);
+    const char* lines[] = {line.c_str(), "Nothing was pasted."};
+    message_box("ERROR", 2, lines);
 }
 
 void paste_too_much() {

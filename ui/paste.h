@@ -23,9 +23,10 @@ paste_text paste_read(std::size_t limit = paste_limit);
 // A paste where nothing can be pasted: read, dropped, and the bell rung.
 void paste_skip();
 
-// A paste into a text field: the printable characters (32 to 126) of the next paste, at most
-// room of them; the bell rings when any character was left out (a line end, a Tab, one beyond
-// the room).
+// A paste into a text field: the characters of the next paste that a text field takes
+// (is_text_character: code page 437 without its control codes), at most room of them; the bell
+// rings when any character was left out (a line end, a Tab, one that code page 437 has not, one
+// beyond the room).
 std::string paste_printable(int room);
 
 // One value of pasted text, at its row and column counted from the first (both from 0). Values
@@ -43,6 +44,16 @@ bool paste_commas_separate(std::string_view text, bool reals);
 
 std::vector<paste_value> paste_split(std::string_view text, bool commas_separate);
 
+// A header row or row labels among pasted values: a first row (the first that holds values), or
+// a first column, that holds a value that is not a number where every value outside it is one (and
+// one at least is there), or both at once; tried in that order. What is skipped is taken out of the values, the rows
+// after a header moved up by one and the columns after the labels left by one.
+enum class paste_labels { none, header, row_labels, both };
+paste_labels paste_skip_labels(std::vector<paste_value>& values);
+
+// The row-24 line that says what was skipped (nullptr for none).
+const char* paste_labels_text(paste_labels skipped);
+
 // A pasted value as a number field of w characters would take it typed (a decimal comma read as
 // the point): an empty value is the missing value.
 inline constexpr int paste_number_ok = 0;
@@ -56,7 +67,8 @@ int paste_integer(const std::string& value, int w, std::int32_t& out);
 inline constexpr int paste_outside = 3;
 
 // The ERROR box for the value (quoted, at most 30 characters): at the row and column of a grid as
-// the message counts them (from 1), or of a single field when row is 0.
+// the message counts them (from 1), or of a single field when row is 0; and that nothing of the
+// paste was kept.
 void paste_refused(int row, int column, const std::string& value, int why);
 
 // The ERROR box for a paste longer than paste_limit, of which nothing was pasted.

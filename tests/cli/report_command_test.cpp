@@ -82,6 +82,10 @@ void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
 void groups() { cli_test::groups_written(); }
 void survival() { cli_test::sur_written(); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
 void multiple_regression() { cli_test::mlr_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
@@ -102,6 +106,7 @@ const std::vector<int> regression_keys = printing({f8, f6});      // the report,
 const std::vector<int> meta_keys = printing({key_f8, key_f9});    // the three reports, random effects, the funnel plot
 const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
 const std::vector<int> survival_keys = printing({f8, f6});        // Kaplan-Meier tables, estimates, plot
+const std::vector<int> cohort_keys = printing({f6, f8});          // odds ratios, risk ratios, pooled results
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
@@ -120,6 +125,10 @@ const report_case cases[] = {
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
     {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
     {"SUR", survival, biostat::sur_results, survival_keys, " Log-rank chi-square = "},
+    {"AGR", two_readers, biostat::agr_results, one_key, " Kappa, quadratic weights"},
+    {"AGR", before_after, biostat::agr_results, one_key, " Odds ratio, matched pairs (exact)"},
+    {"STR", cohort_strata, biostat::str_results, cohort_keys, " Risk difference (Mantel-Haenszel)"},
+    {"STR", case_control_strata, biostat::str_results, estimates_key, " Odds ratio (conditional exact)"},
     {"MLR", multiple_regression, biostat::mlr_results, estimates_key, " b, cyl, n: four"},
 };
 
@@ -530,9 +539,10 @@ TEST(ReportCommand, PoolingOfHugeValuesSaysTheyAreOutOfRangeOrPoolsThemScaled) {
         std::string label = plain[k].substr(0, 38);
         EXPECT_EQ(large[k].substr(0, 38), label);
         bool scaled = label.find("Heterogeneity") == std::string::npos && label.find("I\u00b2") == std::string::npos &&
-                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos;
+                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos &&
+                      label.find("Test of overall effect") == std::string::npos;
         if (!scaled) {
-            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2 and Egger's test do not change with the scale";
+            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2, the tests and Egger's test do not change with the scale";
             continue;
         }
         std::vector<double> big = numbers_in(large[k].substr(38)), small = numbers_in(plain[k].substr(38));

@@ -75,7 +75,7 @@ TEST_F(GroupsE2E, PlantGrowthPastedAnalysedPrintedAndSaved) {
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Groups: ANOVA", 10)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Groups: ANOVA", 9)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");

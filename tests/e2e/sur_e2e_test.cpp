@@ -33,7 +33,7 @@ TEST_F(SurvivalE2E, AmlPastedAnalysedPagedPrintedAndSaved) {
     ASSERT_STREQ(aml.name, "aml");
     start_launcher();
     session.type("b");
-    ASSERT_TRUE(session.wait_for("Kaplan-Meier survival", 14)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Kaplan-Meier survival", 11)) << session.screen();
     session.type("k");
     ASSERT_TRUE(session.wait_for("Survival curves, medians, log-rank and Cox", 24)) << session.screen();
     session.key("Enter");
@@ -108,7 +108,7 @@ TEST_F(SurvivalE2E, AmlPastedAnalysedPagedPrintedAndSaved) {
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Create new data set", 9)) << session.screen();
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Kaplan-Meier survival", 14)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Kaplan-Meier survival", 11)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");

@@ -21,7 +21,7 @@ TEST_F(TypeaheadE2E, AKeyTypedWithTheOneThatStartsAModuleReachesTheModule) {
     for (int polls = 0; polls < 250 && !e2e::highlighted_at(session, 8, 24); ++polls)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the m may still be on its way
     EXPECT_TRUE(e2e::highlighted_at(session, 8, 24)) << session.tmux("capture-pane -p -e -t 0");
-    EXPECT_FALSE(e2e::highlighted_at(session, 4, 24));
+    EXPECT_FALSE(e2e::highlighted_at(session, 6, 24));  // Table analysis
 }
 
 TEST_F(TypeaheadE2E, AKeyTypedWithTheOneThatEndsAModuleReachesTheLauncher) {
