@@ -8,10 +8,10 @@
 
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
+#include "meta/study_paste.h"
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
-#include "ui/field_name.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -36,10 +36,22 @@ int table_rows(const store::review_head& head) {
 }
 
 template <const review_form& F>
+void paste_into(void* data, int R, int c);
+
+template <const review_form& F>
+study_table table_of(void* data) {
+    return {data, table_rows(F.head(data)), F.columns, F.column_count, F.inner, paste_into<F>};
+}
+
+template <const review_form& F>
+void paste_into(void* data, int R, int c) {
+    study_paste(table_of<F>(data), R, c);
+}
+
+template <const review_form& F>
 platform::key studies_table(void* data, int mode) {
     ui::blank_area({12, 0}, {22, 78});
-    study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
-    return grid_study_table(table, {12, F.left}, 22, "Studies", "int.hlp", mode);
+    return grid_study_table(table_of<F>(data), {12, F.left}, 22, "Studies", "int.hlp", mode);
 }
 
 template <const review_form& F>
@@ -113,30 +125,27 @@ constexpr ui::entry_element elements[] = {
 // The mean-difference screen.
 store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
-platform::key mec_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.study_names[R], width, at, mode);
-}
+study_value mec_name(void* data, int R, int) { return {.name = mec_of(data).head.study_names[R]}; }
 
-platform::key mec_subgroup(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.subgroup_names[R], width, at, mode);
-}
+study_value mec_subgroup(void* data, int R, int) { return {.name = mec_of(data).head.subgroup_names[R]}; }
 
-platform::key mec_patients(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_patients(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
-    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, at, help_file, mode);
+    return {.count = c == 1 ? &s.patients_treated : &s.patients_control};
 }
 
-platform::key mec_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_number(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
 // From column 0, the numbers in slots of 6 and 9 so that the subgroup fits.
 const study_column mec_columns[] = {
-    {"Study", 7, 11, 10, mec_name},   {"Trt n", 19, 6, 5, mec_patients},      {"Trt mean", 25, 9, 8, mec_number},
-    {"Trt SD", 34, 9, 8, mec_number}, {"Ctl n", 43, 6, 5, mec_patients},      {"Ctl mean", 49, 9, 8, mec_number},
-    {"Ctl SD", 58, 9, 8, mec_number}, {"Subgroup", 67, 11, 10, mec_subgroup},
+    {"Study", 7, 11, 10, nullptr, mec_name},     {"Trt n", 19, 6, 5, nullptr, mec_patients},
+    {"Trt mean", 25, 9, 8, nullptr, mec_number}, {"Trt SD", 34, 9, 8, nullptr, mec_number},
+    {"Ctl n", 43, 6, 5, nullptr, mec_patients},  {"Ctl mean", 49, 9, 8, nullptr, mec_number},
+    {"Ctl SD", 58, 9, 8, nullptr, mec_number},   {"Subgroup", 67, 11, 10, nullptr, mec_subgroup},
 };
 
 const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group:"};
@@ -153,23 +162,20 @@ const review_form mec_form{"Standardized (Y/N): ",
 // The published-estimate screen.
 store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
-platform::key meg_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.study_names[R], width, at, mode);
-}
+study_value meg_name(void* data, int R, int) { return {.name = meg_of(data).head.study_names[R]}; }
 
-platform::key meg_subgroup(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.subgroup_names[R], width, at, mode);
-}
+study_value meg_subgroup(void* data, int R, int) { return {.name = meg_of(data).head.subgroup_names[R]}; }
 
-platform::key meg_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value meg_number(void* data, int R, int c) {
     store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
 const study_column meg_columns[] = {
-    {"Study", 7, 11, 10, meg_name},       {"Estimate", 19, 11, 9, meg_number},    {"Lower 95%", 31, 11, 9, meg_number},
-    {"Upper 95%", 43, 11, 9, meg_number}, {"Subgroup", 55, 11, 10, meg_subgroup},
+    {"Study", 7, 11, 10, nullptr, meg_name},         {"Estimate", 19, 11, 9, nullptr, meg_number},
+    {"Lower 95%", 31, 11, 9, nullptr, meg_number},   {"Upper 95%", 43, 11, 9, nullptr, meg_number},
+    {"Subgroup", 55, 11, 10, nullptr, meg_subgroup},
 };
 
 const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group:"};

@@ -1,9 +1,11 @@
-// field_name: a single unframed text field, edited like one line of a text form.
+// field_name: a single unframed text field, edited like one line of a text form; and the same
+// field as a grid's cell.
 #include "ui/field_name.h"
 
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "ui/bottom_message.h"
 #include "ui/field.h"
 #include "ui/field_keys.h"
 #include "ui/help.h"
@@ -37,9 +39,7 @@ bool ends_field(platform::key key, int k, int w) {
            (key == platform::key_left && k == 0) || (key == platform::key_right && k == w);
 }
 
-}  // namespace
-
-platform::key field_name(char* text, int w, cell at, int mode) {
+platform::key name_field(char* text, int w, cell at, int mode, bool pastes_out) {
     text[w] = '\0';
     draw_text(text, w, at);
     if (mode == mode_display) return platform::key_none;
@@ -51,8 +51,9 @@ platform::key field_name(char* text, int w, cell at, int mode) {
     for (;;) {
         soft_cursor(text, k, at, true);
         platform::key key = get_key_or_paste();
+        bottom_message_clear();
         soft_cursor(text, k, at, false);
-        if (ends_field(key, k, w)) return key;
+        if (ends_field(key, k, w) || (key == platform::key_paste_begin && pastes_out)) return key;
         if (key == platform::key_f1) {
             help_show("str.hlp");
         } else if (key == platform::key_ins) {
@@ -75,5 +76,11 @@ platform::key field_name(char* text, int w, cell at, int mode) {
         }
     }
 }
+
+}  // namespace
+
+platform::key field_name(char* text, int w, cell at, int mode) { return name_field(text, w, at, mode, false); }
+
+platform::key cell_name(char* text, int w, cell at) { return name_field(text, w, at, mode_edit, true); }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "ui/field.h"
+#include "ui/field_cell.h"
+#include "ui/field_name.h"
 #include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/grid_scroll.h"
@@ -20,9 +22,21 @@ struct grid_place {
     const char* help_file = "";
 };
 
+// Draws (mode_display) or edits the cell of row R in column c on the screen row.
 platform::key cell_at(const grid_place& g, int R, int c, int row, int mode) {
     const row_column& column = g.table->columns[c];
-    return column.cell(g.table->data, R, c, column.width, {row, row_cell_col(column, g.left)}, g.help_file, mode);
+    cell at{row, row_cell_col(column, g.left)};
+    if (column.cell != nullptr) return column.cell(g.table->data, R, c, column.width, at, g.help_file, mode);
+    row_value v = column.value(g.table->data, R, c);
+    // The cells hand a paste to the table that takes it.
+    bool out = mode != mode_display && g.table->paste != nullptr;
+    if (v.name != nullptr)
+        return out ? cell_name(v.name, column.width, at) : field_name(v.name, column.width, at, mode);
+    if (v.count != nullptr)
+        return out ? cell_integer(v.count, column.width, at, g.help_file)
+                   : field_integer(v.count, column.width, at, g.help_file, mode);
+    return out ? cell_real(v.real, column.width, at, g.help_file)
+               : field_real(v.real, column.width, at, g.help_file, mode);
 }
 
 void draw_line(const grid_place& g, int s, int R) {

@@ -1,21 +1,32 @@
 // A grid of numbered rows, one per item (a study, a stratum): its name and its numbers in columns
 // laid out by a table, scrolling one line at a time inside its frame.
 #pragma once
+#include <cstdint>
 
 #include "platform/key_codes.h"
 #include "ui/screen.h"
 
 namespace ui {
 
+// Where the value of a row in one column is: one of the three.
+struct row_value {
+    char* name = nullptr;           // a name: the column's width in characters and a zero byte
+    std::int32_t* count = nullptr;  // a count, in an integer field
+    double* real = nullptr;         // a real, in a real field
+};
+
 // One column: the heading is centred in the first slot - 1 characters of its slot, the cell
 // (width characters) in the whole slot. cell edits or draws the value of row R from the screen
-// cell at.
+// cell at; or, when cell is nullptr, the grid does it with the field of the value that value
+// gives for row R and column c (field_name, field_integer, field_real; in a table with a paste,
+// their cells that hand it to the table).
 struct row_column {
     const char* heading;
     int offset;  // of the slot's first character from the frame's left column
     int slot;
     int width;
     platform::key (*cell)(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode);
+    row_value (*value)(void* data, int R, int c) = nullptr;
 };
 
 struct row_table {

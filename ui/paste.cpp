@@ -20,8 +20,8 @@ bool is_blank(char c) { return c == ' '; }
 bool is_hard_separator(char c, bool commas) { return c == '\t' || c == ';' || (commas && c == ','); }
 
 // The values of one line: fields between hard separators (each may be empty), and within a
-// field the values between blanks.
-void split_line(std::string_view line, bool commas, int row, std::vector<paste_value>& out) {
+// field the values between blanks, or (blanks not separating) the field without its outer blanks.
+void split_line(std::string_view line, bool commas, bool blanks, int row, std::vector<paste_value>& out) {
     bool only_blanks = true;
     for (char c : line) only_blanks = only_blanks && is_blank(c);
     if (only_blanks) return;
@@ -32,7 +32,15 @@ void split_line(std::string_view line, bool commas, int row, std::vector<paste_v
         while (end < line.size() && !is_hard_separator(line[end], commas)) ++end;
         std::string_view field = line.substr(at, end - at);
         bool any = false;
-        for (std::size_t k = 0; k < field.size();) {
+        if (!blanks) {
+            std::size_t from = field.find_first_not_of(' ');
+            if (from != std::string_view::npos) {
+                out.push_back(paste_value{row, column++,
+                                          std::string(field.substr(from, field.find_last_not_of(' ') + 1 - from))});
+                any = true;
+            }
+        }
+        for (std::size_t k = 0; blanks && k < field.size();) {
             while (k < field.size() && is_blank(field[k])) ++k;
             std::size_t start = k;
             while (k < field.size() && !is_blank(field[k])) ++k;
@@ -71,11 +79,19 @@ bool is_number(const paste_value& v) {
     return v.text.empty() || paste_real(v.text, number_width_max, ignored) == paste_number_ok;
 }
 
+// Whether the value goes into a text field.
+bool is_text(const paste_value& v, const std::vector<bool>& text_columns) {
+    return v.column < static_cast<int>(text_columns.size()) && text_columns[static_cast<std::size_t>(v.column)];
+}
+
 // Whether every value but those in the row `row` (-1: none) and in column 0 (when `column`) is a
-// number, at least one of them given, and one of those left out is not.
-bool only_labels_outside(const std::vector<paste_value>& values, int row, bool column) {
+// number, at least one of them given, and one of those left out is not; values into text fields
+// count for neither.
+bool only_labels_outside(const std::vector<paste_value>& values, const std::vector<bool>& text_columns, int row,
+                         bool column) {
     bool data = false, label = false;
     for (const paste_value& v : values) {
+        if (is_text(v, text_columns)) continue;
         bool skipped = v.row == row || (column && v.column == 0);
         if (skipped) label = label || !is_number(v);
         else if (!is_number(v)) return false;
@@ -86,16 +102,19 @@ bool only_labels_outside(const std::vector<paste_value>& values, int row, bool c
 
 }  // namespace
 
-paste_labels paste_skip_labels(std::vector<paste_value>& values) {
+paste_labels paste_skip_labels(std::vector<paste_value>& values) { return paste_skip_labels(values, {}); }
+
+paste_labels paste_skip_labels(std::vector<paste_value>& values, const std::vector<bool>& text_columns) {
     if (values.empty()) return paste_labels::none;
     bool numbers = true;
-    for (const paste_value& v : values) numbers = numbers && is_number(v);
+    for (const paste_value& v : values) numbers = numbers && (is_text(v, text_columns) || is_number(v));
     if (numbers) return paste_labels::none;
     const int first = values.front().row;
-    paste_labels skipped = only_labels_outside(values, first, false)  ? paste_labels::header
-                           : only_labels_outside(values, -1, true)    ? paste_labels::row_labels
-                           : only_labels_outside(values, first, true) ? paste_labels::both
-                                                                      : paste_labels::none;
+    const std::vector<bool>& t = text_columns;
+    paste_labels skipped = only_labels_outside(values, t, first, false)  ? paste_labels::header
+                           : only_labels_outside(values, t, -1, true)    ? paste_labels::row_labels
+                           : only_labels_outside(values, t, first, true) ? paste_labels::both
+                                                                         : paste_labels::none;
     if (skipped == paste_labels::none) return skipped;
     const bool header = skipped != paste_labels::row_labels, labels = skipped != paste_labels::header;
     std::vector<paste_value> kept;
@@ -152,14 +171,14 @@ bool paste_commas_separate(std::string_view text, bool reals) {
     return !reals || text.find('.') != std::string_view::npos;
 }
 
-std::vector<paste_value> paste_split(std::string_view text, bool commas_separate) {
+std::vector<paste_value> paste_split(std::string_view text, bool commas_separate, bool blanks_separate) {
     std::vector<paste_value> values;
     int row = 0;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = at;
         while (end < text.size() && !is_line_end(text[end])) ++end;
-        split_line(text.substr(at, end - at), commas_separate, row, values);
+        split_line(text.substr(at, end - at), commas_separate, blanks_separate, row, values);
         if (end >= text.size()) break;
         // CR LF is one line end.
         at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
@@ -198,9 +217,10 @@ void paste_refused(int row, int column, const std::string& value, int why) {
     std::string line;
     if (row > 0) line = "Row " + std::to_string(row) + ", column " + std::to_string(column) + ": ";
     line += "\"" + quoted + "\"";
-    line += why == paste_too_long  ? " is too long for the field."
-            : why == paste_outside ? " is outside the grid."
-                                   : " is not a number.";
+    line += why == paste_too_long   ? " is too long for the field."
+            : why == paste_outside  ? " is outside the grid."
+            : why == paste_not_text ? " cannot be a name."
+                                    : " is not a number.";
     const char* lines[] = {line.c_str(), "Nothing was pasted."};
     message_box("ERROR", 2, lines);
 }

@@ -91,6 +91,27 @@ TEST_F(MetaE2E, CreateReadPrintUseAndDelete) {
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
 }
 
+// Two studies pasted (bracketed, through tmux) into the studies table's first cell: tabs across,
+// line ends down, a name in UTF-8 with a blank in it; F2 analyses what was pasted.
+TEST_F(MetaE2E, PastedStudiesFillTheTableAndAreAnalysed) {
+    session.type("m");
+    ASSERT_TRUE(session.wait_for("Events and patients in each group of each study", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
+    for (const char* text : {"Pasted", "2", "Death", "Drug", "Placebo"}) field(text);
+    session.tmux("set-buffer -- 'Ärzte A\t12\t100\t20\t100\tOld\nBeta\t8\t80\t10\t82'");
+    session.tmux("paste-buffer -p -t 0");
+    ASSERT_TRUE(session.wait_for("   2  Beta           ____8       ___80       ___10       ___82", 15))
+        << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(14), "   1  Ärzte A        ___12       __100       ___20       __100    Old"),
+              1)
+        << session.screen();
+    session.key("F2");
+    ASSERT_TRUE(session.wait_for(" Number of studies: 2      Patients: 180 treated, 182 controls")) << session.screen();
+}
+
 // The reference script's five hazard ratios (tests/stats/reference/make_pooling.R).
 const pooling_reference::case_reference& hazard_ratios() {
     for (const auto& c : pooling_reference::cases)

@@ -12,6 +12,7 @@
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
 #include "store/missing_values.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/files_fixture.h"
 
 namespace {
@@ -145,11 +146,11 @@ void second_layout_reads_back(const codec<D>& c) {
     fill(d, 100, true);
     std::string bytes = encoded(c, d);
     ASSERT_EQ(static_cast<int>(bytes.size()), c.second_size);
-    EXPECT_EQ(bytes.substr(0, 4), std::string(c.code) + "\x02");
-    EXPECT_EQ(bytes.substr(4, 4), std::string("\x64\0\0\0", 4));  // 100 studies
+    EXPECT_EQ(bytes.substr(0, 4), std::string(c.code) + char{2});  // the kind's code and the layout's version
+    EXPECT_EQ(bytes.substr(4, 4), byte_fixture::i32(100));         // the studies
     // Study 100: its name and subgroup where the layout puts them.
     std::size_t last = static_cast<std::size_t>(c.study_offset + 99 * c.study_size);
-    EXPECT_EQ(bytes.substr(last, 22), std::string("S100      \0Young     \0", 22));
+    EXPECT_EQ(bytes.substr(last, 22), byte_fixture::name("S100") + byte_fixture::name("Young"));
     D back;
     ASSERT_EQ(decoded(c, back, bytes), 0);
     EXPECT_TRUE(same_numbers(d, back));

@@ -367,6 +367,24 @@ TEST(PasteSplit, HeaderRowsAndRowLabels) {
     EXPECT_EQ(ui::paste_labels_text(ui::paste_labels::none), nullptr);
 }
 
+// Values that go into text fields are data: a column of names is no row labels, and a header row
+// is found over them.
+TEST(PasteSplit, ValuesForTextFieldsAreNeitherLabelsNorNumbers) {
+    auto skipped = [](const char* text, const std::vector<bool>& text_columns) {
+        std::vector<ui::paste_value> values = ui::paste_split(text, true);
+        ui::paste_labels labels = ui::paste_skip_labels(values, text_columns);
+        std::string out = labels == ui::paste_labels::none     ? "none"
+                          : labels == ui::paste_labels::header ? "header"
+                                                               : "labels";
+        for (const auto& v : values) out += " " + std::to_string(v.row) + ":" + std::to_string(v.column) + "=" + v.text;
+        return out;
+    };
+    EXPECT_EQ(skipped("a,1\nb,2", {true}), "none 0:0=a 0:1=1 1:0=b 1:1=2");
+    EXPECT_EQ(skipped("name,n,group\na,1,x\nb,2,y", {true, false, true}), "header 0:0=a 0:1=1 0:2=x 1:0=b 1:1=2 1:2=y");
+    EXPECT_EQ(skipped("x,1,a\ny,2,b", {false, false, true}), "labels 0:0=1 0:1=a 1:0=2 1:1=b");
+    EXPECT_EQ(skipped("a,b\nc,d", {true, true}), "none 0:0=a 0:1=b 1:0=c 1:1=d");
+}
+
 TEST(PasteSplit, RowsColumnsAndEmptyValues) {
     auto text_of = [](const std::vector<ui::paste_value>& values) {
         std::string out;
@@ -376,6 +394,9 @@ TEST(PasteSplit, RowsColumnsAndEmptyValues) {
     EXPECT_EQ(text_of(ui::paste_split("1\t2\r\n\r\n3;;4", false)), "0:0=1 0:1=2 2:0=3 2:1= 2:2=4 ");
     EXPECT_EQ(text_of(ui::paste_split(" 1,5  2,5 \n", false)), "0:0=1,5 0:1=2,5 ");
     EXPECT_EQ(text_of(ui::paste_split("1.5,2", true)), "0:0=1.5 0:1=2 ");
+    // Blanks not separating: a value keeps those inside it and loses those around it.
+    EXPECT_EQ(text_of(ui::paste_split(" Trial A \tx  y\t \t\r\n  \n1 2", false, false)),
+              "0:0=Trial A 0:1=x  y 0:2= 0:3= 2:0=1 2 ");
     EXPECT_TRUE(ui::paste_commas_separate("1,5 2.0", true));
     EXPECT_FALSE(ui::paste_commas_separate("1,5 2,0", true));
     EXPECT_TRUE(ui::paste_commas_separate("1,5", false));
