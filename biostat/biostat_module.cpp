@@ -2,6 +2,8 @@
 // sample-size calculators.
 #include "biostat/biostat_module.h"
 
+#include <memory>
+
 #include "biostat/biostat_screens.h"
 #include "biostat/data_sets.h"
 #include "biostat/sample_size_screens.h"
@@ -35,6 +37,7 @@ const ui::menu_item items[] = {
     {"Cochran-Mantel-Haenszel", "Stratified 2 x 2 tables                       ", "cmh.hlp", analysis<7>},
     {"Diagnostic ROC curve", "ROC curves of one or two diagnostic tests     ", "roc.hlp", analysis<8>},
     {"Incidence rates", "Events per person-time in one to five groups  ", "rat.hlp", analysis<9>},
+    {"Regression, multiple/logistic", "Linear and logistic models, several predictors", "mlr.hlp", analysis<10>},
     {"Sample size and power", "Number of patients a study needs, or its power", "ssz.hlp", sample_size},
     {"Quit", "Go back to previous menu                      ", "men.hlp", nullptr},
 };
@@ -50,8 +53,9 @@ const ui::menu_table menu{"Biostatistics",
 }  // namespace
 
 void biostat_module() {
-    static sample_size_forms calculators;  // the values typed stay while the program runs
-    data_sets sets;
+    static sample_size_forms calculators;       // the values typed stay while the program runs
+    auto held = std::make_unique<data_sets>();  // larger than a stack should carry
+    data_sets& sets = *held;
     const ui::data_set_kind kinds[] = {
         {"Table Analysis", &store::table_kind, &sets.table, sets.table.title, &table_entry, table_results},
         {"Proportion Analysis", &store::proportion_kind, &sets.proportion, sets.proportion.title, &proportion_entry,
@@ -64,7 +68,8 @@ void biostat_module() {
         {"Agreement, paired tables", &store::agreement_kind, &sets.agr, sets.agr.title, &agr_entry, agr_results},
         {"Cochran-Mantel-Haenszel", &store::stratified_kind, &sets.str, sets.str.title, &str_entry, str_results},
         {"Diagnostic ROC curve", &store::roc_kind, &sets.roc, sets.roc.title, &roc_entry, roc_results},
-        {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results}};
+        {"Incidence rates", &store::rate_kind, &sets.rate, sets.rate.title, &rate_entry, rate_results},
+        {"Multiple/Logistic Regression", &store::mlr_kind, &sets.mlr, sets.mlr.title, &mlr_entry, mlr_results}};
     module_context context{kinds, calculators};
     ui::menu_run(menu, &context);
 }

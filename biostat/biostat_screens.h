@@ -8,6 +8,7 @@
 #include "store/catalogue.h"
 #include "store/grp_data.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/rate_data.h"
 #include "store/regression_data.h"
@@ -31,6 +32,9 @@ extern const ui::entry_screen agr_entry;   // on agr_data
 extern const ui::entry_screen str_entry;   // on str_data
 extern const ui::entry_screen roc_entry;   // on roc_data
 extern const ui::entry_screen rate_entry;  // on rate_data
+extern const ui::entry_screen grp_entry;   // on grp_data
+extern const ui::entry_screen sur_entry;   // on a sur_data
+extern const ui::entry_screen mlr_entry;   // on an mlr_data
 
 ui::results_outcome table_results(void* table, const store::catalogue_record& record);
 ui::results_outcome proportion_results(void* proportion, const store::catalogue_record& record);
@@ -42,5 +46,6 @@ ui::results_outcome agr_results(void* agr, const store::catalogue_record& record
 ui::results_outcome str_results(void* str, const store::catalogue_record& record);
 ui::results_outcome roc_results(void* roc, const store::catalogue_record& record);
 ui::results_outcome rate_results(void* rate, const store::catalogue_record& record);
+ui::results_outcome mlr_results(void* mlr, const store::catalogue_record& record);
 
 }  // namespace biostat

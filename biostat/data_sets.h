@@ -5,6 +5,7 @@
 #include "store/agr_data.h"
 #include "store/grp_data.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/rate_data.h"
 #include "store/regression_data.h"
@@ -26,6 +27,7 @@ struct data_sets {
     store::str_data str;
     store::roc_data roc;
     store::rate_data rate;
+    store::mlr_data mlr;  // 600 KB: the data sets are kept on the heap
 };
 
 }  // namespace biostat

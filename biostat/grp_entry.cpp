@@ -106,8 +106,7 @@ bool groups_complete(void* data) {
 }
 
 // The state the walk compares to see whether the data were changed: every field but the values
-// as they stand, then a 64-bit FNV-1a digest of the values' 40,000 bytes, which do not fit the
-// kit's state.
+// as they stand, then the digest of the values' 40,000 bytes, which do not fit the kit's state.
 int groups_state(const void* data, unsigned char* out) {
     const grp_data& set = groups_of(data);
     unsigned char* p = out;
@@ -119,9 +118,7 @@ int groups_state(const void* data, unsigned char* out) {
     put(&set.groups, sizeof set.groups);
     put(set.variable, sizeof set.variable);
     put(set.group_names, sizeof set.group_names);
-    std::uint64_t digest = 0xcbf29ce484222325u;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(set.values);
-    for (std::size_t k = 0; k < sizeof set.values; ++k) digest = (digest ^ bytes[k]) * 0x100000001b3u;
+    std::uint64_t digest = ui::entry_digest(set.values, sizeof set.values);
     put(&digest, sizeof digest);
     return static_cast<int>(p - out);
 }

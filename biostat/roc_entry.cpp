@@ -157,7 +157,7 @@ bool roc_complete(void* data) {
 }
 
 // The data set is larger than the kit keeps for the question on Esc: its fields, then a digest
-// (64-bit FNV-1a) of the cells, which a change of any cell changes.
+// of the cells (ui::entry_digest), which a change of any cell changes.
 int roc_state(const void* data, unsigned char* out) {
     const roc_data& roc = roc_of(data);
     unsigned char* p = out;
@@ -170,9 +170,7 @@ int roc_state(const void* data, unsigned char* out) {
     put(roc.status_name, sizeof roc.status_name);
     put(roc.test_names, sizeof roc.test_names);
     put(roc.direction_answers, sizeof roc.direction_answers);
-    std::uint64_t digest = 14695981039346656037ULL;
-    const unsigned char* cells = reinterpret_cast<const unsigned char*>(roc.cells);
-    for (std::size_t k = 0; k < sizeof roc.cells; ++k) digest = (digest ^ cells[k]) * 1099511628211ULL;
+    std::uint64_t digest = ui::entry_digest(roc.cells, sizeof roc.cells);
     put(&digest, sizeof digest);
     return static_cast<int>(p - out);
 }

@@ -121,19 +121,10 @@ bool sur_complete(void* data) {
     }
 }
 
-// The data set's state as a 64-bit FNV-1a digest of its bytes: the data set is far larger than
-// the entry kit keeps, and a digest tells as well whether it changed.
-int sur_state(const void* data, unsigned char* out) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t k = 0; k < sizeof(sur_data); ++k) hash = (hash ^ bytes[k]) * 1099511628211ull;
-    std::memcpy(out, &hash, sizeof hash);
-    return static_cast<int>(sizeof hash);
-}
-
 }  // namespace
 
 const ui::entry_screen sur_entry{
-    "Kaplan-Meier Survival", entry_key_hints, elements, sizeof elements / sizeof elements[0], sur_complete, sur_state};
+    "Kaplan-Meier Survival",      entry_key_hints, elements, sizeof elements / sizeof elements[0], sur_complete,
+    ui::entry_digest_of<sur_data>};
 
 }  // namespace biostat

@@ -8,6 +8,7 @@
 #include "report/decision_report.h"
 #include "report/grp_report.h"
 #include "report/meta_report.h"
+#include "report/mlr_report.h"
 #include "report/rate_report.h"
 #include "report/review_view.h"
 #include "report/roc_report.h"
@@ -46,6 +47,7 @@ const kind_entry reports[] = {
     {"STR", report_as<store::str_data, report::str_reports>},
     {"ROC", report_as<store::roc_data, report::roc_reports>},
     {"RAT", report_as<store::rate_data, report::rate_reports>},
+    {"MLR", report_as<store::mlr_data, report::mlr_reports>},
 };
 
 }  // namespace
@@ -91,6 +93,15 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::events_not_whole: return group + "events must be a whole number from 0 to 9999999";
     case store::check_outcome::person_time_not_positive: return group + "the person-time must be above 0";
     case store::check_outcome::multiplier_not_allowed: return "the rates are per 1, 100, 1000, 10000 or 100000";
+    case store::check_outcome::unnamed_variable: return "column " + std::to_string(check.study + 1) + " has no name";
+    case store::check_outcome::duplicate_name:
+        return "column " + std::to_string(check.study + 1) + " has the name of a column before it";
+    case store::check_outcome::outcome_not_numeric: return row + "the outcome is not a number";
+    case store::check_outcome::outcome_not_binary: return row + "the outcome of a logistic model must be 0 or 1";
+    case store::check_outcome::too_many_levels:
+        return "column " + std::to_string(check.study + 1) + ": a categorical predictor has at most 8 levels";
+    case store::check_outcome::too_few_rows:
+        return "fewer rows without a missing cell than the model's parameters and one more";
     }
     return "these data cannot be analysed";
 }

@@ -15,6 +15,7 @@
 #include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/rate_data.h"
 #include "store/regression_data.h"
@@ -248,6 +249,26 @@ void rate_case(const std::uint8_t* bytes, int size) {
     analysis_run(biostat::rate_entry, biostat::rate_results, &data, record, {print, key_f8, print, key_esc});
 }
 
+// Multiple regression: the rows read back close up and write back whole; then the coefficients
+// and the estimates.
+void mlr_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 9;
+    put_file("MLR9.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::mlr_data_read(*data, record);
+    auto decoded = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*decoded);
+    check((read == 0) == (store::mlr_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::mlr_file_limit);
+    check(store::mlr_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::mlr_entry, biostat::mlr_results, data.get(), record, {print, key_f8, print, key_esc});
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -294,8 +315,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case,
-                                     sur_case,   agr_case,        str_case,  roc_case,        rate_case};
-    fuzz::file_case_run(data, size, cases, 10);
+    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case,
+                                     agr_case,   str_case,        roc_case,  rate_case,       mlr_case};
+    fuzz::file_case_run(data, size, cases, 11);
     return 0;
 }

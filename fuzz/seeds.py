@@ -42,9 +42,15 @@ def data_files():
     roc_two = roc_of(2, [(k % 3 == 0, (k * 7) % 23 + 0.5, (k * 5) % 19) for k in range(150)])
     rate = (b'RAT\x01' + struct.pack('<ii', 3, 1000) + name('years') + name('Smokers') + name('Former') + name('Never') +
             name('') * 2 + struct.pack('<5d', 15, 30, 0, 0, 0) + struct.pack('<5d', 1200, 1500, 900, 1, 1))
+    mlr_of = lambda model, names, rows: (b'MLR\x01' + bytes([model]) + b''.join(name(n) for n in names + [''] * (11 - len(names))) +
+                                          struct.pack('<h', len(rows)) + b''.join(b''.join(name(c) for c in r + [''] * (11 - len(r))) for r in rows))
+    mlr = mlr_of(0, ['y', 'x', 'g'], [[str(k % 2), str(k * 7 % 11), 'abc'[k % 3]] for k in range(12)])
+    mlr_wide = mlr_of(1, ['y'] + ['x%d' % k for k in range(10)],
+                      [[str(k % 13)] + [('L%d' % ((k * c) % 8)) if c > 6 else str((k * c + k // 3) % 17) for c in range(1, 11)] for k in range(300)])
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
              (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, agr), (6, agr2),
-             (7, strata(0)), (7, strata(1)), (8, roc), (8, roc_two), (9, rate)]
+             (7, strata(0)), (7, strata(1)), (8, roc), (8, roc_two), (9, rate),
+             (10, mlr), (10, mlr_wide)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():

@@ -283,12 +283,7 @@ view_lines sur_plot_lines(const sur_analysis& a) {
     return view;
 }
 
-void sur_view_report(const sink& out, const view_lines& view) {
-    heading(out, sur_analysis_name);
-    if (out.printing) date_line(out);
-    for (const std::string& line : view.head) page_line(out, line);
-    for (const std::string& line : view.body) page_line(out, line);
-}
+void sur_view_report(const sink& out, const view_lines& view) { view_report(out, sur_analysis_name, view); }
 
 void sur_reports(const sink& out, const store::sur_data& set) {
     sur_analysis a;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/report_sink.h"
+#include "report/view_lines.h"
 #include "stats/survival.h"
 #include "store/data_check.h"
 #include "store/sur_data.h"
@@ -15,11 +16,6 @@
 namespace report {
 
 inline constexpr const char* sur_analysis_name = "Kaplan-Meier Survival";
-
-struct view_lines {
-    std::vector<std::string> head;
-    std::vector<std::string> body;
-};
 
 // The data set analysed: its check (the views of data that cannot be analysed say why), the
 // groups' names as stored without their trailing blanks, and the statistics of its rows.

@@ -33,6 +33,14 @@ enum class check_outcome {
     events_not_whole,          // a group's events are not a whole number from 0 to 9,999,999
     person_time_not_positive,  // a group's person-time is not above 0
     multiplier_not_allowed,    // the multiplier of the rates is not 1, 100, 1000, 10000 or 100000
+
+    // Multiple regression (study: the column or the row, as each says).
+    unnamed_variable,     // a column with cells has no name (the column)
+    duplicate_name,       // a name is that of a column before it (the column)
+    outcome_not_numeric,  // an outcome that is no number (the row)
+    outcome_not_binary,   // a logistic model's outcome other than 0 or 1 (the row)
+    too_many_levels,      // a categorical predictor of more than 8 levels (the column)
+    too_few_rows,         // fewer rows without a missing cell than parameters + 1
 };
 
 struct data_check {

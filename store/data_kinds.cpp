@@ -6,7 +6,7 @@ namespace {
 
 const data_kind* const kinds[] = {&table_kind,     &proportion_kind, &mean_kind,     &regression_kind, &decision_kind,
                                   &meta_kind,      &mean_sd_kind,    &estimate_kind, &grp_kind,        &sur_kind,
-                                  &agreement_kind, &stratified_kind, &roc_kind,      &rate_kind};
+                                  &agreement_kind, &stratified_kind, &roc_kind,      &rate_kind,       &mlr_kind};
 
 }  // namespace
 
@@ -16,6 +16,6 @@ const data_kind* data_kind_named(const std::string& name) {
     return nullptr;
 }
 
-const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC or RAT"; }
+const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT or MLR"; }
 
 }  // namespace store

@@ -13,6 +13,7 @@
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 #include "store/meta_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/rate_data.h"
 #include "store/regression_data.h"
@@ -39,6 +40,7 @@ struct data_sets {
     str_data str;
     roc_data roc;
     rate_data rate;
+    store::mlr_data mlr;
 };
 
 struct data_kind {
@@ -91,11 +93,12 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC"
-// and "RAT"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC",
+// "RAT" and "MLR"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC or RAT".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT
+// or MLR".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -112,5 +115,6 @@ extern const data_kind agreement_kind;
 extern const data_kind stratified_kind;
 extern const data_kind roc_kind;
 extern const data_kind rate_kind;
+extern const data_kind mlr_kind;
 
 }  // namespace store

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "store/csv_cells.h"
 #include "store/missing_values.h"
 #include "ui/bottom_message.h"
 #include "ui/help.h"
@@ -36,6 +37,11 @@ std::string fixed_text(double v, int d) {
 }
 
 bool printable(unsigned char c) { return (c >= 32 && c <= 126) || c >= 128; }
+
+// Whether the column keeps its cells as text: a text column, or one of numbers or texts.
+bool held_as_text(const variable_column& c) {
+    return c.type == variable_type::text || c.type == variable_type::number_or_text;
+}
 
 std::string trimmed(const std::string& text) {
     std::size_t from = text.find_first_not_of(' ');
@@ -108,11 +114,18 @@ std::string variable_cell_text(const variable_column& c, int row) {
         if (v != store::missing_code) shown[0] = static_cast<char>('0' + v);
         return shown;
     }
-    if (c.type == variable_type::text) {
+    if (held_as_text(c)) {
         const char* t = text_at(c, row);
         int end = c.width;
         while (end > 0 && (t[end - 1] == ' ' || t[end - 1] == '\0')) --end;
-        for (int k = 0; k < end; ++k) shown[static_cast<std::size_t>(k)] = t[k] == '\0' ? ' ' : t[k];
+        std::string text(t, static_cast<std::size_t>(end));
+        for (char& ch : text)
+            if (ch == '\0') ch = ' ';
+        std::size_t from = c.type == variable_type::number_or_text && store::cell_is_number(text, ',')
+                               ? shown.size() - trimmed(text).size()
+                               : 0;
+        if (from > 0) text = trimmed(text);
+        shown.replace(from, text.size(), text);
         return shown;
     }
     double v = c.numbers[row];
@@ -130,7 +143,7 @@ std::string variable_cell_text(const variable_column& c, int row) {
 bool variable_cell_empty(const variable_column& c, int row) {
     if (c.type == variable_type::code) return c.code_cells[row] == store::missing_code;
     if (c.type == variable_type::number) return store::is_missing(c.numbers[row]);
-    const char* t = text_at(c, row);
+    const char* t = text_at(c, row);  // a text
     for (int k = 0; k < c.width; ++k)
         if (t[k] != ' ' && t[k] != '\0') return false;
     return true;
@@ -160,7 +173,13 @@ int variable_value_of(const variable_column& c, const std::string& text, cell_va
     int fault = variable_typed_check(c, v);
     if (fault != cell_ok) return fault;
     value = cell_value{};
-    if (c.type == variable_type::text) {
+    if (held_as_text(c)) {
+        // A number with a decimal comma, as a spreadsheet of a comma locale pastes it, with its point;
+        // NA, R's missing value, is an empty cell.
+        if (c.type == variable_type::number_or_text && store::cell_is_number(v, ';') && !store::cell_is_number(v, ','))
+            for (char& ch : v)
+                if (ch == ',') ch = '.';
+        if (c.type == variable_type::number_or_text && v == "NA") v.clear();
         std::memset(value.text, ' ', static_cast<std::size_t>(c.width));
         std::memcpy(value.text, v.data(), v.size());
         return cell_ok;
@@ -190,6 +209,7 @@ void variable_value_put(const variable_column& c, int row, const cell_value& val
 std::string variable_takes(const variable_column& c) {
     std::string w = std::to_string(c.width);
     if (c.type == variable_type::text) return "a text of up to " + w + " characters";
+    if (c.type == variable_type::number_or_text) return "a number or a text of up to " + w + " characters";
     if (c.type == variable_type::code)
         return c.codes == 2 ? "1 or 0" : "a digit from 0 to " + std::to_string(c.codes - 1);
     std::string takes = (c.decimals == 0 ? "a whole number (" : "a number (") + w + " characters";

@@ -1,4 +1,5 @@
-// A table of variables: named columns of numbers, short texts or small codes (an event 1 or 0)
+// A table of variables: named columns of numbers, short texts, small codes (an event 1 or 0) or
+// cells that hold either a number or a text (a variable whose kind its cells tell)
 // over up to thousands of numbered rows, edited cell by cell inside a frame that scrolls down
 // when the rows do not fit and across when the columns do not; a block pasted from a
 // spreadsheet goes in whole or not at all. The data stay where their owner keeps them: each
@@ -10,7 +11,10 @@
 
 namespace ui {
 
-enum class variable_type { number, text, code };
+// number_or_text: a text cell whose value, when it reads as a number, is shown right-aligned as
+// numbers are (a decimal comma typed or pasted in it is kept as a point, and NA, R's missing
+// value, leaves the cell empty).
+enum class variable_type { number, text, code, number_or_text };
 
 inline constexpr int variable_text_most = 10;     // characters of a text cell
 inline constexpr int variable_number_most = 12;   // characters of a number cell
@@ -20,13 +24,13 @@ inline constexpr int variable_codes_most = 10;    // a code is one digit
 struct variable_column {
     const char* name = nullptr;  // the heading, centred in 10 characters (trailing blanks dropped)
     variable_type type = variable_type::number;
-    int width = 10;         // number: 1 to 12 characters; text: 1 to 10; code: 1
+    int width = 10;         // number: 1 to 12 characters; text and number_or_text: 1 to 10; code: 1
     int decimals = 0;       // number: at most this many digits after the point (0 to 4)
     bool negative = false;  // number: a minus sign may be typed
     int codes = 2;          // code: the values 0 to codes - 1, typed as their digit
     // The cells, row r of the column at index r: a number (store::missing_real() where empty), a
-    // code (store::missing_code where empty), or a text of width characters padded with blanks
-    // and a NUL at texts + r * (width + 1) (all blanks where empty).
+    // code (store::missing_code where empty), or a text (also of number_or_text) of width
+    // characters padded with blanks and a NUL at texts + r * (width + 1) (all blanks where empty).
     double* numbers = nullptr;
     std::int8_t* code_cells = nullptr;
     char* texts = nullptr;

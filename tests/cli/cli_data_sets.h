@@ -13,6 +13,7 @@
 #include "store/mec_data_file.h"
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/str_data.h"
@@ -297,6 +298,28 @@ inline void str_written(bool cohort) {
     }
     store::catalogue_record record = added("STR.DAT", "Smoking by age");
     store::str_data_write(d, record);
+}
+
+// Ten cars of R's mtcars as the entry screen leaves them: mpg on wt and cyl (as words, one with a
+// code page 437 letter; a name with a comma), rows left empty between them, a weight missing,
+// the model chosen by the outcome.
+inline void mlr_written() {
+    auto d = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*d);
+    put(d->title, "Cars", store::title_width);
+    put(d->names[0], "mpg");
+    put(d->names[1], "wt");
+    put(d->names[2], "cyl, n");
+    const char* rows[10][3] = {{"21", "2.62", "six \x81"},    {"21", "2.875", "six \x81"}, {"22.8", "2.32", "four"},
+                               {"21.4", "3.215", "six \x81"}, {"18.7", "3.44", "eight"},   {"18.1", "3.46", "six \x81"},
+                               {"14.3", "3.57", "eight"},     {"24.4", "3.19", "four"},    {"22.8", "3.15", "four"},
+                               {"19.2", "", "six \x81"}};
+    for (int k = 0; k < 10; ++k) {
+        int r = k < 5 ? k : k + 3;
+        for (int c = 0; c < 3; ++c) put(d->cells[c][r], rows[k][c]);
+    }
+    store::catalogue_record record = added("MLR.DAT", "Cars");
+    store::mlr_data_write(*d, record);
 }
 
 }  // namespace cli_test

@@ -39,8 +39,8 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"-x", "corvale: unknown option '-x'\n"},
         {"frobnicate TAB 1", "corvale: unknown command 'frobnicate'\n"},
         {"list XYZ",
-         "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC or "
-         "RAT)\n"},
+         "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT or "
+         "MLR)\n"},
         {"list", "corvale: list: one KIND is needed\n"},
         {"export TAB", "corvale: export: KIND and N are needed, then FILE if any\n"},
         {"export TAB 0", "corvale: export: '0' is not a data-set number\n"},
@@ -95,7 +95,7 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
         EXPECT_NE(text.find(section), std::string::npos) << section;
     for (const char* name :
          {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT", "MEG.DAT", "GRP.DAT",
-          "SUR.DAT", "AGR.DAT", "STR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
+          "SUR.DAT", "AGR.DAT", "STR.DAT", "MLR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
         EXPECT_NE(text.find(name), std::string::npos) << name;
     // The installed folders are named under the prefix of the install, put in when installing.
     EXPECT_EQ(text.find("/usr/"), std::string::npos);

@@ -41,6 +41,7 @@ void two_readers() { cli_test::agr_written(true); }
 void before_after() { cli_test::agr_written(false); }
 void cohort_strata() { cli_test::str_written(true); }
 void case_control_strata() { cli_test::str_written(false); }
+void multiple_regression() { cli_test::mlr_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -94,6 +95,9 @@ const round_trip trips[] = {
      "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
      "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
      "# design,case-control\n"},
+    {"MLR", multiple_regression, "Cars",
+     "mpg,wt,\"cyl, n\"\n21,2.62,six ü\n21,2.875,six ü\n22.8,2.32,four\n21.4,3.215,six ü\n18.7,3.44,eight\n"
+     "18.1,3.46,six ü\n14.3,3.57,eight\n24.4,3.19,four\n22.8,3.15,four\n19.2,NA,six ü\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

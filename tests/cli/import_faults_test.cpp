@@ -189,6 +189,16 @@ const bad_file bad_files[] = {
     {"STR", str_header + std::string("A,1,2,3,4\nB,1,-2,3,4\n"), ":3: column 3: \"-2\" is a negative count"},
     {"STR", rows_of(str_header, "1,2,3,4", 2) + "# design,cross-sectional\n",
      ":4: column 2: \"cross-sectional\" is not a design: cohort or case-control"},
+    {"MLR", "y,a,b,c,d,e,f,g,h,i,j,k\n",
+     ":1: 12 column names; there must be 2 to 11: the outcome and 1 to 10 predictors"},
+    {"MLR", rows_of("y,x\n", "1", 5001), ":5002: row 5001: at most 5000 rows can be stored"},
+    {"MLR", "y,x\n1,2\nlow,3\n", ":3: column 1: \"low\" is not a number: the outcome cannot be categorical"},
+    {"MLR", "y,x\n1,2\n0,3\n2,4\n# model,logistic\n",
+     ":4: column 1: \"2\" is not 0 or 1, as the outcome of a logistic model is"},
+    {"MLR", "y,g\n1,a\n2,b\n3,c\n4,d\n5,e\n6,f\n7,g\n8,h\n9,i\n",
+     ":10: column 2: \"i\" is a ninth level of g: a categorical predictor has at most 8"},
+    {"MLR", "y,x,w\n1,2,3\n2,NA,1\n3,4,\n5,6,7\n",
+     ": 2 rows without a missing cell for 3 parameters; at least 4 are needed"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
@@ -199,6 +209,7 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     cli_test::mec_written(false);
     cli_test::meg_written(true);
     cli_test::sur_written();
+    cli_test::mlr_written();
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();

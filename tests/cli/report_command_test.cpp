@@ -19,10 +19,12 @@
 #include "platform/memory_console.h"
 #include "report/estimate_line.h"
 #include "store/catalogue_table.h"
+#include "store/csv.h"
 #include "store/data_kinds.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
+#include "tests/stats/multiple_regression_reference.h"
 #include "tests/stats/survival_reference.h"
 
 namespace {
@@ -84,6 +86,7 @@ void two_readers() { cli_test::agr_written(true); }
 void before_after() { cli_test::agr_written(false); }
 void cohort_strata() { cli_test::str_written(true); }
 void case_control_strata() { cli_test::str_written(false); }
+void multiple_regression() { cli_test::mlr_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -126,6 +129,7 @@ const report_case cases[] = {
     {"AGR", before_after, biostat::agr_results, one_key, " Odds ratio, matched pairs (exact)"},
     {"STR", cohort_strata, biostat::str_results, cohort_keys, " Risk difference (Mantel-Haenszel)"},
     {"STR", case_control_strata, biostat::str_results, estimates_key, " Odds ratio (conditional exact)"},
+    {"MLR", multiple_regression, biostat::mlr_results, estimates_key, " b, cyl, n: four"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
@@ -287,6 +291,85 @@ TEST(ReportCommand, TheImportedAmlDataAgreeWithRsSurvivalPackage) {
     EXPECT_NEAR(cells[0], aml.chi_square, 1e-12 * aml.chi_square);
     EXPECT_EQ(cells[1], aml.df);
     EXPECT_NEAR(cells[2], aml.p, 5e-6 * aml.p);  // chi_square_p's accuracy
+}
+
+// R's mtcars as write.csv writes it, row names and all, cyl as words.
+const char* const mtcars_csv =
+    "\"\",\"mpg\",\"wt\",\"hp\",\"cyl\",\"am\"\n"
+    "\"Mazda RX4\",21,2.62,110,\"six\",1\n"
+    "\"Mazda RX4 Wag\",21,2.875,110,\"six\",1\n"
+    "\"Datsun 710\",22.8,2.32,93,\"four\",1\n"
+    "\"Hornet 4 Drive\",21.4,3.215,110,\"six\",0\n"
+    "\"Hornet Sportabout\",18.7,3.44,175,\"eight\",0\n"
+    "\"Valiant\",18.1,3.46,105,\"six\",0\n"
+    "\"Duster 360\",14.3,3.57,245,\"eight\",0\n"
+    "\"Merc 240D\",24.4,3.19,62,\"four\",0\n"
+    "\"Merc 230\",22.8,3.15,95,\"four\",0\n"
+    "\"Merc 280\",19.2,3.44,123,\"six\",0\n"
+    "\"Merc 280C\",17.8,3.44,123,\"six\",0\n"
+    "\"Merc 450SE\",16.4,4.07,180,\"eight\",0\n"
+    "\"Merc 450SL\",17.3,3.73,180,\"eight\",0\n"
+    "\"Merc 450SLC\",15.2,3.78,180,\"eight\",0\n"
+    "\"Cadillac Fleetwood\",10.4,5.25,205,\"eight\",0\n"
+    "\"Lincoln Continental\",10.4,5.424,215,\"eight\",0\n"
+    "\"Chrysler Imperial\",14.7,5.345,230,\"eight\",0\n"
+    "\"Fiat 128\",32.4,2.2,66,\"four\",1\n"
+    "\"Honda Civic\",30.4,1.615,52,\"four\",1\n"
+    "\"Toyota Corolla\",33.9,1.835,65,\"four\",1\n"
+    "\"Toyota Corona\",21.5,2.465,97,\"four\",0\n"
+    "\"Dodge Challenger\",15.5,3.52,150,\"eight\",0\n"
+    "\"AMC Javelin\",15.2,3.435,150,\"eight\",0\n"
+    "\"Camaro Z28\",13.3,3.84,245,\"eight\",0\n"
+    "\"Pontiac Firebird\",19.2,3.845,175,\"eight\",0\n"
+    "\"Fiat X1-9\",27.3,1.935,66,\"four\",1\n"
+    "\"Porsche 914-2\",26,2.14,91,\"four\",1\n"
+    "\"Lotus Europa\",30.4,1.513,113,\"four\",1\n"
+    "\"Ford Pantera L\",15.8,3.17,264,\"eight\",1\n"
+    "\"Ferrari Dino\",19.7,2.77,175,\"six\",1\n"
+    "\"Maserati Bora\",15,3.57,335,\"eight\",1\n"
+    "\"Volvo 142E\",21.4,2.78,109,\"four\",1\n";
+
+// Imported with its row names left out, reported with --csv: each coefficient with its t limits,
+// the model's F and the measures of fit in full precision, against lm() in the reference script.
+TEST(ReportCommand, MtcarsImportedFromRAgreeWithRsLmInFullPrecision) {
+    const multiple_regression_reference::linear_case* mt = nullptr;
+    for (const auto& c : multiple_regression_reference::linear_cases)
+        if (std::string(c.name).rfind("mtcars, cyl in the order of its rows", 0) == 0) mt = &c;
+    ASSERT_NE(mt, nullptr);
+    file_test::scratch_dir dir;
+    file_test::file_put("mtcars.csv", mtcars_csv);
+    cli_test::run_result imported = corvale("import MLR mtcars.csv");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err,
+              "corvale: mtcars.csv: the first column has no header: it is taken as row names and left out\n");
+    cli_test::run_result r = corvale("report MLR 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    store::csv_document rows;
+    store::csv_error error;
+    ASSERT_TRUE(store::csv_parse(r.out, rows, error)) << error.what;
+    ASSERT_EQ(rows.records.size(), 1 + 6 + 4u) << r.out;  // the header, the coefficients, F and three measures
+    auto cell = [&](std::size_t row, std::size_t column) {
+        const std::string& text = rows.records[row].fields[column].text;
+        return text.empty() ? NAN : std::stod(text);
+    };
+    const char* labels[] = {"Intercept", "b, wt", "b, hp", "b, cyl: four", "b, cyl: eight", "b, am"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const auto& want = mt->coefficients[k];
+        SCOPED_TRACE(labels[k]);
+        EXPECT_EQ(rows.records[k + 1].fields[0].text,
+                  "Multiple/Logistic Regression: Linear regression of mpg on 4 predictors");
+        EXPECT_EQ(rows.records[k + 1].fields[1].text, labels[k]);
+        double t_se = want.upper - want.estimate;  // the t limits carry the quantile's 1e-6
+        EXPECT_NEAR(cell(k + 1, 2), want.estimate, 1e-9 * std::fabs(want.estimate));
+        EXPECT_NEAR(cell(k + 1, 3), want.lower, 1e-9 * std::fabs(want.estimate) + 1e-6 * t_se);
+        EXPECT_NEAR(cell(k + 1, 4), want.upper, 1e-9 * std::fabs(want.estimate) + 1e-6 * t_se);
+    }
+    EXPECT_EQ(rows.records[7].fields[1].text, "Model F = 33.571 on 5 and 26 df");
+    EXPECT_NEAR(cell(7, 5), mt->f, 1e-9 * mt->f);
+    EXPECT_NEAR(cell(7, 7), mt->f_p, 1e-5 * mt->f_p);  // the F tail's accuracy
+    EXPECT_NEAR(cell(8, 2), mt->r_squared, 1e-9);
+    EXPECT_NEAR(cell(9, 2), mt->adjusted_r_squared, 1e-9);
+    EXPECT_NEAR(cell(10, 2), mt->residual_sd, 1e-9 * mt->residual_sd);
 }
 
 TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {

@@ -15,6 +15,7 @@
 #include "tests/support/cp437_text.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
+#include "ui/variable_cells.h"
 #include "ui/variable_grid.h"
 #include "ui/variable_paste.h"
 
@@ -258,6 +259,33 @@ TEST(VariableGrid, TwoThousandPastedRowsAndTheSplit) {
     EXPECT_EQ(ui::variable_paste_split("a b\t1\n\n 2,5\t\r\n"), (rows{{"a b", "1"}, {}, {" 2,5", ""}}));
     EXPECT_EQ(ui::variable_paste_split("1,2\r3,4"), (rows{{"1", "2"}, {"3", "4"}}));
     EXPECT_EQ(ui::variable_paste_split("1;2,5\n"), (rows{{"1", "2,5"}}));
+}
+
+// A column of numbers or texts keeps what is typed as text: a number shown right-aligned, a text
+// from the left, a decimal comma (pasted between semicolons) kept as a point, NA an empty cell.
+TEST(VariableGrid, NumbersOrTextsInOneColumn) {
+    screen_test::start();
+    char cells[5][11];
+    for (auto& cell : cells) std::memcpy(cell, "          ", 11);
+    ui::variable_column column{"Dose",      ui::variable_type::number_or_text, 10, 0, false, 0, nullptr, nullptr,
+                               &cells[0][0]};
+    ui::variable_table table{&column, 1, 5, nullptr};
+    ui::variable_cursor cursor;
+    memory_type("12.5\rhigh\r");
+    std::memcpy(cells[4], "old       ", 10);
+    paste("2,5;\n-1e3\nNA\n");
+    memory_keys({key_esc});
+    EXPECT_EQ(ui::variable_grid(table, {3, 0, 10, 40, "Doses"}, cursor, ui::mode_edit), key_esc);
+    EXPECT_EQ(std::string(cells[0]), "12.5      ");
+    EXPECT_EQ(std::string(cells[1]), "high      ");
+    EXPECT_EQ(std::string(cells[2]), "2.5       ");
+    EXPECT_EQ(std::string(cells[3]), "-1e3      ");
+    EXPECT_EQ(std::string(cells[4]), "          ");
+    EXPECT_EQ(shot_bytes(shots.back(), 5, 0, 18), screen_test::cp437("│ 1  ______12.5 │ "));
+    EXPECT_EQ(shot_bytes(shots.back(), 6, 0, 18), screen_test::cp437("│ 2  high______ │ "));
+    EXPECT_EQ(shot_bytes(shots.back(), 7, 0, 18), screen_test::cp437("│ 3  _______2.5 │ "));
+    EXPECT_EQ(shot_bytes(shots.back(), 8, 0, 18), screen_test::cp437("│ 4  ______-1e3 │ "));
+    EXPECT_EQ(ui::variable_takes(column), "a number or a text of up to 10 characters");
 }
 
 }  // namespace
