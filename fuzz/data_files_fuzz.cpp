@@ -14,6 +14,7 @@
 #include "platform/memory_console.h"
 #include "store/agr_data.h"
 #include "store/catalogue.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mlr_data.h"
 #include "store/proportion_data.h"
@@ -269,6 +270,24 @@ void mlr_case(const std::uint8_t* bytes, int size) {
     analysis_run(biostat::mlr_entry, biostat::mlr_results, data.get(), record, {print, key_f8, print, key_esc});
 }
 
+void grp_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("GRP7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::grp_data_read(*data, record);
+    auto decoded = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*decoded);
+    check((read == 0) == (store::grp_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::grp_file_limit);
+    check(store::grp_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::grp_entry, biostat::grp_results, data.get(), record, {print, key_f8, print, key_esc});
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -316,7 +335,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case,
-                                     agr_case,   str_case,        roc_case,  rate_case,       mlr_case};
+                                     agr_case,   str_case,        roc_case,  rate_case,       mlr_case,       grp_case};
     fuzz::file_case_run(data, size, cases, 11);
     return 0;
 }

@@ -47,10 +47,15 @@ def data_files():
     mlr = mlr_of(0, ['y', 'x', 'g'], [[str(k % 2), str(k * 7 % 11), 'abc'[k % 3]] for k in range(12)])
     mlr_wide = mlr_of(1, ['y'] + ['x%d' % k for k in range(10)],
                       [[str(k % 13)] + [('L%d' % ((k * c) % 8)) if c > 6 else str((k * c + k // 3) % 17) for c in range(1, 11)] for k in range(300)])
+    grp_of = lambda groups: (b'GRP\x01' + struct.pack('<i', len(groups)) + name('Weight') +
+                             b''.join(name('G%d' % k) for k in range(len(groups))) + name('') * (5 - len(groups)) +
+                             b''.join(struct.pack('<h%dd' % len(g), len(g), *g) for g in groups))
+    grp = grp_of([[4.17, 5.58, 5.18, 6.11], [4.81, 4.17, 4.41], [6.31, 5.12, 5.54, 5.5, 5.37]])
+    grp_five = grp_of([[(k * 7 + g) % 23 + 0.25 for k in range(80)] for g in range(5)])
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
              (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, agr), (6, agr2),
              (7, strata(0)), (7, strata(1)), (8, roc), (8, roc_two), (9, rate),
-             (10, mlr), (10, mlr_wide)]
+             (10, mlr), (10, mlr_wide), (11, grp), (11, grp_five)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():
