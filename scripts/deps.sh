@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
-# cairo draws the PDF and PNG figures, in the DejaVu fonts the figures name; zlib compresses the PNG.
-packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev zlib1g-dev fonts-dejavu-core)
+# cairo draws the PDF and PNG figures, in the DejaVu fonts the figures name; libpng writes the PNG.
+packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libpng-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies;
   # clang-format (14, as Debian 12 has it) checks the layout of the C++ files; libxml2-dev reads
