@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "tests/support/scratch_dir.h"
@@ -40,6 +41,12 @@ inline std::map<std::string, std::string> folder_now() {
         files[entry.path().filename().string()] =
             entry.is_directory() ? "<folder>" : file_test::file_bytes(entry.path().c_str());
     return files;
+}
+
+// A report's text with its date lines as "<date>": two runs a second apart print the same.
+inline std::string dates_out(const std::string& text) {
+    return std::regex_replace(
+        text, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"), "<date>\n");
 }
 
 }  // namespace cli_test

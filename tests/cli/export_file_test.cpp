@@ -88,7 +88,7 @@ TEST(ExportFile, TheTitleNamesTheDataSetAndEveryCommandSaysWhichItTook) {
     cli_test::run_result report = corvale("report TAB --title Other");
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(report.err, "corvale: TAB 2: Other\n");
-    EXPECT_EQ(report.out, corvale("report TAB 2").out);
+    EXPECT_EQ(cli_test::dates_out(report.out), cli_test::dates_out(corvale("report TAB 2").out));
     EXPECT_EQ(corvale("export TAB 3").err, "corvale: TAB 3: Twin\n");
 
     struct fault {

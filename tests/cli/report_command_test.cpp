@@ -43,11 +43,6 @@ std::string as_written(const std::string& printed) {
     }
     return text;
 }
-std::string dates_out(const std::string& text) {
-    return std::regex_replace(
-        text, std::regex(" {50}[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\n"), "<date>\n");
-}
-
 struct report_case {
     const char* kind;
     void (*write)();
@@ -159,9 +154,9 @@ TEST(ReportCommand, EveryViewAsF4PrintsItInUtf8) {
         EXPECT_EQ(r.err.rfind(std::string("corvale: ") + c.kind + " 1: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.out.find('\r'), std::string::npos);
-        std::string printed = dates_out(as_written(printed_from_the_screen(c)));
+        std::string printed = cli_test::dates_out(as_written(printed_from_the_screen(c)));
         ASSERT_FALSE(printed.empty());
-        std::string out = dates_out(r.out);
+        std::string out = cli_test::dates_out(r.out);
         if (std::string(c.kind) == "TAB") {
             // The table once, in counts, row and column percents, and its statistics once; then
             // the estimates as F4 prints them.
