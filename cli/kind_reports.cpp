@@ -7,6 +7,7 @@
 #include "report/decision_report.h"
 #include "report/meta_report.h"
 #include "report/review_view.h"
+#include "report/trial_report.h"
 
 namespace cli {
 namespace {
@@ -34,6 +35,7 @@ const kind_entry reports[] = {
     {"MET", report_as<store::meta_data, report::meta_reports>},
     {"MEC", report_as<store::mec_data, report::mec_reports>},
     {"MEG", report_as<store::meg_data, report::meg_reports>},
+    {"CLI", report_as<store::trial_data, report::trial_reports>},
 };
 
 }  // namespace
@@ -60,6 +62,7 @@ std::string check_words(const store::data_check& check) {
     case store::check_outcome::ratio_not_positive: return study + "a ratio and its limits must be above 0";
     case store::check_outcome::limits_out_of_order: return study + "lower <= estimate <= upper is needed";
     case store::check_outcome::limits_equal: return study + "the two limits must differ";
+    case store::check_outcome::definition_invalid: return "the trial's definition breaks one of its rules";
     }
     return "these data cannot be analysed";
 }

@@ -18,6 +18,7 @@ enum class check_outcome {
     ratio_not_positive,      // a study's ratio or a limit of it is not above 0
     limits_out_of_order,     // a study's estimate does not lie between its limits
     limits_equal,            // a study's two limits are the same
+    definition_invalid,      // a trial's definition breaks a rule (store::trial_definition_checked says which)
 };
 
 struct data_check {

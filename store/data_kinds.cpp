@@ -4,8 +4,8 @@
 namespace store {
 namespace {
 
-const data_kind* const kinds[] = {&table_kind,    &proportion_kind, &mean_kind,    &regression_kind,
-                                  &decision_kind, &meta_kind,       &mean_sd_kind, &estimate_kind};
+const data_kind* const kinds[] = {&table_kind, &proportion_kind, &mean_kind,     &regression_kind, &decision_kind,
+                                  &meta_kind,  &mean_sd_kind,    &estimate_kind, &trial_kind};
 
 }  // namespace
 
@@ -15,6 +15,6 @@ const data_kind* data_kind_named(const std::string& name) {
     return nullptr;
 }
 
-const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG"; }
+const char* data_kind_names() { return "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or CLI"; }
 
 }  // namespace store

@@ -14,6 +14,7 @@
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
 #include "store/table_data.h"
+#include "store/trial_data.h"
 
 namespace store {
 
@@ -27,6 +28,7 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::trial_data trial;
 };
 
 struct data_kind {
@@ -79,10 +81,10 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC" and "MEG"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG" and "CLI"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC or MEG".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or CLI".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -93,5 +95,6 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind trial_kind;
 
 }  // namespace store
