@@ -61,11 +61,12 @@ void stratum_levels(const store::trial_definition& d, int s, std::int32_t* level
 }
 
 void allocation_heading(const sink& out, const store::trial_data& trial) {
-    format(out, "  Seq %-24s Trt %-20s %-20s%s", "Randomization time", "Patient name", "Chart number",
-           trial.definition.factor_count > 0 ? " Str" : "");
+    format(out, "  Seq %-24s Trt %-20s %s", "Randomization time", "Patient name",
+           trial.definition.factor_count > 0 ? "Chart number         Str" : "Chart number");
 }
 
-void allocation_lines(const sink& out, const store::trial_data& trial, int page) {
+// The page's allocations: how many lines they took.
+int allocation_lines(const sink& out, const store::trial_data& trial, int page) {
     int n = static_cast<int>(trial.allocations.size());
     int end = std::min(n, (page + 1) * trial_page_lines);
     for (int k = page * trial_page_lines; k < end; ++k) {
@@ -74,6 +75,7 @@ void allocation_lines(const sink& out, const store::trial_data& trial, int page)
         format(out, "\n%5d %-24s %3d %-20.20s %-20.20s%s%s", a.sequence, a.time, a.treatment, a.patient_name,
                a.chart_number, digits.empty() ? "" : " ", digits.c_str());
     }
+    return std::max(0, end - page * trial_page_lines);
 }
 
 // The counts' columns: six characters an arm, then the total; the label takes what is left.
@@ -103,7 +105,8 @@ void count_line(const sink& out, const store::trial_data& trial, const std::stri
     format(out, "%6d", total);
 }
 
-void count_lines_of_page(const sink& out, const store::trial_data& trial, int page) {
+// The page's counts: how many lines they took.
+int count_lines_of_page(const sink& out, const store::trial_data& trial, int page) {
     const store::trial_definition& d = trial.definition;
     int first = page * trial_page_lines;
     int end = std::min(count_lines(trial), first + trial_page_lines);
@@ -119,6 +122,7 @@ void count_lines_of_page(const sink& out, const store::trial_data& trial, int pa
             names += (f == 0 ? "" : "/") + trimmed(d.factors[f].levels[levels[f] - 1]);
         count_line(out, trial, "Stratum " + trial_stratum_digits(d, levels) + " " + names, levels);
     }
+    return std::max(0, end - first);
 }
 
 }  // namespace
@@ -175,16 +179,20 @@ bool trial_list_page(const sink& out, const store::trial_data& trial, int page) 
     std::string legend[2];
     legend_lines(trial, legend);
     format(out, "%s\n%s\n", legend[0].c_str(), legend[1].c_str());
+    int lines = 0;
     if (page < allocation_pages(trial)) {
         allocation_heading(out, trial);
-        allocation_lines(out, trial, page);
+        lines = allocation_lines(out, trial, page);
     } else {
         count_heading(out, trial);
-        count_lines_of_page(out, trial, page - allocation_pages(trial));
+        lines = count_lines_of_page(out, trial, page - allocation_pages(trial));
     }
     bool more = page + 1 < pages;
-    if (more) put(out, "\n  -more-");
-    return more;
+    if (!more) return false;
+    // "-more-" under the fifteenth line, however many the page has.
+    for (; lines < trial_page_lines; ++lines) put(out, "\n");
+    put(out, "\n  -more-");
+    return true;
 }
 
 void trial_reports(const sink& out, const store::trial_data& trial) {

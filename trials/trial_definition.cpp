@@ -161,12 +161,13 @@ platform::key strata_edit(void* data, int) {
             for (int f = 0; f < store::trial_factor_most; ++f) levels_form(in_hand, f, 0, ui::mode_display);
         }
         if (!walk_key(in_hand, key, true)) continue;
+        int last_part = d.factor_count == 0 ? 0 : 1 + d.factor_count;
         if (key == platform::key_up) {
             if (part == 0) return key;
             line = part == 2 ? d.factor_count - 1 : store::trial_level_most - 1;
             --part;
         } else if (key == platform::key_enter || key == platform::key_down) {
-            if (part - 1 >= d.factor_count) return key;
+            if (part >= last_part) return key;
             ++part;
         } else {
             return key;
@@ -182,6 +183,7 @@ template <platform::key (*form)(trial_in_hand&, int, int)>
 void form_shown(void* data) {
     form(in_hand_of(data), 0, ui::mode_display);
 }
+
 void strata_shown(void* data) {
     trial_in_hand& in_hand = in_hand_of(data);
     factor_count_field(in_hand, ui::mode_display);

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "store/byte_order.h"
 #include "store/data_field.h"
 #include "store/missing_values.h"
 #include "store/trial_data.h"
 #include "store/trial_file.h"
+#include "store/trial_hash.h"
 #include "store/trial_randomize.h"
 
 namespace trial_test {
@@ -70,6 +73,44 @@ inline store::trial_patient patient(const std::string& chart, std::vector<int> l
     field_set(p.chart_number, chart, store::trial_patient_width);
     for (std::size_t f = 0; f < levels.size(); ++f) p.levels[f] = levels[f];
     return p;
+}
+
+// The bytes of the chained file of the trial as it stands: its definition, the count and last hash,
+// then every allocation with the hash of the chain (sequence numbers from 1 set here).
+inline std::string chained_file(store::trial_data& trial) {
+    unsigned char header[store::trial_header_size] = {};
+    store::trial_definition_to_bytes(trial, header);
+    unsigned char last[store::trial_hash_size];
+    store::trial_first_hash(header, last);
+    std::string records;
+    int sequence = 0;
+    for (store::trial_allocation& a : trial.allocations) {
+        a.sequence = ++sequence;
+        unsigned char record[store::trial_record_size];
+        store::trial_record_to_bytes(a, record);
+        store::trial_link_hash(last, record, a.hash);
+        std::memcpy(last, a.hash, sizeof last);
+        std::memcpy(record + store::trial_record_content_size, a.hash, store::trial_hash_size);
+        records.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    store::put_u64(header + store::trial_count_offset, static_cast<std::uint32_t>(sequence), 4);
+    std::memcpy(header + store::trial_last_hash_offset, last, sizeof last);
+    trial.header_count = sequence;
+    std::memcpy(trial.header_last, last, sizeof last);
+    return std::string(reinterpret_cast<const char*>(header), sizeof header) + records;
+}
+
+// An allocation of the treatment at the levels, its patient and time given.
+inline store::trial_allocation allocation(int treatment, const std::string& name, const std::string& chart,
+                                          const std::string& time, std::vector<int> levels = {}, int block_size = 0) {
+    store::trial_allocation a;
+    field_set(a.patient_name, name, store::trial_patient_width);
+    field_set(a.chart_number, chart, store::trial_patient_width);
+    a.treatment = treatment;
+    for (std::size_t f = 0; f < levels.size(); ++f) a.levels[f] = levels[f];
+    a.block_size = block_size;
+    std::snprintf(a.time, sizeof a.time, "%s", time.c_str());
+    return a;
 }
 
 // The text of a field without its trailing blanks.
