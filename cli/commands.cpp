@@ -18,7 +18,7 @@ const command commands[] = {
     {"import", "KIND FILE [--title T]", "add a data set of KIND from a CSV file", import_command},
     {"report", "KIND N [--csv]", "print the results of N (--csv: as data)", report_command},
     {"selftest", "", "run the stored R reference cases", selftest_command},
-    {"verify", "CLI N [--last HEX]", "check the hash chain of trial N's allocations", verify_command},
+    {"verify", "CLI N [--last HEX]", "check the hash chain of trial N", verify_command},
     {"randomize", "N CHART [F=L...]", "randomize a patient into trial N", randomize_command},
 };
 const int command_count = sizeof commands / sizeof commands[0];
@@ -48,10 +48,11 @@ std::string usage_text() {
         text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
-    return text + "KIND: " + store::data_kind_names() + ". N: the number that list shows;\n" +
-           "export and report take --title T instead to name the data set by its title.\n" +
+    return text + "KIND: " + store::data_kind_names() + ".\n" +
+           "N: the number that list shows; export and report take --title T instead\n" +
+           "to name the data set by its title.\n" +
            "export --plain: the header and the data rows only, without the # lines.\n" +
-           "randomize: CHART the patient's chart number, F=L the level L of each strata factor F;\n" +
+           "randomize: CHART is the chart number, F=L the level L of each strata factor F;\n" +
            "verify --last HEX: the receipt an announcement ended with must be in the chain.\n" +
            "Every command takes --dir DIR: the data folder (default: here; import makes it).\n";
 }

@@ -24,7 +24,8 @@ int arms_shown(const store::trial_data& trial) {
     return std::min(arms, store::trial_treatment_most);
 }
 
-// The legend: "Treatments: 1=Placebo  2=Aspirin ...", broken into two lines of at most 79.
+// The legend: "Treatments: 1=Placebo  2=Aspirin ...", broken into two lines of at most 80 (nine
+// names of 10 characters take 80 and 66).
 void legend_lines(const store::trial_data& trial, std::string lines[2]) {
     lines[0] = "Treatments:";
     lines[1].clear();
@@ -32,7 +33,7 @@ void legend_lines(const store::trial_data& trial, std::string lines[2]) {
     bool first_on_line = true;
     for (int t = 0; t < arms_shown(trial); ++t) {
         std::string item = std::to_string(t + 1) + "=" + trimmed(trial.definition.treatment_names[t]);
-        if (line == 0 && lines[0].size() + 2 + item.size() > 79) {
+        if (line == 0 && lines[0].size() + 2 + item.size() > 80) {
             line = 1;
             lines[1] = std::string(11, ' ');
             first_on_line = true;
@@ -82,7 +83,7 @@ int allocation_lines(const sink& out, const store::trial_data& trial, int page) 
 int label_width(const store::trial_data& trial) { return 79 - 6 * (arms_shown(trial) + 1); }
 
 void count_heading(const sink& out, const store::trial_data& trial) {
-    format(out, "%-*s", label_width(trial), "Patients per treatment");
+    format(out, "%-*.*s", label_width(trial), label_width(trial), "Patients per arm");
     for (int t = 1; t <= arms_shown(trial); ++t) format(out, "%6d", t);
     put(out, " Total");
 }

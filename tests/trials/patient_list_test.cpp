@@ -36,8 +36,7 @@ const char* const date_now = "Thu Jan  1 10:00:00 2026";
 const std::string legend = "Treatments: 1=Placebo  2=Aspirin  3=Heparin";
 const std::string heading = "  Seq Randomization time       Trt Patient name         Chart number";
 // The counts' label takes what the six columns of each treatment and the total leave of 79.
-const std::string count_heading =
-    std::string("Patients per treatment") + std::string(33, ' ') + "     1     2     3 Total";
+const std::string count_heading = std::string("Patients per arm") + std::string(39, ' ') + "     1     2     3 Total";
 const std::string top_last_first = "<Esc>or<Enter>=Back to menu  <F4>=Print";
 const std::string top_more_first = "<Esc>=Back to menu  <F4>=Print  <F6>or<Enter>=Next patients";
 const std::string top_last_later = "<Esc>or<Enter>=Back to menu  <F4>=Print  <F5>=Previous patients";
