@@ -183,7 +183,7 @@ int randomize_command(const arguments& args) {
     store::field_blank(patient.patient_name, store::trial_patient_width);
     std::string file = file_of(chosen.record.number);
     store::trial_data trial;
-    int read = store::trial_file_read(chosen.record.number, trial);
+    int read = store::trial_definition_read(chosen.record.number, trial);
     if (read == store::data_missing) return fault(file + ": these data are no longer on disk");
     if (read != 0) return fault(file + ": these data are damaged on disk");
     if (int status = levels_read(trial.definition, arguments(rest.begin() + 1, rest.end()), patient.levels);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -241,6 +242,21 @@ int trial_file_read(int number, trial_data& trial) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size));
     if (!bytes.empty() && read_whole(file.fd, bytes.data(), bytes.size(), 0) != 0) return data_missing;
     return trial_bytes_read(bytes.data(), bytes.size(), trial);
+}
+
+int trial_definition_read(int number, trial_data& trial) {
+    char name[16];
+    trial_file_name(number, name);
+    file_descriptor file(regular_open(name, O_RDONLY));
+    struct stat st {};
+    if (!file.is_open() || ::fstat(file.fd, &st) != 0) return data_missing;
+    unsigned char bytes[trial_header_size];
+    std::size_t size = std::min(static_cast<std::size_t>(st.st_size), sizeof bytes);
+    if (size > 0 && read_whole(file.fd, bytes, size, 0) != 0) return data_missing;
+    // An old header is shorter than a chained one: only its own bytes, no record.
+    if (trial_layout_of(bytes, size) == trial_file_layout::old_layout && size > old_trial_header_size)
+        size = old_trial_header_size;
+    return trial_bytes_read(bytes, size, trial);
 }
 
 namespace {

@@ -91,6 +91,9 @@ int trial_bytes_read(const unsigned char* bytes, std::size_t size, trial_data& t
 // file or cannot be read; trial_damaged.
 int trial_file_read(int number, trial_data& trial);
 
+// The definition alone, from the file's header (no allocations are read): as trial_file_read.
+int trial_definition_read(int number, trial_data& trial);
+
 // A new trial's file, of the chained layout, for trial's definition: its random bytes drawn and
 // the clock's time put into trial; no allocations, the last hash the first. Written whole through
 // a temporary file renamed over any old file of the number (one left by a trial deleted from the

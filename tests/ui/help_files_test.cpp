@@ -7,7 +7,7 @@ namespace {
 
 const char* const help_names[] = {"tab.hlp",  "pro.hlp",  "mea.hlp",  "reg.hlp", "men.hlp",  "dec.hlp",
                                   "sel.hlp",  "int.hlp",  "flo.hlp",  "str.hlp", "e2x2.hlp", "edia.hlp",
-                                  "epro.hlp", "emea.hlp", "ereg.hlp", "ssz.hlp"};
+                                  "epro.hlp", "emea.hlp", "ereg.hlp", "ssz.hlp", "tri.hlp"};
 
 TEST(HelpFiles, EveryPageFitsTheScreenInTheFormHelpShowReads) {
     for (const char* name : help_names) help_test::expect_one_page(name, 5);
