@@ -32,7 +32,8 @@ void legend_lines(const store::trial_data& trial, std::string lines[2]) {
     int line = 0;
     bool first_on_line = true;
     for (int t = 0; t < arms_shown(trial); ++t) {
-        std::string item = std::to_string(t + 1) + "=" + trimmed(trial.definition.treatment_names[t]);
+        std::string item = std::to_string(t + 1);
+        item.append("=").append(trimmed(trial.definition.treatment_names[t]));
         if (line == 0 && lines[0].size() + 2 + item.size() > 80) {
             line = 1;
             lines[1] = std::string(11, ' ');
@@ -118,10 +119,11 @@ int count_lines_of_page(const sink& out, const store::trial_data& trial, int pag
         }
         std::int32_t levels[store::trial_factor_most] = {};
         stratum_levels(d, k - 1, levels);
-        std::string names;
+        std::string label = "Stratum ";
+        label.append(trial_stratum_digits(d, levels)).append(" ");
         for (int f = 0; f < d.factor_count; ++f)
-            names += (f == 0 ? "" : "/") + trimmed(d.factors[f].levels[levels[f] - 1]);
-        count_line(out, trial, "Stratum " + trial_stratum_digits(d, levels) + " " + names, levels);
+            label.append(f == 0 ? "" : "/").append(trimmed(d.factors[f].levels[levels[f] - 1]));
+        count_line(out, trial, label, levels);
     }
     return std::max(0, end - first);
 }
