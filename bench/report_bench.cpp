@@ -2,7 +2,8 @@
 // largest data set each kind accepts: a 2 x 2 table of 10 / 99999 / 99999 / 99999 and of 99999 in
 // every cell, a 5 x 5 table of 99999s, five proportions of 99999 / 99999, two groups of 200 means
 // (independent and paired), 200 regression points, 15 two-by-two studies of 99999 patients, and
-// 30 studies of means and of published estimates. Each must take at most 50 ms.
+// 30 studies of means and of published estimates, five groups of 1,000 values, 2,000 patients with
+// two tests, five groups of rates of 9,999,999 events. Each must take at most 50 ms.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,9 +14,12 @@
 
 #include "bench/bench_timing.h"
 #include "report/biostat_views.h"
+#include "report/grp_report.h"
 #include "report/meta_report.h"
+#include "report/rate_report.h"
 #include "report/report_sinks.h"
 #include "report/review_view.h"
+#include "report/roc_report.h"
 #include "store/missing_values.h"
 
 namespace {
@@ -72,8 +76,9 @@ int main() {
     two->groups = 2;
     figures.push_back({"PRO 2 groups of 99999 / 99999", [&] { report::proportion_reports(out, *two); }});
 
+    std::vector<std::unique_ptr<store::mean_data>> mean_sets;
     for (int paired = 0; paired < 2; ++paired) {
-        auto means = std::make_unique<store::mean_data>();
+        auto& means = mean_sets.emplace_back(std::make_unique<store::mean_data>());
         store::mean_data_clear(*means);
         means->groups = 2;
         means->paired = paired;
@@ -82,7 +87,7 @@ int main() {
             means->values[store::points_per_column + r] = 104 + std::fmod(r * 3.17, 19.0);
         }
         means->count1 = means->count2 = store::points_per_column;
-        const store::mean_data* m = means.release();
+        const store::mean_data* m = means.get();
         figures.push_back(
             {paired ? "MEA 200 pairs" : "MEA 2 groups of 200", [&out, m] { report::mean_reports(out, *m); }});
     }
@@ -97,29 +102,62 @@ int main() {
     figures.push_back({"REG 200 points", [&] { report::regression_reports(out, *points); }});
 
     auto meta = std::make_unique<store::meta_data>();
-    meta->studies = stats::study_limit;
+    meta->studies = store::meta_studies;
     for (int i = 0; i < meta->studies; ++i) {
         named(meta->study_names[i], "Study " + std::to_string(i + 1));
+        named(meta->subgroup_names[i], i % 3 == 0 ? "Older" : "Younger");
         meta->counts[i][store::events_treated] = 500 + 37 * i;
         meta->counts[i][store::patients_treated] = 99999;
         meta->counts[i][store::events_control] = 700 + 23 * i;
         meta->counts[i][store::patients_control] = 99999;
     }
-    figures.push_back({"MET 15 studies of 99999 patients a group", [&] { report::meta_reports(out, *meta); }});
+    figures.push_back({"MET 100 studies of 99999 patients a group", [&] { report::meta_reports(out, *meta); }});
 
     auto mec = std::make_unique<store::mec_data>();
     auto meg = std::make_unique<store::meg_data>();
-    mec->head.studies = meg->head.studies = stats::pooled_study_limit;
+    mec->head.studies = meg->head.studies = store::meta_studies;
     meg->head.kind = 1;
-    for (int i = 0; i < stats::pooled_study_limit; ++i) {
+    for (int i = 0; i < store::meta_studies; ++i) {
         named(mec->head.study_names[i], "Trial " + std::to_string(i + 1));
         named(meg->head.study_names[i], "Trial " + std::to_string(i + 1));
+        named(mec->head.subgroup_names[i], i % 2 == 0 ? "Short" : "Long");
+        named(meg->head.subgroup_names[i], i % 2 == 0 ? "Short" : "Long");
         mec->study[i] = {40 + i, 12.0 + 0.1 * i, 3.0 + 0.05 * i, 42 + i, 13.0 - 0.02 * i, 3.2};
         double hr = 0.7 + 0.01 * i;
         meg->study[i] = {hr, hr * 0.8, hr / 0.8};
     }
-    figures.push_back({"MEC 30 studies", [&] { report::mec_reports(out, *mec); }});
-    figures.push_back({"MEG 30 studies", [&] { report::meg_reports(out, *meg); }});
+    figures.push_back({"MEC 100 studies in two subgroups", [&] { report::mec_reports(out, *mec); }});
+    figures.push_back({"MEG 100 studies in two subgroups", [&] { report::meg_reports(out, *meg); }});
+
+    auto groups = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*groups);
+    groups->groups = store::grp_groups_most;
+    for (int g = 0; g < store::grp_groups_most; ++g) {
+        named(groups->group_names[g], "Group " + std::to_string(g + 1));
+        for (int r = 0; r < store::grp_values_most; ++r)
+            store::grp_value(*groups, g, r) = 100 + std::fmod(r * 7.31 + g, 23.0);
+    }
+    figures.push_back({"GRP 5 groups of 1000", [&] { report::grp_reports(out, *groups); }});
+
+    auto roc = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*roc);
+    roc->tests = 2;
+    for (int r = 0; r < store::roc_patients_most; ++r) {
+        roc->cells[store::roc_cell_at(0, r)] = r % 3 == 0 ? 1 : 0;
+        roc->cells[store::roc_cell_at(1, r)] = std::fmod(r * 7.31, 23.0) + 4 * (r % 3 == 0);
+        roc->cells[store::roc_cell_at(2, r)] = std::fmod(r * 3.17, 19.0) + 3 * (r % 3 == 0);
+    }
+    figures.push_back({"ROC 2000 patients, two tests", [&] { report::roc_reports(out, *roc); }});
+
+    auto rates = std::make_unique<store::rate_data>();
+    store::rate_data_clear(*rates);
+    rates->groups = store::rate_groups_most;
+    for (int g = 0; g < store::rate_groups_most; ++g) {
+        named(rates->group_names[g], "Group " + std::to_string(g + 1));
+        rates->cells[store::rate_events_at(g)] = 9999999 - 1000 * g;
+        rates->cells[store::rate_time_at(g)] = 9999999999.0;
+    }
+    figures.push_back({"RAT 5 groups of 9999999 events", [&] { report::rate_reports(out, *rates); }});
 
     bool over = false;
     for (const figure& f : figures) {

@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* help_file = "ssz.hlp";
 
-bool has_patients_field(store::calculator c) { return c != store::calculator::precision; }
-
 }  // namespace
 
 void entries_start(store::calculator c, calculator_entries& e) {
@@ -39,7 +37,7 @@ int field_column(const store::calculator_form& form) {
 }
 
 bool field_skipped(store::calculator c, const calculator_entries& e, int field) {
-    return has_patients_field(c) && field == store::patients_field && !store::is_missing(e.number[store::power_field]);
+    return field == store::field_of(c, store::field_role::patients) && !store::is_missing(e.number[store::power_field]);
 }
 
 platform::key form_field(store::calculator c, calculator_entries& e, int k, int mode) {

@@ -1,10 +1,12 @@
 // A sample-size calculator's form as an entry screen of the kit: the fields walked in order (the
-// patients skipped while the power is given), F2 to check and calculate in place, F4 to print.
+// patients skipped while the power is given, with a line on row 24 that says so), F2 to check
+// and calculate in place, F4 to print.
 #include <array>
 #include <utility>
 
 #include "biostat/sample_size_layout.h"
 #include "store/data_file_names.h"
+#include "ui/bottom_message.h"
 #include "ui/entry_messages.h"
 #include "ui/entry_screen.h"
 #include "ui/field.h"
@@ -35,11 +37,14 @@ void values_changed(form_state& s) {
     }
 }
 
-// Field k, or no key when it is skipped.
+// Field k, or no key when it is skipped: the walk passes it, row 24 saying why until the next key.
 template <int k>
 platform::key field_edit(void* data, int) {
     form_state& s = state_of(data);
-    if (field_skipped(s.c, s.e, k)) return platform::key_none;
+    if (field_skipped(s.c, s.e, k)) {
+        ui::bottom_message_show(store::patients_skipped_text);
+        return platform::key_none;
+    }
     const calculator_entries before = s.e;
     platform::key key = form_field(s.c, s.e, k, ui::mode_edit);
     if (!same_value(before, s.e, k)) values_changed(s);

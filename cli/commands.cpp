@@ -38,6 +38,23 @@ std::string usage_line(const std::string& call, const char* summary) {
     return line;
 }
 
+// "KIND: TAB, PRO, ..." in lines of at most 80 characters, a line that goes on indented under
+// the first kind.
+std::string kinds_lines() {
+    std::string names = std::string(store::data_kind_names()) + ".", lines, line = "KIND:";
+    for (std::size_t at = 0; at < names.size();) {
+        std::size_t end = names.find(' ', at);
+        std::string word = names.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? names.size() : end + 1;
+        if (line.size() + 1 + word.size() > 80) {
+            lines += line + "\n";
+            line = "     ";
+        }
+        line.append(" ").append(word);
+    }
+    return lines + line + "\n";
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -48,9 +65,8 @@ std::string usage_text() {
         text += usage_line(std::string("corvale ") + c.name + (*c.operands != '\0' ? " " : "") + c.operands, c.summary);
     text += usage_line("corvale --help", "show this help");
     text += usage_line("corvale --version", "show the name and version");
-    return text + "KIND: " + store::data_kind_names() + ".\n" +
-           "N: the number that list shows; export and report take --title T instead\n" +
-           "to name the data set by its title.\n" +
+    return text + kinds_lines() + "N: the number that list shows;\n" +
+           "export and report take --title T instead to name the data set by its title.\n" +
            "export --plain: the header and the data rows only, without the # lines.\n" +
            "randomize: CHART is the chart number, F=L the level L of each strata factor F;\n" +
            "verify --last HEX: the receipt an announcement ended with must be in the chain.\n" +

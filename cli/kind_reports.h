@@ -14,7 +14,7 @@ using kind_report = void (*)(const report::sink& out, const void* data);
 kind_report report_of(const store::data_kind& kind);
 
 // The words of a check's outcome for a message: "these data are incomplete", ...; a study's
-// outcome names the study.
+// outcome names the study, a survival row's outcome the row.
 std::string check_words(const store::data_check& check);
 
 }  // namespace cli

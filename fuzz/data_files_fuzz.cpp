@@ -1,19 +1,28 @@
-// libFuzzer target for the readers of the catalogue and the four data files: the input is the
+// libFuzzer target for the readers of the catalogue and the biostatistics data files: the input is the
 // file (after one byte choosing which), read through the same operations the program uses, in a
 // scratch directory, with the screen in memory. A data set the reader accepts is analysed as
 // the program would: every view of its results screen shown and printed.
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "biostat/biostat_screens.h"
 #include "fuzz/analysis_run.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "store/agr_data.h"
 #include "store/catalogue.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
+#include "store/str_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 #include "ui/catalogue_select.h"
@@ -131,6 +140,154 @@ void regression_case(const std::uint8_t* bytes, int size) {
                  {print, key_f8, print, key_f6, print, key_esc});
 }
 
+// Survival: the rows read back close up and write back whole; then the Kaplan-Meier view, the
+// estimates and the plot.
+void sur_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("SUR7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::sur_data_read(*data, record);
+    auto decoded = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*decoded);
+    check((read == 0) == (store::sur_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::sur_file_limit);
+    check(store::sur_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::sur_entry, biostat::sur_results, data.get(), record,
+                 {print, key_f8, print, key_f6, print, key_esc});
+}
+
+// A paired table or strata: read from the file and decoded from the bytes alike, a good one
+// written back to the same bytes, then analysed through every view.
+void agr_case(const std::uint8_t* bytes, int size) {
+    store::agr_data data;
+    store::agr_data_clear(data);
+    long_title(data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("AGR7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::agr_data_read(data, record);
+    store::agr_data decoded;
+    store::agr_data_clear(decoded);
+    check((read == 0) == (store::agr_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    unsigned char out[store::agr_file_size];
+    check(store::agr_data_encode(data, out) == size && std::memcmp(out, bytes, store::agr_file_size) == 0);
+    analysis_run(biostat::agr_entry, biostat::agr_results, &data, record, {print, key_esc});
+}
+
+void str_case(const std::uint8_t* bytes, int size) {
+    store::str_data data;
+    store::str_data_clear(data);
+    long_title(data);
+    store::catalogue_record record;
+    record.number = 9;
+    put_file("STR9.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::str_data_read(data, record);
+    store::str_data decoded;
+    store::str_data_clear(decoded);
+    check((read == 0) == (store::str_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    unsigned char out[store::str_file_size];
+    check(store::str_data_encode(data, out) == size && std::memcmp(out, bytes, store::str_file_size) == 0);
+    if (data.design == store::str_cohort) {
+        analysis_run(biostat::str_entry, biostat::str_results, &data, record,
+                     {print, key_f6, print, key_f8, print, key_esc});
+    } else {
+        analysis_run(biostat::str_entry, biostat::str_results, &data, record, {print, key_f8, print, key_esc});
+    }
+}
+
+// An ROC curve: the patients read back in row order write back to the same file; then the areas,
+// each cut-off table and the plot.
+void roc_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 4;
+    put_file("ROC4.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::roc_data_read(*data, record);
+    auto decoded = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*decoded);
+    check((read == 0) == (store::roc_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::roc_file_limit);
+    int written = store::roc_data_encode(*data, out.data());
+    auto again = std::make_unique<store::roc_data>();
+    store::roc_data_clear(*again);
+    check(store::roc_data_decode(*again, out.data(), written) == 0);
+    check(std::memcmp(again->cells, data->cells, sizeof data->cells) == 0);
+    analysis_run(biostat::roc_entry, biostat::roc_results, data.get(), record,
+                 {print, key_f5, print, key_f5, print, key_f6, print, key_esc});
+}
+
+// Incidence rates: the groups write back to the same bytes but for the names' last bytes; then the
+// table of the groups and the estimates.
+void rate_case(const std::uint8_t* bytes, int size) {
+    store::rate_data data;
+    store::rate_data_clear(data);
+    long_title(data);
+    store::catalogue_record record;
+    record.number = 5;
+    put_file("RAT5.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::rate_data_read(data, record);
+    store::rate_data decoded;
+    store::rate_data_clear(decoded);
+    check((read == 0) == (store::rate_data_decode(decoded, bytes, size) == 0));
+    if (read != 0) return;
+    unsigned char out[store::rate_file_size];
+    check(store::rate_data_encode(data, out) == store::rate_file_size);
+    store::rate_data again;
+    store::rate_data_clear(again);
+    check(store::rate_data_decode(again, out, store::rate_file_size) == 0);
+    check(std::memcmp(again.cells, data.cells, sizeof data.cells) == 0 && again.groups == data.groups &&
+          again.multiplier == data.multiplier);
+    analysis_run(biostat::rate_entry, biostat::rate_results, &data, record, {print, key_f8, print, key_esc});
+}
+
+// Multiple regression: the rows read back close up and write back whole; then the coefficients
+// and the estimates.
+void mlr_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 9;
+    put_file("MLR9.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::mlr_data_read(*data, record);
+    auto decoded = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*decoded);
+    check((read == 0) == (store::mlr_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::mlr_file_limit);
+    check(store::mlr_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::mlr_entry, biostat::mlr_results, data.get(), record, {print, key_f8, print, key_esc});
+}
+
+void grp_case(const std::uint8_t* bytes, int size) {
+    auto data = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*data);
+    long_title(*data);
+    store::catalogue_record record;
+    record.number = 7;
+    put_file("GRP7.DAT", bytes, static_cast<std::size_t>(size));
+    int read = store::grp_data_read(*data, record);
+    auto decoded = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*decoded);
+    check((read == 0) == (store::grp_data_decode(*decoded, bytes, size) == 0));
+    if (read != 0) return;
+    std::vector<unsigned char> out(store::grp_file_limit);
+    check(store::grp_data_encode(*data, out.data()) == size);
+    check(std::memcmp(out.data(), bytes, static_cast<std::size_t>(size)) == 0);
+    analysis_run(biostat::grp_entry, biostat::grp_results, data.get(), record, {print, key_f8, print, key_esc});
+}
+
 // The catalogue: the list (moved through by the keys of the first bytes), then add, update,
 // remove and withdraw, each checked against the file's length.
 void catalogue_case(const std::uint8_t* bytes, int size) {
@@ -177,7 +334,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case};
-    fuzz::file_case_run(data, size, cases, 5);
+    const fuzz::file_case cases[] = {table_case, proportion_case, mean_case, regression_case, catalogue_case, sur_case,
+                                     agr_case,   str_case,        roc_case,  rate_case,       mlr_case,       grp_case};
+    fuzz::file_case_run(data, size, cases, 11);
     return 0;
 }

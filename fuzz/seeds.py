@@ -22,8 +22,40 @@ def data_files():
     reg_full = name('X') + name('Y') + struct.pack('<h', 200) + struct.pack('<400d', *range(400))
     cat_full = b''.join(record('Title %d' % n, n) for n in range(39, -1, -1))
     cat_damaged = b''.join(record('Title %d' % n, n) for n in (3, 40, 3, -1, 7) + tuple(range(8, 43))) + b'part'
+    sur_row = lambda t, e, g: struct.pack('<db', t, e) + name(g)
+    missing = struct.pack('<Q', 0xC6393E5939A08CE4)
+    sur_times = struct.pack('<2d', 12.0, 24.0) + missing * 3
+    sur_of = lambda rows: b'SUR\x01' + name('Weeks') + name('Relapse') + name('Arm') + sur_times + struct.pack('<h', len(rows)) + b''.join(sur_row(*r) for r in rows)
+    sur = sur_of([(9, 1, 'A'), (13, 0, 'A'), (5, 1, 'B'), (8, 1, 'B'), (12, 0, 'B')])
+    sur_five = sur_of([(k % 37 + 0.5, k % 3 != 0, 'G%d' % (k % 5)) for k in range(390)])
+    agr = (b'AGR\1' + struct.pack('<i', 3) + name('Reader A') + name('Reader B') + name('a') * 5 +
+           struct.pack('<25i', 22, 7, 1, 0, 0, 5, 14, 3, 0, 0, 2, 4, 19, 0, 0, *([0] * 10)))
+    agr2 = (b'AGR\1' + struct.pack('<i', 2) + name('Before') + name('After') + name('b') * 5 +
+            struct.pack('<25i', 25, 0, 0, 0, 0, 0, 18, 0, 0, 0, *([0] * 15)))
+    strata = lambda design: (b'STR\1' + struct.pack('<ii', 3, design) + name('Smoker') + name('Cancer') +
+                             b''.join(name('S%d' % k) for k in range(10)) +
+                             struct.pack('<12i', 41, 13, 216, 147, 0, 0, 5, 10, 25, 0, 120, 90) + M * 28)
+    roc_of = lambda tests, rows: (b'ROC\x01' + struct.pack('<i', tests) + name('Biopsy') + name('CRP') + name('PCT') +
+                                  name('Higher') + name('Lower') + struct.pack('<h', len(rows)) +
+                                  b''.join(struct.pack('<%dd' % len(r), *r) for r in rows))
+    roc = roc_of(1, [(1, 12.5), (0, 3.0), (1, 7.0), (0, 2.25), (1, 9.0), (0, 4.0)])
+    roc_two = roc_of(2, [(k % 3 == 0, (k * 7) % 23 + 0.5, (k * 5) % 19) for k in range(150)])
+    rate = (b'RAT\x01' + struct.pack('<ii', 3, 1000) + name('years') + name('Smokers') + name('Former') + name('Never') +
+            name('') * 2 + struct.pack('<5d', 15, 30, 0, 0, 0) + struct.pack('<5d', 1200, 1500, 900, 1, 1))
+    mlr_of = lambda model, names, rows: (b'MLR\x01' + bytes([model]) + b''.join(name(n) for n in names + [''] * (11 - len(names))) +
+                                          struct.pack('<h', len(rows)) + b''.join(b''.join(name(c) for c in r + [''] * (11 - len(r))) for r in rows))
+    mlr = mlr_of(0, ['y', 'x', 'g'], [[str(k % 2), str(k * 7 % 11), 'abc'[k % 3]] for k in range(12)])
+    mlr_wide = mlr_of(1, ['y'] + ['x%d' % k for k in range(10)],
+                      [[str(k % 13)] + [('L%d' % ((k * c) % 8)) if c > 6 else str((k * c + k // 3) % 17) for c in range(1, 11)] for k in range(300)])
+    grp_of = lambda groups: (b'GRP\x01' + struct.pack('<i', len(groups)) + name('Weight') +
+                             b''.join(name('G%d' % k) for k in range(len(groups))) + name('') * (5 - len(groups)) +
+                             b''.join(struct.pack('<h%dd' % len(g), len(g), *g) for g in groups))
+    grp = grp_of([[4.17, 5.58, 5.18, 6.11], [4.81, 4.17, 4.41], [6.31, 5.12, 5.54, 5.5, 5.37]])
+    grp_five = grp_of([[(k * 7 + g) % 23 + 0.25 for k in range(80)] for g in range(5)])
     seeds = [(0, table), (0, table2), (1, prop), (1, prop1), (2, mean), (2, paired), (2, mean_full), (3, reg),
-             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged)]
+             (3, reg_full), (4, cat), (4, cat_full), (4, cat_damaged), (5, sur), (5, sur_five), (6, agr), (6, agr2),
+             (7, strata(0)), (7, strata(1)), (8, roc), (8, roc_two), (9, rate),
+             (10, mlr), (10, mlr_wide), (11, grp), (11, grp_five)]
     return [bytes([kind]) + body for kind, body in seeds]
 
 def module_files():

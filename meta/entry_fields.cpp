@@ -23,7 +23,7 @@ platform::key title_field(char* title, int mode) {
 platform::key studies_field(std::int32_t* studies, int mode) {
     ui::cursor_to(7, 2);
     ui::put_string("Number of studies: ");
-    return ui::field_integer(studies, 2, {7, 22}, "int.hlp", mode);
+    return ui::field_integer(studies, 3, {7, 22}, "int.hlp", mode);
 }
 
 platform::key edit_studies(std::int32_t* studies, int limit, void (*redraw)(void* data), void* data) {

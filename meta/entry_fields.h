@@ -11,7 +11,7 @@ namespace meta {
 // The title box, its frame from row 3, column 8 (0-based).
 platform::key title_field(char* title, int mode);
 
-// "Number of studies: " on row 7 from column 2, its field at column 22 (0-based).
+// "Number of studies: " on row 7 from column 2, its field of 3 digits at column 22 (0-based).
 platform::key studies_field(std::int32_t* studies, int mode);
 
 // The number of studies edited until it lies in 1 to limit (an ERROR box says so otherwise) or

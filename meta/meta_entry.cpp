@@ -20,8 +20,8 @@ const char* const entry_keys = "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze dat
 const char* const name_labels[3] = {"Outcome:", "Treatment group:", "Control group:"};
 
 platform::key studies_table(store::meta_data& d, int mode) {
-    ui::blank_area({12, 2}, {22, 78});
-    return grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", mode);
+    ui::blank_area({12, 0}, {22, 78});
+    return grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", mode);
 }
 
 void redraw_table(void* data) { studies_table(*static_cast<store::meta_data*>(data), ui::mode_display); }
@@ -35,7 +35,7 @@ store::meta_data& data_of(void* data) { return *static_cast<store::meta_data*>(d
 
 platform::key edit_title(void* data, int) { return title_field(data_of(data).title, ui::mode_edit); }
 platform::key edit_studies_count(void* data, int) {
-    return edit_studies(&data_of(data).studies, stats::study_limit, redraw_table, data);
+    return edit_studies(&data_of(data).studies, store::meta_studies, redraw_table, data);
 }
 platform::key edit_names(void* data, int line) { return names_of(data_of(data), line, ui::mode_edit); }
 platform::key edit_table(void* data, int) { return studies_table(data_of(data), ui::mode_edit); }

@@ -1,6 +1,10 @@
-// meta_results: the five results views of the kit's results loop, and the printed report.
+// meta_results: the five results views of the kit's results loop, the studies, the forest plot
+// and the random-effects view a page at a time with PgDn and PgUp, and the printed report.
 #include "meta/meta_results.h"
 
+#include <algorithm>
+
+#include "meta/results_pages.h"
 #include "platform/key_codes.h"
 #include "report/funnel_plot.h"
 #include "report/meta_report.h"
@@ -11,46 +15,77 @@
 namespace meta {
 namespace {
 
-const report::meta_analysis& inputs_of(void* results) { return *static_cast<const report::meta_analysis*>(results); }
+enum view { pooled_view, studies_view, forest_view, random_view, funnel_view };
+
+constexpr int page_studies = 15;  // studies to a page of the studies view
+
+struct meta_inputs {
+    report::meta_analysis analysis;
+    report::forest_plot forest;
+    int page = 0;
+    int shown = -1;
+    int pages = 1;  // of the view shown
+};
+
+meta_inputs& inputs_of(void* results) { return *static_cast<meta_inputs*>(results); }
+
+// The view about to be drawn: its page kept while it stays in hand, the first when it comes.
+meta_inputs& drawing(void* results, int v, int pages) {
+    meta_inputs& in = inputs_of(results);
+    if (in.shown != v) in.page = 0;
+    in.shown = v;
+    in.pages = std::max(1, pages);
+    in.page = std::min(in.page, in.pages - 1);
+    return in;
+}
 
 void pooled_draw(const report::sink& out, void* results) {
-    report::meta_pooled_report(out, *inputs_of(results).data, inputs_of(results).result);
+    meta_inputs& in = drawing(results, pooled_view, 1);
+    report::meta_pooled_report(out, *in.analysis.data, in.analysis.result);
 }
 
 void studies_draw(const report::sink& out, void* results) {
-    report::meta_study_report(out, *inputs_of(results).data, inputs_of(results).result);
+    int studies = inputs_of(results).analysis.result.studies;
+    meta_inputs& in = drawing(results, studies_view, (studies + page_studies - 1) / page_studies);
+    put_page(out, report::meta_study_lines(*in.analysis.data, in.analysis.result, out.date_time, in.page * page_studies,
+                                           page_studies));
+    page_bottom(out, more_views, in.page, in.pages);
 }
 
-// The plot's lines at their rows, each from column 0.
 void forest_draw(const report::sink& out, void* results) {
-    for (int k = 0; k < report::forest_lines; ++k) {
-        ui::cursor_to(2 + k, 0);
-        report::put(out, report::forest_line(*inputs_of(results).data, inputs_of(results).result, k));
-    }
+    meta_inputs& in = drawing(results, forest_view, report::forest_pages(inputs_of(results).forest));
+    put_page(out, report::forest_page_lines(in.forest, in.page));
+    page_bottom(out, more_views, in.page, in.pages);
 }
 
 void random_draw(const report::sink& out, void* results) {
-    report::meta_random_report(out, *inputs_of(results).data, inputs_of(results).review);
+    report::paged_lines lines = report::meta_random_lines(inputs_of(results).analysis, out.date_time);
+    meta_inputs& in = drawing(results, random_view, report::page_count(lines));
+    put_page(out, report::page_of(lines, in.page));
+    page_bottom(out, random_bottom, in.page, in.pages);
 }
 
 void funnel_draw(const report::sink& out, void* results) {
-    for (int k = 0; k < report::funnel_lines; ++k) {
-        ui::cursor_to(2 + k, 0);
-        report::put(out, report::meta_funnel_line(*inputs_of(results).data, inputs_of(results).review, k));
-    }
+    meta_inputs& in = drawing(results, funnel_view, 1);
+    report::funnel_input f = report::meta_funnel_input(in.analysis);
+    std::vector<std::string> lines;
+    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(report::funnel_line(f, k));
+    put_page(out, lines);
 }
 
-void print_all(const report::sink& out, void* results) {
-    report::meta_print_report(out, *inputs_of(results).data, inputs_of(results).result);
+void print_all(const report::sink& out, void* results) { report::meta_print_report(out, inputs_of(results).analysis); }
+
+void random_print(const report::sink& out, void* results) {
+    report::meta_random_report(out, inputs_of(results).analysis);
 }
 
-void random_print(const report::sink& out, void* results) { random_draw(out, results); }
+void funnel_print(const report::sink& out, void* results) { report::meta_funnel(out, inputs_of(results).analysis); }
 
-void funnel_print(const report::sink& out, void* results) {
-    report::meta_funnel(out, *inputs_of(results).data, inputs_of(results).review);
+ui::key_effect page_key(platform::key key, void* results) {
+    meta_inputs& in = inputs_of(results);
+    if (in.shown == pooled_view || in.shown == funnel_view) return ui::key_effect::unheeded;
+    return page_moved(key, in.page, in.pages) ? ui::key_effect::redraw : ui::key_effect::unheeded;
 }
-
-enum view { pooled_view, studies_view, forest_view, random_view, funnel_view };
 
 constexpr auto f5 = platform::key_f5;
 constexpr auto f6 = platform::key_f6;
@@ -99,12 +134,14 @@ const ui::results_view views[] = {
 };
 
 const ui::results_screen screen{"Meta-analysis",  "met.hlp", "MET", views, sizeof views / sizeof views[0], true, true,
-                                ui::results_hint, nullptr};
+                                ui::results_hint, page_key};
 
 }  // namespace
 
 ui::results_outcome meta_results(void* data, const store::catalogue_record& record) {
-    report::meta_analysis in = report::meta_analysed(*static_cast<const store::meta_data*>(data));
+    meta_inputs in;
+    in.analysis = report::meta_analysed(*static_cast<const store::meta_data*>(data));
+    in.forest = report::meta_forest_plot(in.analysis);
     return ui::results_run(screen, &in, record.number);
 }
 

@@ -1,5 +1,7 @@
-// The meta-analysis results: pooled results, studies, forest plot, random effects and bias, and the
-// funnel plot, switched with F5 to F9.
+// The meta-analysis results: pooled results, studies, forest plot, random effects and bias (with
+// trim-and-fill, the subgroups, leave-one-out and the cumulative fits), and the funnel plot,
+// switched with F5 to F9; the studies, the forest plot and the random effects paged with PgDn and
+// PgUp.
 #pragma once
 
 #include "store/catalogue.h"

@@ -8,10 +8,10 @@
 
 #include "meta/entry_fields.h"
 #include "meta/grid_studies.h"
+#include "meta/study_paste.h"
 #include "store/widths.h"
 #include "ui/entry_messages.h"
 #include "ui/field.h"
-#include "ui/field_name.h"
 #include "ui/screen.h"
 
 namespace meta {
@@ -28,17 +28,30 @@ struct review_form {
     const study_column* columns;
     int column_count;
     int inner;
+    int left;  // the frame's column (0-based)
 };
 
 int table_rows(const store::review_head& head) {
-    return std::clamp(static_cast<int>(head.studies), 0, stats::pooled_study_limit);
+    return std::clamp(static_cast<int>(head.studies), 0, store::meta_studies);
+}
+
+template <const review_form& F>
+void paste_into(void* data, int R, int c);
+
+template <const review_form& F>
+study_table table_of(void* data) {
+    return {data, table_rows(F.head(data)), F.columns, F.column_count, F.inner, paste_into<F>};
+}
+
+template <const review_form& F>
+void paste_into(void* data, int R, int c) {
+    study_paste(table_of<F>(data), R, c);
 }
 
 template <const review_form& F>
 platform::key studies_table(void* data, int mode) {
-    ui::blank_area({12, 2}, {22, 78});
-    study_table table{data, table_rows(F.head(data)), F.columns, F.column_count, F.inner};
-    return grid_study_table(table, {12, 2}, 22, "Studies", "int.hlp", mode);
+    ui::blank_area({12, 0}, {22, 78});
+    return grid_study_table(table_of<F>(data), {12, F.left}, 22, "Studies", "int.hlp", mode);
 }
 
 template <const review_form& F>
@@ -64,7 +77,7 @@ platform::key edit_title(void* data, int) {
 }
 template <const review_form& F>
 platform::key edit_count(void* data, int) {
-    return edit_studies(&F.head(data).studies, stats::pooled_study_limit, redraw_table<F>, data);
+    return edit_studies(&F.head(data).studies, store::meta_studies, redraw_table<F>, data);
 }
 template <const review_form& F>
 platform::key edit_kind(void* data, int) {
@@ -112,25 +125,27 @@ constexpr ui::entry_element elements[] = {
 // The mean-difference screen.
 store::mec_data& mec_of(void* data) { return *static_cast<store::mec_data*>(data); }
 
-platform::key mec_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(mec_of(data).head.study_names[R], width, at, mode);
-}
+study_value mec_name(void* data, int R, int) { return {.name = mec_of(data).head.study_names[R]}; }
 
-platform::key mec_patients(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_subgroup(void* data, int R, int) { return {.name = mec_of(data).head.subgroup_names[R]}; }
+
+study_value mec_patients(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
-    return ui::field_integer(c == 1 ? &s.patients_treated : &s.patients_control, width, at, help_file, mode);
+    return {.count = c == 1 ? &s.patients_treated : &s.patients_control};
 }
 
-platform::key mec_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value mec_number(void* data, int R, int c) {
     store::mean_sd_record& s = mec_of(data).study[R];
     double* cells[7] = {nullptr, nullptr, &s.mean_treated, &s.sd_treated, nullptr, &s.mean_control, &s.sd_control};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
+// From column 0, the numbers in slots of 6 and 9 so that the subgroup fits.
 const study_column mec_columns[] = {
-    {"Study", 7, 11, 10, mec_name},    {"Trt n", 19, 7, 5, mec_patients}, {"Trt mean", 26, 10, 8, mec_number},
-    {"Trt SD", 36, 10, 8, mec_number}, {"Ctl n", 46, 7, 5, mec_patients}, {"Ctl mean", 53, 10, 8, mec_number},
-    {"Ctl SD", 63, 10, 8, mec_number},
+    {"Study", 7, 11, 10, nullptr, mec_name},     {"Trt n", 19, 6, 5, nullptr, mec_patients},
+    {"Trt mean", 25, 9, 8, nullptr, mec_number}, {"Trt SD", 34, 9, 8, nullptr, mec_number},
+    {"Ctl n", 43, 6, 5, nullptr, mec_patients},  {"Ctl mean", 49, 9, 8, nullptr, mec_number},
+    {"Ctl SD", 58, 9, 8, nullptr, mec_number},   {"Subgroup", 67, 11, 10, nullptr, mec_subgroup},
 };
 
 const char* const mec_names[3] = {"Outcome:", "Treatment group:", "Control group:"};
@@ -140,27 +155,27 @@ const review_form mec_form{"Standardized (Y/N): ",
                            [](void* d) -> store::review_head& { return mec_of(d).head; },
                            [](void* d) -> char* { return mec_of(d).title; },
                            mec_columns,
-                           7,
-                           74};
+                           8,
+                           78,
+                           0};
 
 // The published-estimate screen.
 store::meg_data& meg_of(void* data) { return *static_cast<store::meg_data*>(data); }
 
-platform::key meg_name(void* data, int R, int, int width, ui::cell at, const char*, int mode) {
-    return ui::field_name(meg_of(data).head.study_names[R], width, at, mode);
-}
+study_value meg_name(void* data, int R, int) { return {.name = meg_of(data).head.study_names[R]}; }
 
-platform::key meg_number(void* data, int R, int c, int width, ui::cell at, const char* help_file, int mode) {
+study_value meg_subgroup(void* data, int R, int) { return {.name = meg_of(data).head.subgroup_names[R]}; }
+
+study_value meg_number(void* data, int R, int c) {
     store::published_record& s = meg_of(data).study[R];
     double* cells[4] = {nullptr, &s.estimate, &s.lower, &s.upper};
-    return ui::field_real(cells[c], width, at, help_file, mode);
+    return {.real = cells[c]};
 }
 
 const study_column meg_columns[] = {
-    {"Study", 7, 11, 10, meg_name},
-    {"Estimate", 19, 11, 9, meg_number},
-    {"Lower 95%", 31, 11, 9, meg_number},
-    {"Upper 95%", 43, 11, 9, meg_number},
+    {"Study", 7, 11, 10, nullptr, meg_name},         {"Estimate", 19, 11, 9, nullptr, meg_number},
+    {"Lower 95%", 31, 11, 9, nullptr, meg_number},   {"Upper 95%", 43, 11, 9, nullptr, meg_number},
+    {"Subgroup", 55, 11, 10, nullptr, meg_subgroup},
 };
 
 const char* const meg_names[3] = {"Measure:", "Treatment group:", "Control group:"};
@@ -170,8 +185,9 @@ const review_form meg_form{"Ratios (Y/N): ",
                            [](void* d) -> store::review_head& { return meg_of(d).head; },
                            [](void* d) -> char* { return meg_of(d).title; },
                            meg_columns,
-                           4,
-                           56};
+                           5,
+                           68,
+                           2};
 
 // "Study 3 (Alpha):" or "Study 3:" when it has no name.
 void study_words(char* out, std::size_t size, const store::review_head& head, int i) {

@@ -1,10 +1,13 @@
-// review_results: the four views of the kit's results loop on a prepared review_view, the page
-// of studies in hand, and PgDn and PgUp; and what F4 prints from every view.
+// review_results: the four views of the kit's results loop on a prepared review_view, the page in
+// hand of the pooled results, the studies and the forest plot, PgDn and PgUp; and what F4 prints
+// from every view.
 #include "meta/review_results.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "meta/meta_results.h"
+#include "meta/results_pages.h"
 #include "platform/key_codes.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
@@ -23,63 +26,61 @@ enum view { pooled_view, studies_view, forest_view, funnel_view };
 
 struct review_inputs {
     report::review_view data;
+    report::forest_plot forest;
     int page = 0;
-    int shown = pooled_view;
+    int shown = -1;
+    int pages = 1;  // of the view shown
 };
 
 review_inputs& inputs_of(void* results) { return *static_cast<review_inputs*>(results); }
 
-void put_lines(const report::sink& out, const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        ui::cursor_to(2 + static_cast<int>(k), 0);
-        report::put(out, lines[k]);
-    }
-}
-
-// Row 24 of a paged view: the funnel plot's key, and the paging keys when there is more than a page.
-void paged_bottom(const report::sink& out, const review_inputs& in) {
-    int pages = report::review_pages(in.data);
-    if (pages < 2) return;
-    int first = in.page * report::review_page_studies + 1;
-    int last = first + report::review_page_studies - 1 < in.data.studies ? first + report::review_page_studies - 1
-                                                                         : in.data.studies;
-    char text[96];
-    std::snprintf(text, sizeof text, "%s  <PgDn>=Next page  <PgUp>=Previous page   Studies %d-%d of %d",
-                  review_paged_bottom, first, last, in.data.studies);
-    ui::cursor_to(24, 0);
-    report::put(out, text);
+// The view about to be drawn: its page kept while it stays in hand, the first when it comes.
+review_inputs& drawing(void* results, int v, int pages) {
+    review_inputs& in = inputs_of(results);
+    if (in.shown != v) in.page = 0;
+    in.shown = v;
+    in.pages = std::max(1, pages);
+    in.page = std::min(in.page, in.pages - 1);
+    return in;
 }
 
 void pooled_draw(const report::sink& out, void* results) {
-    review_inputs& in = inputs_of(results);
-    in.shown = pooled_view;
-    put_lines(out, report::review_pooled_lines(in.data, out.date_time));
+    report::paged_lines lines = report::review_pooled_paged(inputs_of(results).data, out.date_time);
+    review_inputs& in = drawing(results, pooled_view, report::page_count(lines));
+    put_page(out, report::page_of(lines, in.page));
+    page_bottom(out, review_paged_bottom, in.page, in.pages);
+}
+
+// Row 24 of the studies: the funnel plot's key, and the paging keys when there is more than a page.
+void studies_bottom(const report::sink& out, const review_inputs& in) {
+    if (in.pages < 2) return;
+    int first = in.page * report::review_page_studies + 1;
+    int last = std::min(first + report::review_page_studies - 1, in.data.studies);
+    char where[64];
+    std::snprintf(where, sizeof where, "Studies %d-%d of %d", first, last, in.data.studies);
+    ui::cursor_to(24, 0);
+    report::put(out, paging_line(review_paged_bottom, where));
 }
 
 void studies_draw(const report::sink& out, void* results) {
-    review_inputs& in = inputs_of(results);
-    in.shown = studies_view;
-    put_lines(out,
-              report::review_study_lines(in.data, in.page * report::review_page_studies, report::review_page_studies));
-    paged_bottom(out, in);
+    review_inputs& in = drawing(results, studies_view, report::review_pages(inputs_of(results).data));
+    put_page(out,
+             report::review_study_lines(in.data, in.page * report::review_page_studies, report::review_page_studies));
+    studies_bottom(out, in);
 }
 
 void forest_draw(const report::sink& out, void* results) {
-    review_inputs& in = inputs_of(results);
-    in.shown = forest_view;
-    std::vector<std::string> lines;
-    for (int k = 0; k < report::forest_page_lines; ++k)
-        lines.push_back(report::review_forest_line(in.data, in.page, k));
-    put_lines(out, lines);
-    paged_bottom(out, in);
+    review_inputs& in = drawing(results, forest_view, report::forest_pages(inputs_of(results).forest));
+    put_page(out, report::forest_page_lines(in.forest, in.page));
+    page_bottom(out, review_paged_bottom, in.page, in.pages);
 }
 
 void funnel_draw(const report::sink& out, void* results) {
-    review_inputs& in = inputs_of(results);
-    in.shown = funnel_view;
+    review_inputs& in = drawing(results, funnel_view, 1);
+    report::funnel_input f = report::review_funnel_input(in.data);
     std::vector<std::string> lines;
-    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(report::review_funnel_line(in.data, k));
-    put_lines(out, lines);
+    for (int k = 0; k < report::funnel_lines; ++k) lines.push_back(report::funnel_line(f, k));
+    put_page(out, lines);
 }
 
 void pooled_print(const report::sink& out, void* results) {
@@ -95,14 +96,11 @@ void funnel_print(const report::sink& out, void* results) {
     report::review_funnel_report(out, inputs_of(results).data);
 }
 
-// PgDn and PgUp on the studies and the forest plot, within the pages there are.
+// PgDn and PgUp on the pooled results, the studies and the forest plot, within their pages.
 ui::key_effect page_key(platform::key key, void* results) {
     review_inputs& in = inputs_of(results);
-    if (in.shown != studies_view && in.shown != forest_view) return ui::key_effect::unheeded;
-    int to = key == platform::key_pgdn ? in.page + 1 : key == platform::key_pgup ? in.page - 1 : in.page;
-    if (to == in.page || to < 0 || to >= report::review_pages(in.data)) return ui::key_effect::unheeded;
-    in.page = to;
-    return ui::key_effect::redraw;
+    if (in.shown == funnel_view) return ui::key_effect::unheeded;
+    return page_moved(key, in.page, in.pages) ? ui::key_effect::redraw : ui::key_effect::unheeded;
 }
 
 constexpr auto f5 = platform::key_f5;
@@ -139,22 +137,21 @@ const ui::results_screen meg_screen{
     "Meta-analysis", "meg.hlp", "MEG", views, sizeof views / sizeof views[0], true, true, ui::results_hint, page_key};
 
 template <typename Data>
-review_inputs inputs_for(void* data) {
+ui::results_outcome results_of(const ui::results_screen& screen, void* data, const store::catalogue_record& record) {
     review_inputs in;
     in.data = report::review_view_of(*static_cast<const Data*>(data));
-    return in;
+    in.forest = report::review_forest_plot(in.data);
+    return ui::results_run(screen, &in, record.number);
 }
 
 }  // namespace
 
 ui::results_outcome mec_results(void* data, const store::catalogue_record& record) {
-    review_inputs in = inputs_for<store::mec_data>(data);
-    return ui::results_run(mec_screen, &in, record.number);
+    return results_of<store::mec_data>(mec_screen, data, record);
 }
 
 ui::results_outcome meg_results(void* data, const store::catalogue_record& record) {
-    review_inputs in = inputs_for<store::meg_data>(data);
-    return ui::results_run(meg_screen, &in, record.number);
+    return results_of<store::meg_data>(meg_screen, data, record);
 }
 
 }  // namespace meta

@@ -1,5 +1,6 @@
 // The results screens of the mean-difference and published-estimate data sets: pooled results
-// (F5), studies (F6) and forest plot (F7), paged with PgDn and PgUp, and the funnel plot (F9).
+// (F5, with trim-and-fill, the subgroups, leave-one-out and the cumulative fits), studies (F6) and
+// forest plot (F7), paged with PgDn and PgUp, and the funnel plot (F9).
 #pragma once
 
 #include "store/catalogue.h"

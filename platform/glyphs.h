@@ -25,8 +25,9 @@ inline constexpr code shade_first = 0xB0, shade_last = 0xB2;    // ░ to ▓
 inline constexpr code lines_first = 0xB3, lines_last = 0xDA;    // │ to ┌
 inline constexpr code blocks_first = 0xDB, blocks_last = 0xDF;  // █ to ▀
 
-inline constexpr code square = 0xFE;      // ■
-inline constexpr code arrow_down = 0x19;  // ↓
+inline constexpr code square = 0xFE;                                // ■
+inline constexpr code arrow_down = 0x19;                            // ↓
+inline constexpr code triangle_right = 0x10, triangle_left = 0x11;  // ► ◄
 
 inline constexpr code gamma = 0xE2;       // Γ
 inline constexpr code sigma = 0xE5;       // σ

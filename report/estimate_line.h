@@ -44,4 +44,10 @@ std::string test_line(const std::string& label, double p);
 std::string test_line(const std::string& label, const stats::test_result& t);  // label from column 0, P at column 51
 std::string note_line(const std::string& text);                                // free text, cut after column 79
 
+// A value that does not exist: "-" as its estimate with the reason, in the label where both fit
+// (label_with_reason), otherwise from column 51 in the place of the limits.
+std::string missing_line(const std::string& label, const std::string& reason);
+// A test that does not exist: its label, "P = -" and "; " with the reason after it.
+std::string missing_test_line(const std::string& label, const std::string& reason);
+
 }  // namespace report

@@ -3,6 +3,7 @@
 #include "report/estimate_line.h"
 
 #include <cmath>
+#include <limits>
 
 #include "report/result_rows.h"
 
@@ -92,5 +93,18 @@ std::string test_line(const std::string& label, const stats::test_result& t) {
 }
 
 std::string note_line(const std::string& text) { return text.substr(0, line_width); }
+
+std::string missing_line(const std::string& label, const std::string& reason) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    std::string joined = label_with_reason(label, reason);
+    if (joined != label) return estimate_line(joined, none);
+    std::string line = estimate_line(label, none);
+    line.resize(p_column, ' ');
+    return note_line(line + reason);
+}
+
+std::string missing_test_line(const std::string& label, const std::string& reason) {
+    return note_line(test_line(label, std::numeric_limits<double>::quiet_NaN()) + "; " + reason);
+}
 
 }  // namespace report

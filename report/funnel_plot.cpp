@@ -120,6 +120,10 @@ funnel_frame funnel_frame_of(const funnel_input& in) {
             low = std::min(low, in.effects[i].y);
             high = std::max(high, in.effects[i].y);
         }
+    for (const stats::study_effect& e : in.filled) {
+        low = std::min(low, e.y);
+        high = std::max(high, e.y);
+    }
     double pad = (high - low) * 0.02;
     f.low = low - pad;
     f.high = high + pad;
@@ -147,14 +151,18 @@ std::string funnel_line(const funnel_input& in, int k) {
     } else {
         draw_axes(g, f, in.ratio);
         draw_funnel(g, f, in.fixed.value);
+        for (const stats::study_effect& e : in.filled)
+            g[static_cast<std::size_t>(funnel_line_of(f, std::sqrt(e.v)))]
+             [static_cast<std::size_t>(funnel_column(f, e.y))] = '*';
         for (int i = 0; i < in.studies; ++i) {
             const stats::study_effect& e = in.effects[i];
             if (!e.present) continue;
             g[static_cast<std::size_t>(funnel_line_of(f, std::sqrt(e.v)))]
              [static_cast<std::size_t>(funnel_column(f, e.y))] = 'o';
         }
-        std::string key = std::string(" ") + in.effect_name + (in.ratio ? " (log scale)" : "") +
-                          "   o study  \xB3 fixed effect  / \\ pseudo 95% limits";
+        std::string key = std::string(" ") + in.effect_name + (in.ratio ? " (log scale)" : "") + "   o study  " +
+                          (in.filled.empty() ? "" : "* filled  ") + vertical + " fixed effect  / \\ " +
+                          (in.filled.empty() ? "pseudo 95% limits" : "95% limits");
         put(g[funnel_lines - 1], 0, key);
     }
     std::string& line = g[static_cast<std::size_t>(k)];

@@ -1,9 +1,11 @@
 // The funnel plot: each study's effect (horizontal; log scale for ratios) against its standard
 // error (vertical, 0 at the top), the fixed-effect estimate as a vertical line and its pseudo 95%
-// limits, estimate +/- z SE, as two slanting lines. Twenty-one lines, screen rows 2 to 22: the
-// title, the plot with its axes and scales in rows 3 to 21, the key to the signs.
+// limits, estimate +/- z SE, as two slanting lines; the studies that trim-and-fill adds, when it
+// adds some, marked apart. Twenty-one lines, screen rows 2 to 22: the title, the plot with its
+// axes and scales in rows 3 to 21, the key to the signs.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "stats/pooling.h"
 
@@ -22,6 +24,7 @@ struct funnel_input {
     int studies = 0;
     const stats::study_effect* effects = nullptr;
     stats::pooled_estimate fixed;
+    std::vector<stats::study_effect> filled;  // by trim-and-fill, drawn as '*'
 };
 
 // The plotting frame: the largest SE shown and the range of effects across the columns.

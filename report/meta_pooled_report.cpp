@@ -1,5 +1,5 @@
 // The pooled results report: the three pooled odds ratios, the tests, heterogeneity and the
-// pooled risk difference.
+// pooled risk difference, each pooled estimate followed by its test of overall effect.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +7,8 @@
 #include "platform/glyphs.h"
 #include "report/meta_report.h"
 #include "report/report_format.h"
+#include "report/result_rows.h"
+#include "report/result_text.h"
 #include "stats/sample_size.h"
 
 namespace report {
@@ -22,6 +24,11 @@ std::string fixed8(double v, int precision) {
     return text;
 }
 
+// The test of an estimate that exists, on its own line.
+void overall_test(const report::sink& out, const stats::estimate& e) {
+    if (e.estimable) report::format(out, "%s\n", report::overall_test_text(e.z, e.p).c_str());
+}
+
 void odds_ratio_line(const report::sink& out, const char* method, const stats::estimate& e) {
     char head[40];
     std::snprintf(head, sizeof head, " Odds ratio     %-18s", method);
@@ -31,6 +38,25 @@ void odds_ratio_line(const report::sink& out, const char* method, const stats::e
     }
     report::format(out, "%sOR = %s    95%% CI %s - %s\n", head, fixed8(e.value, 3).c_str(), fixed8(e.lower, 3).c_str(),
                    fixed8(e.upper, 3).c_str());
+    overall_test(out, e);
+}
+
+// The studies that add nothing to the ratio measures, said when there are some.
+void left_out_line(const report::sink& out, const store::meta_data& data, int studies) {
+    int none = 0, all = 0;
+    for (int i = 0; i < studies; ++i) {
+        const std::int32_t* c = data.counts[i];
+        if (c[store::events_treated] == 0 && c[store::events_control] == 0) ++none;
+        else if (c[store::events_treated] == c[store::patients_treated] &&
+                 c[store::events_control] == c[store::patients_control])
+            ++all;
+    }
+    if (none > 0)
+        report::format(out, " Left out of the ratio measures: %d %s without events in either group\n", none,
+                       none == 1 ? "study" : "studies");
+    if (all > 0)
+        report::format(out, " Left out of the odds ratios: %d %s with only events in both groups\n", all,
+                       all == 1 ? "study" : "studies");
 }
 
 void test_line(const report::sink& out, const char* head, const stats::chi_square_test& t) {
@@ -58,6 +84,7 @@ void risk_difference_lines(const report::sink& out, const stats::meta_result& r)
     } else {
         report::format(out, " Risk difference  Mantel-Haenszel RD = %s    95%% CI %s - %s\n",
                        fixed8(rd.value, 3).c_str(), fixed8(rd.lower, 3).c_str(), fixed8(rd.upper, 3).c_str());
+        overall_test(out, rd);
     }
     test_line(out, " Test of RD = 0                   ", r.rd_test);
     if (!rd.estimable || rd.value == 0) {
@@ -83,14 +110,17 @@ void meta_report_head(const report::sink& out, const store::meta_data& data) {
 
 void meta_pooled_report(const report::sink& out, const store::meta_data& data, const stats::meta_result& r) {
     meta_report_head(out, data);
-    report::format(out, " Number of studies: %d      Patients: %ld treated, %ld controls\n\n", r.studies, r.treated,
+    report::format(out, " Number of studies: %d      Patients: %ld treated, %ld controls\n", r.studies, r.treated,
                    r.controls);
+    left_out_line(out, data, r.studies);
+    report::put(out, "\n");
     odds_ratio_line(out, "Mantel-Haenszel", r.or_mh);
     odds_ratio_line(out, "Peto", r.or_peto);
     odds_ratio_line(out, "random effects", r.or_random);
     test_line(out, " Test of OR = 1 (MH, uncorrected) ", r.or_test);
     heterogeneity_line(out, r);
     risk_difference_lines(out, r);
+    record_section("Meta-analysis: pooled odds ratios and risk difference");
 }
 
 }  // namespace report

@@ -2,6 +2,9 @@
 #include "report/pooled_lines.h"
 
 #include <cmath>
+#include <string>
+
+#include "platform/glyphs.h"
 
 namespace report {
 namespace {
@@ -34,6 +37,18 @@ void estimate_line(result_lines& lines, const char* label, const stats::pooled_e
     l.upper = ratio ? std::exp(e.upper) : e.upper;
 }
 
+// The test of an estimate that was computed: z, or t on df degrees of freedom.
+void overall_line(result_lines& lines, const stats::pooled_estimate& e, int df = 0) {
+    if (!e.computed) return;
+    result_line& l = added(lines);
+    l.kind = line_kind::overall;
+    l.label = overall_label;
+    l.statistic = df > 0 ? "t" : "z";
+    l.value = e.z;
+    l.df = df;
+    l.p = e.p;
+}
+
 const char* random_not_computed(const stats::pooled_result& r) {
     return r.pooled < 2 || r.out_of_range ? too_few(r) : "not computed: REML did not converge";
 }
@@ -41,10 +56,14 @@ const char* random_not_computed(const stats::pooled_result& r) {
 void reml_lines(result_lines& lines, const stats::pooled_result& r, bool ratio) {
     const char* missing = random_not_computed(r);
     estimate_line(lines, "Random effects (REML)", r.reml, ratio, missing);
+    overall_line(lines, r.reml);
     estimate_line(lines, "REML, Hartung-Knapp limits", r.hartung_knapp, ratio, missing);
+    overall_line(lines, r.hartung_knapp, r.pooled - 1);
     estimate_line(lines, "Prediction interval", r.prediction, ratio, missing, line_kind::interval);
     stats::pooled_estimate tau{r.reml_tau.computed, r.reml_tau.value, 0, r.reml_tau.lower, r.reml_tau.upper};
-    estimate_line(lines, "tau\xFD (REML), Q-profile limits", tau, false, missing);
+    static const std::string tau_label =
+        std::string("tau") + static_cast<char>(glyph::squared) + " (REML), Q-profile limits";
+    estimate_line(lines, tau_label.c_str(), tau, false, missing);
 }
 
 void egger_line(result_lines& lines, const stats::pooled_result& r) {
@@ -69,6 +88,7 @@ void egger_line(result_lines& lines, const stats::pooled_result& r) {
 result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio) {
     result_lines lines;
     estimate_line(lines, "Fixed effect (inverse variance)", r.fixed, ratio, too_few(r, 1));
+    overall_line(lines, r.fixed);
     if (r.heterogeneity.computed) {
         result_line& q = added(lines);
         q.kind = line_kind::test;
@@ -79,12 +99,14 @@ result_lines pooled_view_lines(const stats::pooled_result& r, bool ratio) {
         q.p = r.heterogeneity.p;
         result_line& i2 = added(lines);
         i2.kind = line_kind::value;
-        i2.label = "I\xFD (%)";
+        static const std::string i2_label = std::string("I") + static_cast<char>(glyph::squared) + " (%)";
+        i2.label = i2_label.c_str();
         i2.estimate = r.heterogeneity.i_squared;
     } else {
         words_line(lines, "Heterogeneity", too_few(r));
     }
     estimate_line(lines, "Random effects (DerSimonian-Laird)", r.dl, ratio, too_few(r));
+    overall_line(lines, r.dl);
     reml_lines(lines, r, ratio);
     egger_line(lines, r);
     return lines;
@@ -94,6 +116,7 @@ result_lines random_effects_view_lines(const stats::pooled_result& r, const stat
     result_lines lines;
     reml_lines(lines, r, true);
     estimate_line(lines, "Risk ratio (Mantel-Haenszel)", risk_ratio, true, "not computed: no events in a group");
+    overall_line(lines, risk_ratio);
     egger_line(lines, r);
     return lines;
 }

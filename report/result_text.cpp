@@ -10,7 +10,8 @@ namespace {
 
 constexpr int estimate_start = report::label_column + report::label_width;  // the columns of the estimate
 
-// Label, then text from the estimate's first column, cut at the line's end.
+}  // namespace
+
 std::string words_text(const std::string& label, const std::string& words) {
     std::string line(report::line_width, ' ');
     std::string cut = label.substr(0, report::label_width);
@@ -21,11 +22,31 @@ std::string words_text(const std::string& label, const std::string& words) {
     return line;
 }
 
+namespace {
+
 std::string test_text(const result_line& l) {
     std::string label = std::string(" ") + l.label + "  " + l.statistic + " = " + report::statistic_number(l.value, 3) +
                         " on " + report::df_number(l.df) + " df";
     return report::test_line(label, stats::test_result{l.value, static_cast<double>(l.df), l.p});
 }
+
+}  // namespace
+
+std::string overall_test_text(double statistic, double p, int df) {
+    std::string label =
+        std::string(" ") + overall_label + (df > 0 ? " t = " : " z = ") + report::statistic_number(statistic, 3);
+    if (df > 0) label += " on " + report::df_number(df) + " df";
+    // The statistic and its df (none for z) kept with P for the report's data.
+    return report::test_line(label, stats::test_result{statistic, df > 0 ? double(df) : std::nan(""), p});
+}
+
+std::string named_test_text(const std::string& label, const char* statistic, double value, int df, double p) {
+    return report::test_line(" " + label + " " + statistic + " = " + report::statistic_number(value, 3) + " on " +
+                                 report::df_number(df) + " df",
+                             stats::test_result{value, static_cast<double>(df), p});
+}
+
+namespace {
 
 // The limits alone: the estimate's columns left blank.
 std::string interval_text(const result_line& l) {
@@ -52,6 +73,7 @@ std::vector<std::string> result_texts(const result_lines& lines) {
             out.push_back(test_text(l));
             if (l.words[0] != '\0') out.push_back(report::note_line(std::string("   ") + l.words));
             break;
+        case line_kind::overall: out.push_back(overall_test_text(l.value, l.p, l.df)); break;
         case line_kind::words: out.push_back(words_text(l.label, l.words)); break;
         }
     }

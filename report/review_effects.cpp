@@ -10,7 +10,7 @@ namespace report {
 namespace {
 
 int studies_of(const store::review_head& head) {
-    return store::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, stats::pooled_study_limit);
+    return store::is_missing(head.studies) ? 0 : std::clamp(head.studies, 0, store::meta_studies);
 }
 
 }  // namespace

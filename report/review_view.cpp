@@ -1,5 +1,5 @@
-// review_view: the study effects and pooled result of a mean-difference or published-estimate
-// data set, and the lines of its pooled, studies, forest and funnel views.
+// review_view: the study effects, pooled result and further analyses of a mean-difference or
+// published-estimate data set, and the lines of its pooled, studies, forest and funnel views.
 #include "report/review_view.h"
 
 #include <cmath>
@@ -114,19 +114,19 @@ std::string count_line(const review_view& v) {
     return line;
 }
 
-report::forest_row forest_row_of(const char* name, const stats::pooled_estimate& e, bool weighted, double weight) {
-    return report::forest_row{name, e.computed, e.value, e.lower, e.upper, weighted, weight};
+report::forest_row forest_row_of(report::forest_row_kind kind, const std::string& name, const stats::pooled_estimate& e,
+                                 bool weighted, double weight) {
+    return report::forest_row{kind, name, e.computed, e.value, e.lower, e.upper, weighted, weight};
 }
 
-double largest_limit(const review_view& v) {
-    double m = 0;
-    for (int i = 0; i < v.studies; ++i) {
-        stats::pooled_estimate e = study_estimate(v, i);
-        if (e.computed) m = std::fmax(m, std::fmax(std::fabs(e.lower), std::fabs(e.upper)));
-    }
-    if (v.pooled.reml.computed)
-        m = std::fmax(m, std::fmax(std::fabs(v.pooled.reml.lower), std::fabs(v.pooled.reml.upper)));
-    return m;
+// Why a study has no effect.
+const char* left_out_of(const review_view& v) {
+    return v.means ? "a group of fewer than 2 or an SD of 0" : "limits of no width or out of order";
+}
+
+void analyse(review_view& v, const store::review_head& head) {
+    v.pooled = stats::pool_studies(v.studies, v.effects);
+    v.extras = extras_of_effects(v.studies, v.effects, subgroups_of(head.subgroup_names, v.studies));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ review_view review_view_of(const store::mec_data& data) {
         if (!store::is_missing(data.study[i].patients_treated)) v.treated += data.study[i].patients_treated;
         if (!store::is_missing(data.study[i].patients_control)) v.controls += data.study[i].patients_control;
     }
-    v.pooled = stats::pool_studies(v.studies, v.effects);
+    analyse(v, data.head);
     return v;
 }
 
@@ -154,7 +154,7 @@ review_view review_view_of(const store::meg_data& data) {
     v.effect_name = trimmed_name(data.head.outcome_name);
     if (v.effect_name.empty()) v.effect_name = v.ratio ? "Ratio" : "Difference";
     v.studies = report::meg_effects(data, v.effects);
-    v.pooled = stats::pool_studies(v.studies, v.effects);
+    analyse(v, data.head);
     return v;
 }
 
@@ -162,14 +162,32 @@ int review_pages(const review_view& v) {
     return v.studies <= review_page_studies ? 1 : (v.studies + review_page_studies - 1) / review_page_studies;
 }
 
-std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
+paged_lines review_pooled_paged(const review_view& v, const char* date_time) {
     char date[96];
     std::snprintf(date, sizeof date, "%75s", date_time);
-    std::vector<std::string> lines = {
-        date, cut(v.title), effect_line(v), names_line(v), count_line(v), "", report::estimate_heading()};
-    for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio))) lines.push_back(l);
+    paged_lines p;
+    add_line(p, date);
+    p.title = 1;
+    for (const std::string& l : {cut(v.title), effect_line(v), names_line(v), count_line(v), std::string()})
+        add_line(p, l);
+    add_heading(p, report::estimate_heading());
+    for (const std::string& l : report::result_texts(report::pooled_view_lines(v.pooled, v.ratio)))
+        add_line(p, l, with_previous(l));
+    extras_view x;
+    x.extras = &v.extras;
+    x.effects = v.effects;
+    x.ratio = v.ratio;
+    for (int i = 0; i < v.studies; ++i) {
+        x.labels.push_back(study_label(v.head->study_names[i], i));
+        x.left_out.push_back(v.effects[i].present ? "" : left_out_of(v));
+    }
+    extras_lines(p, x);
     record_section("Meta-analysis: " + v.effect_name);
-    return lines;
+    return p;
+}
+
+std::vector<std::string> review_pooled_lines(const review_view& v, const char* date_time) {
+    return review_pooled_paged(v, date_time).lines;
 }
 
 std::vector<std::string> review_study_lines(const review_view& v, int first, int count) {
@@ -193,27 +211,43 @@ std::vector<std::string> review_study_lines(const review_view& v, int first, int
     return lines;
 }
 
-std::string review_forest_line(const review_view& v, int page, int k) {
-    report::forest_row rows[review_page_studies];
-    int first = page * review_page_studies;
-    int count = 0;
-    for (int i = first; i < v.studies && count < review_page_studies; ++i, ++count)
-        rows[count] = forest_row_of(v.head->study_names[i], study_estimate(v, i), v.pooled.reml.computed,
-                                    v.pooled.weight_reml[i]);
-    report::forest_page p;
+forest_plot review_forest_plot(const review_view& v) {
+    bool weighted = v.pooled.reml.computed;
+    auto study_row = [&](int i) {
+        return forest_row_of(forest_row_kind::study, v.head->study_names[i], study_estimate(v, i), weighted,
+                             v.pooled.weight_reml[i]);
+    };
+    forest_plot p;
     p.title = v.title;
     p.heading = v.means ? (v.head->kind == 1 ? "Study       SMD (95% CI)" : "Study       MD (95% CI)")
                         : (v.ratio ? "Study       Ratio (95% CI)" : "Study       Diff. (95% CI)");
-    p.scale = report::forest_scale{v.ratio, report::forest_range(largest_limit(v))};
-    p.rows = rows;
-    p.count = count;
-    p.pooled = forest_row_of("REML", shown(v, v.pooled.reml), v.pooled.reml.computed, 100);
-    p.lower_side = "lower in treated";
-    p.higher_side = "higher in treated";
-    return report::forest_page_line(p, k);
+    const meta_extras& x = v.extras;
+    if (x.by_subgroup) {
+        for (const stats::subgroup_result& g : x.analysis.subgroups) {
+            p.rows.push_back({forest_row_kind::subgroup, x.subgroups.names[static_cast<std::size_t>(g.subgroup)]});
+            double sum = 0;
+            for (int i = 0; i < v.studies; ++i)
+                if (x.subgroups.number[static_cast<std::size_t>(i)] == g.subgroup) {
+                    p.rows.push_back(study_row(i));
+                    sum += v.pooled.weight_reml[i];
+                }
+            stats::pooled_estimate e = g.random.computed ? g.random.estimate : stats::pooled_estimate{};
+            p.rows.push_back(forest_row_of(forest_row_kind::subtotal, "Subtotal", shown(v, e), weighted, sum));
+        }
+        if (x.subgroups.without > 0) p.rows.push_back({forest_row_kind::subgroup, "In no subgroup"});
+        for (int i = 0; i < v.studies; ++i)
+            if (x.subgroups.number[static_cast<std::size_t>(i)] < 0) p.rows.push_back(study_row(i));
+    } else {
+        for (int i = 0; i < v.studies; ++i) p.rows.push_back(study_row(i));
+    }
+    p.rows.push_back(forest_row_of(forest_row_kind::pooled, "REML", shown(v, v.pooled.reml), weighted, 100));
+    p.scale = forest_scale_of(v.ratio, p.rows);
+    p.favours_treatment = favours(v.head->treatment_name, "treatment");
+    p.favours_control = favours(v.head->control_name, "control");
+    return p;
 }
 
-std::string review_funnel_line(const review_view& v, int k) {
+funnel_input review_funnel_input(const review_view& v) {
     report::funnel_input in;
     in.title = v.title;
     in.effect_name = v.effect_name.c_str();
@@ -221,8 +255,11 @@ std::string review_funnel_line(const review_view& v, int k) {
     in.studies = v.studies;
     in.effects = v.effects;
     in.fixed = v.pooled.fixed;
-    return report::funnel_line(in, k);
+    if (v.extras.trim_fill.status == stats::trim_fill_status::computed) in.filled = v.extras.trim_fill.filled;
+    return in;
 }
+
+std::string review_funnel_line(const review_view& v, int k) { return report::funnel_line(review_funnel_input(v), k); }
 
 void review_pooled_report(const report::sink& out, const review_view& v) {
     report::heading(out, "Meta-analysis");
@@ -235,16 +272,14 @@ void review_study_report(const report::sink& out, const review_view& v) {
 }
 
 void review_forest_report(const report::sink& out, const review_view& v) {
-    for (int page = 0; page < review_pages(v); ++page) {
-        report::heading(out, "Meta-analysis");
-        for (int k = 0; k < report::forest_page_lines; ++k)
-            report::format(out, "%s\n", review_forest_line(v, page, k).c_str());
-    }
+    report::heading(out, "Meta-analysis");
+    for (const std::string& l : forest_plot_lines(review_forest_plot(v))) report::format(out, "%s\n", l.c_str());
 }
 
 void review_funnel_report(const report::sink& out, const review_view& v) {
     report::heading(out, "Meta-analysis");
-    for (int k = 0; k < report::funnel_lines; ++k) report::format(out, "%s\n", review_funnel_line(v, k).c_str());
+    funnel_input in = review_funnel_input(v);
+    for (int k = 0; k < report::funnel_lines; ++k) report::format(out, "%s\n", funnel_line(in, k).c_str());
 }
 
 namespace {

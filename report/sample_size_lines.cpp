@@ -36,6 +36,8 @@ int sample_size_result_lines(store::calculator c, const stats::sample_size_resul
         w.put("Patients needed, total", r.total);
         if (c == store::calculator::time_to_event) w.put("Events needed", r.events);
     }
+    if (!r.too_large && !r.power_found && r.before_dropout > 0 && r.before_dropout != r.total)
+        w.put("Before dropout, total", r.before_dropout);
     return w.count;
 }
 

@@ -184,6 +184,12 @@ void table_report(const report::sink& out, const stats::count_matrix t, int rows
     statistics_or_why(out, t, rows, columns, m, permitted);
 }
 
+void counts_table(const report::sink& out, const stats::count_matrix t, int rows, int columns,
+                  const char* const row_names[], const char* const column_names[]) {
+    if (rows < 1 || rows > 5 || columns < 2 || columns > 5) return;
+    general_table(out, t, rows, columns, row_names, column_names, stats::margins_of(t, rows, columns), display::counts);
+}
+
 void table_report_in_full(const report::sink& out, const stats::count_matrix t, int rows, int columns,
                           const char* row_variable, const char* column_variable, const char* const row_names[],
                           const char* const column_names[], const char* title) {

@@ -19,6 +19,11 @@ void table_report_in_full(const report::sink& out, const stats::count_matrix t, 
                           const char* row_variable, const char* column_variable, const char* const row_names[],
                           const char* const column_names[], const char* title);
 
+// The table of counts alone, as the report shows it in counts: the names heading its rows and
+// columns, the row totals on the right and the column totals last. Two or more columns.
+void counts_table(const report::sink& out, const stats::count_matrix t, int rows, int columns,
+                  const char* const row_names[], const char* const column_names[]);
+
 // The statistics lines for two or more columns, every total above zero.
 void table_statistics(const report::sink& out, const stats::count_matrix t, int rows, int columns,
                       const stats::table_margins& m);

@@ -46,7 +46,7 @@ struct group_summary {
 group_summary summary_of_group(const group_moments& g);
 
 // An F test on df1 and df2 degrees of freedom (df2 need not be a whole number).
-struct f_test {
+struct groups_f_test {
     double statistic;
     double df1;
     double df2;
@@ -55,7 +55,7 @@ struct f_test {
 };
 
 // A chi-square test on test.df = k - 1 degrees of freedom.
-struct chi_square_test {
+struct groups_chi_square_test {
     test_result test;
     groups_status status;
 };
@@ -63,19 +63,19 @@ struct chi_square_test {
 // Equal means with a pooled variance, as oneway.test(var.equal = TRUE) and anova(aov()):
 // F = (SSB / (k - 1)) / (SSW / (N - k)). Every group constant gives F = +infinity with P = 0
 // (no_variation_within_groups); all values equal, F and P NaN.
-f_test one_way_anova(const std::vector<group_moments>& groups);
+groups_f_test one_way_anova(const std::vector<group_moments>& groups);
 
 // Welch's test of equal means without equal variances, as oneway.test(var.equal = FALSE);
 // df2 is not a whole number. A constant group has no weight: NaN (no_variation_in_a_group).
-f_test welch_anova(const std::vector<group_moments>& groups);
+groups_f_test welch_anova(const std::vector<group_moments>& groups);
 
 // Bartlett's test of equal variances, as bartlett.test. A constant group: NaN
 // (no_variation_in_a_group), where R gives an infinite statistic.
-chi_square_test bartlett_test(const std::vector<group_moments>& groups);
+groups_chi_square_test bartlett_test(const std::vector<group_moments>& groups);
 
 // The Kruskal-Wallis rank test with the correction for ties, as kruskal.test; NaN when all
 // values are equal.
-chi_square_test kruskal_wallis_groups(const std::vector<std::vector<double>>& groups);
+groups_chi_square_test kruskal_wallis_groups(const std::vector<std::vector<double>>& groups);
 
 // The difference of the means of group `later` minus group `earlier` (earlier < later, 0-based)
 // with its 95% Tukey HSD limits and the P adjusted for all k (k - 1) / 2 comparisons.
@@ -101,10 +101,10 @@ tukey_comparisons tukey_hsd(const std::vector<group_moments>& groups);
 // Everything above for one data set of several groups.
 struct groups_analysis {
     std::vector<group_summary> summaries;
-    f_test anova;
-    f_test welch;
-    chi_square_test kruskal_wallis;
-    chi_square_test bartlett;
+    groups_f_test anova;
+    groups_f_test welch;
+    groups_chi_square_test kruskal_wallis;
+    groups_chi_square_test bartlett;
     tukey_comparisons tukey;
 };
 groups_analysis analyse_groups(const std::vector<std::vector<double>>& groups);

@@ -14,9 +14,9 @@
 
 namespace stats {
 
-chi_square_test kruskal_wallis_groups(const std::vector<std::vector<double>>& groups) {
+groups_chi_square_test kruskal_wallis_groups(const std::vector<std::vector<double>>& groups) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    chi_square_test r{{none, none, none}, groups_status::too_few_values};
+    groups_chi_square_test r{{none, none, none}, groups_status::too_few_values};
     if (groups.size() < 2) return r;
     std::vector<double> values;
     for (const auto& g : groups) {

@@ -7,9 +7,9 @@ namespace stats {
 // trim-and-fill) takes up to this many studies.
 inline constexpr int meta_study_limit = 100;
 
-// The studies of a data set as the entry screens and their files hold them: 2 x 2 counts, and
-// mean differences or published estimates. They are the data sets' own limits, not the
-// computations'.
+// The studies that the first layout of the data files holds: 2 x 2 counts, and mean differences
+// or published estimates. The data sets themselves now hold meta_study_limit studies; a data set
+// within these is still written in that layout.
 inline constexpr int study_limit = 15;
 inline constexpr int pooled_study_limit = 30;
 

@@ -18,4 +18,8 @@ double t_critical_value(double upper, double df);
 // on df degrees of freedom, both tails.
 double two_sided_t_power(double alpha, double df, double noncentrality);
 
+// Power of the one-sided t test at level alpha, in the direction of the effect: P(T > t(1 - alpha,
+// df)) for T noncentral t on df degrees of freedom with noncentrality |noncentrality|.
+double one_sided_t_power(double alpha, double df, double noncentrality);
+
 }  // namespace stats

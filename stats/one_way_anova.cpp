@@ -14,9 +14,9 @@
 
 namespace stats {
 
-f_test one_way_anova(const std::vector<group_moments>& groups) {
+groups_f_test one_way_anova(const std::vector<group_moments>& groups) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    f_test r{none, none, none, none, variation_of_groups(groups)};
+    groups_f_test r{none, none, none, none, variation_of_groups(groups)};
     if (r.status == groups_status::too_few_values) return r;
     double n = 0, sum = 0, within = 0;
     for (const group_moments& g : groups) {

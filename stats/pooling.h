@@ -12,7 +12,10 @@ namespace stats {
 
 inline constexpr double z_pooling = 1.959964;    // normal limits and the limits of published estimates
 inline constexpr double reml_tolerance = 1e-10;  // Fisher scoring stops at a change of tau² below this
-inline constexpr int reml_step_limit = 100;
+// Where the likelihood is flat scoring nears its maximum slowly, each step a few per cent closer:
+// some hundreds of steps to reach reml_tolerance (a leave-one-out fit of 11 published ratios took
+// 200), which is why the limit is metafor's maxiter of an exact fit rather than its default 100.
+inline constexpr int reml_step_limit = 1000;
 
 // One study's effect y (log ratio or difference) and its variance v; present is false for a study
 // left out (no events in either group, an SD of 0, limits of no width, ...). out_of_range is set

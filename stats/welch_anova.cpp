@@ -13,9 +13,9 @@
 
 namespace stats {
 
-f_test welch_anova(const std::vector<group_moments>& groups) {
+groups_f_test welch_anova(const std::vector<group_moments>& groups) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    f_test r{none, none, none, none, variation_of_groups(groups)};
+    groups_f_test r{none, none, none, none, variation_of_groups(groups)};
     if (r.status == groups_status::no_variation_within_groups) r.status = groups_status::no_variation_in_a_group;
     if (r.status == groups_status::too_few_values) return r;
     double k = static_cast<double>(groups.size());

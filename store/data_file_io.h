@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 #include "store/catalogue.h"
 #include "store/data_field.h"
@@ -31,13 +32,15 @@ void unable_to_write();
 // The read operation of a kind of data set whose record has a title and whose file decode turns
 // into the record (0, or -1 for bytes that do not make a data set): a missing file keeps the data
 // set as it was; a damaged one shows its message and leaves the data set cleared under its title.
+// The file's bytes are held on the heap: a file of thousands of rows is larger than a stack
+// should carry.
 template <int capacity, class data_set>
 int data_set_read(const char* prefix, data_set& data, const catalogue_record& record,
                   int (*decode)(data_set&, const unsigned char*, int), void (*clear)(data_set&)) {
-    unsigned char bytes[capacity];
-    int size = data_file_read(prefix, record.number, bytes, capacity);
+    std::vector<unsigned char> bytes(capacity);
+    int size = data_file_read(prefix, record.number, bytes.data(), capacity);
     if (size == -1) return data_missing;
-    if (decode(data, bytes, size) == 0) return 0;
+    if (decode(data, bytes.data(), size) == 0) return 0;
     char title[sizeof data.title];
     std::memcpy(title, data.title, sizeof title);
     clear(data);
@@ -50,9 +53,9 @@ int data_set_read(const char* prefix, data_set& data, const catalogue_record& re
 template <int capacity, class data_set>
 int data_set_write(const char* prefix, const data_set& data, catalogue_record& record,
                    int (*encode)(const data_set&, unsigned char*)) {
-    unsigned char bytes[capacity];
-    int size = encode(data, bytes);
-    return data_file_write(prefix, data.title, record, bytes, size);
+    std::vector<unsigned char> bytes(capacity);
+    int size = encode(data, bytes.data());
+    return data_file_write(prefix, data.title, record, bytes.data(), size);
 }
 
 }  // namespace store

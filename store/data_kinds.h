@@ -4,15 +4,22 @@
 #include <cstring>
 #include <string>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/csv_table.h"
 #include "store/decision_data.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data.h"
 #include "store/meg_data.h"
 #include "store/meta_data.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
+#include "store/rate_data.h"
 #include "store/regression_data.h"
+#include "store/roc_data.h"
+#include "store/str_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/trial_data.h"
 
@@ -28,6 +35,13 @@ struct data_sets {
     store::meta_data meta;
     store::mec_data mec;
     store::meg_data meg;
+    store::grp_data groups;
+    store::sur_data sur;
+    agr_data agr;
+    str_data str;
+    roc_data roc;
+    rate_data rate;
+    store::mlr_data mlr;
     store::trial_data trial;
 };
 
@@ -81,10 +95,12 @@ int kind_write(void* data, catalogue_record& record) {
     return write(*static_cast<const T*>(data), record);
 }
 
-// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG" and "CLI"; nullptr for another name.
+// "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC",
+// "RAT", "MLR" and "CLI"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or CLI".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT,
+// MLR or CLI".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -95,6 +111,13 @@ extern const data_kind decision_kind;
 extern const data_kind meta_kind;
 extern const data_kind mean_sd_kind;
 extern const data_kind estimate_kind;
+extern const data_kind grp_kind;
+extern const data_kind sur_kind;
+extern const data_kind agreement_kind;
+extern const data_kind stratified_kind;
+extern const data_kind roc_kind;
+extern const data_kind rate_kind;
+extern const data_kind mlr_kind;
 extern const data_kind trial_kind;
 
 }  // namespace store

@@ -8,7 +8,7 @@
 namespace store {
 
 data_check meta_check(const meta_data& d) {
-    if (d.studies < 1 || d.studies > stats::study_limit) return {check_outcome::incomplete};
+    if (d.studies < 1 || d.studies > meta_studies) return {check_outcome::incomplete};
     for (int i = 0; i < d.studies; ++i)
         for (int k = 0; k < 4; ++k)
             if (is_missing(d.counts[i][k])) return {check_outcome::incomplete};
@@ -23,7 +23,7 @@ data_check meta_check(const meta_data& d) {
 }
 
 data_check mec_check(const mec_data& d) {
-    if (d.head.studies < 1 || d.head.studies > stats::pooled_study_limit) return {check_outcome::incomplete};
+    if (d.head.studies < 1 || d.head.studies > meta_studies) return {check_outcome::incomplete};
     for (int i = 0; i < d.head.studies; ++i) {
         const mean_sd_record& s = d.study[i];
         if (is_missing(s.patients_treated) || is_missing(s.patients_control) || is_missing(s.mean_treated) ||
@@ -39,7 +39,7 @@ data_check mec_check(const mec_data& d) {
 }
 
 data_check meg_check(const meg_data& d) {
-    if (d.head.studies < 1 || d.head.studies > stats::pooled_study_limit) return {check_outcome::incomplete};
+    if (d.head.studies < 1 || d.head.studies > meta_studies) return {check_outcome::incomplete};
     for (int i = 0; i < d.head.studies; ++i) {
         const published_record& s = d.study[i];
         if (is_missing(s.estimate) || is_missing(s.lower) || is_missing(s.upper)) return {check_outcome::incomplete};

@@ -1,11 +1,13 @@
 // Meta-analysis as CSV: one row per study, its name, the events and patients of the treated
-// group and of the control group; the outcome and the two groups' names on note lines.
+// group and of the control group, and its subgroup when a study has one; the outcome and the two
+// groups' names on note lines.
 #include <cstring>
 
 #include "store/cp437_text.h"
 #include "store/csv_cells.h"
 #include "store/data_kinds.h"
 #include "store/meta_data_file.h"
+#include "store/subgroup_csv.h"
 #include "store/widths.h"
 
 namespace store {
@@ -32,10 +34,15 @@ const name_note names[] = {{outcome_note, &set_type::outcome_name},
 
 std::string csv_of(const void* data) {
     const set_type& set = *static_cast<const set_type*>(data);
-    std::string csv = csv_line({"study", "events treated", "patients treated", "events control", "patients control"});
+    bool subgroups = subgroups_named(set.subgroup_names, set.studies);
+    std::vector<std::string> header{"study", "events treated", "patients treated", "events control",
+                                    "patients control"};
+    if (subgroups) header.push_back(subgroup_header);
+    std::string csv = csv_line(header);
     for (int s = 0; s < set.studies; ++s) {
         std::vector<std::string> cells{field_utf8(set.study_names[s])};
         for (int c = 0; c < 4; ++c) cells.push_back(count_cell(set.counts[s][c]));
+        if (subgroups) cells.push_back(field_utf8(set.subgroup_names[s]));
         csv += csv_line(cells);
     }
     for (const name_note& n : names) csv += csv_note_line(n.note, field_utf8(set.*n.field));
@@ -62,13 +69,17 @@ bool from_csv(void* data, const csv_table& table, const char* title, csv_error& 
     set_type& set = *static_cast<set_type*>(data);
     store::meta_data_clear(set);
     std::memcpy(set.title, title, sizeof set.title);
+    int columns = columns_with_subgroup(*table.header, 5);
     if (!csv_notes_check(table, {outcome_note, treatment_note, control_note}, error) ||
-        !csv_columns_check(*table.header, 5, error) || !csv_rows_check(table, 1, stats::study_limit, "studies", error))
+        !csv_columns_check(*table.header, columns, error) ||
+        !csv_rows_check(table, 1, store::meta_studies, "studies", error))
         return false;
     set.studies = static_cast<std::int32_t>(table.rows.size());
     for (int s = 0; s < set.studies; ++s) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(s)];
-        if (!csv_columns_check(row, 5, error) || !cell_name(row, 1, set.study_names[s], store::name_width, error))
+        if (!csv_columns_check(row, columns, error) ||
+            !cell_name(row, 1, set.study_names[s], store::name_width, error) ||
+            (columns == 6 && !cell_name(row, 6, set.subgroup_names[s], store::name_width, error)))
             return false;
         for (int c = 0; c < 4; ++c)
             if (!cell_count(row, c + 2, set.counts[s][c], error)) return false;

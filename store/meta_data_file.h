@@ -1,4 +1,6 @@
-// The meta-analysis data set on disk: "MET%d.DAT", 442 bytes, little-endian, field by field.
+// The meta-analysis data set on disk: "MET%d.DAT", little-endian, field by field, in the first
+// layout (442 bytes, 15 studies) when the data set fits it, else in the second (3841 bytes, 100
+// studies with their subgroups; store/meta_layout.h).
 #pragma once
 
 #include "store/catalogue.h"
@@ -6,12 +8,16 @@
 
 namespace store {
 
-// A new data set: title 60 blanks, studies missing, names 10 blanks, counts missing.
+// A new data set: title 60 blanks, studies missing, names and subgroups 10 blanks, counts missing.
 void meta_data_clear(meta_data& data);
 
-// The file's bytes: encode writes 442 bytes and gives 442; decode gives 0, or -1 when the bytes
-// are too few, the number of studies is out of range or a count is negative (data unchanged).
-// The title is not part of the file.
+// Whether the first layout holds the data set: at most 15 studies, none in a named subgroup.
+bool meta_data_first_layout(const meta_data& data);
+
+// The file's bytes: encode writes 442 bytes (first layout) or 3841 (second) and gives how many;
+// decode reads either layout and gives 0, or -1 when the bytes are too few, of another version,
+// the number of studies is out of range or a count is negative (data unchanged). A file of the
+// first layout leaves studies 16 to 100 and the subgroups blank. The title is not part of the file.
 int meta_data_encode(const meta_data& data, unsigned char* out);
 int meta_data_decode(meta_data& data, const unsigned char* bytes, int size);
 

@@ -13,4 +13,7 @@ constexpr double missing_real() { return missing_real_value; }
 constexpr bool is_missing(double value) { return value == missing_real_value; }
 constexpr bool is_missing(std::int32_t value) { return value == missing_integer; }
 
+// A small code (an event 1 or 0, say) left empty.
+inline constexpr std::int8_t missing_code = -1;
+
 }  // namespace store

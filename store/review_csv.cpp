@@ -3,6 +3,7 @@
 
 #include "store/cp437_text.h"
 #include "store/csv_cells.h"
+#include "store/subgroup_csv.h"
 #include "store/widths.h"
 
 namespace store {
@@ -29,10 +30,16 @@ bool kind_from(const csv_record& note, std::int32_t& kind, csv_error& error) {
 
 std::string review_csv_of(const store::review_head& head, const review_layout& layout,
                           const std::vector<std::vector<std::string>>& study_cells) {
-    std::string csv = csv_line(std::vector<std::string>(layout.header, layout.header + layout.columns));
-    for (std::size_t s = 0; s < study_cells.size(); ++s) {
+    int studies = static_cast<int>(study_cells.size());
+    bool subgroups = subgroups_named(head.subgroup_names, studies);
+    std::vector<std::string> header(layout.header, layout.header + layout.columns);
+    if (subgroups) header.push_back(subgroup_header);
+    std::string csv = csv_line(header);
+    for (int s = 0; s < studies; ++s) {
         std::vector<std::string> cells{field_utf8(head.study_names[s])};
-        cells.insert(cells.end(), study_cells[s].begin(), study_cells[s].end());
+        cells.insert(cells.end(), study_cells[static_cast<std::size_t>(s)].begin(),
+                     study_cells[static_cast<std::size_t>(s)].end());
+        if (subgroups) cells.push_back(field_utf8(head.subgroup_names[s]));
         csv += csv_line(cells);
     }
     csv += csv_note_line(layout.kind_note, head.kind == 1 ? "yes" : "no");
@@ -44,10 +51,11 @@ std::string review_csv_of(const store::review_head& head, const review_layout& l
 bool review_head_from(store::review_head& head, const csv_table& table, const review_layout& layout,
                       bool (*row_from)(void* data, int study, const csv_record& row, char separator, csv_error& error),
                       void* data, csv_error& error) {
+    int columns = columns_with_subgroup(*table.header, layout.columns);
     if (!csv_notes_check(table, {layout.kind_note, layout.name_notes[0], layout.name_notes[1], layout.name_notes[2]},
                          error) ||
-        !csv_columns_check(*table.header, layout.columns, error) ||
-        !csv_rows_check(table, 1, stats::pooled_study_limit, "studies", error))
+        !csv_columns_check(*table.header, columns, error) ||
+        !csv_rows_check(table, 1, store::meta_studies, "studies", error))
         return false;
     // The kind first: the checks of the rows depend on it.
     const csv_record* kind = csv_note_named(table, layout.kind_note);
@@ -55,9 +63,10 @@ bool review_head_from(store::review_head& head, const csv_table& table, const re
     head.studies = static_cast<std::int32_t>(table.rows.size());
     for (int s = 0; s < head.studies; ++s) {
         const csv_record& row = *table.rows[static_cast<std::size_t>(s)];
-        if (!csv_columns_check(row, layout.columns, error) ||
+        if (!csv_columns_check(row, columns, error) ||
             !cell_name(row, 1, head.study_names[s], store::name_width, error) ||
-            !row_from(data, s, row, table.separator, error))
+            !row_from(data, s, row, table.separator, error) ||
+            (columns > layout.columns && !cell_name(row, columns, head.subgroup_names[s], store::name_width, error)))
             return false;
     }
     for (int k = 0; k < 3; ++k) {

@@ -1,6 +1,6 @@
 // What the CSV layouts of the mean-difference and published-estimate data sets share: a header,
-// one row per study under its name, the kind of effect as "# note,yes|no" and the three names
-// on note lines.
+// one row per study under its name (with its subgroup last when a study has one), the kind of
+// effect as "# note,yes|no" and the three names on note lines.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,8 +21,9 @@ struct review_layout {
 std::string review_csv_of(const store::review_head& head, const review_layout& layout,
                           const std::vector<std::vector<std::string>>& study_cells);
 
-// Reads the notes and the rows into the head (1 to 30 studies, each row of the layout's columns
-// under its name), handing each row to row_from for the rest of its cells; false with the error.
+// Reads the notes and the rows into the head (1 to 100 studies, each row of the layout's columns
+// under its name, and the subgroup column when the header has it), handing each row to row_from
+// for the rest of its cells; false with the error.
 bool review_head_from(store::review_head& head, const csv_table& table, const review_layout& layout,
                       bool (*row_from)(void* data, int study, const csv_record& row, char separator, csv_error& error),
                       void* data, csv_error& error);

@@ -62,6 +62,13 @@ bool finished(const entry_screen& screen, void* data, walk_place& at) {
 
 }  // namespace
 
+std::uint64_t entry_digest(const void* bytes, std::size_t size) {
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    std::uint64_t digest = 0xcbf29ce484222325u;
+    for (std::size_t k = 0; k < size; ++k) digest = (digest ^ b[k]) * 0x100000001b3u;
+    return digest;
+}
+
 void entry_show(const entry_screen& screen, void* data) {
     ui::key_bar(screen.key_hints, screen.title);
     for (int e = 0; e < screen.element_count; ++e) screen.elements[e].show(data);

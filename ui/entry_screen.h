@@ -3,6 +3,7 @@
 // Esc leaves (asking first when the data were changed); the completeness check on F2 and at the
 // end.
 #pragma once
+#include <cstdint>
 #include <cstring>
 
 #include "platform/key_codes.h"
@@ -42,7 +43,7 @@ struct entry_screen {
     bool up_leaves = false;
 };
 
-inline constexpr int entry_state_limit = 4096;
+inline constexpr int entry_state_limit = 8192;
 
 // The state of a data set that is one record of type T, its bytes as they stand.
 template <typename T>
@@ -50,6 +51,18 @@ int entry_state_of(const void* data, unsigned char* out) {
     static_assert(sizeof(T) <= entry_state_limit);
     std::memcpy(out, data, sizeof(T));
     return static_cast<int>(sizeof(T));
+}
+
+// A 64-bit FNV-1a digest of the bytes: the state of a data set far larger than the kit keeps
+// (thousands of rows), which tells as well whether it changed.
+std::uint64_t entry_digest(const void* bytes, std::size_t size);
+
+// The state of a data set of type T as the digest of its bytes.
+template <typename T>
+int entry_digest_of(const void* data, unsigned char* out) {
+    std::uint64_t digest = entry_digest(data, sizeof(T));
+    std::memcpy(out, &digest, sizeof digest);
+    return static_cast<int>(sizeof digest);
 }
 
 // How a walk ended: left with Esc, with complete data to analyse, with the screen's aside key, or

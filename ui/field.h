@@ -28,7 +28,9 @@ form_fit field_text_fit(const char* title, cell top_left, int n, int w, const ch
 
 // One number field of w characters (1 to 38) from the cell at (0-based). Gives key_none in display mode,
 // else the key that ended the edit: Esc, Enter, Up, Down, Left, Right or F2 to F10. The value is
-// stored before the return. F1 shows help_file.
+// stored before the return. F1 shows help_file. Del, and Backspace with no character typed left to
+// take back, empty the field; a digit, sign or point past its width is refused with the width on
+// row 24.
 platform::key field_real(double* value, int w, cell at, const char* help_file, int mode);
 platform::key field_integer(std::int32_t* value, int w, cell at, const char* help_file, int mode);
 

@@ -1,10 +1,13 @@
-// field_name: a single unframed text field, edited like one line of a text form.
+// field_name: a single unframed text field, edited like one line of a text form; and the same
+// field as a grid's cell.
 #include "ui/field_name.h"
 
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "ui/bottom_message.h"
 #include "ui/field.h"
+#include "ui/field_keys.h"
 #include "ui/help.h"
 #include "ui/paste.h"
 #include "ui/screen.h"
@@ -36,9 +39,7 @@ bool ends_field(platform::key key, int k, int w) {
            (key == platform::key_left && k == 0) || (key == platform::key_right && k == w);
 }
 
-}  // namespace
-
-platform::key field_name(char* text, int w, cell at, int mode) {
+platform::key name_field(char* text, int w, cell at, int mode, bool pastes_out) {
     text[w] = '\0';
     draw_text(text, w, at);
     if (mode == mode_display) return platform::key_none;
@@ -50,8 +51,9 @@ platform::key field_name(char* text, int w, cell at, int mode) {
     for (;;) {
         soft_cursor(text, k, at, true);
         platform::key key = get_key_or_paste();
+        bottom_message_clear();
         soft_cursor(text, k, at, false);
-        if (ends_field(key, k, w)) return key;
+        if (ends_field(key, k, w) || (key == platform::key_paste_begin && pastes_out)) return key;
         if (key == platform::key_f1) {
             help_show("str.hlp");
         } else if (key == platform::key_ins) {
@@ -65,7 +67,7 @@ platform::key field_name(char* text, int w, cell at, int mode) {
             std::memmove(text + k, text + k + 1, static_cast<std::size_t>(w - k - 1));
             text[w - 1] = ' ';
             draw_text(text, w, at);
-        } else if (key >= 32 && key <= 127 && k < w) {
+        } else if (is_text_character(key) && k < w) {
             type_char(text, w, k, insert, key);
             draw_text(text, w, at);
         } else if (key == platform::key_paste_begin) {
@@ -74,5 +76,11 @@ platform::key field_name(char* text, int w, cell at, int mode) {
         }
     }
 }
+
+}  // namespace
+
+platform::key field_name(char* text, int w, cell at, int mode) { return name_field(text, w, at, mode, false); }
+
+platform::key cell_name(char* text, int w, cell at) { return name_field(text, w, at, mode_edit, true); }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "ui/field.h"
+#include "ui/field_keys.h"
 #include "ui/frame.h"
 #include "ui/help.h"
 #include "ui/paste.h"
@@ -111,7 +112,7 @@ platform::key edit_form(const text_form& f, int line, int k) {
             if (k < f.w) close_up(f, line, k);
         } else if (key == platform::key_backspace) {
             if (k > 0) close_up(f, line, --k);
-        } else if (key >= 32 && key <= 127 && k < f.w) {
+        } else if (is_text_character(key) && k < f.w) {
             type_char(f, line, k, insert, key);
         } else if (key == platform::key_paste_begin) {
             for (char c : paste_printable(f.w - k)) type_char(f, line, k, insert, c);

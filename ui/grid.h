@@ -10,7 +10,8 @@
 
 namespace ui {
 
-// Cells per column: grid_counts store::counts_per_column, grid_points store::points_per_column.
+// Cells per column: grid_counts store::counts_per_column, grid_points store::points_per_column
+// unless given.
 inline constexpr int reals_per_column = 5;  // grid_reals
 
 // The frame's top left corner at top_left. Each heading is a writable buffer of at least 11
@@ -22,11 +23,11 @@ platform::key grid_counts(std::int32_t* cells, int columns, int rows, int w, cel
 platform::key grid_reals(double* cells, int columns, int rows, int w, cell top_left, const char* title,
                          char* const* headings, const char* const* row_labels, const char* help_file, int mode);
 
-// Up to 200 numbered rows scrolling in a frame from top_left to its bottom border on row bottom:
-// Esc, F2 to F10, Down on row 200, Up on row 1, Enter on the last column of row 200; key_none in
-// display mode.
+// Up to 200 numbered rows (or rows, cells per column, up to 9999) scrolling in a frame from
+// top_left to its bottom border on row bottom: Esc, F2 to F10, Down on the last row, Up on row 1,
+// Enter on the last column of the last row; key_none in display mode.
 platform::key grid_points(double* cells, int columns, int w, cell top_left, int bottom, const char* title,
-                          char* const* headings, const char* help_file, int mode);
+                          char* const* headings, const char* help_file, int mode, int rows = store::points_per_column);
 
 // Rewrites text in place as exactly width characters, centred, followed by a zero byte; the
 // buffer must hold width + 1 bytes.

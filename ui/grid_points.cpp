@@ -1,4 +1,5 @@
-// grid_points: up to 200 numbered rows of reals, scrolling one line at a time inside the frame.
+// grid_points: up to 200 (or the rows given) numbered rows of reals, scrolling one line at a time
+// inside the frame.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,7 @@ namespace {
 
 struct points_grid {
     grid_cells cells;
-    int columns = 0, w = 0, top = 0, left = 0, bottom = 0;  // the frame's top left corner and bottom row
+    int columns = 0, rows = 0, w = 0, top = 0, left = 0, bottom = 0;  // the frame's top left corner and bottom row
     const char* title = "";
     int inner = 0;  // I
     int lines = 0;  // V, the data lines in view
@@ -28,7 +29,7 @@ int cell_col(const points_grid& g, int c) { return g.left + 12 * c + (11 - g.w) 
 // Data line s (1 to V) showing data row R (0-based): its number and its cells.
 void draw_line(const points_grid& g, int s, int R) {
     char number[16];
-    std::snprintf(number, sizeof number, "%3d", R + 1);
+    std::snprintf(number, sizeof number, g.rows > 999 ? "%4d" : "%3d", R + 1);
     put_at({g.top + 1 + s, g.left + 2}, number);
     for (int k = 0; k < g.columns; ++k) grid_cell_show(g.cells, R, k, g.w, {g.top + 1 + s, cell_col(g, k)});
 }
@@ -54,12 +55,12 @@ list_window window_of(const points_grid& g) { return {g.top + 2, g.lines, g.left
 int line_of(const list_place& at) { return at.current - at.first + 1; }
 
 platform::key edit_points(const points_grid& g) {
-    list_place at{store::points_per_column, 0, 0};
+    list_place at{g.rows, 0, 0};
     int c = 0;
     for (;;) {
         platform::key key = grid_cell_edit(g.cells, at.current, c, g.w, {g.top + 1 + line_of(at), cell_col(g, c)});
         if (key == platform::key_paste_begin) {
-            grid_paste(g.cells, store::points_per_column, g.columns, g.w, at.current, c);
+            grid_paste(g.cells, g.rows, g.columns, g.w, at.current, c);
             for (int t = 1; t <= g.lines; ++t) draw_line(g, t, at.first + t - 1);
             continue;
         }
@@ -75,10 +76,11 @@ platform::key edit_points(const points_grid& g) {
 }  // namespace
 
 platform::key grid_points(double* cells, int columns, int w, cell top_left, int bottom, const char* title,
-                          char* const* headings, const char* help_file, int mode) {
+                          char* const* headings, const char* help_file, int mode, int rows) {
     points_grid g;
-    g.cells = grid_cells{nullptr, cells, store::points_per_column, help_file};
+    g.cells = grid_cells{nullptr, cells, rows, help_file};
     g.columns = columns;
+    g.rows = rows;
     g.w = w;
     g.top = top_left.row;
     g.left = top_left.col;
@@ -87,7 +89,7 @@ platform::key grid_points(double* cells, int columns, int w, cell top_left, int 
     int title_length = static_cast<int>(std::strlen(g.title));
     // A title as wide as the grid would run into the corner: the frame is then one wider.
     g.inner = std::max(12 * columns + 8, title_length + 1);
-    g.lines = std::min(bottom - g.top - 2, store::points_per_column);
+    g.lines = std::min(bottom - g.top - 2, rows);
     g.title_col = g.left + (g.inner - title_length) / 2 + 1;
     if (columns < 1 || g.lines < 1) return platform::key_none;
     draw_points(g, headings, mode != mode_display);

@@ -1,5 +1,5 @@
 // The number field editor: sign, decimal point (or comma), blanks as empty positions, Backspace,
-// the soft cursor, and the bell for a character the field cannot take.
+// Del, the soft cursor, and the bell for a character the field cannot take.
 #include "ui/number_edit.h"
 
 #include <cstdint>
@@ -45,9 +45,21 @@ void accept(number_state& s, char ch) {
     s.typed = true;
 }
 
+// Del, or Backspace with nothing left to take back: the field emptied, as if only blanks were typed.
+void clear(number_state& s) {
+    s.rules = number_rules{s.rules.w, s.rules.reals};
+    empty_text(s.rules.w, s.text);
+    cursor_to(s.at);
+    put_string(s.text);
+    s.typed = true;
+}
+
 void backspace(number_state& s) {
     number_rules& r = s.rules;
-    if (r.p == 0) return;
+    if (r.p == 0) {
+        clear(s);
+        return;
+    }
     char gone = s.text[r.p - 1];
     if (gone == '-' || r.p == 1) r.sign = 0;
     if (r.reals && gone == '.') r.point = false;
@@ -56,11 +68,15 @@ void backspace(number_state& s) {
     --r.p;
 }
 
-// A character typed: accepted when the rules of the field allow it; else the bell, and for a
-// character of a kind the field never takes the line on row 24 that says what it takes.
+// A character typed: accepted when the rules of the field allow it; else the bell, and on row 24
+// what the field takes for a character of a kind it never takes, or its width for one past it.
 void type_char(number_state& s, int code) {
     int ch = number_char(code);
     int took = number_take(s.rules, ch);
+    if (took == refused_full) {
+        key_refused(number_full_text(s.rules.w).c_str());
+        return;
+    }
     if (took < 0) {
         key_refused(took == refused_never ? number_refusal_text(s.rules.reals) : nullptr);
         return;
@@ -69,8 +85,9 @@ void type_char(number_state& s, int code) {
     number_took(s.rules, ch);
 }
 
-// A paste into the field: its first value, checked as typing would check it, typed from the
-// start of the field; a value the field cannot take leaves it as it was and says why.
+// A paste into the field: its first value (after a header row or row labels, which row 24 says
+// were left out), checked as typing would check it, typed from the start of the field; a value
+// the field cannot take leaves it as it was and says why.
 void paste_into(number_state& s) {
     paste_text paste = paste_read();
     if (paste.cut) {
@@ -80,6 +97,7 @@ void paste_into(number_state& s) {
     bool reals = s.rules.reals;
     const paste_value* first = nullptr;
     std::vector<paste_value> values = paste_split(paste.bytes, paste_commas_separate(paste.bytes, reals));
+    paste_labels skipped = paste_skip_labels(values);
     for (const paste_value& v : values) {
         if (!v.text.empty()) {
             first = &v;
@@ -99,6 +117,7 @@ void paste_into(number_state& s) {
     }
     s.rules = number_rules{s.rules.w, reals};
     for (char c : first->text) type_char(s, static_cast<unsigned char>(c));
+    if (skipped != paste_labels::none) bottom_message_show(paste_labels_text(skipped));
 }
 
 // Characters are the keys 32 to 255 but Del (127); the others (Tab, Home, Ins...) do nothing here.
@@ -122,6 +141,7 @@ platform::key number_edit(char* text, int w, cell at, bool reals, const char* he
         }
         if (key == platform::key_f1) help_show(help_file);
         else if (key == platform::key_backspace) backspace(s);
+        else if (key == platform::key_del) clear(s);
         else if (key == platform::key_paste_begin) paste_into(s);
         else if (is_character(key)) type_char(s, key);
     }

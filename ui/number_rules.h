@@ -1,6 +1,7 @@
 // The typing rules of a number field, apart from the screen: which character the field takes
 // where, so that typed and pasted characters pass the same checks.
 #pragma once
+#include <string>
 
 namespace ui {
 
@@ -13,8 +14,9 @@ struct number_rules {
 };
 
 // Refusals of number_take.
-inline constexpr int refused_here = -1;   // a digit, sign or point, but not here (or the field is full)
+inline constexpr int refused_here = -1;   // a digit, sign or point, but not here
 inline constexpr int refused_never = -2;  // a character the field never takes
+inline constexpr int refused_full = -3;   // a digit, sign or point past the field's width
 
 // A decimal comma is read as the decimal point.
 int number_char(int ch);
@@ -28,5 +30,8 @@ void number_took(number_rules& r, int ch);
 
 // The row-24 line for a character the field never takes.
 const char* number_refusal_text(bool reals);
+
+// The row-24 line for a character past the width of a field of w characters.
+std::string number_full_text(int w);
 
 }  // namespace ui

@@ -48,29 +48,45 @@ TEST_F(BiostatModule, HelpPerItemAndTheHighlightComingBack) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 10u);
     EXPECT_EQ(shot_bytes(shots[0], 1, 33, 13), "Biostatistics");
-    EXPECT_EQ(shot_bytes(shots[0], 7, 26, 14), "Table analysis");
+    EXPECT_EQ(shot_bytes(shots[0], 6, 24, 14), "Table analysis");
     EXPECT_EQ(shot_bytes(shots[0], 24, 0, 46), "Analysis of (2x2) or (rxc) contingency tables ");
     EXPECT_EQ(shot_bytes(shots[3], 2, 0, 21), "Help on mean analysis");
-    EXPECT_EQ(shot_attr(shots[4], 11, 26), ui::attr_inverse);  // "Mean Analysis" again
-    EXPECT_EQ(shot_bytes(shots[4], 11, 26, 13), "Mean Analysis");
+    EXPECT_EQ(shot_attr(shots[4], 8, 24), ui::attr_inverse);  // "Mean Analysis" again
+    EXPECT_EQ(shot_bytes(shots[4], 8, 24, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 1, 33, 13), "Mean Analysis");
     EXPECT_EQ(shot_bytes(shots[5], 9, 27, 19), "Create new data set");
     EXPECT_EQ(shot_bytes(shots[7], 2, 0, 25), "Help on the data-set menu");
     EXPECT_EQ(shot_attr(shots[8], 11, 27), ui::attr_inverse);  // "Use existing data set" again
-    EXPECT_EQ(shot_attr(shots[9], 7, 26), ui::attr_inverse);   // back on "Table analysis"
+    EXPECT_EQ(shot_attr(shots[9], 6, 24), ui::attr_inverse);   // back on "Table analysis"
 }
 
 TEST_F(BiostatModule, EveryItemByItsLetter) {
-    memory_keys({'t', 'p', 'm', 'l', 's', 'q', 'S', key_esc});
+    memory_keys({'t', 'p', 'm', 'g', 'l', 'k', 'a', 'c', 'd', 'i', 'r', 's', 'q', 'S', key_esc});
     biostat::biostat_module();
-    ASSERT_EQ(shots.size(), 8u);
-    const int rows[] = {7, 9, 11, 13, 15, 17, 15};
-    for (int k = 0; k < 7; ++k)
-        EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 26), ui::attr_inverse) << k;
-    EXPECT_EQ(shot_bytes(shots[5], 15, 26, 21), "Sample size and power");
-    EXPECT_EQ(shot_bytes(shots[5], 24, 0, 47), "Number of patients a study needs, or its power ");
-    EXPECT_EQ(shot_bytes(shots[6], 17, 26, 4), "Quit");
-    EXPECT_EQ(shot_bytes(shots[6], 24, 0, 46), "Go back to previous menu                      ");
+    ASSERT_EQ(shots.size(), 15u);
+    // Thirteen items: one a row, from row 6, from column 24 (the longest, "Regression,
+    // multiple/logistic", centred).
+    const int rows[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 17};
+    for (int k = 0; k < 14; ++k)
+        EXPECT_EQ(shot_attr(shots[static_cast<std::size_t>(k) + 1], rows[k], 24), ui::attr_inverse) << k;
+    EXPECT_EQ(shot_bytes(shots[4], 9, 24, 13), "Groups: ANOVA");
+    EXPECT_EQ(shot_bytes(shots[4], 24, 0, 46), "Means of 3 to 5 groups: ANOVA, Tukey          ");
+    EXPECT_EQ(shot_bytes(shots[6], 11, 24, 21), "Kaplan-Meier survival");
+    EXPECT_EQ(shot_bytes(shots[6], 24, 0, 46), "Survival curves, medians, log-rank and Cox    ");
+    EXPECT_EQ(shot_bytes(shots[7], 12, 24, 24), "Agreement, paired tables");
+    EXPECT_EQ(shot_bytes(shots[7], 24, 0, 46), "Agreement of two ratings: kappa, McNemar test ");
+    EXPECT_EQ(shot_bytes(shots[8], 13, 24, 23), "Cochran-Mantel-Haenszel");
+    EXPECT_EQ(shot_bytes(shots[8], 24, 0, 46), "Stratified 2 x 2 tables                       ");
+    EXPECT_EQ(shot_bytes(shots[9], 14, 24, 20), "Diagnostic ROC curve");
+    EXPECT_EQ(shot_bytes(shots[9], 24, 0, 46), "ROC curves of one or two diagnostic tests     ");
+    EXPECT_EQ(shot_bytes(shots[10], 15, 24, 15), "Incidence rates");
+    EXPECT_EQ(shot_bytes(shots[10], 24, 0, 46), "Events per person-time in one to five groups  ");
+    EXPECT_EQ(shot_bytes(shots[11], 16, 24, 29), "Regression, multiple/logistic");
+    EXPECT_EQ(shot_bytes(shots[11], 24, 0, 47), "Linear and logistic models, several predictors ");
+    EXPECT_EQ(shot_bytes(shots[12], 17, 24, 21), "Sample size and power");
+    EXPECT_EQ(shot_bytes(shots[12], 24, 0, 47), "Number of patients a study needs, or its power ");
+    EXPECT_EQ(shot_bytes(shots[13], 18, 24, 4), "Quit");
+    EXPECT_EQ(shot_bytes(shots[13], 24, 0, 46), "Go back to previous menu                      ");
 }
 
 TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
@@ -84,7 +100,7 @@ TEST_F(BiostatModule, SampleSizeMenuItsItemsAndHelp) {
     biostat::biostat_module();
     ASSERT_EQ(shots.size(), 14u);
     EXPECT_EQ(shot_bytes(shots[2], 2, 0, 19), "Help on sample size");
-    EXPECT_EQ(shot_attr(shots[3], 15, 26), ui::attr_inverse);  // the new item again
+    EXPECT_EQ(shot_attr(shots[3], 17, 24), ui::attr_inverse);  // the new item again
     EXPECT_EQ(shot_bytes(shots[4], 0, 0, 30), "<Esc>=Previous menu  <F1>=Help");
     EXPECT_EQ(shot_bytes(shots[4], 1, 28, 23), screen_test::cp437("─Sample Size and Power─")) << shot_text(shots[4]);
     const char* items[] = {"Two proportions",

@@ -24,10 +24,14 @@ inline ui::entry_outcome table_entry() { return ui::entry_walk(biostat::table_en
 inline ui::entry_outcome proportion_entry() { return ui::entry_walk(biostat::proportion_entry, &sets.proportion); }
 inline ui::entry_outcome mean_entry() { return ui::entry_walk(biostat::mean_entry, &sets.mean); }
 inline ui::entry_outcome regression_entry() { return ui::entry_walk(biostat::regression_entry, &sets.regression); }
+inline ui::entry_outcome grp_entry() { return ui::entry_walk(biostat::grp_entry, &sets.groups); }
 inline void table_entry_show() { ui::entry_show(biostat::table_entry, &sets.table); }
 inline void proportion_entry_show() { ui::entry_show(biostat::proportion_entry, &sets.proportion); }
 inline void mean_entry_show() { ui::entry_show(biostat::mean_entry, &sets.mean); }
 inline void regression_entry_show() { ui::entry_show(biostat::regression_entry, &sets.regression); }
+inline void grp_entry_show() { ui::entry_show(biostat::grp_entry, &sets.groups); }
+inline ui::entry_outcome agr_entry() { return ui::entry_walk(biostat::agr_entry, &sets.agr); }
+inline ui::entry_outcome str_entry() { return ui::entry_walk(biostat::str_entry, &sets.str); }
 
 inline store::catalogue_record record_of(int number) {
     store::catalogue_record record;
@@ -42,6 +46,9 @@ inline ui::results_outcome mean_results(int number) { return biostat::mean_resul
 inline ui::results_outcome regression_results(int number) {
     return biostat::regression_results(&sets.regression, record_of(number));
 }
+inline ui::results_outcome grp_results(int number) { return biostat::grp_results(&sets.groups, record_of(number)); }
+inline ui::results_outcome agr_results(int number) { return biostat::agr_results(&sets.agr, record_of(number)); }
+inline ui::results_outcome str_results(int number) { return biostat::str_results(&sets.str, record_of(number)); }
 
 // The first picture from index from on that shows every one of the texts; -1 when none does.
 inline int shot_with(const std::vector<std::string>& texts, int from = 0) {

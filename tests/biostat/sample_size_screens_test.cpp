@@ -31,7 +31,7 @@ constexpr int result_row = 15;
 constexpr int two_proportions_col = 44;
 
 std::vector<probe> probes_of(calculator c, int col) {
-    static const char* const names[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6"};
+    static const char* const names[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"};
     std::vector<probe> probes;
     for (int k = 0; k < store::form_of(c).count; ++k) probes.push_back({names[k], first_row + k, col, nullptr});
     return probes;
@@ -43,7 +43,8 @@ biostat::calculator_entries valid_entries(calculator c) {
     const store::calculator_form& form = store::form_of(c);
     for (int k = 0; k < form.count; ++k) {
         std::string initial = form.fields[k].initial;
-        e.number[k] = initial.empty() ? store::missing_real() : std::stod(initial == "Y" ? "1" : initial);
+        bool letter = initial == "Y" || initial == "N";
+        e.number[k] = initial.empty() ? store::missing_real() : letter ? 0.0 : std::stod(initial);
         e.whole[k] = store::missing_integer;
         e.letter[k] = initial.empty() ? ' ' : initial[0];
     }
@@ -106,14 +107,17 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
     const std::string& shot = shots[0];
     EXPECT_EQ(shot_bytes(shot, 0, 0, 58), "<Esc>=Previous menu  <F1>=Help  <F2>=Calculate  <F4>=Print");
     EXPECT_EQ(shot_bytes(shot, 1, 31, 17), screen_test::cp437("─Two proportions─")) << shot_text(shot);
-    const char* labels[] = {"Significance level (two-sided)",
+    const char* labels[] = {"Significance level",
                             "Power",
                             "Patients in group 1",
                             "Proportion with the event, group 1",
                             "Proportion with the event, group 2",
                             "Patients in group 2 per patient in group 1",
-                            "Continuity correction (Y/N)"};
-    for (int k = 0; k < 7; ++k) {
+                            "Continuity correction (Y/N)",
+                            "Non-inferiority margin",
+                            "One-sided test (Y/N)",
+                            "Dropout (proportion lost)"};
+    for (int k = 0; k < 10; ++k) {
         std::string label = labels[k];
         EXPECT_EQ(shot_bytes(shot, first_row + k, 0, static_cast<int>(label.size()) + 2), " " + label + " ");
     }
@@ -123,7 +127,10 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
     EXPECT_EQ(shot_bytes(shot, 6, two_proportions_col, 10), "__________");
     EXPECT_EQ(shot_bytes(shot, 8, two_proportions_col, 10), "_________1");
     EXPECT_EQ(shot_bytes(shot, 9, two_proportions_col, 2), "Y ");
-    EXPECT_EQ(shot_attr(shot, 3, two_proportions_col), ui::attr_inverse);  // the first field is edited
+    EXPECT_EQ(shot_bytes(shot, 10, two_proportions_col, 10), "__________");  // no margin
+    EXPECT_EQ(shot_bytes(shot, 11, two_proportions_col, 2), "N ");           // two-sided
+    EXPECT_EQ(shot_bytes(shot, 12, two_proportions_col, 10), "_________0");  // no dropout
+    EXPECT_EQ(shot_attr(shot, 3, two_proportions_col), ui::attr_inverse);    // the first field is edited
 
     // A form whose labels leave room has its fields on column 40 (0-based 39).
     start();
@@ -133,6 +140,14 @@ TEST_F(SampleSizeForm, FieldsInTheirPlacesWithTheirDefaults) {
     EXPECT_EQ(shot_bytes(shots[0], 6, 1, 30), "Proportion of controls exposed");
     EXPECT_EQ(shot_bytes(shots[0], 3, 39, 10), "______0.05");
     EXPECT_EQ(shot_bytes(shots[0], 9, 39, 1), "Y");
+    EXPECT_EQ(shot_bytes(shots[0], 5, 0, 7), " Cases ");  // its patients are the cases
+
+    // One mean counts its patients, or pairs, in total.
+    start();
+    memory_keys({key_esc});
+    biostat::calculator_entries one = {};
+    biostat::sample_size_form(calculator::one_mean, one);
+    EXPECT_EQ(shot_bytes(shots[0], 5, 0, 21), " Patients (or pairs) ");
 }
 
 TEST_F(SampleSizeForm, FieldsInOrderWithThePatientsOnlyWhenThePowerIsEmpty) {
@@ -148,6 +163,42 @@ TEST_F(SampleSizeForm, FieldsInOrderWithThePatientsOnlyWhenThePowerIsEmpty) {
     biostat::sample_size_form(calculator::two_proportions, e);
     walk_check(steps, probes_of(calculator::two_proportions, two_proportions_col));
     EXPECT_TRUE(store::is_missing(e.number[store::power_field]));
+}
+
+// The walk passes the patients field while the power is given, row 24 saying why until the next
+// key; Del on the power empties it, and the walk stops at the patients again.
+TEST_F(SampleSizeForm, ThePatientsSkippedSayWhyAndDelEmptiesThePower) {
+    biostat::calculator_entries e = {};
+    memory_keys({key_enter, key_down, key_enter, key_up, key_up, key_del, key_down, key_esc});
+    biostat::sample_size_form(calculator::two_proportions, e);
+    const std::vector<probe> probes = probes_of(calculator::two_proportions, two_proportions_col);
+    std::string said = " Computed for the power given: empty the Power field (Del) to type a number.";
+    said.resize(80, ' ');
+    ASSERT_EQ(shots.size(), 8u);
+    EXPECT_EQ(active(shots[1], probes), "f1");
+    EXPECT_EQ(shot_row(shots[1], 24), std::string(80, ' '));
+    EXPECT_EQ(active(shots[2], probes), "f3");  // Down from the power: past the patients
+    EXPECT_EQ(shot_row(shots[2], 24), said);
+    EXPECT_EQ(active(shots[3], probes), "f4");  // the next key took the line away
+    EXPECT_EQ(shot_row(shots[3], 24), std::string(80, ' '));
+    EXPECT_EQ(active(shots[4], probes), "f3");
+    EXPECT_EQ(active(shots[5], probes), "f1");  // Up past the patients says it too
+    EXPECT_EQ(shot_row(shots[5], 24), said);
+    EXPECT_EQ(shot_bytes(shots[6], 4, two_proportions_col, 10), "__________");  // Del: the power empty
+    EXPECT_EQ(active(shots[7], probes), "f2");                                  // the patients asked for
+    EXPECT_TRUE(store::is_missing(e.number[store::power_field]));
+}
+
+// Backspace before anything is typed, and Del, empty a number field of the form.
+TEST_F(SampleSizeForm, DelAndBackspaceEmptyAField) {
+    biostat::calculator_entries e = valid_entries(calculator::two_means);
+    memory_keys({key_backspace, key_enter, key_del, key_enter, key_enter, key_backspace, key_esc});
+    biostat::sample_size_form(calculator::two_means, e);
+    EXPECT_TRUE(store::is_missing(e.number[store::alpha_field]));
+    EXPECT_TRUE(store::is_missing(e.number[store::power_field]));
+    EXPECT_TRUE(store::is_missing(e.number[3]));
+    EXPECT_EQ(shot_bytes(shots.back(), 3, two_proportions_col, 10), "__________");
+    EXPECT_EQ(shot_bytes(shots.back(), 6, two_proportions_col, 10), "__________");
 }
 
 TEST_F(SampleSizeForm, EachRangeCheckNamesItsFieldWhichIsEditedAgain) {
@@ -247,6 +298,44 @@ TEST_F(SampleSizeForm, CalculateWritesTheResultLinesAndThePatientsComputed) {
     EXPECT_EQ(result_line(shots[1], result_row + 3), line("Events needed", "247"));
 }
 
+// A dropout typed in its field: each group enrolled for it (R: ceiling(103 / 0.9) = 115), the
+// total before it on the last line, the patients field showing the patients to enrol.
+TEST_F(SampleSizeForm, TheDropoutEnlargesThePatientsAndTheLastLineGivesThemBeforeIt) {
+    biostat::calculator_entries e = valid_entries(calculator::two_proportions);
+    for (int k = 0; k < 8; ++k) memory_keys({key_down});
+    memory_type("0.1");
+    memory_keys({key_f2, key_esc});
+    biostat::sample_size_form(calculator::two_proportions, e);
+    const std::string& shot = shots.back();
+    EXPECT_EQ(active(shot, probes_of(calculator::two_proportions, two_proportions_col)), "f9") << shot_text(shot);
+    EXPECT_EQ(result_line(shot, result_row), line("Patients needed, group 1", "115"));
+    EXPECT_EQ(result_line(shot, result_row + 1), line("Patients needed, group 2", "115"));
+    EXPECT_EQ(result_line(shot, result_row + 2), line("Patients needed, total", "230"));
+    EXPECT_EQ(result_line(shot, result_row + 3), line("Before dropout, total", "206"));
+    EXPECT_EQ(shot_bytes(shot, 5, two_proportions_col, 10), "_______115");
+    EXPECT_EQ(e.number[9], 0.1);
+}
+
+// A margin with the continuity correction: the message, and the walk back at the correction; with
+// N the margin's size (the simple normal formula, 252 a group for 0.8 against 0.8 and a margin of
+// -0.1 at one-sided 0.025, R in tests/stats/sample_size_extras_reference.h).
+TEST_F(SampleSizeForm, AMarginTakesNoContinuityCorrection) {
+    biostat::calculator_entries e = valid_entries(calculator::two_proportions);
+    e.number[store::alpha_field] = 0.025;
+    e.number[3] = 0.8;
+    e.number[4] = 0.8;
+    e.number[7] = -0.1;
+    e.letter[8] = 'Y';
+    memory_keys({key_f2, key_enter, 'N', key_f2, key_esc});
+    biostat::sample_size_form(calculator::two_proportions, e);
+    ASSERT_EQ(shots.size(), 5u);
+    EXPECT_TRUE(shot_has(shots[1], "Continuity correction must be N with a")) << shot_text(shots[1]);
+    EXPECT_TRUE(shot_has(shots[1], "non-inferiority margin. Retry."));
+    EXPECT_EQ(active(shots[2], probes_of(calculator::two_proportions, two_proportions_col)), "f6");
+    EXPECT_EQ(result_line(shots[4], result_row), line("Patients needed, group 1", "252")) << shot_text(shots[4]);
+    EXPECT_EQ(result_line(shots[4], result_row + 2), line("Patients needed, total", "504"));
+}
+
 TEST_F(SampleSizeForm, EmptyPowerGivesThePowerOfThePatientsTyped) {
     biostat::calculator_entries e = valid_entries(calculator::two_proportions);
     e.letter[6] = 'N';
@@ -284,13 +373,16 @@ TEST_F(SampleSizeForm, PrintAppendsTheValuesAndTheResultsToPrintOut) {
     const std::string expected = std::string("\r\n\r\nSample Size and Power\r\n\r\n") + std::string(50, ' ') +
                                  "Mon Feb  8 14:05:09 1988\r\n"
                                  "\r\n Two proportions\r\n\r\n"
-                                 " Significance level (two-sided)             0.05\r\n"
+                                 " Significance level                         0.05\r\n"
                                  " Power                                      0.8\r\n"
                                  " Patients in group 1                        103\r\n"
                                  " Proportion with the event, group 1         0.3\r\n"
                                  " Proportion with the event, group 2         0.5\r\n"
                                  " Patients in group 2 per patient in group 1 1\r\n"
                                  " Continuity correction (Y/N)                Y\r\n"
+                                 " Non-inferiority margin                     \r\n"
+                                 " One-sided test (Y/N)                       N\r\n"
+                                 " Dropout (proportion lost)                  0\r\n"
                                  "\r\n"
                                  " Patients needed, group 1              103\r\n"
                                  " Patients needed, group 2              103\r\n"

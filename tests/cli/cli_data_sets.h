@@ -2,15 +2,22 @@
 // writers, in the current directory: the starting point of the tests of export and import.
 #pragma once
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "store/agr_data.h"
 #include "store/catalogue.h"
 #include "store/decision_file.h"
+#include "store/grp_data.h"
 #include "store/mean_data.h"
 #include "store/mec_data_file.h"
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
+#include "store/mlr_data.h"
 #include "store/proportion_data.h"
 #include "store/regression_data.h"
+#include "store/str_data.h"
+#include "store/sur_data.h"
 #include "store/table_data.h"
 #include "store/widths.h"
 #include "tests/decision/decision_fixture.h"
@@ -172,6 +179,147 @@ inline void meg_written(bool ratios) {
     }
     store::catalogue_record record = added("MEG.DAT", title);
     store::meg_data_write(d, record);
+}
+
+// Twenty studies of 2 x 2 counts in two subgroups, the last in none: the second layout of the file.
+inline void meta_subgroups_written() {
+    store::meta_data d;
+    store::meta_data_clear(d);
+    put(d.title, "Subgroups", store::title_width);
+    d.studies = 20;
+    put(d.treatment_name, "Drug");
+    put(d.control_name, "Placebo");
+    for (int s = 0; s < 20; ++s) {
+        put(d.study_names[s], ("S" + std::to_string(s + 1)).c_str());
+        put(d.subgroup_names[s], s == 19 ? "" : s % 2 == 0 ? "Young" : "Old");
+        const std::int32_t counts[4] = {5 + s, 100, 10 + s % 7, 100};
+        for (int c = 0; c < 4; ++c) d.counts[s][c] = counts[c];
+    }
+    store::catalogue_record record = added("MET.DAT", "Subgroups");
+    store::meta_data_write(d, record);
+}
+
+// Three published odds ratios, two of them in a subgroup.
+inline void meg_subgroups_written() {
+    store::meg_data d;
+    store::meg_data_clear(d);
+    put(d.title, "Subgroups", store::title_width);
+    d.head.kind = 1;
+    d.head.studies = 3;
+    const char* names[] = {"A", "B", "C"};
+    const char* subgroups[] = {"Men", "", "Men"};
+    const store::published_record ratios[] = {{0.7, 0.5, 0.98}, {0.9, 0.6, 1.35}, {0.8, 0.7, 0.91}};
+    for (int s = 0; s < 3; ++s) {
+        put(d.head.study_names[s], names[s]);
+        put(d.head.subgroup_names[s], subgroups[s]);
+        d.study[s] = ratios[s];
+    }
+    store::catalogue_record record = added("MEG.DAT", "Subgroups");
+    store::meg_data_write(d, record);
+}
+
+// Four groups of 3, 5, 2 and 4 values (one a third, one beyond ASCII in its name), variable SBP.
+inline void groups_written() {
+    auto d = std::make_unique<store::grp_data>();
+    store::grp_data_clear(*d);
+    put(d->title, "Blood pressure", store::title_width);
+    d->groups = 4;
+    put(d->variable, "SBP");
+    const char* names[] = {"Placebo", "Low, 5mg", "High \x81", "Top"};  // u with diaeresis in code page 437
+    const std::vector<std::vector<double>> values = {
+        {120.5, 131, 118.25}, {125, 1.0 / 3, 140, 99999999, -9999999}, {110, 112.5}, {0.0001, 150, 151, 149}};
+    for (int g = 0; g < 4; ++g) {
+        put(d->group_names[g], names[g]);
+        for (std::size_t r = 0; r < values[g].size(); ++r) store::grp_value(*d, g, static_cast<int>(r)) = values[g][r];
+    }
+    store::catalogue_record record = added("GRP.DAT", "Blood pressure");
+    store::grp_data_write(*d, record);
+}
+
+// The aml data of R's survival package (weeks to relapse, maintained chemotherapy or not), one
+// time with two decimals, a group name with a comma, rows left empty between them, and two
+// reporting times.
+inline void sur_written() {
+    auto d = std::make_unique<store::sur_data>();
+    store::sur_data_clear(*d);
+    put(d->title, "AML", store::title_width);
+    put(d->time_name, "Weeks");
+    put(d->event_name, "Relapse");
+    put(d->group_name, "Arm");
+    const double weeks[] = {9, 13, 13, 18, 23, 28, 31, 34, 45, 48, 161, 5, 5, 8, 8, 12, 16, 23, 27, 30, 33, 43, 45.25};
+    const int relapse[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    for (int k = 0; k < 23; ++k) {
+        int r = k < 11 ? k : k + 5;
+        d->time[r] = weeks[k];
+        d->event[r] = static_cast<std::int8_t>(relapse[k]);
+        put(d->group[r], k < 11 ? "Maintained" : "None, \x81");
+    }
+    d->times[0] = 12;
+    d->times[1] = 24;
+    store::catalogue_record record = added("SUR.DAT", "AML");
+    store::sur_data_write(*d, record);
+}
+
+// Two readers of 3 x 3 (a name beyond ASCII among the categories), or a 2 x 2 table before and
+// after.
+inline void agr_written(bool three) {
+    store::agr_data d;
+    store::agr_data_clear(d);
+    const char* title = three ? "Two readers" : "Before and after";
+    put(d.title, title, store::title_width);
+    d.categories = three ? 3 : 2;
+    put(d.row_variable, three ? "Reader A" : "Before");
+    put(d.column_variable, three ? "Reader B" : "After");
+    const char* names[] = {"Normal", "B\x82nin", "Cancer"};  // "Bénin"
+    const char* yes_no[] = {"Yes", "No"};
+    const int counts3[3][3] = {{22, 5, 2}, {7, 14, 4}, {1, 3, 19}}, counts2[2][2] = {{794, 150}, {86, 570}};
+    for (int r = 0; r < d.categories; ++r) {
+        put(d.category_names[r], three ? names[r] : yes_no[r]);
+        for (int c = 0; c < d.categories; ++c) store::agr_count(d, r, c) = three ? counts3[r][c] : counts2[r][c];
+    }
+    store::catalogue_record record = added("AGR.DAT", title);
+    store::agr_data_write(d, record);
+}
+
+// Three strata of a cohort or a case-control study.
+inline void str_written(bool cohort) {
+    store::str_data d;
+    store::str_data_clear(d);
+    put(d.title, "Smoking by age", store::title_width);
+    d.strata = 3;
+    d.design = cohort ? store::str_cohort : store::str_case_control;
+    put(d.exposure_name, "Smoker");
+    put(d.outcome_name, "Cancer");
+    const char* names[] = {"Under 40", "40 to 59", "60, more"};
+    const int counts[3][4] = {{41, 13, 216, 147}, {66, 31, 373, 259}, {25, 10, 120, 90}};
+    for (int s = 0; s < 3; ++s) {
+        put(d.stratum_names[s], names[s]);
+        for (int c = 0; c < 4; ++c) store::str_count(d, s, c) = counts[s][c];
+    }
+    store::catalogue_record record = added("STR.DAT", "Smoking by age");
+    store::str_data_write(d, record);
+}
+
+// Ten cars of R's mtcars as the entry screen leaves them: mpg on wt and cyl (as words, one with a
+// code page 437 letter; a name with a comma), rows left empty between them, a weight missing,
+// the model chosen by the outcome.
+inline void mlr_written() {
+    auto d = std::make_unique<store::mlr_data>();
+    store::mlr_data_clear(*d);
+    put(d->title, "Cars", store::title_width);
+    put(d->names[0], "mpg");
+    put(d->names[1], "wt");
+    put(d->names[2], "cyl, n");
+    const char* rows[10][3] = {{"21", "2.62", "six \x81"},    {"21", "2.875", "six \x81"}, {"22.8", "2.32", "four"},
+                               {"21.4", "3.215", "six \x81"}, {"18.7", "3.44", "eight"},   {"18.1", "3.46", "six \x81"},
+                               {"14.3", "3.57", "eight"},     {"24.4", "3.19", "four"},    {"22.8", "3.15", "four"},
+                               {"19.2", "", "six \x81"}};
+    for (int k = 0; k < 10; ++k) {
+        int r = k < 5 ? k : k + 3;
+        for (int c = 0; c < 3; ++c) put(d->cells[c][r], rows[k][c]);
+    }
+    store::catalogue_record record = added("MLR.DAT", "Cars");
+    store::mlr_data_write(*d, record);
 }
 
 }  // namespace cli_test

@@ -40,7 +40,9 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"--frobnicate", "corvale: unknown option '--frobnicate'\n"},
         {"-x", "corvale: unknown option '-x'\n"},
         {"frobnicate TAB 1", "corvale: unknown command 'frobnicate'\n"},
-        {"list XYZ", "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG or CLI)\n"},
+        {"list XYZ",
+         "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT, "
+         "MLR or CLI)\n"},
         {"list", "corvale: list: one KIND is needed\n"},
         {"export TAB", "corvale: export: KIND and N are needed, then FILE if any\n"},
         {"export TAB 0", "corvale: export: '0' is not a data-set number\n"},
@@ -99,8 +101,9 @@ TEST(CommandLine, TheManualPageIsCleanUnderGroffAndMan) {
     for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH COMMANDS", ".SH PRINTING",
                                 ".SH FILES", ".SH ENVIRONMENT", ".SH EXIT STATUS", ".SH EXAMPLES"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
-    for (const char* name : {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT",
-                             "MEG.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
+    for (const char* name :
+         {"TAB.DAT", "PRO.DAT", "MEA.DAT", "REG.DAT", "DCS.DAT", "CLI.DAT", "MET.DAT", "MEC.DAT", "MEG.DAT", "GRP.DAT",
+          "SUR.DAT", "AGR.DAT", "STR.DAT", "MLR.DAT", "PRINT.OUT", "ESCDELAY", "TERM", "LANG", "comment.char = \"#\""})
         EXPECT_NE(text.find(name), std::string::npos) << name;
     // The installed folders are named under the prefix of the install, put in when installing.
     EXPECT_EQ(text.find("/usr/"), std::string::npos);

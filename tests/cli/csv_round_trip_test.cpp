@@ -33,6 +33,15 @@ void mean_differences() { cli_test::mec_written(false); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void meta_subgroups() { cli_test::meta_subgroups_written(); }
+void meg_subgroups() { cli_test::meg_subgroups_written(); }
+void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
+void multiple_regression() { cli_test::mlr_written(); }
 
 const std::string mec_rows =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n"
@@ -65,6 +74,30 @@ const round_trip trips[] = {
     {"MEG", differences, "Differences",
      "study,estimate,lower limit,upper limit\n4S,-1.5,-3.25,0.25\nWOSCOPS,0.1,-0.5,0.7\n"
      "CARE,-2,-2,-0.001\n# ratio,no\n# measure,Mean diff.\n"},
+    // With subgroups the last column: an empty cell for a study in none.
+    {"MET", meta_subgroups, "Subgroups",
+     "study,events treated,patients treated,events control,patients control,subgroup\nS1,5,100,10,100,Young\n"
+     "S2,6,100,11,100,Old\n"},
+    {"MEG", meg_subgroups, "Subgroups",
+     "study,estimate,lower limit,upper limit,subgroup\nA,0.7,0.5,0.98,Men\nB,0.9,0.6,1.35,\nC,0.8,0.7,0.91,Men\n"},
+    {"GRP", groups, "Blood pressure",
+     "Placebo,\"Low, 5mg\",High ü,Top\n120.5,125,110,1e-04\n131,0.3333333333333333,112.5,150\n"
+     "118.25,140,,151\n,99999999,,149\n,-9999999,,\n# variable,SBP\n"},
+    {"SUR", survival, "AML", "Weeks,Relapse,Arm\n9,1,Maintained\n13,1,Maintained\n"},
+    {"AGR", two_readers, "Two readers",
+     "Reader A,Normal,Bénin,Cancer\nNormal,22,5,2\nBénin,7,14,4\nCancer,1,3,19\n# column variable,Reader B\n"},
+    {"AGR", before_after, "Before and after", "Before,Yes,No\nYes,794,150\nNo,86,570\n# column variable,After\n"},
+    {"STR", cohort_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,cohort\n"},
+    {"STR", case_control_strata, "Smoking by age",
+     "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n"
+     "Under 40,41,13,216,147\n40 to 59,66,31,373,259\n\"60, more\",25,10,120,90\n# exposure,Smoker\n# outcome,Cancer\n"
+     "# design,case-control\n"},
+    {"MLR", multiple_regression, "Cars",
+     "mpg,wt,\"cyl, n\"\n21,2.62,six ü\n21,2.875,six ü\n22.8,2.32,four\n21.4,3.215,six ü\n18.7,3.44,eight\n"
+     "18.1,3.46,six ü\n14.3,3.57,eight\n24.4,3.19,four\n22.8,3.15,four\n19.2,NA,six ü\n"},
 };
 
 TEST(CsvRoundTrip, ExportThenImportOfEveryKindGivesTheSameDataFileByteForByte) {

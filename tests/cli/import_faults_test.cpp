@@ -31,6 +31,8 @@ std::string studies(int n) {
 const char* const mec_header =
     "study,patients treated,mean treated,SD treated,patients control,mean control,SD control\n";
 const char* const meg_header = "study,estimate,lower limit,upper limit\n";
+const char* const str_header =
+    "stratum,exposed with outcome,exposed without outcome,unexposed with outcome,unexposed without outcome\n";
 
 std::string rows_of(const char* header, const char* cells, int n) {
     std::string text = header;
@@ -132,8 +134,13 @@ const bad_file bad_files[] = {
     {"MET", "s,et,pt,ec,pc\nA,5,0,1,10\n", ":2: column 3: a group has no patients: the analysis cannot be performed"},
     {"MET", "s,et,pt,ec,pc\nA,5,10,11,10\n",
      ":2: column 4: the number of events must lie between 0 and the number of patients"},
-    {"MET", "s,et,pt,ec,pc\n", ": 0 data rows; 1 to 15 studies are needed"},
-    {"MET", studies(16), ":17: row 16: at most 15 studies can be stored"},
+    {"MET", "s,et,pt,ec,pc\n", ": 0 data rows; 1 to 100 studies are needed"},
+    {"MET", studies(101), ":102: row 101: at most 100 studies can be stored"},
+    // The subgroup column: only under its own header, with a name of 10 characters at most.
+    {"MET", "s,et,pt,ec,pc,group\nA,1,10,2,10,X\n", ":1: column 6: \"group\" is beyond the header's 5 columns"},
+    {"MET", "s,et,pt,ec,pc,Subgroup\nA,1,10,2,10\n", ":2: column 6: missing"},
+    {"MET", "s,et,pt,ec,pc,subgroup\nA,1,10,2,10,Elderly men\n",
+     ":2: column 6: \"Elderly men\" is longer than 10 characters"},
     {"TAB", "", ": there is no header row"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4,1\nB,1,5,1,10,4,1\n"),
      ":3: column 2: \"1\": each group needs at least 2 patients"},
@@ -145,8 +152,8 @@ const bad_file bad_files[] = {
     {"MEC", mec_header + std::string("A,20,5,1,22,4\n"), ":2: column 7: missing"},
     {"MEC", mec_header + std::string("A,20,5,1,22,4,1\n# standardized,maybe\n"),
      ":3: column 2: \"maybe\" is not yes or no"},
-    {"MEC", mec_header, ": 0 data rows; 1 to 30 studies are needed"},
-    {"MEC", rows_of(mec_header, "20,5,1,22,4,1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"MEC", mec_header, ": 0 data rows; 1 to 100 studies are needed"},
+    {"MEC", rows_of(mec_header, "20,5,1,22,4,1", 101), ":102: row 101: at most 100 studies can be stored"},
     {"MEG", meg_header + std::string("A,0.8,0.6,1.1\nB,0.8,0.9,1.1\n"),
      ":3: column 3: \"0.9\": lower <= estimate <= upper is needed"},
     {"MEG", meg_header + std::string("A,-0.6,-0.8,-0.7\n"),
@@ -159,7 +166,39 @@ const bad_file bad_files[] = {
     {"MEG", meg_header + std::string("A,1,0.5,x\n"), ":2: column 4: \"x\" is not a number"},
     {"MEG", meg_header + std::string("A,1,0.5,2\n# measure,Hazard ratio\n"),
      ":3: column 2: \"Hazard ratio\" is longer than 10 characters"},
-    {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 31), ":32: row 31: at most 30 studies can be stored"},
+    {"MEG", rows_of(meg_header, "0.8,0.6,1.1", 101), ":102: row 101: at most 100 studies can be stored"},
+    {"MEG", "study,estimate,lower limit,upper limit,subgroup\nA,0.8,0.6,1.1,Young,x\n",
+     ":2: column 6: \"x\" is beyond the header's 5 columns"},
+    {"GRP", "a,b\n1,2\n3,4\n", ":1: 2 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c,d,e,f\n1,2,3,4,5,6\n", ":1: 6 group names; there must be 3 to 5 groups"},
+    {"GRP", "a,b,c\n1,2,3\n4,NA,6\n", ":1: column 2: the group \"b\" has 1 value; each group needs at least 2"},
+    {"GRP", "a,b,c\n1,2,3\n4,5,six\n", ":3: column 3: \"six\" is not a number"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n-2,0,B\n", ":3: column 1: \"-2\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n9,2,A\n", ":2: column 2: \"2\" is not an event: 1 (the event) or 0 (censored)"},
+    {"SUR", "Weeks,Relapse,Arm\n9,1,A\n# survival at,12,-1\n", ":3: column 3: \"-1\" is a negative time"},
+    {"SUR", "Weeks,Relapse,Arm\n", ": 0 data rows; 1 to 2000 rows are needed"},
+    {"AGR", "A,x,y,z\nx,1,2,3\ny,4,5,6\n", ": 2 rows under 3 categories: the table of paired ratings must be square"},
+    {"AGR", "A,x,y\ny,1,2\nx,4,5\n",
+     ":2: column 1: \"y\" is not the category \"x\" of column 2: the rows take the columns' categories in the same "
+     "order"},
+    {"AGR", "A,x,y\nx,1,2.5\ny,4,5\n", ":2: column 3: \"2.5\" is not a whole number"},
+    {"AGR", "A,x,y\nx,0,0\ny,0,0\n", ": every count is 0: the table holds no pairs"},
+    {"STR", rows_of(str_header, "1,2,3,4", 1), ": 1 data rows; 2 to 10 strata are needed"},
+    {"STR", rows_of(str_header, "1,2,3,4", 11), ":12: row 11: at most 10 strata can be stored"},
+    {"STR", str_header + std::string("A,1,2,3,4\nB,0,0,0,0\n"), ":3: the four counts of the stratum are all 0"},
+    {"STR", str_header + std::string("A,1,2,3,4\nB,1,-2,3,4\n"), ":3: column 3: \"-2\" is a negative count"},
+    {"STR", rows_of(str_header, "1,2,3,4", 2) + "# design,cross-sectional\n",
+     ":4: column 2: \"cross-sectional\" is not a design: cohort or case-control"},
+    {"MLR", "y,a,b,c,d,e,f,g,h,i,j,k\n",
+     ":1: 12 column names; there must be 2 to 11: the outcome and 1 to 10 predictors"},
+    {"MLR", rows_of("y,x\n", "1", 5001), ":5002: row 5001: at most 5000 rows can be stored"},
+    {"MLR", "y,x\n1,2\nlow,3\n", ":3: column 1: \"low\" is not a number: the outcome cannot be categorical"},
+    {"MLR", "y,x\n1,2\n0,3\n2,4\n# model,logistic\n",
+     ":4: column 1: \"2\" is not 0 or 1, as the outcome of a logistic model is"},
+    {"MLR", "y,g\n1,a\n2,b\n3,c\n4,d\n5,e\n6,f\n7,g\n8,h\n9,i\n",
+     ":10: column 2: \"i\" is a ninth level of g: a categorical predictor has at most 8"},
+    {"MLR", "y,x,w\n1,2,3\n2,NA,1\n3,4,\n5,6,7\n",
+     ": 2 rows without a missing cell for 3 parameters; at least 4 are needed"},
 };
 
 TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
@@ -169,6 +208,8 @@ TEST(ImportFaults, EachBadFileIsOneLineStatusOneAndNothingWritten) {
     cli_test::regression_written(3);
     cli_test::mec_written(false);
     cli_test::meg_written(true);
+    cli_test::sur_written();
+    cli_test::mlr_written();
     for (const bad_file& b : bad_files) {
         file_test::file_put("bad.csv", b.text);
         auto before = cli_test::folder_now();

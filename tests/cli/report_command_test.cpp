@@ -19,10 +19,13 @@
 #include "platform/memory_console.h"
 #include "report/estimate_line.h"
 #include "store/catalogue_table.h"
+#include "store/csv.h"
 #include "store/data_kinds.h"
 #include "tests/cli/cli_data_sets.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/report_regression_values.h"
+#include "tests/stats/multiple_regression_reference.h"
+#include "tests/stats/survival_reference.h"
 
 namespace {
 
@@ -77,6 +80,13 @@ void meta_set() { cli_test::meta_written(); }
 void standardized() { cli_test::mec_written(true); }
 void hazard_ratios() { cli_test::meg_written(true); }
 void differences() { cli_test::meg_written(false); }
+void groups() { cli_test::groups_written(); }
+void survival() { cli_test::sur_written(); }
+void two_readers() { cli_test::agr_written(true); }
+void before_after() { cli_test::agr_written(false); }
+void cohort_strata() { cli_test::str_written(true); }
+void case_control_strata() { cli_test::str_written(false); }
+void multiple_regression() { cli_test::mlr_written(); }
 
 // The keys that print every view in the order of the screen's view table: F4 and "n" (no more
 // copies) on each view, then Esc.
@@ -95,6 +105,8 @@ const std::vector<int> estimates_key = printing({f8});
 const std::vector<int> regression_keys = printing({f8, f6});      // the report, the estimates, the plot
 const std::vector<int> meta_keys = printing({key_f8, key_f9});    // the three reports, random effects, the funnel plot
 const std::vector<int> review_keys = printing({f6, f7, key_f9});  // pooled results, studies, forest plot, funnel plot
+const std::vector<int> survival_keys = printing({f8, f6});        // Kaplan-Meier tables, estimates, plot
+const std::vector<int> cohort_keys = printing({f6, f8});          // odds ratios, risk ratios, pooled results
 
 const report_case cases[] = {
     {"TAB", table, biostat::table_results, percent_keys, nullptr},
@@ -111,6 +123,13 @@ const report_case cases[] = {
     {"MEC", standardized, meta::mec_results, review_keys, " REML, Hartung-Knapp limits"},
     {"MEG", hazard_ratios, meta::meg_results, review_keys, " Prediction interval"},
     {"MEG", differences, meta::meg_results, review_keys, " Random effects (REML)"},
+    {"GRP", groups, biostat::grp_results, estimates_key, " Difference, Low, 5mg - Placebo (Tukey)"},
+    {"SUR", survival, biostat::sur_results, survival_keys, " Log-rank chi-square = "},
+    {"AGR", two_readers, biostat::agr_results, one_key, " Kappa, quadratic weights"},
+    {"AGR", before_after, biostat::agr_results, one_key, " Odds ratio, matched pairs (exact)"},
+    {"STR", cohort_strata, biostat::str_results, cohort_keys, " Risk difference (Mantel-Haenszel)"},
+    {"STR", case_control_strata, biostat::str_results, estimates_key, " Odds ratio (conditional exact)"},
+    {"MLR", multiple_regression, biostat::mlr_results, estimates_key, " b, cyl, n: four"},
 };
 
 // What F4 appends to PRINT.OUT from every view of data set 1 of the kind.
@@ -215,6 +234,144 @@ void agrees(const std::string& printed, double r, const std::string& what) {
         << what << ": " << printed << " against R's " << r;
 }
 
+TEST(ReportCommand, TheImportedAmlDataAgreeWithRsSurvivalPackage) {
+    const survival_reference::case_reference& aml = survival_reference::cases[0];
+    ASSERT_STREQ(aml.name, "aml");
+    file_test::scratch_dir dir;
+    std::string csv = "Weeks,Relapse,Arm\n";
+    for (int r = 0; r < aml.rows; ++r)
+        csv += std::to_string(static_cast<int>(aml.data[r].time)) + "," + std::to_string(aml.data[r].event) + "," +
+               (aml.data[r].group == 0 ? "Maintained" : "Control") + "\n";
+    file_test::file_put("aml.csv", csv + "# survival at,12,24\n");
+    ASSERT_EQ(corvale("import SUR aml.csv").status, 0);
+    cli_test::run_result r = corvale("report SUR 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto& maintained = aml.group[0];
+    const auto& control = aml.group[1];
+    struct line_case {
+        std::string label;
+        std::vector<double> r;  // R's values in the order the line prints them
+    } const lines[] = {
+        {" Maintained ", {11, 7, 4, maintained.median, maintained.median_lower}},  // the upper limit is "-"
+        {" Control    ", {12, 11, 1, control.median, control.median_lower, control.median_upper}},
+        {" Median survival, Control", {control.median, control.median_lower, control.median_upper}},
+        {" Survival at t = 12, Maintained",
+         {maintained.at[1].survival, maintained.at[1].lower, maintained.at[1].upper}},
+        {" Survival at t = 24, Control", {control.at[2].survival, control.at[2].lower, control.at[2].upper}},
+        {" Log-rank chi-square = ", {aml.chi_square, aml.df, aml.p}},
+        {" HR (Cox), Control vs Maintained", {control.hazard_ratio, control.lower, control.upper}},
+        {" HR (O/E), Control vs Maintained", {aml.peto, aml.peto_lower, aml.peto_upper}},
+        {"         23        7       1         0",
+         {maintained.table[3].survival, maintained.table[3].se, maintained.table[3].lower, maintained.table[3].upper}},
+    };
+    for (const line_case& c : lines) {
+        std::vector<std::string> printed = numbers_after(r.out, c.label);
+        ASSERT_EQ(printed.size(), c.r.size()) << c.label << "\n" << r.out;
+        for (std::size_t k = 0; k < printed.size(); ++k) agrees(printed[k], c.r[k], c.label);
+    }
+    // --csv: the estimate lines in full precision, the log-rank test with its statistic and df.
+    cli_test::run_result rows_run = corvale("report SUR 1 --csv");
+    ASSERT_EQ(rows_run.status, 0) << rows_run.err;
+    const std::string section =
+        "Kaplan-Meier Survival: Time Weeks, event Relapse (1 = event, 0 = censored), groups Arm";
+    std::string log_rank;
+    std::istringstream in(rows_run.out);
+    int rows = -1;  // the header
+    for (std::string row; std::getline(in, row); ++rows)
+        if (row.find("Log-rank") != std::string::npos) log_rank = row;
+    EXPECT_EQ(rows, 2 + 4 + 1 + 2) << rows_run.out;  // medians, survival at 2 times, log-rank, HR (Cox), HR (O/E)
+    ASSERT_NE(log_rank.find("\"" + section + "\""), std::string::npos) << log_rank;
+    std::vector<double> cells;  // the last three: statistic, df and P
+    std::size_t end = log_rank.size();
+    for (int k = 0; k < 3; ++k) {
+        std::size_t comma = log_rank.rfind(',', end - 1);
+        cells.insert(cells.begin(), std::stod(log_rank.substr(comma + 1, end - comma - 1)));
+        end = comma;
+    }
+    EXPECT_NEAR(cells[0], aml.chi_square, 1e-12 * aml.chi_square);
+    EXPECT_EQ(cells[1], aml.df);
+    EXPECT_NEAR(cells[2], aml.p, 5e-6 * aml.p);  // chi_square_p's accuracy
+}
+
+// R's mtcars as write.csv writes it, row names and all, cyl as words.
+const char* const mtcars_csv =
+    "\"\",\"mpg\",\"wt\",\"hp\",\"cyl\",\"am\"\n"
+    "\"Mazda RX4\",21,2.62,110,\"six\",1\n"
+    "\"Mazda RX4 Wag\",21,2.875,110,\"six\",1\n"
+    "\"Datsun 710\",22.8,2.32,93,\"four\",1\n"
+    "\"Hornet 4 Drive\",21.4,3.215,110,\"six\",0\n"
+    "\"Hornet Sportabout\",18.7,3.44,175,\"eight\",0\n"
+    "\"Valiant\",18.1,3.46,105,\"six\",0\n"
+    "\"Duster 360\",14.3,3.57,245,\"eight\",0\n"
+    "\"Merc 240D\",24.4,3.19,62,\"four\",0\n"
+    "\"Merc 230\",22.8,3.15,95,\"four\",0\n"
+    "\"Merc 280\",19.2,3.44,123,\"six\",0\n"
+    "\"Merc 280C\",17.8,3.44,123,\"six\",0\n"
+    "\"Merc 450SE\",16.4,4.07,180,\"eight\",0\n"
+    "\"Merc 450SL\",17.3,3.73,180,\"eight\",0\n"
+    "\"Merc 450SLC\",15.2,3.78,180,\"eight\",0\n"
+    "\"Cadillac Fleetwood\",10.4,5.25,205,\"eight\",0\n"
+    "\"Lincoln Continental\",10.4,5.424,215,\"eight\",0\n"
+    "\"Chrysler Imperial\",14.7,5.345,230,\"eight\",0\n"
+    "\"Fiat 128\",32.4,2.2,66,\"four\",1\n"
+    "\"Honda Civic\",30.4,1.615,52,\"four\",1\n"
+    "\"Toyota Corolla\",33.9,1.835,65,\"four\",1\n"
+    "\"Toyota Corona\",21.5,2.465,97,\"four\",0\n"
+    "\"Dodge Challenger\",15.5,3.52,150,\"eight\",0\n"
+    "\"AMC Javelin\",15.2,3.435,150,\"eight\",0\n"
+    "\"Camaro Z28\",13.3,3.84,245,\"eight\",0\n"
+    "\"Pontiac Firebird\",19.2,3.845,175,\"eight\",0\n"
+    "\"Fiat X1-9\",27.3,1.935,66,\"four\",1\n"
+    "\"Porsche 914-2\",26,2.14,91,\"four\",1\n"
+    "\"Lotus Europa\",30.4,1.513,113,\"four\",1\n"
+    "\"Ford Pantera L\",15.8,3.17,264,\"eight\",1\n"
+    "\"Ferrari Dino\",19.7,2.77,175,\"six\",1\n"
+    "\"Maserati Bora\",15,3.57,335,\"eight\",1\n"
+    "\"Volvo 142E\",21.4,2.78,109,\"four\",1\n";
+
+// Imported with its row names left out, reported with --csv: each coefficient with its t limits,
+// the model's F and the measures of fit in full precision, against lm() in the reference script.
+TEST(ReportCommand, MtcarsImportedFromRAgreeWithRsLmInFullPrecision) {
+    const multiple_regression_reference::linear_case* mt = nullptr;
+    for (const auto& c : multiple_regression_reference::linear_cases)
+        if (std::string(c.name).rfind("mtcars, cyl in the order of its rows", 0) == 0) mt = &c;
+    ASSERT_NE(mt, nullptr);
+    file_test::scratch_dir dir;
+    file_test::file_put("mtcars.csv", mtcars_csv);
+    cli_test::run_result imported = corvale("import MLR mtcars.csv");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err,
+              "corvale: mtcars.csv: the first column has no header: it is taken as row names and left out\n");
+    cli_test::run_result r = corvale("report MLR 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    store::csv_document rows;
+    store::csv_error error;
+    ASSERT_TRUE(store::csv_parse(r.out, rows, error)) << error.what;
+    ASSERT_EQ(rows.records.size(), 1 + 6 + 4u) << r.out;  // the header, the coefficients, F and three measures
+    auto cell = [&](std::size_t row, std::size_t column) {
+        const std::string& text = rows.records[row].fields[column].text;
+        return text.empty() ? NAN : std::stod(text);
+    };
+    const char* labels[] = {"Intercept", "b, wt", "b, hp", "b, cyl: four", "b, cyl: eight", "b, am"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const auto& want = mt->coefficients[k];
+        SCOPED_TRACE(labels[k]);
+        EXPECT_EQ(rows.records[k + 1].fields[0].text,
+                  "Multiple/Logistic Regression: Linear regression of mpg on 4 predictors");
+        EXPECT_EQ(rows.records[k + 1].fields[1].text, labels[k]);
+        double t_se = want.upper - want.estimate;  // the t limits carry the quantile's 1e-6
+        EXPECT_NEAR(cell(k + 1, 2), want.estimate, 1e-9 * std::fabs(want.estimate));
+        EXPECT_NEAR(cell(k + 1, 3), want.lower, 1e-9 * std::fabs(want.estimate) + 1e-6 * t_se);
+        EXPECT_NEAR(cell(k + 1, 4), want.upper, 1e-9 * std::fabs(want.estimate) + 1e-6 * t_se);
+    }
+    EXPECT_EQ(rows.records[7].fields[1].text, "Model F = 33.571 on 5 and 26 df");
+    EXPECT_NEAR(cell(7, 5), mt->f, 1e-9 * mt->f);
+    EXPECT_NEAR(cell(7, 7), mt->f_p, 1e-5 * mt->f_p);  // the F tail's accuracy
+    EXPECT_NEAR(cell(8, 2), mt->r_squared, 1e-9);
+    EXPECT_NEAR(cell(9, 2), mt->adjusted_r_squared, 1e-9);
+    EXPECT_NEAR(cell(10, 2), mt->residual_sd, 1e-9 * mt->residual_sd);
+}
+
 TEST(ReportCommand, TwoHundredImportedPointsAgreeWithRsLm) {
     namespace ref = report_reference;
     file_test::scratch_dir dir;
@@ -298,6 +455,32 @@ TEST(ReportCommand, CsvGivesEveryEstimateAndTestLineWithItsNumbers) {
     }
 }
 
+// --csv of several groups: each mean, the four tests with their statistics (a chi-square's df, no
+// df for F, which has two) and Tukey's pairs, under the section of their page.
+TEST(ReportCommand, CsvOfSeveralGroupsHasEveryLineUnderItsPage) {
+    file_test::scratch_dir dir;
+    memory_console_start();
+    cli_test::groups_written();
+    cli_test::run_result r = corvale("report GRP 1 --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 1u + 4 + 4 + 2 * 6) << r.out;  // the header, 4 means, 4 tests, 6 pairs
+    const std::string means = "\"Groups: ANOVA: Variable: SBP; 4 groups, 14 values\",";
+    EXPECT_EQ(rows[1].rfind(means + "\"Mean, Placebo (t)\",123.25,106.344626866", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[5].rfind(means + "One-way ANOVA F = 0.409 on 3 and 10 df,,,,0.409364194", 0), 0u) << rows[5];
+    EXPECT_NE(rows[5].find(",,0.749791659"), std::string::npos) << "no df, then P: " << rows[5];
+    EXPECT_EQ(rows[7].rfind(means + "Kruskal-Wallis chi-square = 1.973 on 3 df,,,,1.973333333", 0), 0u) << rows[7];
+    EXPECT_NE(rows[7].find(",3,0.577959994"), std::string::npos) << "its df, then P: " << rows[7];
+    EXPECT_EQ(rows[9].rfind("Groups: Tukey's honestly significant differences,\"Difference, Low, 5mg - Placebo "
+                            "(Tukey)\",17999929.8166",
+                            0),
+              0u)
+        << rows[9];
+    EXPECT_NE(rows[10].find(",\"Tukey, Low, 5mg vs Placebo\",,,,,,0.831432553"), std::string::npos) << rows[10];
+}
+
 namespace {
 
 // The numbers of a line of a report, in order.
@@ -356,9 +539,10 @@ TEST(ReportCommand, PoolingOfHugeValuesSaysTheyAreOutOfRangeOrPoolsThemScaled) {
         std::string label = plain[k].substr(0, 38);
         EXPECT_EQ(large[k].substr(0, 38), label);
         bool scaled = label.find("Heterogeneity") == std::string::npos && label.find("I\u00b2") == std::string::npos &&
-                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos;
+                      label.find("Egger") == std::string::npos && label.find("(fewer") == std::string::npos &&
+                      label.find("Test of overall effect") == std::string::npos;
         if (!scaled) {
-            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2 and Egger's test do not change with the scale";
+            EXPECT_EQ(large[k], plain[k]) << "Q, I\u00b2, the tests and Egger's test do not change with the scale";
             continue;
         }
         std::vector<double> big = numbers_in(large[k].substr(38)), small = numbers_in(plain[k].substr(38));

@@ -92,7 +92,7 @@ TEST_F(BiostatE2E, TableCreatedPrintedUsedEditedAndDeleted) {
 
     // Esc, Esc: the launcher's menu; Esc there ends it.
     session.key("Escape");
-    ASSERT_TRUE(session.wait_for("Table analysis", 7)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Table analysis", 6)) << session.screen();
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("[ CORVALE ]", 1)) << session.screen();
     session.key("Escape");

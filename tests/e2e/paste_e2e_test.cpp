@@ -76,6 +76,28 @@ TEST_F(PasteE2E, TwoPastedColumnsFillTheRegressionGridAndGiveTheReportRGives) {
     EXPECT_EQ(session.row(20), std::string(" Proportion of variance explained  r² =  ") + r_r2) << report;
 }
 
+// Letters with accents, typed in the terminal's UTF-8 and pasted, go into the text fields as their
+// code page 437 codes and come back on the screen as they were typed.
+TEST_F(PasteE2E, AccentedLettersAreTypedAndPastedIntoTheTextFields) {
+    start_launcher();
+    session.type("b");
+    ASSERT_TRUE(session.wait_for("Biostatistics", 1)) << session.screen();
+    session.type("l");
+    ASSERT_TRUE(session.wait_for("Linear regression of Y on X", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Create a new data set for this analysis", 24)) << session.screen();
+    session.key("Enter");
+    ASSERT_TRUE(session.wait_for("Analysis title", 3)) << session.screen();
+    field("Müller-Größe Ça");
+    session.tmux("set-buffer -- 'Dosé'");
+    session.tmux("paste-buffer -p -t 0");
+    session.key("Enter");
+    field("Réponse");
+    ASSERT_TRUE(session.wait_for("Dependent   variable (Y): Réponse", 9)) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(4), "Müller-Größe Ça "), 11) << session.screen();
+    EXPECT_NE(session.row(8).find("Independent variable (X): Dosé"), std::string::npos) << session.screen();
+}
+
 // The launcher switches bracketed paste on; a module it starts shares it and leaves it on when it
 // ends; the launcher switches it off for the shell.
 TEST_F(PasteE2E, BracketedPasteStaysOnAcrossTheModulesAndIsOffAgainAtTheShell) {

@@ -16,7 +16,7 @@ class SampleSizeE2E : public e2e::terminal_test {};
 TEST_F(SampleSizeE2E, TwoProportionsCalculatedAndPrinted) {
     start_launcher();
     session.type("b");
-    ASSERT_TRUE(session.wait_for("Sample size and power", 15)) << session.screen();
+    ASSERT_TRUE(session.wait_for("Sample size and power", 17)) << session.screen();
     session.type("s");
     ASSERT_TRUE(session.wait_for("Number of patients a study needs, or its power", 24)) << session.screen();
     session.key("Enter");
@@ -51,7 +51,7 @@ TEST_F(SampleSizeE2E, TwoProportionsCalculatedAndPrinted) {
     session.key("Escape");
     ASSERT_TRUE(session.wait_for("Precision of a proportion", 16)) << session.screen();
     session.key("Escape");
-    EXPECT_TRUE(session.wait_for("Sample size and power", 15)) << session.screen();  // the Biostatistics menu
+    EXPECT_TRUE(session.wait_for("Sample size and power", 17)) << session.screen();  // the Biostatistics menu
 }
 
 }  // namespace

@@ -150,9 +150,10 @@ bool tmux_session::wait_gone(const std::string& text, int on_row, int limit_ms) 
 }
 
 bool tmux_session::shell_run(const std::string& command, std::string& shown) {
-    type("clear; " + command + "; echo run-$((40+2))-done");
+    int mark = ++runs;
+    type("clear; " + command + "; echo run-$((" + std::to_string(mark) + "+0))-done");
     key("Enter");
-    bool done = wait_for("run-42-done");
+    bool done = wait_for("run-" + std::to_string(mark) + "-done");
     shown = screen();
     return done;
 }

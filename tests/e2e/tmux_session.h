@@ -14,6 +14,7 @@ struct tmux_session {
     std::string socket;
     std::string directory;
     bool started = false;
+    int runs = 0;  // shell_run's so far: each waits for a mark of its own
 
     tmux_session();   // the directory and the programs in it; the server is not started yet
     ~tmux_session();  // kills the server and removes the directory
@@ -28,7 +29,8 @@ struct tmux_session {
     bool wait_for(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
     bool wait_gone(const std::string& text, int on_row = -1, int limit_ms = wait_limit_ms);
     // Clears the pane, runs a command line in the shell and waits until it has finished (by a mark
-    // the typed line itself does not show); shown gets the pane then.
+    // the typed line itself does not show, and no earlier run's mark, which may still be on the
+    // pane before the clear); shown gets the pane then.
     bool shell_run(const std::string& command, std::string& shown);
     void file_write(const char* name, const char* text, bool executable);
     void file_remove(const char* name);

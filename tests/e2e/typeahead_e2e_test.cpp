@@ -16,12 +16,12 @@ TEST_F(TypeaheadE2E, AKeyTypedWithTheOneThatStartsAModuleReachesTheModule) {
     start_launcher();
     session.type("bm");  // one write: b starts Biostatistics, m is its menu's hot letter
     ASSERT_TRUE(session.wait_for("Biostatistics", 1)) << session.screen();
-    ASSERT_TRUE(session.wait_for("Mean Analysis", 11)) << session.screen();
-    EXPECT_EQ(e2e::column_of(session.row(11), "Mean Analysis"), 26) << session.screen();
-    for (int polls = 0; polls < 250 && !e2e::highlighted_at(session, 11, 26); ++polls)
+    ASSERT_TRUE(session.wait_for("Mean Analysis", 8)) << session.screen();
+    EXPECT_EQ(e2e::column_of(session.row(8), "Mean Analysis"), 24) << session.screen();
+    for (int polls = 0; polls < 250 && !e2e::highlighted_at(session, 8, 24); ++polls)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the m may still be on its way
-    EXPECT_TRUE(e2e::highlighted_at(session, 11, 26)) << session.tmux("capture-pane -p -e -t 0");
-    EXPECT_FALSE(e2e::highlighted_at(session, 7, 26));
+    EXPECT_TRUE(e2e::highlighted_at(session, 8, 24)) << session.tmux("capture-pane -p -e -t 0");
+    EXPECT_FALSE(e2e::highlighted_at(session, 6, 24));  // Table analysis
 }
 
 TEST_F(TypeaheadE2E, AKeyTypedWithTheOneThatEndsAModuleReachesTheLauncher) {

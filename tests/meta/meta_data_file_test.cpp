@@ -5,47 +5,26 @@
 
 #include "store/meta_data_file.h"
 #include "store/missing_values.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
 namespace {
 
-using file_test::from_hex;
+using byte_fixture::i32;
 using file_test::to_hex;
 
-// Two studies; the thirteen unused study names are blanks and their counts missing.
-const std::string fixture_hex =
-    "02000000"  // studies
-    "44656174682020202020"
-    "00"
-    "44727567202020202020"
-    "00"  // "Death", "Drug"
-    "506c616365626f202020"
-    "00"  // "Placebo"
-    "416c7068612020202020"
-    "00"
-    "42657461202020202020"
-    "00" +  // "Alpha", "Beta"
-    [] {
-        std::string s;
-        for (int i = 0; i < 13; ++i)
-            s += "20202020202020202020"
-                 "00";
-        return s;
-    }() +
-    "03000000"
-    "32000000"
-    "05000000"
-    "32000000"  // 3/50, 5/50
-    "01000000"
-    "14000000"
-    "02000000"
-    "15000000" +  // 1/20, 2/21
-    [] {
-        std::string s;
-        for (int i = 0; i < 13 * 4; ++i) s += "c0bdf0ff";
-        return s;
-    }();
+// Two studies, as the file lays them out: the number of studies, the three names, the fifteen
+// study names (the thirteen unused blank), then each study's treated events and total and control
+// events and total (the unused missing).
+const std::string fixture_file = [] {
+    using namespace byte_fixture;
+    return i32(2) + name("Death") + name("Drug") + name("Placebo") + names({"Alpha", "Beta"}, 15) + i32(3) + i32(50) +
+           i32(5) + i32(50) + i32(1) + i32(20) + i32(2) + i32(21) + times(13 * 4, missing_i32());
+}();
+
+// Where the first study's counts begin: after the number of studies and the eighteen names.
+constexpr std::size_t counts_at = 4 + 18 * (store::name_width + 1);
 
 store::meta_data fixture_data() {
     store::meta_data d;
@@ -65,14 +44,14 @@ store::meta_data fixture_data() {
 TEST(MetaDataFile, WritesTheFixtureByteForByteAndReadsItBack) {
     file_test::scratch_dir dir;
     screen_test::start();
-    ASSERT_EQ(fixture_hex.size(), 2u * store::meta_file_size);
+    ASSERT_EQ(fixture_file.size(), std::size_t{store::meta_file_size});
     store::meta_data d = fixture_data();
     store::catalogue_record record;
     std::snprintf(record.title, sizeof record.title, "%s", d.title);
     record.number = store::number_new;
     ASSERT_EQ(store::meta_data_write(d, record), 0);
     EXPECT_EQ(record.number, 0);
-    EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), fixture_hex);
+    EXPECT_EQ(to_hex(file_test::file_bytes("MET0.DAT")), to_hex(fixture_file));
     store::meta_data back;
     store::meta_data_clear(back);
     ASSERT_EQ(store::meta_data_read(back, record), 0);
@@ -88,16 +67,16 @@ TEST(MetaDataFile, DamagedFilesGiveTheirMessageAndClearedData) {
         const char* what;
         std::string bytes;
     };
-    std::string too_many = from_hex(fixture_hex);
-    too_many[0] = 16;
-    std::string negative = from_hex(fixture_hex);
-    negative.replace(202, 4, "\xFF\xFF\xFF\xFF");  // the first count -1
-    std::string huge = from_hex(fixture_hex);
-    huge.replace(206, 4, "\xFF\xFF\xFF\x7F");  // 2147483647, more than five digits
-    std::string six_digits = from_hex(fixture_hex);
-    six_digits.replace(210, 4, std::string("\xA0\x86\x01\x00", 4));  // 100000
+    std::string too_many = fixture_file;
+    too_many.replace(0, 4, i32(16));
+    std::string negative = fixture_file;
+    negative.replace(counts_at, 4, i32(-1));  // the first count
+    std::string huge = fixture_file;
+    huge.replace(counts_at + 4, 4, i32(2147483647));  // more than five digits
+    std::string six_digits = fixture_file;
+    six_digits.replace(counts_at + 8, 4, i32(100000));
     const damage cases[] = {
-        {"441 bytes", from_hex(fixture_hex).substr(0, 441)},
+        {"441 bytes", fixture_file.substr(0, 441)},
         {"16 studies", too_many},
         {"a negative count", negative},
         {"a count of 2147483647", huge},

@@ -1,5 +1,6 @@
 // The meta-analysis entry screen on the memory console: the studies table's frame and cells,
-// scrolling past the eighth study, moving between names and counts, and the checks.
+// scrolling past the eighth study to the hundredth, moving between names, counts and subgroups,
+// and the checks.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,8 +28,9 @@ store::meta_data& fresh(int studies) {
     store::meta_data& d = current;
     store::meta_data_clear(d);
     d.studies = studies;
-    for (int i = 0; i < studies && i < stats::study_limit; ++i) {
+    for (int i = 0; i < studies && i < store::meta_studies; ++i) {
         std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10.10s", ("S" + std::to_string(i + 1)).c_str());
+        std::snprintf(d.subgroup_names[i], sizeof d.subgroup_names[i], "%-10.10s", i % 2 == 0 ? "Young" : "");
         const std::int32_t counts[4] = {i + 1, 100, 2 * i + 1, 100};
         std::memcpy(d.counts[i], counts, sizeof counts);
     }
@@ -39,27 +41,30 @@ TEST(MetaEntry, StudiesTableFrameAndCells) {
     screen_test::start();
     store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
-    // Frame columns 2 to 70 on rows 12 to 22.
-    EXPECT_EQ(char_at(12, 2), glyph::box_top_left);
-    EXPECT_EQ(char_at(12, 70), glyph::box_top_right);
-    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
-    EXPECT_EQ(char_at(22, 70), glyph::box_bottom_right);
-    EXPECT_EQ(screen_bytes(12, 33, 7), "Studies");
-    EXPECT_EQ(screen_bytes(13, 9, 10), "   Study  ");
-    EXPECT_EQ(screen_bytes(13, 21, 10), "Trt events");
-    EXPECT_EQ(screen_bytes(13, 57, 10), " Ctl total");
-    // Row number at column 4, name at 9, counts at 24, 36, 48 and 60.
-    EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
-    EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
-    EXPECT_EQ(screen_bytes(14, 24, 5), "____1");
-    EXPECT_EQ(screen_bytes(14, 36, 5), "__100");
-    EXPECT_EQ(screen_bytes(16, 48, 5), "____5");
+    // Frame columns 1 to 79 (1-based) on rows 13 to 23.
+    EXPECT_EQ(char_at(12, 0), glyph::box_top_left);
+    EXPECT_EQ(char_at(12, 78), glyph::box_top_right);
+    EXPECT_EQ(char_at(22, 0), glyph::box_bottom_left);
+    EXPECT_EQ(char_at(22, 78), glyph::box_bottom_right);
+    EXPECT_EQ(screen_bytes(12, 36, 7), "Studies");
+    EXPECT_EQ(screen_bytes(13, 7, 10), "   Study  ");
+    EXPECT_EQ(screen_bytes(13, 19, 10), "Trt events");
+    EXPECT_EQ(screen_bytes(13, 55, 10), " Ctl total");
+    EXPECT_EQ(screen_bytes(13, 67, 10), " Subgroup ");
+    // Row number at column 3, name at 8, counts at 23, 35, 47 and 59, the subgroup at 68 (1-based).
+    EXPECT_EQ(screen_bytes(14, 2, 3), "  1");
+    EXPECT_EQ(screen_bytes(14, 7, 10), "S1        ");
+    EXPECT_EQ(screen_bytes(14, 22, 5), "____1");
+    EXPECT_EQ(screen_bytes(14, 34, 5), "__100");
+    EXPECT_EQ(screen_bytes(16, 46, 5), "____5");
+    EXPECT_EQ(screen_bytes(14, 67, 10), "Young     ");
+    EXPECT_EQ(screen_bytes(15, 67, 10), std::string(10, ' '));
     // Fewer than eight studies: the lines below the last stay blank inside the frame.
-    EXPECT_EQ(screen_bytes(17, 3, 67), std::string(67, ' '));
-    EXPECT_EQ(char_at(17, 70), glyph::box_vertical);
-    // The other elements.
+    EXPECT_EQ(screen_bytes(17, 1, 77), std::string(77, ' '));
+    EXPECT_EQ(char_at(17, 78), glyph::box_vertical);
+    // The other elements: room for 100 studies.
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
-    EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
+    EXPECT_EQ(screen_bytes(7, 22, 3), "__3");
     EXPECT_EQ(screen_bytes(9, 36, 16), "Treatment group:");
     EXPECT_EQ(screen_bytes(0, 0, 49), "<Esc>=Previous menu  <F1>=Help  <F2>=Analyze data");
     (void)d;
@@ -70,31 +75,46 @@ TEST(MetaEntry, TableScrollsPastTheEighthStudyAndBack) {
     store::meta_data& d = fresh(10);
     memory_keys(
         {key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_down, key_up, key_esc});
-    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     // Down nine times from study 1: study 10 on the last line; Up once: study 9 there, the view
     // still from study 3.
-    EXPECT_EQ(screen_bytes(14, 4, 3), "  3");
-    EXPECT_EQ(screen_bytes(21, 4, 3), " 10");
-    EXPECT_EQ(screen_bytes(21, 9, 3), "S10");
+    EXPECT_EQ(screen_bytes(14, 2, 3), "  3");
+    EXPECT_EQ(screen_bytes(21, 2, 3), " 10");
+    EXPECT_EQ(screen_bytes(21, 7, 3), "S10");
     const std::string& at_end = shots[9];
-    EXPECT_EQ(shot_bytes(at_end, 21, 4, 3), " 10");
-    EXPECT_EQ(shot_bytes(at_end, 14, 4, 3), "  3");
+    EXPECT_EQ(shot_bytes(at_end, 21, 2, 3), " 10");
+    EXPECT_EQ(shot_bytes(at_end, 14, 2, 3), "  3");
+}
+
+// A hundred studies: the table scrolls to the last, its number in three digits, its subgroup there.
+TEST(MetaEntry, TableScrollsToTheHundredthStudy) {
+    screen_test::start();
+    store::meta_data& d = fresh(100);
+    for (int k = 0; k < 99; ++k) memory_keys({key_down});
+    memory_keys({key_esc});
+    EXPECT_EQ(meta::grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(screen_bytes(21, 2, 3), "100");
+    EXPECT_EQ(screen_bytes(21, 7, 4), "S100");
+    EXPECT_EQ(screen_bytes(20, 67, 10), "Young     ");
+    EXPECT_EQ(screen_bytes(14, 2, 3), " 93");
 }
 
 TEST(MetaEntry, EnterWalksNameAndCountsAndEndsOnTheLastCell) {
     screen_test::start();
     store::meta_data& d = fresh(2);
     memory_type("Trial A");
-    memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // row 1, then row 2
-    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter});
-    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_enter);
+    memory_keys({key_enter, '7', key_enter, key_enter, key_enter, key_enter});  // the name and the counts
+    memory_type("Old\r");                                                       // the subgroup, then row 2
+    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_enter});
+    EXPECT_EQ(meta::grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", ui::mode_edit), key_enter);
     EXPECT_EQ(std::string(d.study_names[0]), "Trial A   ");
     EXPECT_EQ(d.counts[0][0], 7);
+    EXPECT_EQ(std::string(d.subgroup_names[0]), "Oldng     ");  // typed over "Young"
     EXPECT_EQ(d.counts[1][3], 100);
     // Right at the end of a name goes on to the first count; Left at its start comes back.
     memory_keys({key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right, key_right,
                  key_right, key_right, '9', key_left, key_left, 'X', key_esc});
-    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     EXPECT_EQ(d.counts[0][0], 9);
     EXPECT_EQ(std::string(d.study_names[0]), "Xrial A   ");
 }
@@ -103,15 +123,15 @@ TEST(MetaEntry, NumberOfStudiesCheckAndRedraw) {
     screen_test::start();
     store::meta_data& d = fresh(3);
     ui::entry_show(meta::meta_entry, &current);
-    // Title, then studies: 16 refused, empty refused, 2 accepted and the table redrawn at once.
-    memory_keys({key_enter, '1', '6', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
+    // Title, then studies: 101 refused, empty refused, 2 accepted and the table redrawn at once.
+    memory_keys({key_enter, '1', '0', '1', key_enter, 'x', ' ', key_enter, 'x', '2', key_enter, key_esc, 'y'});
     EXPECT_EQ(ui::entry_walk(meta::meta_entry, &current), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
-    EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 15. Retry."));
+    EXPECT_TRUE(screen_test::shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 100. Retry."));
     EXPECT_EQ(d.studies, 2);
-    EXPECT_EQ(screen_bytes(15, 4, 3), "  2");
-    EXPECT_EQ(screen_bytes(16, 3, 67), std::string(67, ' '));
+    EXPECT_EQ(screen_bytes(15, 2, 3), "  2");
+    EXPECT_EQ(screen_bytes(16, 1, 77), std::string(77, ' '));
     // The third study stays stored.
     EXPECT_EQ(d.counts[2][1], 100);
 }
@@ -158,17 +178,17 @@ TEST(MetaEntry, UpOnTheFirstVisibleLineScrollsBack) {
     for (int k = 0; k < 9; ++k) memory_keys({key_down});  // study 10 on the last line, view 3 to 10
     for (int k = 0; k < 8; ++k) memory_keys({key_up});    // study 3 on the first line, then study 2
     memory_keys({key_esc});
-    EXPECT_EQ(meta::grid_studies(d, {12, 2}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
+    EXPECT_EQ(meta::grid_studies(d, {12, 0}, 22, "Studies", "int.hlp", ui::mode_edit), key_esc);
     for (int line = 0; line < 8; ++line) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", line + 2);
-        EXPECT_EQ(screen_bytes(14 + line, 4, 3), number) << line;
+        EXPECT_EQ(screen_bytes(14 + line, 2, 3), number) << line;
         std::string name = "S" + std::to_string(line + 2);
         name.resize(10, ' ');
-        EXPECT_EQ(screen_bytes(14 + line, 9, 10), name) << line;
+        EXPECT_EQ(screen_bytes(14 + line, 7, 10), name) << line;
     }
-    EXPECT_EQ(char_at(21, 70), glyph::box_vertical);
-    EXPECT_EQ(char_at(22, 2), glyph::box_bottom_left);
+    EXPECT_EQ(char_at(21, 78), glyph::box_vertical);
+    EXPECT_EQ(char_at(22, 0), glyph::box_bottom_left);
 }
 
 TEST(MetaEntry, UpFromTheTableGoesToTheLastName) {

@@ -41,7 +41,7 @@ std::string in_a_file(const store::meta_data& d, Report report) {
     t.tm_sec = 3;
     t.tm_isdst = -1;
     platform::clock_set(std::mktime(&t));
-    stats::study_counts counts[stats::study_limit];
+    stats::study_counts counts[store::meta_studies];
     store::meta_counts_of(d, counts);
     stats::meta_result r = stats::meta_statistics(d.studies, counts);
     std::string text = report_test::file_bytes([&](const report::sink& out) { report(out, d, r); });
@@ -52,33 +52,45 @@ std::string in_a_file(const store::meta_data& d, Report report) {
 const std::string date_line = std::string(51, ' ') + "Mon Jan  5 09:07:03 2026\r\n";
 const std::string title_60 = "Beta blockers" + std::string(47, ' ');
 
+// Each pooled estimate followed by its test of overall effect: z and P as metafor's rma.mh (odds
+// ratio, risk difference), rma.peto and rma(method = "DL") give them, -2.112 (0.0347), -2.135
+// (0.0328), -1.688 (0.0914) and -2.151 (0.0315).
 TEST(MetaReport, PooledReportText) {
     const int counts[][4] = {{12, 100, 20, 100}, {0, 50, 5, 50}, {8, 80, 10, 82}};
     std::string expected = "\r\n\r\nMeta-analysis\r\n\r\n" + date_line + title_60 + " \r\n\r\n" +
                            " Outcome: Death        Treatment group: Blocker      Control group: Placebo   \r\n"
                            " Number of studies: 3      Patients: 230 treated, 232 controls\r\n\r\n"
                            " Odds ratio     Mantel-Haenszel   OR =    0.531    95% CI    0.295 -    0.955\r\n"
+                           " Test of overall effect z = -2.112                 P = 0.0347\r\n"
                            " Odds ratio     Peto              OR =    0.540    95% CI    0.306 -    0.951\r\n"
+                           " Test of overall effect z = -2.135                 P = 0.0328\r\n"
                            " Odds ratio     random effects    OR =    0.577    95% CI    0.304 -    1.093\r\n"
+                           " Test of overall effect z = -1.688                 P = 0.0914\r\n"
                            " Test of OR = 1 (MH, uncorrected) Chi-square =   4.558 on 1 df, P = 0.033\r\n"
                            " Heterogeneity  Q =   2.156 on 2 df, P = 0.340,  I² =   7%,  tau² = 0.0282\r\n\r\n"
                            " Risk difference  Mantel-Haenszel RD =   -0.064    95% CI   -0.122 -   -0.006\r\n"
+                           " Test of overall effect z = -2.151                 P = 0.0315\r\n"
                            " Test of RD = 0                   Chi-square =   4.626 on 1 df, P = 0.031\r\n"
                            " Number needed to treat, one event fewer  1/|RD| =       16\r\n";
     EXPECT_EQ(in_a_file(data_of(3, counts), report::meta_pooled_report), expected);
 }
 
 TEST(MetaReport, PooledReportLinesForWhatCannotBeComputed) {
-    // One study without events: no odds ratio of any kind, no tests, a risk difference of 0.
+    // One study without events: left out of the odds ratios, which have no tests, and a risk
+    // difference of 0 with no z (its standard error is 0).
     const int counts[][4] = {{0, 40, 0, 40}};
     std::string text = in_a_file(data_of(1, counts), report::meta_pooled_report);
     for (const char* line :
-         {" Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
+         {" Number of studies: 1      Patients: 40 treated, 40 controls\r\n"
+          " Left out of the ratio measures: 1 study without events in either group\r\n\r\n",
+          " Odds ratio     Mantel-Haenszel   not estimable\r\n", " Odds ratio     Peto              not estimable\r\n",
           " Odds ratio     random effects    not estimable\r\n", " Test of OR = 1 (MH, uncorrected) not computed\r\n",
           " Heterogeneity  not computed: fewer than two studies with an odds ratio\r\n\r\n",
-          " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n",
+          " Risk difference  Mantel-Haenszel RD =    0.000    95% CI    0.000 -    0.000\r\n"
+          " Test of overall effect z = -                      P = -\r\n",
           " Test of RD = 0                   not computed\r\n", " Number needed to treat, not defined (RD = 0)\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find(" Test of overall effect"), text.rfind(" Test of overall effect")) << "only the RD's";
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
 }

@@ -8,8 +8,11 @@
 
 #include "meta/meta_entry.h"
 #include "meta/meta_results.h"
+#include "meta/results_pages.h"
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "platform/key_codes.h"
+#include "report/estimate_line.h"
 #include "report/meta_report.h"
 #include "store/meta_data_file.h"
 #include "tests/support/report_file.h"
@@ -54,7 +57,8 @@ TEST(MetaResults, FunctionKeysSwitchAsTheKeyBarsSay) {
     for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(key_bar_of(shots[k]), expected[k]) << k;
     EXPECT_TRUE(shot_has(shots[0], " Odds ratio     Mantel-Haenszel   OR = "));
     EXPECT_EQ(shot_bytes(shots[1], 4, 0, 6), " Study");
-    EXPECT_EQ(shot_bytes(shots[2], 22, 42, 15), "<- fewer events");
+    // The forest plot of two studies ends under the pooled line: no blank rows.
+    EXPECT_EQ(shot_bytes(shots[2], 9, 40, 17), "favours treatment");
 }
 
 TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
@@ -79,13 +83,11 @@ TEST(MetaResults, HelpAndTheHintFromTheFifthOtherKey) {
 
 // The printed report as the three reports would each be written to a file, one after another.
 std::string three_reports() {
-    stats::study_counts counts[2];
-    store::meta_counts_of(current, counts);
-    stats::meta_result r = stats::meta_statistics(2, counts);
+    report::meta_analysis in = report::meta_analysed(current);
     const store::meta_data& d = current;
-    return report_test::file_bytes([&](const report::sink& out) { report::meta_pooled_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { report::meta_study_report(out, d, r); }) +
-           report_test::file_bytes([&](const report::sink& out) { report::meta_forest(out, d, r); });
+    return report_test::file_bytes([&](const report::sink& out) { report::meta_pooled_report(out, d, in.result); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_study_report(out, d, in.result); }) +
+           report_test::file_bytes([&](const report::sink& out) { report::meta_forest(out, in); });
 }
 
 TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
@@ -118,7 +120,42 @@ TEST(MetaResults, F4PrintsTheThreeReportsEachAfterItsHeadingAndRedraws) {
     EXPECT_GE(screen_test::first_shot_with("Your results have been saved on file MET3.PRT"), 0);
     // The forest plot is drawn again after each print.
     EXPECT_EQ(key_bar_of(shots.back()), meta::forest_keys);
-    EXPECT_EQ(shot_bytes(shots.back(), 22, 42, 15), "<- fewer events");
+    EXPECT_EQ(shot_bytes(shots.back(), 9, 40, 17), "favours treatment");
+}
+
+// Twenty studies: the studies, the forest plot and the random-effects view each a page at a time,
+// PgDn and PgUp within their pages, the first page again when a view comes back.
+TEST(MetaResults, LongViewsPageWithPgDnAndPgUp) {
+    screen_test::start();
+    store::meta_data& d = current;
+    store::meta_data_clear(d);
+    d.studies = 20;
+    for (int i = 0; i < 20; ++i) {
+        std::snprintf(d.study_names[i], sizeof d.study_names[i], "%-10s", ("S" + std::to_string(i + 1)).c_str());
+        const std::int32_t counts[4] = {5 + i % 7, 100, 9 + i % 5, 100};
+        for (int k = 0; k < 4; ++k) d.counts[i][k] = counts[k];
+    }
+    store::catalogue_record record;
+    record.number = 0;
+    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_pgup, key_f8, key_pgdn, key_f6, key_esc});
+    EXPECT_EQ(meta::meta_results(&current, record), ui::results_outcome::menu);
+    ASSERT_EQ(shots.size(), 9u);
+    EXPECT_EQ(shots[1], shots[0]) << "the pooled results are one page";
+    EXPECT_EQ(shot_bytes(shots[2], 6, 0, 4), " S1 ");
+    EXPECT_EQ(shot_bytes(shots[2], 20, 0, 4), " S15");
+    EXPECT_EQ(screen_test::shot_row(shots[2], 24).substr(0, 77), meta::paging_line(meta::more_views, "Page 1 of 2"));
+    EXPECT_EQ(shot_bytes(shots[3], 6, 0, 4), " S16");
+    EXPECT_EQ(shot_bytes(shots[3], 10, 0, 4), " S20");
+    EXPECT_EQ(shot_bytes(shots[3], 12, 0, 11), " M-H pooled");
+    EXPECT_EQ(shots[4], shots[3]) << "no page after the last";
+    EXPECT_EQ(shots[5], shots[2]);
+    // The random-effects view: its second page starts with the title, then leave-one-out's table.
+    EXPECT_EQ(key_bar_of(shots[6]), meta::random_keys);
+    EXPECT_EQ(screen_test::shot_row(shots[7], 2).substr(0, 3), "   ") << "the title, blank here";
+    EXPECT_EQ(shot_bytes(shots[7], 3, 0, 25), " Omitting         Studies");
+    EXPECT_EQ(shot_bytes(shots[7], 4, 0, 4), " S1 ");
+    EXPECT_EQ(screen_test::shot_row(shots[7], 24).substr(0, 61), meta::paging_line(meta::random_bottom, "Page 2 of 6"));
+    EXPECT_EQ(shots[8], shots[2]) << "the studies from their first page";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "report/review_effects.h"
@@ -13,63 +14,38 @@
 #include "store/mec_data_file.h"
 #include "store/meg_data_file.h"
 #include "store/missing_values.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 
 namespace {
 
-using file_test::from_hex;
+using byte_fixture::f64;
+using byte_fixture::i32;
 using file_test::to_hex;
 
-std::string repeated(const std::string& hex, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += hex;
-    return s;
+// Two studies, "Alpha" and "Beta"; the other 28 study names blank and their numbers missing. The
+// head of both files: the number of studies, the kind (standardized, or ratios), the three names
+// and the thirty study names.
+std::string head_file(const char* first_name) {
+    using namespace byte_fixture;
+    return i32(2) + i32(1) + name(first_name) + name("Drug") + name("Placebo") + names({"Alpha", "Beta"}, 30);
 }
 
-const std::string missing_int = "c0bdf0ff", missing_real = "e48ca039593e39c6",
-                  blank_name =
-                      "20202020202020202020"
-                      "00";
+// Each study: the treated group's patients, mean and SD, then the control group's.
+const std::string mec_file = [] {
+    using namespace byte_fixture;
+    const std::string m = missing_f64();
+    return head_file("Pain") + i32(50) + f64(12.5) + f64(4) + i32(48) + f64(14.25) + f64(3.5) + i32(20) + f64(10) +
+           f64(2.5) + i32(21) + f64(11) + f64(3) + times(28, missing_i32() + m + m + missing_i32() + m + m);
+}();
 
-// Two studies, "Alpha" and "Beta"; the other 28 study names blank and their numbers missing.
-std::string head_hex(const char* kind, const char* first_name_hex) {
-    return std::string("02000000") + kind + first_name_hex + "00" +
-           "44727567202020202020"
-           "00" +  // "Drug"
-           "506c616365626f202020"
-           "00" +  // "Placebo"
-           "416c7068612020202020"
-           "00"
-           "42657461202020202020"
-           "00" +
-           repeated(blank_name, 28);
-}
-
-const std::string mec_hex =
-    head_hex("01000000", "5061696e202020202020") +  // standardized, "Pain"
-    "32000000"
-    "0000000000002940"
-    "0000000000001040"  // 50, 12.5, 4
-    "30000000"
-    "0000000000802c40"
-    "0000000000000c40"  // 48, 14.25, 3.5
-    "14000000"
-    "0000000000002440"
-    "0000000000000440"  // 20, 10, 2.5
-    "15000000"
-    "0000000000002640"
-    "0000000000000840" +  // 21, 11, 3
-    repeated(missing_int + missing_real + missing_real + missing_int + missing_real + missing_real, 28);
-
-const std::string meg_hex = head_hex("01000000", "48617a61726420726174") +  // ratios, "Hazard rat"
-                            "000000000000e83f"
-                            "000000000000e03f"
-                            "000000000000f23f"  // 0.75, 0.5, 1.125
-                            "000000000000f83f"
-                            "000000000000f43f"
-                            "0000000000000040" +  // 1.5, 1.25, 2
-                            repeated(missing_real + missing_real + missing_real, 28);
+// Each study: the estimate and its lower and upper limits.
+const std::string meg_file = [] {
+    using namespace byte_fixture;
+    return head_file("Hazard rat") + f64(0.75) + f64(0.5) + f64(1.125) + f64(1.5) + f64(1.25) + f64(2) +
+           times(28 * 3, missing_f64());
+}();
 
 void fill_head(store::review_head& h, const char* first_name) {
     h.studies = 2;
@@ -111,14 +87,14 @@ store::catalogue_record record_of(const char* title, std::int16_t number) {
 // Saves the data set as a new one in an empty folder (number 0, file `file`), expects the
 // fixture's bytes, and reads it back.
 template <class data_set>
-data_set written_and_read_back(const data_set& d, const char* file, const std::string& hex,
+data_set written_and_read_back(const data_set& d, const char* file, const std::string& bytes,
                                int (*write)(const data_set&, store::catalogue_record&),
                                int (*read)(data_set&, const store::catalogue_record&), void (*clear)(data_set&)) {
     SCOPED_TRACE(file);
     store::catalogue_record record = record_of(d.title, store::number_new);
     EXPECT_EQ(write(d, record), 0);
     EXPECT_EQ(record.number, 0);
-    EXPECT_EQ(to_hex(file_test::file_bytes(file)), hex);
+    EXPECT_EQ(to_hex(file_test::file_bytes(file)), to_hex(bytes));
     data_set back;
     clear(back);
     EXPECT_EQ(read(back, record), 0);
@@ -128,10 +104,10 @@ data_set written_and_read_back(const data_set& d, const char* file, const std::s
 TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     file_test::scratch_dir dir;
     screen_test::start();
-    ASSERT_EQ(mec_hex.size(), 2u * 1571);
-    ASSERT_EQ(meg_hex.size(), 2u * 1091);
+    ASSERT_EQ(mec_file.size(), 1571u);
+    ASSERT_EQ(meg_file.size(), 1091u);
 
-    store::mec_data mec = written_and_read_back(mec_fixture(), "MEC0.DAT", mec_hex, store::mec_data_write,
+    store::mec_data mec = written_and_read_back(mec_fixture(), "MEC0.DAT", mec_file, store::mec_data_write,
                                                 store::mec_data_read, store::mec_data_clear);
     EXPECT_EQ(mec.head.studies, 2);
     EXPECT_EQ(mec.head.kind, 1);
@@ -143,7 +119,7 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
     EXPECT_EQ(mec.study[29].patients_treated, store::missing_integer);
     EXPECT_TRUE(store::is_missing(mec.study[29].sd_control));
 
-    store::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_hex, store::meg_data_write,
+    store::meg_data meg = written_and_read_back(meg_fixture(), "MEG0.DAT", meg_file, store::meg_data_write,
                                                 store::meg_data_read, store::meg_data_clear);
     EXPECT_STREQ(meg.head.outcome_name, "Hazard rat");
     EXPECT_EQ(meg.study[0].upper, 1.125);
@@ -153,8 +129,8 @@ TEST(ReviewDataFiles, WriteTheFixturesByteForByteAndReadThemBack) {
 
 struct damage {
     const char* what;
-    int offset;  // the bytes at offset replaced by hex; offset -1: the file cut one byte short
-    const char* hex;
+    int offset;  // the bytes at offset replaced by these; offset -1: the file cut one byte short
+    std::string bytes;
 };
 
 // Each damaged file gives its message and leaves the data set cleared under its title.
@@ -164,13 +140,9 @@ void expect_damage_found(const damage* cases, int count, const std::string& fixt
     for (int i = 0; i < count; ++i) {
         const damage& c = cases[i];
         SCOPED_TRACE(std::string(file) + ": " + c.what);
-        std::string bytes = from_hex(fixture);
-        if (c.offset < 0) {
-            bytes.pop_back();
-        } else {
-            std::string with = from_hex(c.hex);
-            bytes.replace(static_cast<std::size_t>(c.offset), with.size(), with);
-        }
+        std::string bytes = fixture;
+        if (c.offset < 0) bytes.pop_back();
+        else bytes.replace(static_cast<std::size_t>(c.offset), c.bytes.size(), c.bytes);
         file_test::scratch_dir dir;
         screen_test::start();
         file_test::file_put(file, bytes);
@@ -185,20 +157,20 @@ void expect_damage_found(const damage* cases, int count, const std::string& fixt
 TEST(ReviewDataFiles, DamagedFilesGiveTheirMessageAndClearedData) {
     const damage mec_cases[] = {
         {"1570 bytes", -1, ""},
-        {"31 studies", 0, "1f000000"},
-        {"0 studies", 0, "00000000"},
-        {"kind 2", 4, "02000000"},
-        {"negative patients", 371 + 20, "ffffffff"},
-        {"a mean that is not a number", 371 + 40 + 4, "000000000000f87f"},
+        {"31 studies", 0, i32(31)},
+        {"0 studies", 0, i32(0)},
+        {"kind 2", 4, i32(2)},
+        {"negative patients", 371 + 20, i32(-1)},
+        {"a mean that is not a number", 371 + 40 + 4, f64(std::numeric_limits<double>::quiet_NaN())},
     };
-    expect_damage_found(mec_cases, 6, mec_hex, "MEC5.DAT", mec_fixture, store::mec_data_read);
+    expect_damage_found(mec_cases, 6, mec_file, "MEC5.DAT", mec_fixture, store::mec_data_read);
     const damage meg_cases[] = {
         {"1090 bytes", -1, ""},
-        {"31 studies", 0, "1f000000"},
-        {"kind -1", 4, "ffffffff"},
-        {"an infinite limit", 371 + 16, "000000000000f07f"},
+        {"31 studies", 0, i32(31)},
+        {"kind -1", 4, i32(-1)},
+        {"an infinite limit", 371 + 16, f64(std::numeric_limits<double>::infinity())},
     };
-    expect_damage_found(meg_cases, 4, meg_hex, "MEG5.DAT", meg_fixture, store::meg_data_read);
+    expect_damage_found(meg_cases, 4, meg_file, "MEG5.DAT", meg_fixture, store::meg_data_read);
 }
 
 TEST(ReviewDataFiles, MissingFilesSaySoAndKeepTheData) {

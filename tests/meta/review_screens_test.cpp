@@ -13,6 +13,7 @@
 #include "cli/reference/pooling_values.h"
 #include "meta/meta_module.h"
 #include "meta/meta_results.h"
+#include "meta/results_pages.h"
 #include "meta/review_entry.h"
 #include "meta/review_results.h"
 #include "platform/glyphs.h"
@@ -89,11 +90,12 @@ store::catalogue_record record_number(std::int16_t n) {
 TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     file_test::scratch_dir dir;
     screen_test::start();
-    // Means and SDs: Create; title, 2 studies, not standardized, the names; then two studies.
+    // Means and SDs: Create; title, 2 studies, not standardized, the names; then two studies, the
+    // second in a subgroup.
     memory_keys({key_down, key_enter, key_enter});
     memory_type("Lipids\r2\rn\r\r\r\r");
-    memory_type("A\r10\r5.5\r1.2\r12\r6\r1.1\r");
-    memory_type("B\r20\r5.1\r1.0\r21\r5.9\r1.3\r");
+    memory_type("A\r10\r5.5\r1.2\r12\r6\r1.1\r\r");
+    memory_type("B\r20\r5.1\r1.0\r21\r5.9\r1.3\rAdults\r");
     memory_keys({key_esc, key_esc, key_esc});
     meta::meta_module();
     EXPECT_EQ(key_bar_of(shots[0]), "<Esc>=Previous menu  <F1>=Help");
@@ -106,7 +108,6 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     EXPECT_NE(screen_test::shot_row(shots[2], 1).find("Means and standard deviations"), std::string::npos);
     int pooled = screen_test::first_shot_with("Patients: 30 treated, 33 controls");
     ASSERT_GE(pooled, 0);
-    EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 1571u);
     EXPECT_TRUE(std::filesystem::exists("MEC.DAT"));
     EXPECT_FALSE(std::filesystem::exists("MET.DAT"));
     store::mec_data back;
@@ -116,6 +117,8 @@ TEST(MetaMenu, ThreeKindsEachOnItsOwnCatalogue) {
     EXPECT_EQ(back.head.kind, 0);
     EXPECT_EQ(back.study[1].patients_control, 21);
     EXPECT_EQ(back.study[1].sd_control, 1.3);
+    EXPECT_STREQ(back.head.subgroup_names[1], "Adults    ");
+    EXPECT_EQ(std::filesystem::file_size("MEC0.DAT"), 6245u) << "a subgroup: the second layout";
     // Esc from the data-set menu comes back to the first menu on the same item.
     EXPECT_EQ(row_text(shots.back(), 24), "Patients, mean and SD in each group of each study");
 }
@@ -142,23 +145,25 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     many_means(3);
     ui::entry_show(meta::mec_entry, &means);
     EXPECT_EQ(screen_bytes(7, 2, 19), "Number of studies: ");
-    EXPECT_EQ(screen_bytes(7, 22, 2), "_3");
+    EXPECT_EQ(screen_bytes(7, 22, 3), "__3");
     EXPECT_EQ(screen_bytes(9, 2, 21), "Standardized (Y/N): N");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Outcome:");
-    // Frame columns 2 to 76; the row number, the name and the six cells.
-    EXPECT_EQ(char_at(12, 2), glyph::box_top_left);
-    EXPECT_EQ(char_at(12, 76), glyph::box_top_right);
-    EXPECT_EQ(char_at(22, 76), glyph::box_bottom_right);
-    EXPECT_EQ(screen_bytes(13, 22, 5), "Trt n");
-    EXPECT_EQ(screen_bytes(13, 29, 8), "Trt mean");
-    EXPECT_EQ(screen_bytes(13, 67, 6), "Ctl SD");
-    EXPECT_EQ(screen_bytes(14, 4, 3), "  1");
-    EXPECT_EQ(screen_bytes(14, 9, 10), "S1        ");
-    EXPECT_EQ(screen_bytes(14, 22, 5), "___20");
-    EXPECT_EQ(screen_bytes(14, 29, 8), "______10");
-    EXPECT_EQ(screen_bytes(14, 39, 8), "_______3");
-    EXPECT_EQ(screen_bytes(15, 49, 5), "___23");
-    EXPECT_EQ(screen_bytes(14, 66, 8), "_____3.5");
+    // Frame columns 1 to 79 (1-based); the row number, the name, the six cells and the subgroup.
+    EXPECT_EQ(char_at(12, 0), glyph::box_top_left);
+    EXPECT_EQ(char_at(12, 78), glyph::box_top_right);
+    EXPECT_EQ(char_at(22, 78), glyph::box_bottom_right);
+    EXPECT_EQ(screen_bytes(13, 19, 5), "Trt n");
+    EXPECT_EQ(screen_bytes(13, 25, 8), "Trt mean");
+    EXPECT_EQ(screen_bytes(13, 58, 8), " Ctl SD ");
+    EXPECT_EQ(screen_bytes(13, 67, 10), " Subgroup ");
+    EXPECT_EQ(screen_bytes(14, 2, 3), "  1");
+    EXPECT_EQ(screen_bytes(14, 7, 10), "S1        ");
+    EXPECT_EQ(screen_bytes(14, 19, 5), "___20");
+    EXPECT_EQ(screen_bytes(14, 25, 8), "______10");
+    EXPECT_EQ(screen_bytes(14, 34, 8), "_______3");
+    EXPECT_EQ(screen_bytes(15, 43, 5), "___23");
+    EXPECT_EQ(screen_bytes(14, 58, 8), "_____3.5");
+    EXPECT_EQ(screen_bytes(14, 67, 10), std::string(10, ' '));
 
     screen_test::start();
     five_hazard_ratios();
@@ -166,30 +171,31 @@ TEST(ReviewEntry, GeometryOfBothScreens) {
     EXPECT_EQ(screen_bytes(9, 2, 15), "Ratios (Y/N): Y");
     EXPECT_EQ(screen_bytes(8, 36, 8), "Measure:");
     EXPECT_EQ(screen_bytes(8, 53, 10), "Hazard rat");
-    EXPECT_EQ(char_at(12, 58), glyph::box_top_right);
+    EXPECT_EQ(char_at(12, 70), glyph::box_top_right);
     EXPECT_EQ(screen_bytes(13, 21, 10), " Estimate ");
     EXPECT_EQ(screen_bytes(13, 34, 9), "Lower 95%");
+    EXPECT_EQ(screen_bytes(13, 57, 10), " Subgroup ");
     EXPECT_EQ(screen_bytes(14, 22, 9), "_____0.82");
     EXPECT_EQ(screen_bytes(18, 46, 9), "_____0.98");
 }
 
-TEST(ReviewEntry, StudiesUpToThirtyAndTheTableScrollsToTheLast) {
+TEST(ReviewEntry, StudiesUpToAHundredAndTheTableScrollsToTheLast) {
     screen_test::start();
-    many_means(30);
+    many_means(100);
     ui::entry_show(meta::mec_entry, &means);
-    // Title, then 31 refused, 30 accepted; the answer, three names, then Down through the table.
-    memory_keys(
-        {key_enter, 'x', '3', '1', key_enter, 'x', '3', '0', key_enter, key_enter, key_enter, key_enter, key_enter});
-    for (int k = 0; k < 29; ++k) memory_keys({key_down});
+    // Title, then 101 refused, 100 accepted; the answer, three names, then Down through the table.
+    memory_keys({key_enter, 'x', '1', '0', '1', key_enter, 'x', '1', '0', '0', key_enter, key_enter, key_enter,
+                 key_enter, key_enter});
+    for (int k = 0; k < 99; ++k) memory_keys({key_down});
     memory_keys({key_esc});
     EXPECT_EQ(ui::entry_walk(meta::mec_entry, &means), ui::entry_outcome::left);
     int box = screen_test::first_shot_with("The number of studies must be");
     ASSERT_GE(box, 0);
-    EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 30. Retry."));
-    EXPECT_EQ(means.head.studies, 30);
-    EXPECT_EQ(screen_bytes(21, 4, 3), " 30");
-    EXPECT_EQ(screen_bytes(21, 9, 3), "S30");
-    EXPECT_EQ(screen_bytes(14, 4, 3), " 23");
+    EXPECT_TRUE(shot_has(shots[static_cast<std::size_t>(box)], "   between 1 and 100. Retry."));
+    EXPECT_EQ(means.head.studies, 100);
+    EXPECT_EQ(screen_bytes(21, 2, 3), "100");
+    EXPECT_EQ(screen_bytes(21, 7, 4), "S100");
+    EXPECT_EQ(screen_bytes(14, 2, 3), " 93");
 }
 
 TEST(ReviewEntry, TheAnswerIsYOrN) {
@@ -261,7 +267,9 @@ TEST(ReviewResults, FunctionKeysSwitchAsTheKeyBarsSay) {
                                 meta::random_keys, meta::studies_keys, meta::pooled_keys};
     ASSERT_EQ(shots.size(), 11u);
     for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
-    EXPECT_EQ(row_text(shots[0], 24), "<F9>=Funnel plot");
+    // The pooled results run to three pages: row 24 says so.
+    EXPECT_EQ(row_text(shots[0], 24), meta::paging_line(meta::review_paged_bottom, "Page 1 of 3"));
+    EXPECT_EQ(row_text(shots[1], 24), "<F9>=Funnel plot");
     EXPECT_EQ(row_text(shots[3], 24), "<F7>=Forest plot");
 }
 
@@ -277,39 +285,50 @@ TEST(ReviewResults, PooledViewAgreesWithMetafor) {
     };
     EXPECT_EQ(row_text(s, 4), " Hazard rat: ratios, pooled on the log scale");
     EXPECT_EQ(row_text(s, 8), report::estimate_heading());
+    // Each pooled estimate followed by its test (its numbers checked in tests/meta/meta_lines_test.cpp).
     EXPECT_EQ(row_text(s, 9), report::estimate_line("Fixed effect (inverse variance)",
                                                     ratio(ref.fixed_lower, ref.fixed_estimate, ref.fixed_upper)));
-    EXPECT_EQ(row_text(s, 10), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
-    EXPECT_EQ(row_text(s, 11), report::estimate_line(screen_test::cp437("I² (%)"), ref.i_squared));
-    EXPECT_EQ(row_text(s, 12), report::estimate_line("Random effects (DerSimonian-Laird)",
+    for (int row : {10, 14, 16}) EXPECT_EQ(row_text(s, row).find(" Test of overall effect z = "), 0u) << row;
+    EXPECT_EQ(row_text(s, 18).find(" Test of overall effect t = "), 0u);
+    EXPECT_NE(row_text(s, 18).find(" on 4 df "), std::string::npos);
+    EXPECT_EQ(row_text(s, 11), report::test_line(" Heterogeneity  Q = 5.107 on 4 df", ref.q_p));
+    EXPECT_EQ(row_text(s, 12), report::estimate_line(screen_test::cp437("I² (%)"), ref.i_squared));
+    EXPECT_EQ(row_text(s, 13), report::estimate_line("Random effects (DerSimonian-Laird)",
                                                      ratio(ref.dl_lower, ref.dl_estimate, ref.dl_upper)));
-    EXPECT_EQ(row_text(s, 13),
+    EXPECT_EQ(row_text(s, 15),
               report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(s, 14), report::estimate_line("REML, Hartung-Knapp limits",
+    EXPECT_EQ(row_text(s, 17), report::estimate_line("REML, Hartung-Knapp limits",
                                                      ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
     std::string prediction =
         report::estimate_line("Prediction interval", ratio(ref.prediction_lower, 0, ref.prediction_upper));
     prediction.replace(39, 10, 10, ' ');
-    EXPECT_EQ(row_text(s, 15), prediction);
+    EXPECT_EQ(row_text(s, 19), prediction);
     // metafor's scoring stops at 2e-13 here; ours reaches the boundary, 0.
     ASSERT_LT(ref.reml_tau2, 1e-10);
-    EXPECT_EQ(row_text(s, 16), report::estimate_line(screen_test::cp437("tau² (REML), Q-profile limits"),
+    EXPECT_EQ(row_text(s, 20), report::estimate_line(screen_test::cp437("tau² (REML), Q-profile limits"),
                                                      stats::interval{0, ref.tau2_lower, ref.tau2_upper}));
-    EXPECT_EQ(row_text(s, 17), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
-    EXPECT_EQ(row_text(s, 18), "   (fewer than 10 studies: little power)");
+    EXPECT_EQ(row_text(s, 21), report::test_line(" Egger's test  t = -2.509 on 3 df", ref.egger_p));
+    EXPECT_EQ(row_text(s, 22), "   (fewer than 10 studies: little power)");
 }
 
-TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
+TEST(ReviewResults, PooledResultsStudiesAndForestPlotPageWithPgDnAndPgUp) {
     screen_test::start();
     many_means(20);
-    // PgDn on the pooled results does nothing; on the studies it goes to studies 16 to 20, and
-    // once more does nothing; the forest plot keeps the page; PgUp goes back.
-    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgup, key_esc});
+    // PgDn on the pooled results goes to their second page; on the studies it goes to studies 16
+    // to 20, and once more does nothing; the forest plot starts on its first page, PgDn goes to
+    // the second and PgUp back.
+    memory_keys({key_pgdn, key_f6, key_pgdn, key_pgdn, key_f7, key_pgdn, key_pgup, key_esc});
     EXPECT_EQ(meta::mec_results(&means, record_number(0)), ui::results_outcome::menu);
-    // A shot at every key: the pooled view twice, the studies pages 1, 2 and 2 again, the forest
-    // plot's pages 2 and 1.
-    ASSERT_EQ(shots.size(), 7u);
-    EXPECT_EQ(shots[1], shots[0]);
+    ASSERT_EQ(shots.size(), 8u);
+    EXPECT_TRUE(shot_has(shots[0], " Fixed effect (inverse variance)"));
+    // A later page of the pooled results: the title (none here), the heading of the lines under
+    // it, then trim-and-fill and leave-one-out.
+    EXPECT_EQ(row_text(shots[1], 2), "");
+    EXPECT_EQ(row_text(shots[1], 3), report::estimate_heading());
+    EXPECT_EQ(row_text(shots[1], 4).find(" Trim and fill, studies filled = 6"), 0u);
+    EXPECT_EQ(row_text(shots[1], 8).find(" Omitting         Studies"), 0u);
+    EXPECT_EQ(row_text(shots[1], 9).find(" S1                    19"), 0u);
+    EXPECT_EQ(row_text(shots[1], 24), "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Page 2 of 6");
     const std::string& first_page = shots[2];
     EXPECT_EQ(shot_bytes(first_page, 5, 1, 3), "S1 ");
     EXPECT_EQ(shot_bytes(first_page, 19, 1, 3), "S15");
@@ -325,13 +344,15 @@ TEST(ReviewResults, StudiesAndForestPlotPageWithPgDnAndPgUp) {
     EXPECT_EQ(row_text(second_page, 24),
               "<F9>=Funnel plot  <PgDn>=Next page  <PgUp>=Previous page   Studies 16-20 of 20");
     EXPECT_EQ(shots[4], shots[3]);
-    EXPECT_EQ(shot_bytes(shots[5], 4, 1, 3), "S16");
-    EXPECT_EQ(shot_bytes(shots[6], 4, 1, 3), "S1 ");
-    EXPECT_EQ(shot_bytes(shots[6], 18, 1, 3), "S15");
+    EXPECT_EQ(shot_bytes(shots[5], 4, 1, 3), "S1 ");
+    EXPECT_EQ(shot_bytes(shots[5], 19, 1, 3), "S16");
+    EXPECT_EQ(shot_bytes(shots[6], 4, 1, 3), "S17");
+    EXPECT_EQ(shot_bytes(shots[6], 8, 1, 4), "REML");
+    EXPECT_EQ(shots[7], shots[5]);
     // The weight column (REML) and the linear scale of differences, its line of no effect at 58.
-    EXPECT_EQ(shot_bytes(shots[6], 3, 31, 6), "Wt (%)");
-    EXPECT_EQ(shot_bytes(shots[6], 21, 57, 3), " 0 ");
-    EXPECT_EQ(screen_test::shot_char(shots[6], 4, 58), glyph::box_vertical);  // crossed by S1's interval
+    EXPECT_EQ(shot_bytes(shots[5], 3, 31, 6), "Wt (%)");
+    EXPECT_EQ(shot_bytes(shots[5], 21, 57, 3), " 0 ");
+    EXPECT_EQ(screen_test::shot_char(shots[5], 4, 58), glyph::box_vertical);  // crossed by S1's interval
 }
 
 TEST(ReviewResults, FunnelPlotOfTheHazardRatios) {
@@ -403,15 +424,16 @@ TEST(ReviewResults, F4PrintsTheViewInHand) {
     meta::mec_results(&means, record_number(4));
     ::setenv("PATH", old_path.c_str(), 1);
     std::string printed = file_test::file_bytes("PRINT.OUT");
-    // Both pages of the forest plot, each after its heading, and nothing of the other views.
+    // The whole forest plot after its heading, one piece, and nothing of the other views.
     EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n"), 0u);
-    EXPECT_NE(printed.find(" S1 "), std::string::npos);
-    EXPECT_NE(printed.find(" S20 "), std::string::npos);
+    EXPECT_EQ(printed.find("\r\n\r\nMeta-analysis\r\n\r\n", 4), std::string::npos);
     EXPECT_EQ(printed.find("Fixed effect"), std::string::npos);
-    std::size_t second = printed.find("\r\n\r\nMeta-analysis\r\n\r\n", 4);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(printed.find(" S15 "), second);
-    EXPECT_GT(printed.find(" S16 "), second);
+    std::size_t s20 = printed.find(" S20 "), pooled = printed.find(" REML ");
+    ASSERT_NE(s20, std::string::npos);
+    ASSERT_NE(pooled, std::string::npos);
+    EXPECT_LT(printed.find(" S1 "), s20);
+    EXPECT_EQ(printed.find("\r\n", s20) + 2, pooled) << "the pooled line right under the last study";
+    EXPECT_NE(printed.find("favours"), std::string::npos);
 }
 
 // The two-by-two data set's new views: row 24 of the three of today, F8 and F9 from each.
@@ -431,7 +453,8 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     ASSERT_EQ(shots.size(), 9u);
     for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(key_bar_of(shots[k]), bars[k]) << k;
     for (std::size_t k : {0u, 2u, 4u}) EXPECT_EQ(row_text(shots[k], 24), meta::more_views) << k;
-    EXPECT_EQ(row_text(shots[1], 24), meta::random_bottom);
+    // Trim-and-fill, leave-one-out and the cumulative fits run on to a second page.
+    EXPECT_EQ(row_text(shots[1], 24), meta::paging_line(meta::random_bottom, "Page 1 of 2"));
     EXPECT_EQ(row_text(shots[3], 24), meta::funnel_bottom);
     const std::string& random = shots[1];
     auto ratio = [](double lo, double e, double up) {
@@ -439,12 +462,14 @@ TEST(MetaResultsMore, F8AndF9FromEveryViewAndBack) {
     };
     EXPECT_EQ(row_text(random, 9),
               report::estimate_line("Random effects (REML)", ratio(ref.reml_lower, ref.reml_estimate, ref.reml_upper)));
-    EXPECT_EQ(row_text(random, 10), report::estimate_line("REML, Hartung-Knapp limits",
+    EXPECT_EQ(row_text(random, 11), report::estimate_line("REML, Hartung-Knapp limits",
                                                           ratio(ref.knha_lower, ref.reml_estimate, ref.knha_upper)));
-    EXPECT_EQ(row_text(random, 13), report::estimate_line("Risk ratio (Mantel-Haenszel)",
+    EXPECT_EQ(row_text(random, 15), report::estimate_line("Risk ratio (Mantel-Haenszel)",
                                                           ratio(ref.mh_rr_lower, ref.mh_rr_log, ref.mh_rr_upper)));
+    for (int row : {10, 12, 16}) EXPECT_EQ(row_text(random, row).find(" Test of overall effect "), 0u) << row;
     // Two studies: the words from the estimate's column, where a number would stand.
-    EXPECT_EQ(row_text(random, 14), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
+    EXPECT_EQ(row_text(random, 17), " Egger's test" + std::string(26, ' ') + "not computed: fewer than 3 studies");
+    EXPECT_EQ(row_text(random, 19), " Trim and fill" + std::string(25, ' ') + "not computed: fewer than 3 studies");
     EXPECT_TRUE(shot_has(shots[3], " Odds ratio (log scale)   o study"));
 }
 

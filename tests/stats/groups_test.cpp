@@ -62,7 +62,7 @@ reasons reasons_of(const char* name) {
     return {name, done, done, done, done, done};
 }
 
-void expect_f(const stats::f_test& got, const double want[4], groups_status status) {
+void expect_f(const stats::groups_f_test& got, const double want[4], groups_status status) {
     EXPECT_EQ(got.status, status);
     EXPECT_TRUE(near(got.statistic, want[0], exact));
     EXPECT_EQ(got.df1, want[1]);
@@ -70,7 +70,7 @@ void expect_f(const stats::f_test& got, const double want[4], groups_status stat
     EXPECT_TRUE(near(got.p, want[3], tail_accuracy));
 }
 
-void expect_chi_square(const stats::chi_square_test& got, const double want[3], groups_status status) {
+void expect_chi_square(const stats::groups_chi_square_test& got, const double want[3], groups_status status) {
     EXPECT_EQ(got.status, status);
     EXPECT_TRUE(near(got.test.statistic, want[0], exact));
     EXPECT_EQ(got.test.df, want[1]);

@@ -152,7 +152,7 @@ TEST(RegressionData, CategoricalLevelsInTheOrderOfTheRows) {
     };
     for (const auto& c : linear_cases) check(c.predictors);
     for (const auto& c : logistic_cases) check(c.predictors);
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 5);
 }
 
 TEST(HouseholderQr, RankAndPivotAsRsQr) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "tests/support/cp437_text.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
 #include "ui/field.h"
@@ -40,8 +41,8 @@ TEST(FieldName, EndingKeysAndTheLineTheyLeave) {
         {{key_left}, 331, "Smith     "},  // Left at position 0
         {{key_right, key_left, key_left}, 331, "Smith     "},
         {{key_right, key_right, 'X', key_left, key_left, key_left, key_left}, 331, "SmXth     "},
-        {{'J', 'o', 'n', 'e', 's', ' ', ' ', ' ', ' ', ' ', key_right}, 333, "Jones     "},  // Right at w
-        {{key_home, key_tab, key_pgdn, key_end, 0x80, key_esc}, 27, "Smith     "},           // not ends, not typed
+        {{'J', 'o', 'n', 'e', 's', ' ', ' ', ' ', ' ', ' ', key_right}, 333, "Jones     "},   // Right at w
+        {{key_home, key_tab, key_pgdn, key_end, 0x7F, 0x1B + 1, key_esc}, 27, "Smith     "},  // not ends, not typed
         {{key_right, key_ins, 'Q', key_enter}, 13, "SQmith    "},
         {{key_del, key_enter}, 13, "mith      "},
         {{key_backspace, key_right, key_backspace, key_enter}, 13, "mith      "},
@@ -55,6 +56,32 @@ TEST(FieldName, EndingKeysAndTheLineTheyLeave) {
         EXPECT_EQ(screen_bytes(6, 20, 10), c.text);
         EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 6, 20, 11, 0x07));
     }
+}
+
+// The letters of code page 437 (the terminal's UTF-8 arrives as their codes) are typed and pasted
+// as any other; a control code, and a pasted character that code page 437 has not (the key decoder
+// gives 127 for it), are left out, the paste with the bell.
+TEST(FieldName, CodePage437LettersAreTypedAndPasted) {
+    screen_test::start();
+    char text[11] = "Smith     ";
+    std::vector<int> keys;
+    for (unsigned char c : screen_test::cp437("Müller")) keys.push_back(c);
+    keys.push_back(0x7F);
+    keys.push_back(0x1B + 1);
+    keys.push_back(key_enter);
+    EXPECT_EQ(edit(text, keys), 13);
+    EXPECT_EQ(std::string(text), screen_test::cp437("Müller    "));
+    EXPECT_EQ(screen_bytes(6, 20, 10), screen_test::cp437("Müller    "));
+    EXPECT_EQ(memory_bells(), 0);
+
+    screen_test::start();
+    char pasted[11] = "          ";
+    memory_keys({key_paste_begin});
+    for (unsigned char c : screen_test::cp437("Æsop ")) memory_keys({c});
+    memory_keys({0x7F, 0x84, key_paste_end, key_enter});  // ä after the character code page 437 lacks
+    EXPECT_EQ(edit(pasted, {}), 13);
+    EXPECT_EQ(std::string(pasted), screen_test::cp437("Æsop ä    "));
+    EXPECT_EQ(memory_bells(), 1);
 }
 
 TEST(FieldName, InsertOnAFullLineDropsTheLastCharacterAndTheCursorReachesTheBlankBehind) {

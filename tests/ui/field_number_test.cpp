@@ -125,7 +125,13 @@ TEST(FieldNumber, TypingIntoARealField) {
         {missing, 8, {'1', ',', '5', ',', '2', '.', key_enter}, 1.52},  // only one point, however typed
         {missing, 3, {'1', '2', '3', '4', key_enter}, 123},
         {missing, 8, {'-', key_backspace, '-', '3', key_enter}, -3},
-        {2.5, 8, {key_backspace, key_enter}, 2.5},
+        // Del, and Backspace with nothing typed left to take back, empty the field.
+        {2.5, 8, {key_backspace, key_enter}, missing},
+        {2.5, 8, {platform::key_del, key_enter}, missing},
+        {2.5, 8, {'1', '2', platform::key_del, key_enter}, missing},
+        {2.5, 8, {'1', '2', platform::key_del, '7', key_enter}, 7},
+        {7.25, 8, {'1', key_backspace, key_backspace, '3', key_enter}, 3},
+        {7.25, 8, {'1', key_backspace, key_backspace, key_enter}, missing},
     };
     for (const case_t& c : cases) {
         double got = edit_real(c.start, c.w, c.keys);
@@ -151,6 +157,8 @@ TEST(FieldNumber, TypingIntoAnIntegerField) {
         {9, 1, {'-', '3', key_enter}, 3},  // a one-wide field takes no sign
         {9, 12, {'9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', key_enter}, 9},  // beyond 32 bits
         {9, 12, {'-', '2', '1', '4', '7', '4', '8', '3', '6', '4', '8', key_enter}, INT32_MIN},
+        {9, 5, {platform::key_del, key_enter}, store::missing_integer},
+        {9, 5, {key_backspace, '4', key_enter}, 4},
     };
     for (const case_t& c : cases) EXPECT_EQ(edit_integer(c.start, c.w, c.keys), c.want) << c.keys.size() << " keys";
 }
@@ -198,18 +206,21 @@ TEST(FieldNumber, TheSoftCursorAndTheFirstKeyWipingTheOldValue) {
     EXPECT_EQ(screen_test::shot_attr(s[3], 5, 11), 0x70);
     EXPECT_EQ(screen_test::shot_char(s[3], 5, 12), '_');
     EXPECT_EQ(screen_test::shot_attr(s[3], 5, 12), 0x07);
-    // A full field: the cursor on the blank behind it; one more digit is refused.
+    // A full field: the cursor on the blank behind it; one more digit is refused, the field as it
+    // was and row 24 saying how wide it is.
     EXPECT_EQ(screen_test::shot_bytes(s[6], 5, 10, 5), "4715 ");
     EXPECT_EQ(screen_test::shot_attr(s[6], 5, 14), 0x70);
-    EXPECT_TRUE(s[7] == s[6]);
+    EXPECT_EQ(s[7].substr(0, 24 * 160), s[6].substr(0, 24 * 160));
+    EXPECT_EQ(screen_test::shot_row(s[7], 24).substr(0, 40), " The field is full: it holds 4 character");
     EXPECT_EQ(value, 4715);
     EXPECT_EQ(platform::screen_bytes(5, 10, 5), "4715 ");
     EXPECT_TRUE(screen_test::shot_attrs(screen_test::screen_now(), 5, 10, 5, 0x07));
 }
 
 // A character the field cannot take leaves the text as it was, rings the bell and says on row 24
-// what can be typed until the next key, which puts row 24 back exactly as it was. One of the
-// right kind in the wrong place (a minus after a digit, a digit in a full field) only rings.
+// what can be typed until the next key, which puts row 24 back exactly as it was; a digit, sign
+// or point past the field's width says the width. One of the right kind in the wrong place (a
+// minus after a digit) only rings.
 TEST(FieldNumber, ARefusedCharacterRingsAndSaysOnRowTwentyFourWhatCanBeTyped) {
     struct {
         bool reals;
@@ -222,7 +233,10 @@ TEST(FieldNumber, ARefusedCharacterRingsAndSaysOnRowTwentyFourWhatCanBeTyped) {
         {true, 8, {'1', 'e', '3', key_enter}, " Only digits, a sign and a decimal point can be typed here.", 13},
         {false, 2, {'7', ',', '5', key_enter}, " Only digits and a sign can be typed here.", 75},
         {true, 8, {'1', '-', '2', key_enter}, nullptr, 12},
-        {false, 1, {'1', '2', platform::key_home, key_enter}, nullptr, 1},  // a one-wide field, full
+        {false, 1, {'1', '2', platform::key_home, key_enter}, " The field is full: it holds 1 character.", 1},
+        {false, 1, {'1', '-', platform::key_home, key_enter}, " The field is full: it holds 1 character.", 1},
+        {true, 1, {'1', '.', platform::key_home, key_enter}, " The field is full: it holds 1 character.", 1},
+        {true, 1, {'1', ' ', platform::key_home, key_enter}, nullptr, 1},  // a blank is no digit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys[1]);
@@ -249,6 +263,31 @@ TEST(FieldNumber, ARefusedCharacterRingsAndSaysOnRowTwentyFourWhatCanBeTyped) {
         EXPECT_EQ(s[3].substr(24 * 160, 160), before);
         EXPECT_EQ(screen_test::screen_now().substr(24 * 160, 160), before);
         EXPECT_EQ(c.reals ? real : integer, c.want);
+    }
+}
+
+// The keys of a longer number typed into a field too narrow for it: those past the width refused,
+// each with the bell and the width on row 24, the number kept as far as it fits.
+TEST(FieldNumber, DigitsPastTheWidthAreRefusedWithTheWidthOnRowTwentyFour) {
+    struct {
+        bool reals;
+        const char* typed;
+        double want;
+    } cases[] = {{true, "-10.25", -10.2}, {false, "123456", 12345}, {true, "12345-", 12345}, {true, "1234.5", 1234}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        screen_test::start();
+        platform::memory_type(c.typed);
+        platform::memory_keys({key_enter});
+        double real = 5;
+        std::int32_t integer = 5;
+        if (c.reals) ui::field_real(&real, 5, at, "flo.hlp", ui::mode_edit);
+        else ui::field_integer(&integer, 5, at, "int.hlp", ui::mode_edit);
+        EXPECT_EQ(c.reals ? real : integer, c.want);
+        EXPECT_EQ(platform::memory_bells(), 1);
+        const std::string& last = screen_test::shots.back();  // waiting for the Enter
+        EXPECT_EQ(screen_test::shot_row(last, 24), " The field is full: it holds 5 characters." + std::string(38, ' '));
+        EXPECT_EQ(screen_test::shot_row(screen_test::screen_now(), 24), std::string(80, ' '));
     }
 }
 

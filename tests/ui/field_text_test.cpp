@@ -117,7 +117,8 @@ TEST(FieldText, EditingKeysChangeTheLineInPlace) {
         {"abcdefghij", 10, {key_del}, "abcdefghij"},
         {"abcdefghij", 10, {key_backspace, key_backspace}, "abcdefgh  "},
         {"abcdefghij", 0, {key_left, 'Z'}, "Zbcdefghij"},
-        {"abcdefghij", 0, {0x7F, 0x80, 0xE9, key_tab, key_home, 'Q'}, "\x7FQcdefghij"},
+        // Code page 437's letters are typed (Ç and Θ), its control codes and the other keys are not.
+        {"abcdefghij", 0, {0x7F, 0x80, 0xE9, key_tab, key_home, 0x1F, 'Q'}, "\x80\xE9Qdefghij"},
     };
     for (const case_t& c : cases) {
         screen_test::start();

@@ -255,6 +255,44 @@ TEST(GridPoints, DownOnRowTwoHundredAndOtherKeysEndTheGrid) {
     }
 }
 
+// A grid of the rows given, 1,000 here: four-digit row numbers, Down on the last row ends it,
+// and a paste fills down to that row; one that runs past it is refused whole.
+TEST(GridPoints, TheRowsGivenWithTheirNumbersTheLastRowAndPasteDownToIt) {
+    screen_test::start();
+    std::vector<double> cells(3 * 1000, store::missing_real());
+    char a[11] = "A", b[11] = "B", c[11] = "C";
+    char* headings[3] = {a, b, c};
+    for (int k = 0; k < 998; ++k) memory_keys({key_down});  // to row 999
+    // Three rows from row 999 do not fit: none of them is kept; two rows do.
+    memory_keys({key_paste_begin});
+    memory_type("1\t2\n3\t4\n5\t6");
+    memory_keys({key_paste_end, key_enter, key_paste_begin});
+    memory_type("1\t2\n3\t4");
+    memory_keys({key_paste_end, key_down, key_down, key_esc});
+    EXPECT_EQ(ui::grid_points(cells.data(), 3, 8, {11, 8}, 22, "Data points", headings, "flo.hlp", ui::mode_edit, 1000),
+              336);
+    EXPECT_EQ(memory_keys_left(), 1) << "Down on row 1000 ended the grid";
+    EXPECT_EQ(cells[998], 1.0);
+    EXPECT_EQ(cells[1000 + 998], 2.0);
+    EXPECT_EQ(cells[999], 3.0);
+    EXPECT_EQ(cells[1000 + 999], 4.0);
+    int refused = -1;
+    for (std::size_t k = 0; k < screen_test::shots.size() && refused < 0; ++k)
+        if (screen_test::shot_has(screen_test::shots[k], "is outside the grid.")) refused = static_cast<int>(k);
+    ASSERT_GE(refused, 0) << "the third line falls outside the grid";
+    EXPECT_TRUE(screen_test::shot_has(screen_test::shots[static_cast<std::size_t>(refused)],
+                                      "Row 1001, column 1: \"5\" is outside the grid."))
+        << screen_test::shot_text(screen_test::shots[static_cast<std::size_t>(refused)]);
+    // The box gone, row 999 (screen row 20) as empty as before the refused paste.
+    ASSERT_LT(static_cast<std::size_t>(refused) + 1, screen_test::shots.size());
+    EXPECT_EQ(screen_test::shot_bytes(screen_test::shots[static_cast<std::size_t>(refused) + 1], 20, 14, 23),
+              "  ________    ________ ");
+    // The view ends on rows 992 to 1000, numbered in four digits where three did for 200 rows.
+    EXPECT_EQ(platform::screen_bytes(13, 10, 4), " 992");
+    EXPECT_EQ(platform::screen_bytes(21, 10, 4), "1000");
+    EXPECT_EQ(platform::screen_bytes(21, 14, 23), "  _______3    _______4 ");
+}
+
 // A cell is a number field: a decimal comma typed in it is the decimal point, a letter is refused.
 TEST(GridPoints, ACellReadsADecimalCommaAsThePoint) {
     screen_test::start();

@@ -188,6 +188,13 @@ linear_case("missing cells and a level without rows",
 ir <- data.frame(y = iris$Sepal.Length, width = iris$Sepal.Width, petal = iris$Petal.Length,
                  petal_width = iris$Petal.Width, species = iris$Species)
 linear_case("iris: Sepal.Length ~ Sepal.Width + Petal.Length + Petal.Width + Species", ir)
+
+# mtcars with cyl as words, its levels in the order of the rows (six first): the data set of the
+# report's tests as a CSV file would give it.
+cyl_words <- c("four", "six", "eight")[match(mtcars$cyl, c(4, 6, 8))]
+mt_words <- data.frame(y = mtcars$mpg, wt = mtcars$wt, hp = mtcars$hp, cyl = factor(cyl_words, levels = unique(cyl_words)),
+                       am = mtcars$am)
+linear_case("mtcars, cyl in the order of its rows: mpg ~ wt + hp + cyl + am", mt_words, "cyl")
 out("};")
 out("")
 
@@ -253,6 +260,8 @@ n <- 60
 x <- round(rnorm(n), 2); w <- round(runif(n, 20, 70))
 y <- rep(0, n); y[order(x + rnorm(n))[(n - 5):n]] <- 1
 logistic_case("few events per parameter", data.frame(y = y, x = x, w = w))
+
+logistic_case("mtcars: am ~ wt + hp", data.frame(y = mtcars$am, wt = mtcars$wt, hp = mtcars$hp))
 out("};")
 out("")
 
