@@ -19,6 +19,8 @@ const command commands[] = {
     {"report", "KIND N [--csv]", "print the results of N (--csv: as data)", report_command},
     {"plot", "KIND N FILE", "write the figure of N (.svg, .pdf, .png)", plot_command},
     {"selftest", "", "run the stored R reference cases", selftest_command},
+    {"verify", "CLI N [--last HEX]", "check the hash chain of trial N", verify_command},
+    {"randomize", "N CHART [F=L...]", "randomize a patient into trial N", randomize_command},
 };
 const int command_count = sizeof commands / sizeof commands[0];
 
@@ -69,6 +71,8 @@ std::string usage_text() {
            "export --plain: the header and the data rows only, without the # lines.\n" +
            "plot: --width W and --height H in mm (160 x 100); --title T: the figure's title;\n" +
            "  --funnel: the funnel plot of MET, MEC or MEG; --limits: the 95% limits of SUR.\n" +
+           "randomize: CHART is the chart number, F=L the level L of each strata factor F;\n" +
+           "verify --last HEX: the receipt an announcement ended with must be in the chain.\n" +
            "Every command takes --dir DIR: the data folder (default: here; import makes it).\n";
 }
 

@@ -38,6 +38,8 @@ int import_command(const arguments& args);
 int report_command(const arguments& args);
 int plot_command(const arguments& args);
 int selftest_command(const arguments& args);
+int verify_command(const arguments& args);
+int randomize_command(const arguments& args);
 
 // Starts the launcher on the data folder dir (the current directory when empty), made first when
 // it is missing and make is set; gives exit_fault with a message when it cannot.

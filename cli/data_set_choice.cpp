@@ -79,8 +79,7 @@ std::string listing_fault(const store::data_kind& kind, const listed_records& li
     return "";
 }
 
-int data_set_choose(const char* command, const command_options& options, store::data_sets& sets,
-                    chosen_data_set& chosen, arguments& rest) {
+int data_set_find(const char* command, const command_options& options, chosen_data_set& chosen, arguments& rest) {
     const arguments& operands = options.operands;
     chosen.kind = operands.empty() ? nullptr : kind_named(operands[0], command);
     if (chosen.kind == nullptr) return exit_usage;
@@ -108,6 +107,13 @@ int data_set_choose(const char* command, const command_options& options, store::
     chosen.position = position;
     chosen.record = *listed.records[static_cast<std::size_t>(position - 1)];
     say(std::string(kind.name) + " " + std::to_string(position) + ": " + store::field_utf8(chosen.record.title));
+    return exit_done;
+}
+
+int data_set_choose(const char* command, const command_options& options, store::data_sets& sets,
+                    chosen_data_set& chosen, arguments& rest) {
+    if (int status = data_set_find(command, options, chosen, rest); status != exit_done) return status;
+    const store::data_kind& kind = *chosen.kind;
     char data_file[store::data_file_name_size];
     store::data_file_name(data_file, kind.name, chosen.record.number);
     if (!file_present(data_file)) return fault(std::string(data_file) + ": these data are no longer on disk");

@@ -43,4 +43,8 @@ struct chosen_data_set {
 int data_set_choose(const char* command, const command_options& options, store::data_sets& sets,
                     chosen_data_set& chosen, arguments& rest);
 
+// The same without reading the data file (chosen.data stays nullptr): the record named, said on
+// standard error, for a command that reads the file its own way.
+int data_set_find(const char* command, const command_options& options, chosen_data_set& chosen, arguments& rest);
+
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include "report/roc_report.h"
 #include "report/str_report.h"
 #include "report/sur_report.h"
+#include "report/trial_report.h"
 
 namespace cli {
 namespace {
@@ -48,6 +49,7 @@ const kind_entry reports[] = {
     {"ROC", report_as<store::roc_data, report::roc_reports>},
     {"RAT", report_as<store::rate_data, report::rate_reports>},
     {"MLR", report_as<store::mlr_data, report::mlr_reports>},
+    {"CLI", report_as<store::trial_data, report::trial_reports>},
 };
 
 }  // namespace
@@ -102,6 +104,7 @@ std::string check_words(const store::data_check& check) {
         return "column " + std::to_string(check.study + 1) + ": a categorical predictor has at most 8 levels";
     case store::check_outcome::too_few_rows:
         return "fewer rows without a missing cell than the model's parameters and one more";
+    case store::check_outcome::definition_invalid: return "the trial's definition breaks one of its rules";
     }
     return "these data cannot be analysed";
 }

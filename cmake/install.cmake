@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # packages of an ordinary build are named by hand. The figures need cairo and the DejaVu fonts
 # they name, whichever way: fonts are no library dpkg-shlibdeps could find, and cairo is named
 # here too so that the package asks for it before any installed program links it (cpack appends
-# what dpkg-shlibdeps finds to these).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16.0), fonts-dejavu-core")
+# what dpkg-shlibdeps finds to these). The trial files' hash chain needs libcrypto (libssl3),
+# named here as cairo is.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16.0), libssl3 (>= 3.0.0), fonts-dejavu-core")
 find_program(CORVALE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CORVALE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

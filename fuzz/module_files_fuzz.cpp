@@ -15,17 +15,21 @@
 #include "meta/meta_results.h"
 #include "platform/key_codes.h"
 #include "platform/memory_console.h"
+#include "platform/random_source.h"
 #include "report/pooled_lines.h"
 #include "report/review_effects.h"
+#include "report/trial_report.h"
 #include "stats/study_effects.h"
 #include "store/decision_data.h"
 #include "store/decision_file.h"
 #include "store/mec_data_file.h"
 #include "store/meg_data_file.h"
 #include "store/meta_data_file.h"
+#include "store/trial_file.h"
+#include "store/trial_randomize.h"
+#include "store/trial_verify.h"
 #include "store/widths.h"
 #include "trials/patient_list.h"
-#include "trials/trial_file.h"
 #include "trials/trial_state.h"
 
 namespace {
@@ -76,48 +80,54 @@ void decision_case(const std::uint8_t* bytes, int size) {
     analysis_run(decision::decision_entry, decision::decision_results, &set, record, {print, key_f5, key_esc});
 }
 
-// The trial header reads from any file of a header's length; every whole patient record goes to
-// bytes and back unchanged the second time; a patient appended lands after the last whole record.
+// The trial file reads whole or not at all, in either layout; what does not read never verifies
+// as intact. A chained definition and its records go to bytes that read back to the same bytes the
+// second time. A patient randomized into a file that verifies leaves one that verifies with one
+// record more. The patient list, each page printed, Enter on the last one leaving it.
 void trial_case(const std::uint8_t* bytes, int size) {
     put_file("CLI3.DAT", bytes, static_cast<std::size_t>(size));
-    trials::trial_header header;
-    int read = trials::trial_header_read(3, header);
-    check(read == (size >= trials::trial_header_size ? 0 : -1));
+    platform::random_fixed(1);
+    store::trial_data trial;
+    int read = store::trial_file_read(3, trial);
+    check(read == 0 || read == store::trial_damaged);
+    store::trial_verification before = store::trial_bytes_verify(bytes, static_cast<std::size_t>(size), "");
     if (read != 0) {
-        trials::patient_record patient;
-        check(trials::patient_record_append(3, patient) == -2);
-        check(file_size("CLI3.DAT") == size);
+        check(before.verdict != store::trial_verdict::intact);
         return;
     }
-    unsigned char once[trials::trial_header_size], twice[trials::trial_header_size];
-    trials::trial_header_to_bytes(header, once);
-    trials::trial_header again;
-    trials::trial_header_from_bytes(once, again);
-    trials::trial_header_to_bytes(again, twice);
-    check(std::memcmp(once, twice, sizeof once) == 0);
-    off_t count = trials::patient_record_count(size);
-    check(trials::patient_record_offset(count) <= size);
-    for (off_t k = 0; k < count; ++k) {
-        trials::patient_record patient, back;
-        trials::patient_record_from_bytes(bytes + trials::patient_record_offset(k), patient);
-        unsigned char first[trials::patient_record_size], second[trials::patient_record_size];
-        trials::patient_record_to_bytes(patient, first);
-        trials::patient_record_from_bytes(first, back);
-        trials::patient_record_to_bytes(back, second);
-        check(std::memcmp(first, second, sizeof first) == 0);
+    if (trial.layout == store::trial_layout::chained) {
+        unsigned char once[store::trial_definition_size], twice[store::trial_definition_size];
+        store::trial_definition_to_bytes(trial, once);
+        store::trial_data again;
+        check(store::trial_definition_from_bytes(once, again));
+        store::trial_definition_to_bytes(again, twice);
+        check(std::memcmp(once, twice, sizeof once) == 0);
+        for (const store::trial_allocation& a : trial.allocations) {
+            unsigned char first[store::trial_record_size], second[store::trial_record_size];
+            store::trial_record_to_bytes(a, first);
+            store::trial_allocation back;
+            check(store::trial_record_from_bytes(first, trial.definition, back));
+            store::trial_record_to_bytes(back, second);
+            check(std::memcmp(first, second, sizeof first) == 0);
+        }
     }
-    trials::patient_record patient;
-    check(trials::patient_record_append(3, patient) == 0);
-    check(file_size("CLI3.DAT") == trials::patient_record_offset(count + 1));
-    // The patient list, each page printed, Enter on the last one leaving it.
+    store::trial_patient patient;
+    std::memcpy(patient.chart_number, "fuzz", 5);
+    for (int f = 0; f < trial.definition.factor_count; ++f) patient.levels[f] = 1;
+    store::randomize_result randomized = store::trial_randomize(3, patient);
+    if (before.verdict == store::trial_verdict::intact && randomized.outcome == store::randomize_outcome::allocated) {
+        store::trial_verification after = store::trial_verify(3, "");
+        check(after.verdict == store::trial_verdict::intact && after.records == before.records + 1);
+    }
+    // The patient list, each page printed.
     platform::memory_console_start();
-    trials::trial_data trial;
-    trials::trial_clear(trial);
-    trial.record.number = 3;
-    trial.header = header;
-    off_t pages = count / trials::patients_per_page + 1;
-    for (off_t k = 0; k < pages; ++k) fuzz::script_keys({print, platform::key_enter});
-    trials::patient_list(trial);
+    trials::trial_in_hand in_hand;
+    trials::trial_clear(in_hand);
+    in_hand.record.number = 3;
+    store::trial_file_read(3, in_hand.trial);
+    int pages = report::trial_list_pages(in_hand.trial);
+    for (int k = 0; k < pages; ++k) fuzz::script_keys({print, platform::key_enter});
+    trials::patient_list(in_hand);
     check(platform::memory_keys_left() == 0);
 }
 

@@ -2,7 +2,7 @@
 # Each seed is a selector byte, then a well-formed file of each kind, and files at the limits
 # (200 values, 200 pairs, 40 records, damaged records among them) so that the long inputs are
 # reached from the start; for the key decoder, the byte of "more may come" and terminal input.
-import os, struct, sys
+import hashlib, os, struct, sys
 target, out = sys.argv[1], sys.argv[2]
 M = struct.pack('<i', -1000000)
 def name(s, width=10): return (s.ljust(width) + '\0').encode()
@@ -70,7 +70,25 @@ def module_files():
     means = b''.join(struct.pack('<iddidd', 20 + k, 5.0 + k, 2.0, 22, 4.0, 2.5) for k in range(30))
     published = b''.join(struct.pack('<3d', 0.8 + 0.02 * k, 0.6, 1.1 + 0.02 * k) for k in range(30))
     return [b'\0' + decision, b'\1' + header, b'\1' + trial, b'\2' + meta, b'\1' + long_trial,
+            b'\1' + chained_trial(), b'\1' + chained_trial()[:431 + 108 * 3 + 50],
             b'\3' + head(6, 0) + means, b'\3' + head(30, 1) + means, b'\4' + head(8, 1) + published, b'\4' + head(3, 0) + published]
+
+# A trial file of the chained layout: permuted blocks of 4 or 6 in the strata of one factor, four
+# patients in one block, each record's hash from the one before it.
+def chained_trial():
+    when = b'Mon Feb  1 14:05:09 1988\0'
+    no_factor = name('') + bytes([0]) + name('') * 6
+    definition = (b'CLIT' + bytes([2, 2]) + name('Placebo') + name('Aspirin') + name('') * 7 + bytes([1, 1] + [0] * 7) +
+                  bytes([1, 4, 6, 0, 0, 1]) + name('Age') + bytes([2]) + name('<60') + name('>=60') + name('') * 4 +
+                  no_factor * 2 + when + bytes(range(16)))
+    assert len(definition) == 395
+    last = hashlib.sha256(definition).digest()
+    records = b''
+    for k, treatment in enumerate((1, 2, 2, 1)):
+        content = struct.pack('<I', k + 1) + name('Smith', 20) + name('C%d' % k, 20) + bytes([treatment, 1, 0, 0, 4]) + when
+        last = hashlib.sha256(last + content).digest()
+        records += content + last
+    return definition + struct.pack('<I', 4) + last + records
 
 def key_decoder():
     return [b'\1\x1b[A\x1b[1;5B\x1bOP\x1b[15~a', b'\0\x1b[', b'\1\xc3\xa9\xe2\x94\x80\x1b', b'\0\x1b\x1bO']

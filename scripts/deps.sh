@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
-# cairo draws the PDF and PNG figures, in the DejaVu fonts the figures name; libpng writes the PNG.
-packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libpng-dev fonts-dejavu-core)
+# cairo draws the PDF and PNG figures, in the DejaVu fonts the figures name; libpng writes the PNG;
+# libssl-dev gives libcrypto, whose SHA-256 chains the records of the trial files.
+packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libpng-dev fonts-dejavu-core libssl-dev)
 if [ "${1:-build}" = test ]; then
   # groff-base and man-db check the manual page; dpkg-dev gives the Debian package its dependencies;
   # clang-format (14, as Debian 12 has it) checks the layout of the C++ files; libxml2-dev reads

@@ -41,6 +41,9 @@ enum class check_outcome {
     outcome_not_binary,   // a logistic model's outcome other than 0 or 1 (the row)
     too_many_levels,      // a categorical predictor of more than 8 levels (the column)
     too_few_rows,         // fewer rows without a missing cell than parameters + 1
+
+    // Clinical trials.
+    definition_invalid,  // a trial's definition breaks a rule (store::trial_definition_checked says which)
 };
 
 struct data_check {

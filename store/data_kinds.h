@@ -21,6 +21,7 @@
 #include "store/str_data.h"
 #include "store/sur_data.h"
 #include "store/table_data.h"
+#include "store/trial_data.h"
 
 namespace store {
 
@@ -41,6 +42,7 @@ struct data_sets {
     roc_data roc;
     rate_data rate;
     store::mlr_data mlr;
+    store::trial_data trial;
 };
 
 struct data_kind {
@@ -94,11 +96,11 @@ int kind_write(void* data, catalogue_record& record) {
 }
 
 // "TAB", "PRO", "MEA", "REG", "DCS", "MET", "MEC", "MEG", "GRP", "SUR", "AGR", "STR", "ROC",
-// "RAT" and "MLR"; nullptr for another name.
+// "RAT", "MLR" and "CLI"; nullptr for another name.
 const data_kind* data_kind_named(const std::string& name);
 
-// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT
-// or MLR".
+// The kinds' names for messages: "TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT,
+// MLR or CLI".
 const char* data_kind_names();
 
 extern const data_kind table_kind;
@@ -116,5 +118,6 @@ extern const data_kind stratified_kind;
 extern const data_kind roc_kind;
 extern const data_kind rate_kind;
 extern const data_kind mlr_kind;
+extern const data_kind trial_kind;
 
 }  // namespace store

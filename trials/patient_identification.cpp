@@ -1,25 +1,33 @@
 // The identification fields, their checks, and randomizing: draw, record, then announce.
 #include "trials/patient_identification.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/key_codes.h"
+#include "report/trial_report.h"
 #include "store/data_file_io.h"
-#include "store/date_time_text.h"
-#include "trials/generator.h"
-#include "trials/trial_state.h"
+#include "store/trial_randomize.h"
+#include "trials/definition_fields.h"
+#include "trials/level_choice.h"
 #include "ui/box.h"
+#include "ui/entry_messages.h"
 #include "ui/entry_screen.h"
 #include "ui/field.h"
 
 namespace trials {
 namespace {
 
-platform::key identification_form(trial_data& trial, int mode) {
-    char* values[2] = {trial.patient_name, trial.chart_number};
+constexpr ui::cell strata_at{13, 37};
+
+trial_in_hand& in_hand_of(void* data) { return *static_cast<trial_in_hand*>(data); }
+
+platform::key identification_form(trial_in_hand& in_hand, int mode) {
+    char* values[2] = {in_hand.patient.patient_name, in_hand.patient.chart_number};
     const char* labels[2] = {"Patient name: ", "Chart number: "};
-    return ui::field_text("New patient identification", {7, 39}, 2, patient_field_width, values, labels, 0, 0, mode);
+    return ui::field_text("New patient identification", patient_form_at, 2, store::trial_patient_width, values, labels,
+                          0, 0, mode);
 }
 
 bool blank(const char* field, int width) {
@@ -41,58 +49,92 @@ bool randomizing_confirmed() {
     return ui::confirm_box("CONFIRM", 1, lines, ui::choice_yes) == ui::choice_yes;
 }
 
-void treatment_box(int treatment) {
-    char announcement[48];
-    std::snprintf(announcement, sizeof announcement, "This patient will receive treatment %d.", treatment);
-    const char* lines[3] = {"                                      ", announcement, " "};
-    ui::message_box("PLEASE NOTE", 3, lines);
+// The lines of a box that tells an allocation, each at most 70 characters.
+std::vector<std::string> allocation_lines(const store::trial_data& trial, const store::trial_allocation& a) {
+    std::vector<std::string> lines = {report::trial_allocated_text(trial.definition, a) + ".",
+                                      "Sequence number " + std::to_string(a.sequence) + ", randomized on " + a.time};
+    std::string stratum = report::trial_stratum_text(trial.definition, a.levels);
+    if (!stratum.empty()) lines.push_back("Stratum: " + stratum);
+    std::string receipt = report::trial_receipt(trial, a);
+    if (!receipt.empty()) lines.push_back("Receipt: " + receipt);
+    for (std::string& line : lines)
+        if (line.size() > 70) line.resize(70);
+    return lines;
 }
 
-void already_randomized_box(const patient_record& earlier) {
-    char when[64];
-    char treatment[48];
-    std::snprintf(when, sizeof when, "This patient was randomized on %s", earlier.randomization_time);
-    std::snprintf(treatment, sizeof treatment, "and receives treatment %d.", earlier.treatment);
-    const char* lines[3] = {"This chart number is already in the trial.", when, treatment};
-    ui::message_box("PLEASE NOTE", 3, lines);
+void lines_box(const char* title, const std::vector<std::string>& lines) {
+    const char* texts[8];
+    int n = 0;
+    for (const std::string& line : lines) texts[n++] = line.c_str();
+    ui::message_box(title, n, texts);
 }
 
-// context: the trial_header the treatment is drawn from.
-void treatment_draw(patient_record& patient, const void* context) {
-    const trial_header& header = *static_cast<const trial_header*>(context);
-    patient.treatment = static_cast<std::int16_t>(randomize_treatment(header.treatment_count));
-    store::date_time_now(patient.randomization_time);
+void announcement_box(const store::trial_data& trial, const store::trial_allocation& a) {
+    lines_box("PLEASE NOTE", allocation_lines(trial, a));
 }
 
-trial_data& trial_of(void* data) { return *static_cast<trial_data*>(data); }
+void already_randomized_box(const store::trial_data& trial, const store::trial_allocation& a) {
+    std::vector<std::string> lines = allocation_lines(trial, a);
+    lines.insert(lines.begin(), "This chart number is already in the trial:");
+    lines_box("PLEASE NOTE", lines);
+}
 
-// The form until a key the walk acts on: Esc, F5, Up on the first line, Enter or Down on the last.
-platform::key identification_edit(void* data, int) {
-    for (;;) {
-        platform::key key = identification_form(trial_of(data), ui::mode_edit);
-        switch (key) {
-        case platform::key_esc:
-        case platform::key_f5:
-        case platform::key_up:
-        case platform::key_enter:
-        case platform::key_down: return key;
-        default: break;
-        }
+bool walk_key(platform::key key) {
+    switch (key) {
+    case platform::key_esc:
+    case platform::key_f2:
+    case platform::key_f5:
+    case platform::key_up:
+    case platform::key_enter:
+    case platform::key_down: return true;
+    default: return false;
     }
 }
 
-void identification_show(void* data) { identification_form(trial_of(data), ui::mode_display); }
+// The name and chart number, then the patient's level of each factor: a key the walk acts on
+// leaves (Esc, F2, F5, Up on the first line, Enter or Down after the last); Up from the levels
+// goes back to the chart number.
+platform::key identification_edit(void* data, int) {
+    trial_in_hand& in_hand = in_hand_of(data);
+    bool on_levels = false;
+    for (;;) {
+        platform::key key =
+            on_levels ? levels_choice(in_hand.trial.definition, in_hand.patient.levels, strata_at, 0, ui::mode_edit)
+                      : identification_form(in_hand, ui::mode_edit);
+        if (!walk_key(key)) continue;
+        bool forward = key == platform::key_enter || key == platform::key_down;
+        if (!on_levels && forward && in_hand.trial.definition.factor_count > 0) on_levels = true;
+        else if (on_levels && key == platform::key_up) on_levels = false;
+        else return key;
+    }
+}
+
+void identification_show(void* data) { identification_form(in_hand_of(data), ui::mode_display); }
+void strata_show(void* data) {
+    trial_in_hand& in_hand = in_hand_of(data);
+    levels_choice(in_hand.trial.definition, in_hand.patient.levels, strata_at, 0, ui::mode_display);
+}
 
 bool identified_or_said(void* data) {
-    if (patient_identified(trial_of(data))) return true;
-    unidentified_box();
+    trial_in_hand& in_hand = in_hand_of(data);
+    if (!patient_identified(in_hand)) {
+        unidentified_box();
+        return false;
+    }
+    if (store::trial_stratum_of(in_hand.trial.definition, in_hand.patient.levels) >= 0) return true;
+    ui::error_box("Choose the patient's level of each", "  strata factor (the space bar", "    shows the next level).");
     return false;
 }
 
-const ui::entry_element elements[] = {{identification_edit, identification_show, nullptr}};
+void patient_show(void* data) {
+    identification_show(data);
+    strata_show(data);
+}
 
-// Walked under the key bar of the definition: Esc for the menu, F5 for the patient list, Up back
-// to the definition, Enter on an identified patient to randomize.
+const ui::entry_element elements[] = {{identification_edit, patient_show, nullptr}};
+
+// Walked under the key bar of the trial: Esc for the menu, F5 for the patient list, Up back to the
+// definition, Enter on an identified patient (with a level of each factor) to randomize.
 const ui::entry_screen identification{.title = "Clinical Trials",
                                       .key_hints = "<Esc>=Back to menu  <F1>=Help  <F5>=List patients",
                                       .elements = elements,
@@ -104,42 +146,56 @@ const ui::entry_screen identification{.title = "Clinical Trials",
 
 }  // namespace
 
-bool patient_identified(const trial_data& trial) {
-    return !blank(trial.patient_name, patient_field_width) || !blank(trial.chart_number, patient_field_width);
+bool patient_identified(const trial_in_hand& in_hand) {
+    return !blank(in_hand.patient.patient_name, store::trial_patient_width) ||
+           !blank(in_hand.patient.chart_number, store::trial_patient_width);
 }
 
-void patient_identification_show(trial_data& trial) { identification_show(&trial); }
+void patient_identification_show(trial_in_hand& in_hand) {
+    right_area_clear();
+    identification_show(&in_hand);
+    strata_show(&in_hand);
+}
 
-identification_result patient_identification(trial_data& trial) {
-    switch (ui::entry_walk(identification, &trial)) {
-    case ui::entry_outcome::aside: return identification_list;
-    case ui::entry_outcome::back: return identification_definition;
+identification_result patient_identification(trial_in_hand& in_hand) {
+    switch (ui::entry_walk(identification, &in_hand)) {
+    case ui::entry_outcome::aside: return identification_result::list;
+    case ui::entry_outcome::back: return identification_result::definition;
     case ui::entry_outcome::analyse:
-        if (randomizing_confirmed()) patient_randomize(trial);
-        return identification_menu;
+        if (randomizing_confirmed()) patient_randomize(in_hand);
+        return identification_result::menu;
     case ui::entry_outcome::left: break;
     }
-    return identification_menu;
+    return identification_result::menu;
 }
 
-int patient_randomize(trial_data& trial) {
-    patient_record& patient = trial.patient;
-    std::memcpy(patient.patient_name, trial.patient_name, sizeof patient.patient_name);
-    std::memcpy(patient.chart_number, trial.chart_number, sizeof patient.chart_number);
+int patient_randomize(trial_in_hand& in_hand) {
     // Drawn and recorded under the trial file's lock, then announced: a patient told a treatment
     // that was never recorded would be lost, and one recorded already is not drawn again.
-    patient_record earlier;
-    int entered = patient_record_enter(trial.record.number, patient, treatment_draw, &trial.header, earlier);
-    if (entered == 1) {
-        already_randomized_box(earlier);
-        return 1;
+    store::randomize_result result = store::trial_randomize(in_hand.record.number, in_hand.patient);
+    if (result.outcome == store::randomize_outcome::allocated ||
+        result.outcome == store::randomize_outcome::already_in_trial) {
+        char title[store::title_width + 1];
+        std::memcpy(title, in_hand.trial.title, sizeof title);
+        in_hand.trial = result.trial;
+        std::memcpy(in_hand.trial.title, title, sizeof title);
     }
-    if (entered != 0) {
-        store::unable_to_write();
-        return -2;
+    switch (result.outcome) {
+    case store::randomize_outcome::allocated: announcement_box(result.trial, result.allocation); return 0;
+    case store::randomize_outcome::already_in_trial: already_randomized_box(result.trial, result.allocation); return 1;
+    case store::randomize_outcome::not_written: store::unable_to_write(); return -2;
+    case store::randomize_outcome::missing:
+        ui::error_box("The file of this trial is no longer", "  on disk: nobody was randomized.");
+        return -1;
+    case store::randomize_outcome::no_random:
+        ui::error_box("The system's random generator cannot", "  be read: nobody was randomized.");
+        return -3;
+    case store::randomize_outcome::unidentified: unidentified_box(); return -4;
+    default:
+        ui::error_box("The file of this trial does not pass its", "check: nobody was randomized. The command",
+                      "corvale verify CLI says why.");
+        return -4;
     }
-    treatment_box(patient.treatment);
-    return 0;
 }
 
 }  // namespace trials

@@ -6,22 +6,23 @@
 namespace trials {
 
 // What the module does after the identification step.
-enum identification_result { identification_menu, identification_definition, identification_list };
+enum class identification_result { menu, definition, list };
 
 // The patient name or the chart number is not all blanks.
-bool patient_identified(const trial_data& trial);
+bool patient_identified(const trial_in_hand& in_hand);
 
-// Draws the two identification fields, display only.
-void patient_identification_show(trial_data& trial);
+// Draws the patient's fields (and the strata form of a trial with factors), display only.
+void patient_identification_show(trial_in_hand& in_hand);
 
 // Edits the fields until the patient is randomized or the user leaves: gives what comes next
 // (the menu, the definition with from_identification set, or the patient list).
-identification_result patient_identification(trial_data& trial);
+identification_result patient_identification(trial_in_hand& in_hand);
 
-// Draws the treatment, writes the patient to the trial file and, once written, announces the
-// treatment: 0, or -2 when the record could not be written (nobody is randomized then). A
-// chart number recorded already is not randomized again: a box shows the treatment the
-// patient has and since when, nothing is written, and the result is 1.
-int patient_randomize(trial_data& trial);
+// Randomizes the patient into the trial's file (store::trial_randomize: drawn, written and flushed
+// under the file's lock) and only then announces the allocation: the patient, the treatment's
+// name, the sequence number, the stratum, the time and the receipt. 0; 1 when the chart number is
+// in the trial already (a box shows that first allocation, nothing is written); negative when
+// nobody was randomized (its box says why).
+int patient_randomize(trial_in_hand& in_hand);
 
 }  // namespace trials

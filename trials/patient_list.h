@@ -1,14 +1,15 @@
-// The patient list of a trial: fifteen patients to a page, paged, and the page in hand printed.
+// The patient list of a trial: fifteen allocations to a page with the stratum of each, then the
+// patients of each treatment overall and in each stratum, under a legend of the treatments; paged,
+// and printed whole.
 #pragma once
 
 #include "trials/trial_state.h"
 
 namespace trials {
 
-inline constexpr int patients_per_page = 15;
-
-// Opens the trial's file (created empty when missing), shows page 0 and pages through the list
-// until Esc, or Enter on the last page; the file is closed when the list is left.
-void patient_list(const trial_data& trial);
+// Shows page 0 and pages through the list until Esc, or Enter on the last page; the trial's file
+// is read again for each page drawn, so that patients randomized meanwhile by another program are
+// listed. F4 prints every page.
+void patient_list(const trial_in_hand& in_hand);
 
 }  // namespace trials

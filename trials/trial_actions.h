@@ -5,9 +5,9 @@
 
 namespace trials {
 
-void trial_randomize_patient(trial_data& trial);
-void trial_list_patients(trial_data& trial);
-void trial_create(trial_data& trial);
-void trial_delete(trial_data& trial);
+void trial_randomize_patient(trial_in_hand& in_hand);
+void trial_list_patients(trial_in_hand& in_hand);
+void trial_create(trial_in_hand& in_hand);
+void trial_delete(trial_in_hand& in_hand);
 
 }  // namespace trials

@@ -8,26 +8,31 @@
 
 namespace trials {
 
-void patient_clear(trial_data& trial) {
-    store::field_blank(trial.patient_name, patient_field_width);
-    store::field_blank(trial.chart_number, patient_field_width);
+void patient_clear(trial_in_hand& in_hand) {
+    store::field_blank(in_hand.patient.patient_name, store::trial_patient_width);
+    store::field_blank(in_hand.patient.chart_number, store::trial_patient_width);
+    for (std::int32_t& level : in_hand.patient.levels) level = 0;
 }
 
-void treatments_clear(trial_data& trial) {
-    trial.header.treatment_count = 1;
-    for (auto& name : trial.header.treatment_names) store::field_blank(name, treatment_name_width);
+void trial_clear(trial_in_hand& in_hand) {
+    store::trial_data_clear(in_hand.trial);
+    in_hand.method_letter = method_letter_of(in_hand.trial.definition.method);
+    patient_clear(in_hand);
 }
 
-void trial_clear(trial_data& trial) {
-    store::title_blank(trial.title);
-    treatments_clear(trial);
-    patient_clear(trial);
+void title_from_record(trial_in_hand& in_hand) {
+    store::title_blank(in_hand.trial.title);
+    std::size_t length = strnlen(in_hand.record.title, store::title_width);
+    std::memcpy(in_hand.trial.title, in_hand.record.title, length);
 }
 
-void title_from_record(trial_data& trial) {
-    store::title_blank(trial.title);
-    std::size_t length = strnlen(trial.record.title, store::title_width);
-    std::memcpy(trial.title, trial.record.title, length);
+char method_letter_of(store::trial_method method) {
+    switch (method) {
+    case store::trial_method::blocks: return 'B';
+    case store::trial_method::minimization: return 'M';
+    case store::trial_method::simple: break;
+    }
+    return 'S';
 }
 
 }  // namespace trials

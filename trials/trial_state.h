@@ -2,31 +2,27 @@
 // every step and screen that reads or changes it.
 #pragma once
 #include "store/catalogue.h"
-#include "store/widths.h"
-#include "trials/trial_file.h"
+#include "store/trial_data.h"
+#include "store/trial_randomize.h"
 
 namespace trials {
 
-inline constexpr const char* trial_catalogue = "CLI.DAT";
-
-struct trial_data {
-    store::catalogue_record record;           // title and data-set number
-    char title[store::title_width + 1] = {};  // 60 characters, blanks after the text
-    trial_header header;                      // number of treatments and their names
-    char patient_name[patient_field_width + 1] = {};
-    char chart_number[patient_field_width + 1] = {};
+struct trial_in_hand {
+    store::catalogue_record record;    // title and data-set number
+    store::trial_data trial;           // its title as a 60-character field, the definition, the allocations read
+    char method_letter = 'S';          // S, B or M as typed (the definition's method once valid)
+    store::trial_patient patient;      // the patient being identified and the levels chosen
     bool new_trial = false;            // until the catalogue has the trial
     bool from_identification = false;  // back from the patient fields
-    patient_record patient;            // the patient being randomized
 };
 
-// The values of a new trial: blank title, one treatment, blank names, blank patient.
-void trial_clear(trial_data& trial);
-// Blank patient name and chart number.
-void patient_clear(trial_data& trial);
+// The values of a new trial (store::trial_data_clear), simple randomization, a blank patient.
+void trial_clear(trial_in_hand& in_hand);
+// Blank patient name and chart number, no level chosen.
+void patient_clear(trial_in_hand& in_hand);
 // The title of the current catalogue record, as a 60-character field.
-void title_from_record(trial_data& trial);
-// The number of treatments and blank names of a new trial, the title kept.
-void treatments_clear(trial_data& trial);
+void title_from_record(trial_in_hand& in_hand);
+// The letter of the definition's method: S, B or M.
+char method_letter_of(store::trial_method method);
 
 }  // namespace trials

@@ -7,9 +7,9 @@
 namespace trials {
 namespace {
 
-template <void (*act)(trial_data&)>
+template <void (*act)(trial_in_hand&)>
 void on_trial(void* context) {
-    act(*static_cast<trial_data*>(context));
+    act(*static_cast<trial_in_hand*>(context));
 }
 
 const ui::menu_item items[] = {
@@ -17,7 +17,7 @@ const ui::menu_item items[] = {
      on_trial<trial_randomize_patient>},
     {"List all patients of a trial", "List all the patients who have been randomized in an existing clinical trial",
      nullptr, on_trial<trial_list_patients>},
-    {"Create a new trial", "Specify the name and treatment groups for a new clinical trial", nullptr,
+    {"Create a new trial", "Specify the title, treatments, method and strata of a new clinical trial", nullptr,
      on_trial<trial_create>},
     {"Delete a trial", "Delete an existing clinical trial (and any patient randomized in it)", nullptr,
      on_trial<trial_delete>},
@@ -32,8 +32,8 @@ const ui::menu_table menu{
 }  // namespace
 
 void trials_module() {
-    trial_data trial;
-    ui::menu_run(menu, &trial);
+    trial_in_hand in_hand;
+    ui::menu_run(menu, &in_hand);
 }
 
 }  // namespace trials

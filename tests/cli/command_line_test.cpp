@@ -15,9 +15,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatusZero) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: corvale [DIR]\n", 0), 0u) << help.out;
-    for (const char* line : {"\n  corvale [DIR]  ", "\n  corvale list KIND  ", "\n  corvale export KIND N [FILE]  ",
-                             "\n  corvale import KIND FILE [--title T]  ", "\n  corvale report KIND N [--csv]  ",
-                             "\n  corvale selftest  ", "\n  corvale --help  ", "\n  corvale --version  "})
+    for (const char* line :
+         {"\n  corvale [DIR]  ", "\n  corvale list KIND  ", "\n  corvale export KIND N [FILE]  ",
+          "\n  corvale import KIND FILE [--title T]  ", "\n  corvale report KIND N [--csv]  ", "\n  corvale selftest  ",
+          "\n  corvale verify CLI N [--last HEX]  ", "\n  corvale randomize N CHART [F=L...]  ", "\n  corvale --help  ",
+          "\n  corvale --version  "})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     std::size_t start = 0;
     for (std::size_t end = help.out.find('\n'); end != std::string::npos; end = help.out.find('\n', start = end + 1))
@@ -39,8 +41,8 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"-x", "corvale: unknown option '-x'\n"},
         {"frobnicate TAB 1", "corvale: unknown command 'frobnicate'\n"},
         {"list XYZ",
-         "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT or "
-         "MLR)\n"},
+         "corvale: list: unknown kind 'XYZ' (TAB, PRO, MEA, REG, DCS, MET, MEC, MEG, GRP, SUR, AGR, STR, ROC, RAT, "
+         "MLR or CLI)\n"},
         {"list", "corvale: list: one KIND is needed\n"},
         {"export TAB", "corvale: export: KIND and N are needed, then FILE if any\n"},
         {"export TAB 0", "corvale: export: '0' is not a data-set number\n"},
@@ -54,6 +56,12 @@ TEST(CommandLine, WhatIsNotKnownIsOneLineAndTheUsageOnStandardErrorWithStatusTwo
         {"report TAB --title ''", "corvale: report: the title given with --title is empty\n"},
         {"list TAB --title x", "corvale: list: unknown option '--title'\n"},
         {"list TAB --dir", "corvale: list: --dir needs a folder after it\n"},
+        {"verify CLI", "corvale: verify: CLI and N are needed\n"},
+        {"verify TAB 1", "corvale: verify: only trials (CLI) have a chain to verify\n"},
+        {"verify CLI 1 --last", "corvale: verify: --last needs the receipt's hex digits after it\n"},
+        {"verify CLI 1 --last 12 --last 34", "corvale: verify: --last is given twice\n"},
+        {"randomize 1", "corvale: randomize: N and the chart number are needed\n"},
+        {"randomize 0 A", "corvale: randomize: '0' is not a data-set number\n"},
         {"--dir", "corvale: --dir needs a folder after it\n"},
         {"--dir d frobnicate", "corvale: unknown command 'frobnicate'\n"},
         {"bogus", "corvale: no command or folder 'bogus'\n"},

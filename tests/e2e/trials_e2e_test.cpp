@@ -1,52 +1,31 @@
 // Clinical trials in a real terminal, the clock started at a known time: a trial of nine
-// treatments, patients randomized with the treatment each was announced, the list and its
-// printing, and the trial deleted.
+// treatments in permuted blocks within the strata of one factor, patients randomized in two runs of
+// the program (each announced by its treatment's name and receipt, as the file records it), the
+// list with its legend and counts and every page printed, the chain verified, and the trial deleted.
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "store/trial_file.h"
+#include "store/trial_hash.h"
+#include "store/trial_verify.h"
 #include "terminal_test.h"
 
 namespace {
 
-struct stored_patient {
-    std::string name, time;
-    int treatment = 0;
-};
-
-std::vector<stored_patient> trial_file_patients(const std::string& path) {
-    std::string bytes = e2e::file_text(path);
-    std::vector<stored_patient> out;
-    for (std::size_t at = 103; at + 70 <= bytes.size(); at += 70) {
-        stored_patient p;
-        p.name = bytes.substr(at, 20);
-        p.treatment = static_cast<unsigned char>(bytes[at + 42]) | static_cast<unsigned char>(bytes[at + 43]) << 8;
-        p.time = bytes.substr(at + 44, 24);
-        out.push_back(p);
-    }
-    return out;
-}
-
-// The treatments a run of the program gives, from the minute and the even second of each
-// randomization time: the generator worked out here on its own.
-std::vector<int> expected_treatments(const std::vector<stored_patient>& patients, int n) {
-    long long state = 100001;
-    std::vector<int> out;
-    for (const stored_patient& p : patients) {
-        int minute = std::stoi(p.time.substr(14, 2));
-        int second = std::stoi(p.time.substr(17, 2)) / 2 * 2;
-        for (int k = 0; k < minute + second + 1; ++k) state = state * 125 % 2796203;
-        out.push_back(static_cast<int>(n * (static_cast<double>(state) / 2796203.0) + 1.0));
-    }
-    return out;
-}
-
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
+}
+
+// The trial's file as the store reads it.
+store::trial_data trial_on_disk(const std::string& directory) {
+    store::trial_data trial;
+    std::string bytes = e2e::file_text(directory + "/CLI0.DAT");
+    EXPECT_EQ(store::trial_bytes_read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), trial), 0);
+    return trial;
 }
 
 class TrialsE2E : public e2e::terminal_test {
@@ -66,21 +45,28 @@ protected:
         ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
     }
 
-    // Patients first to last, each from the identification fields to the menu; gives the
-    // treatments announced.
-    void randomize(int first, int last, std::vector<int>& announced) {
+    // Patients first to last, each from the identification fields to the menu, odd ones M and even
+    // ones F (the space bar once or twice); the announcement's first line and receipt of each.
+    void randomize(int first, int last, std::vector<std::string>& announced, std::vector<std::string>& receipts) {
         for (int k = first; k <= last; ++k) {
-            ASSERT_TRUE(shows("New patient identification", 7)) << session.screen();
+            ASSERT_TRUE(shows("New patient identification", 9)) << session.screen();
             session.type("Doe " + std::to_string(k));
             session.key("Enter");
+            session.type("C-" + std::to_string(k));
+            session.key("Enter");
+            ASSERT_TRUE(shows("Patient's strata", 13)) << session.screen();
+            session.type(k % 2 == 0 ? "  " : " ");
             session.key("Enter");
             ASSERT_TRUE(shows("Are you sure you want to randomize this patient?")) << session.screen();
             session.key("Enter");
-            ASSERT_TRUE(shows("This patient will receive treatment ")) << session.screen();
-            std::string line = session.row(12);
-            std::size_t at = line.find("treatment ");
-            ASSERT_NE(at, std::string::npos) << session.screen();
-            announced.push_back(line[at + 10] - '0');
+            ASSERT_TRUE(shows("Patient C-" + std::to_string(k) + " is allocated to ")) << session.screen();
+            std::string screen = session.screen();
+            std::size_t at = screen.find("Patient C-" + std::to_string(k));
+            announced.push_back(
+                trimmed(screen.substr(at, screen.find("\xe2\x95\x91", at) - at)));  // up to the box's side
+            std::size_t receipt = screen.find("Receipt: ");
+            ASSERT_NE(receipt, std::string::npos) << screen;
+            receipts.push_back(screen.substr(receipt + 9, 8));
             session.type(" ");
             ASSERT_TRUE(session.wait_gone("PLEASE NOTE")) << session.screen();
             ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
@@ -107,69 +93,103 @@ protected:
     static constexpr const char* menu_hint = "Randomize a new patient in an existing clinical trial";
 };
 
-TEST_F(TrialsE2E, NineTreatmentTrialRandomizedInTwoRunsAndListed) {
-    // First run from 10:00:00: the trial of nine treatments, then three patients.
+TEST_F(TrialsE2E, StratifiedBlockTrialRandomizedInTwoRunsListedAndVerified) {
+    // First run from 10:00:00: the trial of nine treatments, blocks of 9 or 18 within Sex.
     trials_menu("2026-01-01 10:00:00");
     session.type("c");
     session.key("Enter");
-    ASSERT_TRUE(shows("Trial title", 3)) << session.screen();
+    ASSERT_TRUE(shows("Trial title", 2)) << session.screen();
     session.type("Nine arms");
     session.key("Enter");
-    ASSERT_TRUE(shows("Number of treatments:", 7)) << session.screen();
+    ASSERT_TRUE(shows("Number of treatments:", 6)) << session.screen();
     session.type("9");
     session.key("Enter");
-    ASSERT_TRUE(shows("Trial treatments", 9)) << session.screen();
+    ASSERT_TRUE(shows("Trial treatments", 8)) << session.screen();
     for (int t = 1; t <= 9; ++t) {
         session.type("Arm " + std::to_string(t));
         session.key("Enter");
     }
-    std::vector<int> announced;
-    randomize(1, 3, announced);
+    for (int t = 1; t <= 9; ++t) session.key("Enter");  // the weights, 1 each
+    session.type("B");
+    session.key("Enter");
+    ASSERT_TRUE(shows("Block sizes:", 7)) << session.screen();
+    session.type("9");
+    session.key("Right");
+    session.type("18");
+    session.key("Down");
+    session.type("1");
+    session.key("Enter");
+    ASSERT_TRUE(shows("Strata factors", 9)) << session.screen();
+    session.type("Sex");
+    session.key("Enter");
+    session.type("M");
+    session.key("Enter");
+    session.type("F");
+    session.key("F2");
+    std::vector<std::string> announced, receipts;
+    randomize(1, 3, announced, receipts);
     leave();
-    // Second run from 10:37:58: the generator starts anew and skips 37 + 58 values at first.
+    // Second run from 10:37:58: nothing of the first run's draws carries over.
     trials_menu("2026-01-01 10:37:58");
     open_for_randomizing();
-    randomize(4, 5, announced);
+    randomize(4, 5, announced, receipts);
 
-    std::vector<stored_patient> stored = trial_file_patients(session.directory + "/CLI0.DAT");
-    ASSERT_EQ(stored.size(), 5u);
-    std::vector<int> expected = expected_treatments({stored.begin(), stored.begin() + 3}, 9);
-    for (int t : expected_treatments({stored.begin() + 3, stored.end()}, 9)) expected.push_back(t);
-    for (std::size_t k = 0; k < stored.size(); ++k) {
-        const stored_patient& p = stored[k];
-        EXPECT_EQ(p.name, "Doe " + std::to_string(k + 1) + std::string(15, ' '));
-        EXPECT_EQ(p.time.substr(0, 15), std::string(k < 3 ? "Thu Jan  1 10:0" : "Thu Jan  1 10:3"))
-            << "run " << (k < 3 ? 1 : 2);
-        EXPECT_EQ(p.treatment, expected[k]) << p.time;
-        EXPECT_EQ(announced[k], p.treatment) << p.time;
+    store::trial_data trial = trial_on_disk(session.directory);
+    ASSERT_EQ(trial.allocations.size(), 5u);
+    for (std::size_t k = 0; k < trial.allocations.size(); ++k) {
+        const store::trial_allocation& a = trial.allocations[k];
+        int patient = static_cast<int>(k) + 1;
+        EXPECT_EQ(trimmed(a.patient_name), "Doe " + std::to_string(patient));
+        EXPECT_EQ(std::string(a.time).substr(0, 15), std::string(k < 3 ? "Thu Jan  1 10:0" : "Thu Jan  1 10:3"));
+        EXPECT_EQ(a.levels[0], patient % 2 == 0 ? 2 : 1);
+        EXPECT_EQ(announced[k],
+                  "Patient C-" + std::to_string(patient) + " is allocated to Arm " + std::to_string(a.treatment) + ".");
+        EXPECT_EQ(receipts[k], store::trial_hash_hex(a.hash, 8));
     }
-    // At 10:00:00 or 10:00:01 nothing is skipped: u = 0.470392..., treatment 5 of 9.
-    if (stored[0].time.substr(11, 8) == "10:00:00" || stored[0].time.substr(11, 8) == "10:00:01") {
-        EXPECT_EQ(stored[0].treatment, 5);
+    // The blocks of each stratum: no arm twice among its first nine patients.
+    for (int s = 1; s <= 2; ++s) {
+        std::vector<int> seen;
+        for (const store::trial_allocation& a : trial.allocations)
+            if (a.levels[0] == s) seen.push_back(a.treatment);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) EXPECT_NE(seen[i], seen[j]) << "stratum " << s;
     }
 
     session.type("l");
     session.key("Enter");
     ASSERT_TRUE(shows("Select title from list", 24)) << session.screen();
     session.key("Enter");
-    ASSERT_TRUE(shows("Randomization time         Trt  Patient name          Chart number", 5)) << session.screen();
+    ASSERT_TRUE(shows("  Seq Randomization time       Trt Patient name         Chart number         Str", 6))
+        << session.screen();
     EXPECT_EQ(trimmed(session.row(3)), "Nine arms");
-    for (std::size_t k = 0; k < stored.size(); ++k) {
-        const stored_patient& p = stored[k];
-        std::string line = p.time + "    " + std::to_string(p.treatment) + "   " + p.name;
-        EXPECT_EQ(trimmed(session.row(7 + static_cast<int>(k))), trimmed(line)) << session.screen();
+    EXPECT_EQ(session.row(4).substr(0, 24), "Treatments: 1=Arm 1  2=A");
+    for (std::size_t k = 0; k < trial.allocations.size(); ++k) {
+        const store::trial_allocation& a = trial.allocations[k];
+        EXPECT_EQ(session.row(7 + static_cast<int>(k)).substr(0, 35),
+                  "    " + std::to_string(k + 1) + " " + a.time + "   " + std::to_string(a.treatment) + " ")
+            << session.screen();
     }
-    // The page in hand to PRINT.OUT: its heading and the five patients, CR LF line ends.
+    session.key("F6");
+    ASSERT_TRUE(shows("All patients", 7)) << session.screen();
+    EXPECT_EQ(trimmed(session.row(8)).substr(0, 12), "Stratum 1 M ");
+    // Every page to PRINT.OUT: the allocations' and the counts', CR LF line ends.
     session.key("F4");
     ASSERT_TRUE(shows("Do you wish to send these results to a printer?")) << session.screen();
     session.type("n");
     ASSERT_TRUE(session.wait_gone("PRINTER OR FILE")) << session.screen();
     std::string printed = e2e::file_text(session.directory + "/PRINT.OUT");
     EXPECT_EQ(printed.substr(0, 22), "\r\n\r\nClinical Trial\r\n\r\n");
-    for (const stored_patient& p : stored)
-        EXPECT_NE(printed.find("\r\n" + p.time + "    "), std::string::npos) << printed;
+    for (const store::trial_allocation& a : trial.allocations)
+        EXPECT_NE(printed.find(std::string(a.time) + "   " + std::to_string(a.treatment) + " Doe"), std::string::npos)
+            << printed;
+    EXPECT_NE(printed.find("\r\nAll patients"), std::string::npos) << printed;
     session.key("Escape");
     ASSERT_TRUE(shows(menu_hint, 24)) << session.screen();
+    // The chain holds and passes through the last receipt announced.
+    std::string file = e2e::file_text(session.directory + "/CLI0.DAT");
+    store::trial_verification v =
+        store::trial_bytes_verify(reinterpret_cast<const unsigned char*>(file.data()), file.size(), receipts.back());
+    EXPECT_EQ(v.verdict, store::trial_verdict::intact);
 
     // Deleted: the catalogue entry and the trial file go.
     session.type("d");

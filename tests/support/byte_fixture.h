@@ -12,7 +12,9 @@
 
 namespace byte_fixture {
 
-// Little-endian integers and IEEE doubles, as the data files store them.
+// One byte (a small count or code of the trial file), little-endian integers and IEEE doubles, as
+// the data files store them.
+inline std::string byte(unsigned v) { return std::string(1, static_cast<char>(v & 0xFF)); }
 inline std::string i16(std::int16_t v) {
     auto u = static_cast<std::uint16_t>(v);
     return {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};

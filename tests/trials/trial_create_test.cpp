@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/key_codes.h"
+#include "platform/random_source.h"
 #include "tests/support/crash_steps.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
@@ -12,7 +13,6 @@
 #include "tests/trials/clock_at.h"
 #include "tests/trials/trial_fields.h"
 #include "tests/trials/trial_screen.h"
-#include "trials/generator.h"
 #include "trials/trials_module.h"
 
 namespace {
@@ -29,34 +29,38 @@ const std::string old_catalogue = catalogue_entry("Zero", 0) + catalogue_entry("
 
 void put_old_files() {
     file_put("CLI.DAT", old_catalogue);
-    file_put("CLI0.DAT", std::string(103, '0'));
-    file_put("CLI2.DAT", std::string(103, '2'));
+    file_put("CLI0.DAT", std::string(431, '0'));
+    file_put("CLI2.DAT", std::string(431, '2'));
 }
 
-// "Create a new trial", a title, one treatment, then back to the menu and out.
+// "Create a new trial", a title, two treatments A and B, then back to the menu and out.
 void create_trial() {
     screen_test::start();
-    trials::generator_restart();
+    platform::random_fixed(2);
     trials_test::clock_at(0, 0);
     memory_keys({'c', key_enter});
     memory_type("Aspirin");
-    memory_keys({key_enter, key_enter, key_enter, key_esc, key_esc});
+    memory_keys({key_enter, key_enter});
+    memory_type("A");
+    memory_keys({key_enter});
+    memory_type("B");
+    memory_keys({key_enter, key_enter, key_enter, key_enter, key_enter, key_esc, key_esc});
     trials::trials_module();
+    platform::random_system();
 }
 
 TEST(TrialCreate, OnAFullDiskLeavesNoEntryWithoutItsFile) {
     file_test::scratch_dir dir;
     file_test::small_disk disk;
     put_old_files();
-    // No room for the new trial file (103 bytes). On the small disk the catalogue's last block
-    // still has room for an entry; a file size limit (no disk mounted) stops the catalogue too,
-    // since it is larger than the trial file: which file is written first is then the crash
-    // test's to show.
-    disk.fill(102);
+    // No room for the new trial file (431 bytes). On the small disk the catalogue's last block
+    // still has room for an entry, and a file size limit of 430 bytes (no disk mounted) lets the
+    // catalogue of three entries grow too: only the trial file cannot be written, and it comes first.
+    disk.fill(430);
     create_trial();
     EXPECT_GE(trials_test::box_shot("", {"Unable to write on the disk"}), 0);
     EXPECT_EQ(file_bytes("CLI.DAT"), old_catalogue);
-    EXPECT_EQ(file_test::records_without_data("CLI.DAT", "CLI", 103), "");
+    EXPECT_EQ(file_test::records_without_data("CLI.DAT", "CLI", 431), "");
 }
 
 TEST(TrialCreate, EndedAtAnyStepLeavesNoEntryWithoutItsFile) {
@@ -68,7 +72,7 @@ TEST(TrialCreate, EndedAtAnyStepLeavesNoEntryWithoutItsFile) {
         },
         create_trial,
         [](int step) {
-            EXPECT_EQ(file_test::records_without_data("CLI.DAT", "CLI", 103), "") << step;
+            EXPECT_EQ(file_test::records_without_data("CLI.DAT", "CLI", 431), "") << step;
             EXPECT_EQ(file_test::temporaries_after_start(), "") << step;
             if (step == 0) {
                 EXPECT_EQ(file_bytes("CLI.DAT"), old_catalogue + catalogue_entry("Aspirin", 1));

@@ -1,6 +1,7 @@
 // Trial files shared by two programs and handled again: randomizing from two processes at once
-// loses nobody and records what was announced; a chart number already in the trial is not
-// randomized twice; a FIFO, a device or a directory in the trial file's place never blocks.
+// loses nobody, records what was announced and keeps the chain whole; a chart number already in
+// the trial is not randomized twice; a FIFO, a device or a directory in the trial file's place
+// never blocks.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,14 +13,17 @@
 #include <map>
 
 #include "platform/key_codes.h"
-#include "store/catalogue.h"
+#include "platform/random_source.h"
+#include "store/trial_file.h"
+#include "store/trial_hash.h"
+#include "store/trial_verify.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_shots.h"
+#include "tests/support/trial_files.h"
 #include "tests/support/two_programs.h"
 #include "tests/trials/clock_at.h"
 #include "tests/trials/trial_fields.h"
 #include "tests/trials/trial_screen.h"
-#include "trials/generator.h"
 #include "trials/patient_identification.h"
 #include "trials/trial_state.h"
 #include "trials/trials_module.h"
@@ -27,37 +31,36 @@
 namespace {
 
 using namespace platform;
-using file_test::file_bytes;
 using file_test::file_put;
 using trials_test::box_shot;
 using trials_test::shot_dump;
 
 // The trial handed to the screens under test.
-trials::trial_data trial;
+trials::trial_in_hand in_hand;
 
-// Trial 0 with three treatments on disk, a fresh run of the program.
+// Trial 0 with three treatments on disk, in hand.
 void three_treatment_trial() {
     screen_test::start();
-    trials::trial_clear(trial);
-    trial.record.number = 0;
-    trial.header.treatment_count = 3;
-    ASSERT_EQ(trials::trial_header_write(0, trial.header), 0);
-    trials::generator_restart();
+    trials::trial_clear(in_hand);
+    in_hand.record.number = 0;
+    trial_test::trial_made(0, trial_test::definition({{"Alpha", 1}, {"Beta", 1}, {"Gamma", 1}}));
+    ASSERT_EQ(store::trial_file_read(0, in_hand.trial), 0);
 }
 
 void identify(const std::string& name, const std::string& chart) {
-    std::string n = trials_test::field(name, 20, 21), c = trials_test::field(chart, 20, 21);
-    std::memcpy(trial.patient_name, n.data(), 21);
-    std::memcpy(trial.chart_number, c.data(), 21);
+    trial_test::field_set(in_hand.patient.patient_name, name, 20);
+    trial_test::field_set(in_hand.patient.chart_number, chart, 20);
 }
 
-// The treatment that the last "PLEASE NOTE" box announced, or 0.
+// The treatment that the last "PLEASE NOTE" box announced by name (1 to 3), or 0.
 int announced() {
-    const std::string prefix = "This patient will receive treatment ";
+    const std::string words = " is allocated to ";
     for (auto shot = screen_test::shots.rbegin(); shot != screen_test::shots.rend(); ++shot) {
         std::string text = screen_test::shot_text(*shot);
-        std::size_t at = text.find(prefix);
-        if (at != std::string::npos) return text[at + prefix.size()] - '0';
+        std::size_t at = text.find(words);
+        if (at == std::string::npos) continue;
+        std::string name = text.substr(at + words.size(), text.find('.', at) - at - words.size());
+        return name == "Alpha" ? 1 : name == "Beta" ? 2 : name == "Gamma" ? 3 : -1;
     }
     return 0;
 }
@@ -74,7 +77,7 @@ TEST(TrialSharing, TwoProgramsRandomizingAtOnceLoseNobody) {
             std::string chart = std::string(1, static_cast<char>('A' + p)) + std::to_string(k);
             identify("Patient", chart);
             screen_test::shots.clear();
-            int result = trials::patient_randomize(trial);
+            int result = trials::patient_randomize(in_hand);
             notes << chart << ' ' << (result == 0 ? announced() : -1) << '\n';
         }
         return 0;
@@ -87,50 +90,55 @@ TEST(TrialSharing, TwoProgramsRandomizingAtOnceLoseNobody) {
         while (notes >> chart >> treatment) told[chart] = treatment;
     }
     ASSERT_EQ(told.size(), 2u * per_program);
-    std::string file = file_bytes("CLI0.DAT");
-    ASSERT_EQ(file.size(), 103u + 70u * 2 * per_program);
+    store::trial_data trial;
+    ASSERT_EQ(store::trial_file_read(0, trial), 0);
+    ASSERT_EQ(trial.allocations.size(), 2u * per_program);
     std::map<std::string, int> recorded;
-    for (std::size_t at = 103; at < file.size(); at += 70) {
-        std::string chart = file.substr(at + 21, 20);
-        chart.erase(chart.find_last_not_of(' ') + 1);
+    for (const store::trial_allocation& a : trial.allocations) {
+        std::string chart = trial_test::trimmed(a.chart_number);
         EXPECT_EQ(recorded.count(chart), 0u) << chart << " twice";
-        recorded[chart] = file[at + 42];
+        recorded[chart] = a.treatment;
     }
     for (const auto& [chart, treatment] : told) {
         EXPECT_GE(treatment, 1) << chart;
         EXPECT_EQ(recorded[chart], treatment) << chart;
     }
+    store::trial_verification v = store::trial_verify(0, "");
+    EXPECT_EQ(v.verdict, store::trial_verdict::intact);
+    EXPECT_EQ(v.records, 2 * per_program);
 }
 
-TEST(TrialSharing, ChartNumberRandomizedAgainShowsTheTreatmentItHas) {
+TEST(TrialSharing, ChartNumberRandomizedAgainShowsTheAllocationItHas) {
     file_test::scratch_dir dir;
     three_treatment_trial();
     trials_test::clock_at(0, 4);
     identify("Smith", "12345");
-    ASSERT_EQ(trials::patient_randomize(trial), 0);
+    ASSERT_EQ(trials::patient_randomize(in_hand), 0);
     int first = announced();
-    std::string once = file_bytes("CLI0.DAT");
-    ASSERT_EQ(once.size(), 173u);
+    std::string once = file_test::file_bytes("CLI0.DAT");
+    ASSERT_EQ(once.size(), 431u + 108u);
+    const store::trial_allocation a = in_hand.trial.allocations.at(0);
 
     // Killed before the announcement, or typed again: the same chart number, another name.
     screen_test::shots.clear();
     trials_test::clock_at(30, 0);
     identify("J. Smith", "12345");
-    EXPECT_EQ(trials::patient_randomize(trial), 1);
-    EXPECT_EQ(file_bytes("CLI0.DAT"), once);
-    EXPECT_GE(box_shot("PLEASE NOTE", {"This chart number is already in the trial.",
-                                       "This patient was randomized on Thu Jan  1 10:00:04 2026",
-                                       "and receives treatment " + std::to_string(first) + "."}),
+    EXPECT_EQ(trials::patient_randomize(in_hand), 1);
+    EXPECT_EQ(file_test::file_bytes("CLI0.DAT"), once);
+    const char* const names[] = {"", "Alpha", "Beta", "Gamma"};
+    EXPECT_GE(box_shot("PLEASE NOTE", {"This chart number is already in the trial:",
+                                       std::string("Patient 12345 is allocated to ") + names[first] + ".",
+                                       "Sequence number 1, randomized on Thu Jan  1 10:00:04 2026",
+                                       "Receipt: " + store::trial_hash_hex(a.hash, 8)}),
               0)
         << shot_dump(static_cast<int>(screen_test::shots.size()) - 1);
-    EXPECT_EQ(announced(), 0);
 
     // A patient known by name only is randomized each time, as before.
     identify("Jones", "");
-    EXPECT_EQ(trials::patient_randomize(trial), 0);
+    EXPECT_EQ(trials::patient_randomize(in_hand), 0);
     identify("Jones", "");
-    EXPECT_EQ(trials::patient_randomize(trial), 0);
-    EXPECT_EQ(file_bytes("CLI0.DAT").size(), 103u + 3 * 70u);
+    EXPECT_EQ(trials::patient_randomize(in_hand), 0);
+    EXPECT_EQ(file_test::file_bytes("CLI0.DAT").size(), 431u + 3 * 108u);
 }
 
 TEST(TrialSharing, SpecialFileInTheTrialFilesPlaceNeverBlocks) {
@@ -148,7 +156,7 @@ TEST(TrialSharing, SpecialFileInTheTrialFilesPlaceNeverBlocks) {
             ::alarm(10);
             screen_test::start();
             // Randomize: the treatments are not on disk; then list the patients; then out.
-            memory_keys({key_enter, key_enter, key_space, key_esc, key_down, key_enter, key_enter, key_esc, key_esc});
+            memory_keys({key_enter, key_enter, key_space, key_esc, key_down, key_enter, key_enter, key_enter, key_esc});
             trials::trials_module();
             bool lost =
                 box_shot("ERROR", {"The treatments of this trial are", "no longer on disk: enter them again."}) >= 0;

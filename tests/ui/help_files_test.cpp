@@ -8,7 +8,7 @@ namespace {
 const char* const help_names[] = {"tab.hlp",  "pro.hlp",  "mea.hlp",  "reg.hlp", "men.hlp",  "dec.hlp",
                                   "sel.hlp",  "int.hlp",  "flo.hlp",  "str.hlp", "e2x2.hlp", "edia.hlp",
                                   "epro.hlp", "emea.hlp", "ereg.hlp", "ssz.hlp", "grp.hlp",  "sur.hlp",
-                                  "agr.hlp",  "cmh.hlp",  "roc.hlp",  "rat.hlp", "mlr.hlp"};
+                                  "agr.hlp",  "cmh.hlp",  "roc.hlp",  "rat.hlp", "mlr.hlp",  "tri.hlp"};
 
 TEST(HelpFiles, EveryPageFitsTheScreenInTheFormHelpShowReads) {
     for (const char* name : help_names) help_test::expect_one_page(name, 5);
