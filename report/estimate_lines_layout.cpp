@@ -5,22 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "report/line_text.h"
 #include "report/result_rows.h"
 
 namespace report {
 namespace {
-
-// Writes text into line so that it ends at column end (right-aligned), or starts at column start.
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = end + 1 - static_cast<int>(text.size());
-    if (start < 0) start = 0;
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
-}
-
-void put_left(std::string& line, const std::string& text, int start, int width) {
-    std::string cut = text.substr(0, static_cast<std::size_t>(width));
-    line.replace(static_cast<std::size_t>(start), cut.size(), cut);
-}
 
 std::string finished(std::string line) {
     line.resize(line.find_last_not_of(' ') + 1);

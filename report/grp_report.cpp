@@ -7,6 +7,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/named_label.h"
 #include "report/result_rows.h"
 
@@ -53,13 +54,6 @@ std::string chi_square_line(const std::string& name, const stats::groups_chi_squ
 }
 
 std::string name_of(const grp_analysis& in, int g) { return stored_text(in.set->group_names[g]); }
-
-// A cell right-aligned to end at column end of line.
-void put_right(std::string& line, const std::string& text, std::size_t end) {
-    if (line.size() < end + 1) line.resize(end + 1, ' ');
-    std::size_t start = end + 1 >= text.size() ? end + 1 - text.size() : 0;
-    line.replace(start, text.size(), text);
-}
 
 // The groups' table: each name in full, n, mean and SD.
 void groups_table(const sink& out, const grp_analysis& in) {

@@ -6,6 +6,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/named_label.h"
 #include "report/result_rows.h"
 
@@ -17,17 +18,6 @@ using stats::coefficient_status;
 constexpr double none = NAN;
 
 std::string number(int n) { return std::to_string(n); }
-
-// A cell right-aligned to end at column end of line, or from column start.
-void put_right(std::string& line, const std::string& text, std::size_t end) {
-    if (line.size() < end + 1) line.resize(end + 1, ' ');
-    std::size_t start = end + 1 >= text.size() ? end + 1 - text.size() : 0;
-    line.replace(start, text.size(), text);
-}
-void put_left(std::string& line, const std::string& text, std::size_t start) {
-    if (line.size() < start) line.resize(start, ' ');
-    line.replace(start, std::min(text.size(), line.size() - start), text);
-}
 
 int predictors_of(const mlr_analysis& a) { return static_cast<int>(store::mlr_columns_used(*a.set).size()) - 1; }
 

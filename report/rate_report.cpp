@@ -10,6 +10,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/named_label.h"
 #include "report/result_rows.h"
 #include "stats/rates.h"
@@ -17,21 +18,8 @@
 namespace report {
 namespace {
 
-// The text after one blank, as test lines and notes start (appended rather than added to a
-// literal, which GCC 12 at -O2 misreads as an overlapping copy).
-std::string indented(const std::string& text) {
-    std::string line(1, ' ');
-    line.append(text);
-    return line;
-}
-
 // Columns (0-based) where the group table's columns end.
 constexpr int events_end = 21, time_end = 35, rate_end = 63;
-
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = std::max(0, end + 1 - static_cast<int>(text.size()));
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
-}
 
 // A value as it was entered: the shortest fixed text that reads back the same, when it fits 10
 // columns.

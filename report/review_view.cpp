@@ -10,6 +10,7 @@
 #include "report/estimate_line.h"
 #include "report/forest_plot.h"
 #include "report/funnel_plot.h"
+#include "report/line_text.h"
 #include "report/result_rows.h"
 #include "report/result_text.h"
 #include "report/review_effects.h"
@@ -47,14 +48,6 @@ stats::pooled_estimate shown(const review_view& v, stats::pooled_estimate e) {
         e.upper = std::exp(e.upper);
     }
     return e;
-}
-
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = end + 1 - static_cast<int>(text.size());
-    if (start < 0) start = 0;
-    if (line.size() < static_cast<std::size_t>(start) + text.size())
-        line.resize(static_cast<std::size_t>(start) + text.size(), ' ');
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
 }
 
 std::string cut(std::string line) {

@@ -10,6 +10,7 @@
 #include "report/curve_plot.h"
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/named_label.h"
 #include "report/result_rows.h"
 #include "store/missing_values.h"
@@ -17,23 +18,10 @@
 namespace report {
 namespace {
 
-// The text after one blank, as test lines and notes start (appended rather than added to a
-// literal, which GCC 12 at -O2 misreads as an overlapping copy).
-std::string indented(const std::string& text) {
-    std::string line(1, ' ');
-    line.append(text);
-    return line;
-}
-
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 // Columns (0-based) where the cut-off table's columns end.
 constexpr int cutoff_end = 21, sensitivity_end = 35, specificity_end = 49, lr_positive_end = 63, lr_negative_end = 77;
-
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = std::max(0, end + 1 - static_cast<int>(text.size()));
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
-}
 
 std::string trimmed(std::string line) {
     line.resize(line.find_last_not_of(' ') + 1);

@@ -7,6 +7,7 @@
 
 #include "platform/glyphs.h"
 #include "report/estimate_line.h"
+#include "report/line_text.h"
 
 namespace report {
 namespace {
@@ -36,11 +37,6 @@ long step_of(const axis& a, double v, int steps) {
 
 bool in_area(long row, long column) { return row >= 0 && row <= area_height && column >= 0 && column <= area_width; }
 double value_at(const axis& a, int step, int steps) { return a.low + (a.high - a.low) * step / steps; }
-
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = std::max(0, end + 1 - static_cast<int>(text.size()));
-    line.replace(static_cast<std::size_t>(start), std::min(text.size(), line.size() - start), text);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/glyphs.h"
+#include "report/line_text.h"
 
 namespace report {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 constexpr int area_width = step_last_column - step_first_column;  // steps between first and last column
 constexpr int area_height = step_area_lines - 1;
 constexpr int most_steps = 8;
-
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = std::max(0, end + 1 - static_cast<int>(text.size()));
-    line.replace(static_cast<std::size_t>(start), std::min(text.size(), line.size() - start), text);
-}
 
 std::string scale_number(double v) {
     char text[32];

@@ -9,6 +9,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/result_rows.h"
 
 namespace report {
@@ -48,11 +49,6 @@ void page_top(const sink& out, const store::str_data& data) {
     page_line(out, compared_of(data));
 }
 
-// Text placed in a line of blanks: right-aligned to end at column end.
-void put_right(std::string& line, const std::string& text, int end) {
-    line.replace(static_cast<std::size_t>(end + 1) - text.size(), text.size(), text);
-}
-
 // The label columns of a stratum's line: its name (cut to 10) and its four counts.
 std::string counts_label(const std::string& name, const double (&counts)[4]) {
     std::string label = name.substr(0, name_width);
@@ -73,11 +69,6 @@ std::string stratum_line(const std::string& label, const stats::ratio_estimate& 
     if (!r.half_added) return line;
     line.resize(marker_column, ' ');
     return line + "*";
-}
-
-// Text placed in a line of blanks from column start.
-void put_left(std::string& line, const std::string& text, int start) {
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
 }
 
 // "Exposed" and "Unexposed" centred over their two counts, the ratio over its columns.

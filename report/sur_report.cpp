@@ -6,6 +6,7 @@
 
 #include "report/estimate_line.h"
 #include "report/estimate_page.h"
+#include "report/line_text.h"
 #include "report/named_label.h"
 #include "report/result_rows.h"
 #include "report/step_plot.h"
@@ -14,15 +15,6 @@
 namespace report {
 namespace {
 
-// Writes text ending at column end, or starting at column start, into a line of 80 blanks.
-void put_right(std::string& line, const std::string& text, int end) {
-    int start = end + 1 - static_cast<int>(text.size());
-    if (start < 0) start = 0;
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
-}
-void put_left(std::string& line, const std::string& text, int start) {
-    line.replace(static_cast<std::size_t>(start), text.size(), text);
-}
 std::string blank_line() { return std::string(line_width, ' '); }
 std::string finished(std::string line) {
     line.resize(line.find_last_not_of(' ') + 1);
