@@ -109,18 +109,13 @@ bool groups_complete(void* data) {
 // as they stand, then the digest of the values' 40,000 bytes, which do not fit the kit's state.
 int groups_state(const void* data, unsigned char* out) {
     const grp_data& set = groups_of(data);
-    unsigned char* p = out;
-    auto put = [&p](const void* bytes, std::size_t size) {
-        std::memcpy(p, bytes, size);
-        p += size;
-    };
-    put(set.title, sizeof set.title);
-    put(&set.groups, sizeof set.groups);
-    put(set.variable, sizeof set.variable);
-    put(set.group_names, sizeof set.group_names);
-    std::uint64_t digest = ui::entry_digest(set.values, sizeof set.values);
-    put(&digest, sizeof digest);
-    return static_cast<int>(p - out);
+    ui::entry_state_writer state(out);
+    state.put(set.title, sizeof set.title);
+    state.put(&set.groups, sizeof set.groups);
+    state.put(set.variable, sizeof set.variable);
+    state.put(set.group_names, sizeof set.group_names);
+    state.put_digest(set.values, sizeof set.values);
+    return state.size();
 }
 
 }  // namespace

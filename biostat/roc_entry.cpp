@@ -160,19 +160,14 @@ bool roc_complete(void* data) {
 // of the cells (ui::entry_digest), which a change of any cell changes.
 int roc_state(const void* data, unsigned char* out) {
     const roc_data& roc = roc_of(data);
-    unsigned char* p = out;
-    auto put = [&p](const void* bytes, std::size_t n) {
-        std::memcpy(p, bytes, n);
-        p += n;
-    };
-    put(roc.title, sizeof roc.title);
-    put(&roc.tests, sizeof roc.tests);
-    put(roc.status_name, sizeof roc.status_name);
-    put(roc.test_names, sizeof roc.test_names);
-    put(roc.direction_answers, sizeof roc.direction_answers);
-    std::uint64_t digest = ui::entry_digest(roc.cells, sizeof roc.cells);
-    put(&digest, sizeof digest);
-    return static_cast<int>(p - out);
+    ui::entry_state_writer state(out);
+    state.put(roc.title, sizeof roc.title);
+    state.put(&roc.tests, sizeof roc.tests);
+    state.put(roc.status_name, sizeof roc.status_name);
+    state.put(roc.test_names, sizeof roc.test_names);
+    state.put(roc.direction_answers, sizeof roc.direction_answers);
+    state.put_digest(roc.cells, sizeof roc.cells);
+    return state.size();
 }
 
 }  // namespace

@@ -65,6 +65,26 @@ int entry_digest_of(const void* data, unsigned char* out) {
     return static_cast<int>(sizeof digest);
 }
 
+// Builds the state of a data set field by field: the fields that tell it apart, and for its
+// large arrays their digest.
+class entry_state_writer {
+public:
+    explicit entry_state_writer(unsigned char* out) : start_(out), at_(out) {}
+    void put(const void* bytes, std::size_t size) {
+        std::memcpy(at_, bytes, size);
+        at_ += size;
+    }
+    void put_digest(const void* bytes, std::size_t size) {
+        std::uint64_t digest = entry_digest(bytes, size);
+        put(&digest, sizeof digest);
+    }
+    int size() const { return static_cast<int>(at_ - start_); }
+
+private:
+    unsigned char* start_;
+    unsigned char* at_;
+};
+
 // How a walk ended: left with Esc, with complete data to analyse, with the screen's aside key, or
 // backwards with Up on the first element.
 enum class entry_outcome { left, analyse, aside, back };

@@ -146,13 +146,21 @@ TEST_F(TrialsE2E, StratifiedBlockTrialRandomizedInTwoRunsListedAndVerified) {
                   "Patient C-" + std::to_string(patient) + " is allocated to Arm " + std::to_string(a.treatment) + ".");
         EXPECT_EQ(receipts[k], store::trial_hash_hex(a.hash, 8));
     }
-    // The blocks of each stratum: no arm twice among its first nine patients.
+    // The first block of each stratum holds all of its (two or three) patients: drawn as 9 or
+    // 18, its size is recorded with each of them, and no arm stands in it more often than a
+    // block of that size holds it (once in 9, twice in 18).
     for (int s = 1; s <= 2; ++s) {
-        std::vector<int> seen;
+        std::vector<const store::trial_allocation*> stratum;
         for (const store::trial_allocation& a : trial.allocations)
-            if (a.levels[0] == s) seen.push_back(a.treatment);
-        for (std::size_t i = 0; i < seen.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j) EXPECT_NE(seen[i], seen[j]) << "stratum " << s;
+            if (a.levels[0] == s) stratum.push_back(&a);
+        ASSERT_FALSE(stratum.empty());
+        int size = stratum[0]->block_size;
+        ASSERT_TRUE(size == 9 || size == 18) << "stratum " << s << ": " << size;
+        std::vector<int> times(10, 0);
+        for (const store::trial_allocation* a : stratum) {
+            EXPECT_EQ(a->block_size, size) << "stratum " << s;
+            EXPECT_LE(++times.at(a->treatment), size / 9) << "stratum " << s << ", arm " << a->treatment;
+        }
     }
 
     session.type("l");
