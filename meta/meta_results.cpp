@@ -19,23 +19,17 @@ enum view { pooled_view, studies_view, forest_view, random_view, funnel_view };
 
 constexpr int page_studies = 15;  // studies to a page of the studies view
 
-struct meta_inputs {
+struct meta_inputs : view_pages {
     report::meta_analysis analysis;
     report::forest_plot forest;
-    int page = 0;
-    int shown = -1;
-    int pages = 1;  // of the view shown
 };
 
 meta_inputs& inputs_of(void* results) { return *static_cast<meta_inputs*>(results); }
 
-// The view about to be drawn: its page kept while it stays in hand, the first when it comes.
+// The view about to be drawn, on its page.
 meta_inputs& drawing(void* results, int v, int pages) {
     meta_inputs& in = inputs_of(results);
-    if (in.shown != v) in.page = 0;
-    in.shown = v;
-    in.pages = std::max(1, pages);
-    in.page = std::min(in.page, in.pages - 1);
+    in.show(v, pages);
     return in;
 }
 

@@ -1,6 +1,8 @@
 // Paging the meta-analysis results views.
 #include "meta/results_pages.h"
 
+#include <algorithm>
+
 #include "platform/key_codes.h"
 #include "ui/screen.h"
 
@@ -23,6 +25,13 @@ void page_bottom(const report::sink& out, const char* bottom, int page, int page
     if (pages < 2) return;
     ui::cursor_to(24, 0);
     report::put(out, paging_line(bottom, "Page " + std::to_string(page + 1) + " of " + std::to_string(pages)));
+}
+
+void view_pages::show(int view, int view_page_count) {
+    if (shown != view) page = 0;
+    shown = view;
+    pages = std::max(1, view_page_count);
+    page = std::min(page, pages - 1);
 }
 
 bool page_moved(platform::key key, int& page, int pages) {

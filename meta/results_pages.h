@@ -18,6 +18,16 @@ void put_page(const report::sink& out, const std::vector<std::string>& lines);
 std::string paging_line(const char* bottom, const std::string& where);
 void page_bottom(const report::sink& out, const char* bottom, int page, int pages);
 
+// The page of the view in hand: kept while the view stays, the first when another comes.
+struct view_pages {
+    int page = 0;
+    int shown = -1;
+    int pages = 1;  // of the view shown
+
+    // The view about to be drawn, with its number of pages (at least one).
+    void show(int view, int view_page_count);
+};
+
 // PgDn and PgUp within pages 0 to pages - 1: true when the page changed.
 bool page_moved(platform::key key, int& page, int pages);
 

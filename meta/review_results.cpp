@@ -24,23 +24,17 @@ namespace {
 
 enum view { pooled_view, studies_view, forest_view, funnel_view };
 
-struct review_inputs {
+struct review_inputs : view_pages {
     report::review_view data;
     report::forest_plot forest;
-    int page = 0;
-    int shown = -1;
-    int pages = 1;  // of the view shown
 };
 
 review_inputs& inputs_of(void* results) { return *static_cast<review_inputs*>(results); }
 
-// The view about to be drawn: its page kept while it stays in hand, the first when it comes.
+// The view about to be drawn, on its page.
 review_inputs& drawing(void* results, int v, int pages) {
     review_inputs& in = inputs_of(results);
-    if (in.shown != v) in.page = 0;
-    in.shown = v;
-    in.pages = std::max(1, pages);
-    in.page = std::min(in.page, in.pages - 1);
+    in.show(v, pages);
     return in;
 }
 
